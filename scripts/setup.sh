@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian package Drovak needs, then configures and builds it.
+# Idempotent: safe to run again; skips apt when everything is already present.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config git python3
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgles-dev libegl-dev libegl1-mesa libgl1-mesa-dri libegl-mesa0
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libstb-dev
+  nlohmann-json3-dev libssl-dev libphysfs-dev libglm-dev libfmt-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin fonts-noto-core fonts-noto-cjk fonts-noto-ui-core
+  xvfb xauth imagemagick zip unzip
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "${1:-}" = "--deps-only" ]; then exit 0; fi
+
+BUILD_DIR="${BUILD_DIR:-build}"
+JOBS="${JOBS:-$(nproc)}"
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$BUILD_DIR" -j "$JOBS"
