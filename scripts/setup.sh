@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgles-dev libegl-dev libegl1-mesa libgl1-mesa-dri libegl-mesa0
   libfreetype-dev libharfbuzz-dev libfribidi-dev libstb-dev
   nlohmann-json3-dev libssl-dev libphysfs-dev libglm-dev libfmt-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
   librsvg2-bin fonts-noto-core fonts-noto-cjk fonts-noto-ui-core
   xvfb xauth imagemagick zip unzip
 )
