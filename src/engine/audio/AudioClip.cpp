@@ -1,0 +1,45 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <cstdio>
+
+namespace Engine {
+
+AudioClip::~AudioClip() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    if (bytes.empty()) return nullptr;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+        std::fprintf(stderr, "Audio clip %s is not a readable WAV (%s)\n", name.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name_ = name;
+    clip->length_ = frameBytes > 0 && spec.freq > 0
+                        ? static_cast<float>(length) / static_cast<float>(frameBytes * spec.freq)
+                        : 0.0f;
+    clip->wav_ = bytes;
+    SDL_FreeWAV(buffer);
+    return clip;
+}
+
+Mix_Chunk* AudioClip::Chunk() {
+    if (!chunk_ && !AudioDevice::I().IsSilent() && !wav_.empty()) {
+        chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav_.data(), static_cast<int>(wav_.size())), 1);
+        if (chunk_) std::vector<std::uint8_t>().swap(wav_);
+    }
+    return chunk_;
+}
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Engine {
+
+AudioDevice& AudioDevice::I() {
+    static AudioDevice device;
+    return device;
+}
+
+bool AudioDevice::Open(bool silent) {
+    Close();
+    silent_ = true;
+    if (silent) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "Audio: no sound device (%s); playing silently\n", SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::fprintf(stderr, "Audio: cannot open the mixer (%s); playing silently\n", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    channels_ = Mix_AllocateChannels(16);
+    silent_ = false;
+    return true;
+}
+
+void AudioDevice::Close() {
+    voices_.clear();
+    if (silent_) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    silent_ = true;
+    channels_ = 0;
+}
+
+int AudioDevice::FreeChannel() {
+    std::vector<bool> used(static_cast<size_t>(channels_), false);
+    for (auto& [id, v] : voices_)
+        if (v.channel >= 0 && v.channel < channels_ && (Mix_Playing(v.channel) || v.paused))
+            used[static_cast<size_t>(v.channel)] = true;
+    for (int c = 0; c < channels_; ++c)
+        if (!used[static_cast<size_t>(c)] && !Mix_Playing(c)) return c;
+    // Never cut a sound off: grow the pool instead.
+    const int first = channels_;
+    channels_ = Mix_AllocateChannels(channels_ * 2);
+    return first < channels_ ? first : -1;
+}
+
+VoiceId AudioDevice::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+    if (!clip) return 0;
+    Voice v;
+    v.clip = clip;
+    v.loop = loop;
+    if (!silent_) {
+        Mix_Chunk* chunk = clip->Chunk();
+        const int channel = chunk ? FreeChannel() : -1;
+        if (channel < 0) return 0;
+        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
+        v.channel = channel;
+        v.startTicks = SDL_GetTicks();
+    }
+    // Forget finished voices so the table stays small over a long session.
+    for (auto it = voices_.begin(); it != voices_.end();)
+        it = IsPlaying(it->first) || it->second.paused ? std::next(it) : voices_.erase(it);
+    const VoiceId id = next_++;
+    voices_[id] = std::move(v);
+    return id;
+}
+
+void AudioDevice::Stop(VoiceId voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    if (!silent_ && it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
+    voices_.erase(it);
+}
+
+void AudioDevice::Pause(VoiceId voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || it->second.paused) return;
+    it->second.paused = true;
+    if (!silent_ && it->second.channel >= 0) Mix_Pause(it->second.channel);
+}
+
+void AudioDevice::Resume(VoiceId voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || !it->second.paused) return;
+    it->second.paused = false;
+    if (!silent_ && it->second.channel >= 0) Mix_Resume(it->second.channel);
+}
+
+void AudioDevice::SetVolume(VoiceId voice, float volume) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || silent_ || it->second.channel < 0) return;
+    Mix_Volume(it->second.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+bool AudioDevice::IsPlaying(VoiceId voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return false;
+    const Voice& v = it->second;
+    if (v.paused) return false;
+    if (!silent_) return v.channel >= 0 && Mix_Playing(v.channel) != 0;
+    return v.loop || v.elapsed < v.clip->Length();
+}
+
+float AudioDevice::Position(VoiceId voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return 0.0f;
+    if (silent_) return it->second.elapsed;
+    return static_cast<float>(SDL_GetTicks() - it->second.startTicks) / 1000.0f;
+}
+
+void AudioDevice::Advance(float seconds) {
+    if (!silent_) return;
+    for (auto& [id, v] : voices_)
+        if (!v.paused) v.elapsed += seconds;
+}
+
+int AudioDevice::ActiveVoices() const {
+    int n = 0;
+    for (auto& [id, v] : voices_) n += IsPlaying(id) ? 1 : 0;
+    return n;
+}
+
+}  // namespace Engine

@@ -1,0 +1,373 @@
+#include "engine/render/GlRenderDevice.h"
+
+#include "engine/render/ShaderLibrary.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+namespace Engine {
+namespace {
+
+GLuint Compile(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "Shader compile failed: %s\n", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+std::vector<std::uint8_t> Premultiplied(const std::uint8_t* pixels, int count) {
+    std::vector<std::uint8_t> out(pixels, pixels + static_cast<size_t>(count) * 4);
+    for (int i = 0; i < count; ++i) {
+        std::uint8_t* p = &out[static_cast<size_t>(i) * 4];
+        const unsigned a = p[3];
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * a + 127) / 255);
+    }
+    return out;
+}
+
+}  // namespace
+
+GlRenderDevice::GlRenderDevice() {
+    ok_ = BuildPrograms();
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    // One index pattern serves every batch: two triangles per quad, 16 bits, so at most 16384 quads.
+    std::vector<std::uint16_t> indices;
+    indices.reserve(16384 * 6);
+    for (std::uint16_t q = 0; q < 16384; ++q) {
+        const std::uint16_t b = static_cast<std::uint16_t>(q * 4);
+        for (std::uint16_t i : {b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(b + 2), b,
+                                static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3)})
+            indices.push_back(i);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
+                 GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv1)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv2)));
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+
+    const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
+    TextureOptions plain;
+    plain.mipmaps = false;
+    white_ = CreateTexture(1, 1, whitePixel, plain);
+}
+
+GlRenderDevice::~GlRenderDevice() {
+    for (auto& [id, t] : targets_) {
+        glDeleteFramebuffers(1, &t.framebuffer);
+        glDeleteRenderbuffers(1, &t.stencil);
+    }
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.name);
+    for (auto& p : programs_)
+        if (p.name) glDeleteProgram(p.name);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+bool GlRenderDevice::BuildPrograms() {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, ShaderLibrary::VertexSource());
+    if (!vertex) return false;
+    bool ok = true;
+    for (int k = 0; k < static_cast<int>(ShaderKind::Count); ++k) {
+        GLuint fragment = Compile(GL_FRAGMENT_SHADER, ShaderLibrary::FragmentSource(static_cast<ShaderKind>(k)));
+        if (!fragment) {
+            ok = false;
+            continue;
+        }
+        GLuint program = glCreateProgram();
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glLinkProgram(program);
+        glDeleteShader(fragment);
+        GLint linked = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            char log[1024] = {};
+            glGetProgramInfoLog(program, sizeof log, nullptr, log);
+            std::fprintf(stderr, "Shader link failed: %s\n", log);
+            glDeleteProgram(program);
+            ok = false;
+            continue;
+        }
+        Program& p = programs_[static_cast<size_t>(k)];
+        p.name = program;
+        p.projection = glGetUniformLocation(program, "u_projection");
+        p.texture = glGetUniformLocation(program, "u_texture");
+        p.params = glGetUniformLocation(program, "u_params");
+        p.time = glGetUniformLocation(program, "u_time");
+        p.alphaClip = glGetUniformLocation(program, "u_alphaClip");
+    }
+    glDeleteShader(vertex);
+    return ok;
+}
+
+std::string GlRenderDevice::Describe() const {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string(version ? version : "?") + " | " + (renderer ? renderer : "?");
+}
+
+TextureId GlRenderDevice::CreateTexture(int width, int height, const std::uint8_t* pixels,
+                                        const TextureOptions& options) {
+    if (width <= 0 || height <= 0) return 0;
+    Texture t;
+    t.width = width;
+    t.height = height;
+    t.format = options.format;
+    t.mipmaps = options.mipmaps;
+    glGenTextures(1, &t.name);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    currentTexture_ = t.name;
+    if (options.format == TextureFormat::Alpha8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        // Coverage reads as premultiplied white: (a, a, a, a).
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else if (pixels && options.premultiply) {
+        auto pre = Premultiplied(pixels, width * height);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pre.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    const GLint mag = options.linear ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        min = options.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const TextureId id = nextTexture_++;
+    textures_[id] = t;
+    return id;
+}
+
+void GlRenderDevice::UpdateTexture(TextureId id, int x, int y, int width, int height,
+                                   const std::uint8_t* pixels) {
+    auto it = textures_.find(id);
+    if (it == textures_.end() || !pixels || width <= 0 || height <= 0) return;
+    glBindTexture(GL_TEXTURE_2D, it->second.name);
+    currentTexture_ = it->second.name;
+    if (it->second.format == TextureFormat::Alpha8) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        auto pre = Premultiplied(pixels, width * height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pre.data());
+    }
+    if (it->second.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlRenderDevice::DestroyTexture(TextureId id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end() || id == white_) return;
+    if (currentTexture_ == it->second.name) currentTexture_ = 0;
+    glDeleteTextures(1, &it->second.name);
+    textures_.erase(it);
+}
+
+glm::ivec2 GlRenderDevice::TextureSize(TextureId id) const {
+    auto it = textures_.find(id);
+    return it == textures_.end() ? glm::ivec2(0) : glm::ivec2(it->second.width, it->second.height);
+}
+
+RenderTargetId GlRenderDevice::CreateRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    Target t;
+    t.width = width;
+    t.height = height;
+    TextureOptions options;
+    options.mipmaps = false;
+    t.color = CreateTexture(width, height, nullptr, options);
+    glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures_[t.color].name, 0);
+    glGenRenderbuffers(1, &t.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.stencil);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const RenderTargetId id = nextTarget_++;
+    targets_[id] = t;
+    BindRenderTarget(bound_);
+    if (!complete) {
+        std::fprintf(stderr, "Render target %dx%d is incomplete\n", width, height);
+        DestroyRenderTarget(id);
+        return 0;
+    }
+    return id;
+}
+
+void GlRenderDevice::DestroyRenderTarget(RenderTargetId id) {
+    auto it = targets_.find(id);
+    if (it == targets_.end()) return;
+    if (bound_ == id) BindRenderTarget(0);
+    glDeleteFramebuffers(1, &it->second.framebuffer);
+    glDeleteRenderbuffers(1, &it->second.stencil);
+    DestroyTexture(it->second.color);
+    targets_.erase(it);
+}
+
+TextureId GlRenderDevice::RenderTargetTexture(RenderTargetId id) const {
+    auto it = targets_.find(id);
+    return it == targets_.end() ? 0 : it->second.color;
+}
+
+glm::ivec2 GlRenderDevice::RenderTargetSize(RenderTargetId id) const {
+    if (id == 0) return {windowWidth_, windowHeight_};
+    auto it = targets_.find(id);
+    return it == targets_.end() ? glm::ivec2(0) : glm::ivec2(it->second.width, it->second.height);
+}
+
+void GlRenderDevice::BindRenderTarget(RenderTargetId id) {
+    auto it = targets_.find(id);
+    if (id != 0 && it == targets_.end()) id = 0;
+    bound_ = id;
+    glBindFramebuffer(GL_FRAMEBUFFER, id ? it->second.framebuffer : 0);
+    const glm::ivec2 size = RenderTargetSize(id);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void GlRenderDevice::SetWindowSize(int width, int height) {
+    windowWidth_ = width > 0 ? width : 1;
+    windowHeight_ = height > 0 ? height : 1;
+    if (bound_ == 0) glViewport(0, 0, windowWidth_, windowHeight_);
+}
+
+void GlRenderDevice::SetViewport(int x, int y, int width, int height) { glViewport(x, y, width, height); }
+
+void GlRenderDevice::Clear(const glm::vec4& c) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    currentColorWrite_ = 1;
+    glStencilMask(0xff);
+    glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlRenderDevice::ClearStencil() {
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void GlRenderDevice::ApplyStencil(const DrawState& s) {
+    const int colorWrite = s.colorWrite ? 1 : 0;
+    if (colorWrite != currentColorWrite_) {
+        const GLboolean w = s.colorWrite ? GL_TRUE : GL_FALSE;
+        glColorMask(w, w, w, w);
+        currentColorWrite_ = colorWrite;
+    }
+    if (s.stencil == currentStencil_ && s.stencilRef == currentRef_) return;
+    currentStencil_ = s.stencil;
+    currentRef_ = s.stencilRef;
+    switch (s.stencil) {
+        case StencilMode::Off: glDisable(GL_STENCIL_TEST); return;
+        case StencilMode::Test:
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, s.stencilRef, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            return;
+        case StencilMode::Increment:
+        case StencilMode::Decrement:
+            glEnable(GL_STENCIL_TEST);
+            glStencilMask(0xff);
+            glStencilFunc(GL_EQUAL, s.stencilRef, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, s.stencil == StencilMode::Increment ? GL_INCR : GL_DECR);
+            return;
+    }
+}
+
+void GlRenderDevice::DrawQuads(const DrawState& state, const QuadVertex* vertices, int quadCount) {
+    if (!ok_ || quadCount <= 0) return;
+    const auto kind = static_cast<size_t>(state.shader);
+    const Program& p = programs_[kind < programs_.size() ? kind : 0];
+    if (!p.name) return;
+    if (currentProgram_ != static_cast<int>(kind)) {
+        glUseProgram(p.name);
+        currentProgram_ = static_cast<int>(kind);
+        ++stats_.stateChanges;
+    }
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, &projection_[0][0]);
+    if (p.params >= 0) glUniform4fv(p.params, 4, &state.params[0][0]);
+    if (p.time >= 0) glUniform1f(p.time, time_);
+    if (p.alphaClip >= 0) glUniform1f(p.alphaClip, state.alphaClip);
+    if (p.texture >= 0) glUniform1i(p.texture, 0);
+    auto it = textures_.find(state.texture ? state.texture : white_);
+    if (it == textures_.end()) it = textures_.find(white_);
+    if (it->second.name != currentTexture_) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, it->second.name);
+        currentTexture_ = it->second.name;
+        ++stats_.stateChanges;
+    }
+    ApplyStencil(state);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    for (int done = 0; done < quadCount;) {
+        const int n = std::min(quadCount - done, 16384);
+        const auto bytes = static_cast<GLsizeiptr>(sizeof(QuadVertex) * 4 * static_cast<size_t>(n));
+        // Orphan the buffer each draw so the driver never waits on the previous batch.
+        glBufferData(GL_ARRAY_BUFFER, bytes, vertices + static_cast<size_t>(done) * 4, GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, n * 6, GL_UNSIGNED_SHORT, nullptr);
+        ++stats_.drawCalls;
+        stats_.quads += n;
+        done += n;
+    }
+}
+
+std::vector<std::uint8_t> GlRenderDevice::ReadPixels(int x, int y, int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    if (width <= 0 || height <= 0) return pixels;
+    const glm::ivec2 size = RenderTargetSize(bound_);
+    // GL rows run bottom-up; callers think top-down.
+    glReadPixels(x, size.y - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<std::uint8_t> flipped(pixels.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int r = 0; r < height; ++r)
+        std::memcpy(&flipped[static_cast<size_t>(r) * row], &pixels[static_cast<size_t>(height - 1 - r) * row], row);
+    for (size_t i = 0; i < flipped.size(); i += 4) {
+        const unsigned a = flipped[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c)
+            flipped[i + c] = static_cast<std::uint8_t>(std::min(255u, (flipped[i + c] * 255u + a / 2) / a));
+    }
+    return flipped;
+}
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+// ScreenFit: how the 1080 x 1920 reference screen sits in a window of any size. The reference screen
+// keeps its shape and is centred (letterboxed), and a simulated safe-area inset (a notch, a home bar)
+// shrinks the area the game's safe-area root uses, so notch layouts can be checked on a desktop.
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+class ScreenFit {
+public:
+    static constexpr float kReferenceWidth = 1080.0f;
+    static constexpr float kReferenceHeight = 1920.0f;
+    static constexpr float kPixelsPerUnit = 100.0f;  // one world unit is 100 reference pixels
+
+    // Insets in reference pixels: left, top, right, bottom.
+    struct Insets {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+
+    ScreenFit() { Fit(540, 960); }
+    // Recompute for a drawable (framebuffer) size in pixels.
+    void Fit(int drawableWidth, int drawableHeight);
+    void SetSafeAreaInsets(const Insets& insets) { insets_ = insets; }
+    const Insets& SafeAreaInsets() const { return insets_; }
+
+    // Viewport inside the framebuffer, in pixels from the bottom-left (GL's convention).
+    glm::ivec4 Viewport() const { return viewport_; }
+    glm::ivec2 Drawable() const { return drawable_; }
+    // Framebuffer pixels per reference pixel.
+    float Scale() const { return scale_; }
+    // Window (top-left origin) framebuffer pixel to reference pixel (top-left origin, 1080 x 1920).
+    glm::vec2 ToReference(const glm::vec2& drawablePixel) const;
+    // Reference pixel (top-left origin) to world position (origin at the screen's centre, y up).
+    static glm::vec2 ReferenceToWorld(const glm::vec2& reference);
+    // The safe area in reference pixels: x, y (top-left), width, height.
+    glm::vec4 SafeArea() const;
+    // Orthographic projection of the world rectangle the reference screen shows.
+    static glm::mat4 WorldProjection();
+
+private:
+    glm::ivec2 drawable_{540, 960};
+    glm::ivec4 viewport_{0, 0, 540, 960};
+    float scale_ = 0.5f;
+    Insets insets_;
+};
+
+}  // namespace Engine

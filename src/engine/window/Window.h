@@ -1,0 +1,76 @@
+#pragma once
+// Window: the game's SDL2 window with its OpenGL ES 3.0 context (loaded through libepoxy). Portrait
+// 540 x 960 by default, resizable, high-DPI aware, F11 toggles fullscreen. Without a screen it runs on
+// SDL's "offscreen" driver (EGL, Mesa's software renderer), which is how screenshot tests run in CI.
+// Events come out through WindowEvents in reference-screen coordinates: mouse and touch are one pointer.
+#include "engine/window/ScreenFit.h"
+
+#include <string>
+#include <string_view>
+
+struct SDL_Window;
+
+namespace Engine {
+
+// What the window tells the engine; every method has an empty default.
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    // Pointer in reference pixels (top-left origin, 1080 x 1920).
+    virtual void OnPointerDown(const glm::vec2&) {}
+    virtual void OnPointerMove(const glm::vec2&) {}
+    virtual void OnPointerUp(const glm::vec2&) {}
+    virtual void OnBack() {}                      // Escape, the phone's back key
+    virtual void OnKey(std::string_view, bool) {}  // other keys by SDL name ("Return", "Backspace")
+    virtual void OnTextInput(std::string_view) {}  // UTF-8 typed text for input fields
+    virtual void OnFocus(bool) {}                  // gained (true) or lost (false)
+    virtual void OnResize(int, int) {}             // new framebuffer size in pixels
+    virtual void OnQuit() {}                       // always after a focus loss, so the game saves
+};
+
+struct WindowOptions {
+    std::string title = "Drovak";
+    int width = 540;
+    int height = 960;
+    bool offscreen = false;  // SDL's offscreen driver: no screen needed
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Create the window and make its context current. False, with a log line, when it cannot.
+    bool Open(const WindowOptions& options);
+    void Close();
+    bool IsOpen() const { return window_ != nullptr; }
+    // Deliver every pending event; returns false once the window has been asked to close.
+    bool PollEvents(WindowEvents& events);
+    // Ask to close as a user would: focus loss, then quit, at the next PollEvents.
+    void RequestClose();
+    void Present();
+    void ToggleFullscreen();
+    // Start or stop SDL text input (an input field took or lost the keyboard).
+    void SetTextInput(bool on);
+    glm::ivec2 DrawableSize() const;
+    ScreenFit& Fit() { return fit_; }
+    const ScreenFit& Fit() const { return fit_; }
+
+private:
+    void Refit();
+    glm::vec2 PointerToReference(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    ScreenFit fit_;
+    bool focused_ = false;
+    bool quit_ = false;
+    bool closeRequested_ = false;
+    bool pointerDown_ = false;
+};
+
+}  // namespace Engine
