@@ -1,0 +1,130 @@
+#include "engine/assets/BuiltinAssetLoaders.h"
+
+#include "engine/assets/AssetLists.h"
+#include "engine/assets/AssetUtils.h"
+#include "engine/assets/BinaryAsset.h"
+#include "engine/assets/ColorList.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/assets/TextAsset.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace Engine {
+
+namespace {
+
+std::string ShortName(const AssetRequest& request) {
+    if (auto it = request.entry.options.find("name"); it != request.entry.options.end() && it->is_string())
+        return it->get<std::string>();
+    return request.location;
+}
+
+std::shared_ptr<TextAsset> LoadText(const AssetRequest& request) {
+    auto bytes = request.ReadBytes();
+    if (!bytes) return nullptr;
+    return std::make_shared<TextAsset>(TextAsset{ShortName(request), std::string(bytes->begin(), bytes->end())});
+}
+
+std::shared_ptr<BinaryAsset> LoadBinary(const AssetRequest& request) {
+    auto bytes = request.ReadBytes();
+    if (!bytes) return nullptr;
+    return std::make_shared<BinaryAsset>(BinaryAsset{ShortName(request), request.entry.type, std::move(*bytes)});
+}
+
+std::optional<nlohmann::ordered_json> ParseJsonFile(const AssetRequest& request) {
+    auto bytes = request.ReadBytes();
+    if (!bytes) return std::nullopt;
+    std::string text(bytes->begin(), bytes->end());
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    auto value = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (value.is_discarded()) {
+        request.Fail("not valid JSON");
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::shared_ptr<JsonAsset> LoadJson(const AssetRequest& request) {
+    auto value = ParseJsonFile(request);
+    if (!value) return nullptr;
+    return std::make_shared<JsonAsset>(JsonAsset{ShortName(request), std::move(*value)});
+}
+
+std::shared_ptr<ColorList> LoadColorList(const AssetRequest& request) {
+    auto value = ParseJsonFile(request);
+    if (!value) return nullptr;
+    const nlohmann::ordered_json* colors = &*value;
+    if (value->is_object() && value->contains("colors")) colors = &(*value)["colors"];
+    if (!colors->is_array()) {
+        request.Fail("a colour list is an array of colours");
+        return nullptr;
+    }
+    auto list = std::make_shared<ColorList>();
+    list->name = ShortName(request);
+    for (std::size_t i = 0; i < colors->size(); ++i) {
+        auto color = ColorList::ParseColor((*colors)[i]);
+        if (!color) {
+            // Keep the ids of the following colours: a bad entry becomes opaque magenta, not a gap.
+            request.Fail("colour " + std::to_string(i) + " is not \"#RRGGBB[AA]\" or [r,g,b(,a)]");
+            color = glm::vec4(1.0f, 0.0f, 1.0f, 1.0f);
+        }
+        list->colorList.push_back(*color);
+    }
+    return list;
+}
+
+std::vector<std::string> ListItems(const AssetRequest& request) {
+    std::vector<std::string> items;
+    auto it = request.entry.options.find("items");
+    if (it == request.entry.options.end() || !it->is_array()) {
+        request.Fail("a list names its items");
+        return items;
+    }
+    for (const auto& item : *it)
+        if (item.is_string()) items.push_back(item.get<std::string>());
+    return items;
+}
+
+std::shared_ptr<TextList> LoadTextList(const AssetRequest& request) {
+    auto list = std::make_shared<TextList>();
+    list->name = ShortName(request);
+    for (const auto& location : ListItems(request))
+        if (auto text = AssetUtils::LoadAsset<TextAsset>(location)) list->list.push_back(std::move(text));
+    return list;
+}
+
+}  // namespace
+
+std::optional<glm::vec4> ColorList::ParseColor(const nlohmann::ordered_json& value) {
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (text.size() != 7 && text.size() != 9) return std::nullopt;
+        if (text[0] != '#') return std::nullopt;
+        for (std::size_t i = 1; i < text.size(); ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+        auto channel = [&](std::size_t at) {
+            return static_cast<float>(std::strtoul(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+        };
+        return glm::vec4(channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f);
+    }
+    if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
+        glm::vec4 color(1.0f);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (!value[i].is_number()) return std::nullopt;
+            color[static_cast<int>(i)] = value[i].get<float>();
+        }
+        return color;
+    }
+    return std::nullopt;
+}
+
+void RegisterBuiltinAssetLoaders() {
+    AssetUtils::RegisterLoader<TextAsset>("text", LoadText);
+    AssetUtils::RegisterLoader<BinaryAsset>("bytes", LoadBinary);
+    AssetUtils::RegisterLoader<JsonAsset>("JSON", LoadJson);
+    AssetUtils::RegisterLoader<ColorList>("colour list", LoadColorList);
+    AssetUtils::RegisterLoader<TextList>("text list", LoadTextList);
+}
+
+}  // namespace Engine

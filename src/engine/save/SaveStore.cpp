@@ -1,0 +1,186 @@
+#include "engine/save/SaveStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace Engine {
+
+namespace {
+
+std::unique_ptr<SaveStore>& DefaultSlot() {
+    static std::unique_ptr<SaveStore> store;
+    return store;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
+    return buffer;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+SaveStore::SaveStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+std::filesystem::path SaveStore::ResolveDataFolder(const std::string& explicitFolder) {
+    if (!explicitFolder.empty()) return std::filesystem::path(explicitFolder);
+    // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && xdg[0] == '/')
+        return std::filesystem::path(xdg) / "drovak";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "drovak";
+    return std::filesystem::current_path() / "drovak-data";
+}
+
+bool SaveStore::IsValidName(std::string_view name) {
+    if (name.empty() || name.size() > 128 || name.front() == '.') return false;
+    if (name.find("..") != std::string_view::npos) return false;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f || c == ':') return false;
+    }
+    return true;
+}
+
+void SaveStore::SetDefaultFolder(const std::filesystem::path& folder) {
+    DefaultSlot() = std::make_unique<SaveStore>(folder);
+}
+
+SaveStore& SaveStore::Default() {
+    auto& slot = DefaultSlot();
+    if (!slot) slot = std::make_unique<SaveStore>(ResolveDataFolder());
+    return *slot;
+}
+
+std::filesystem::path SaveStore::PathOf(const std::string& name) const { return folder_ / (name + ".json"); }
+
+bool SaveStore::WriteFileAtomically(const std::filesystem::path& path, const std::string& content,
+                                    std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) {
+        error = "cannot create " + path.parent_path().string() + ": " + ec.message();
+        return false;
+    }
+    const std::filesystem::path temp = path.string() + ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot create " + temp.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!ok) {
+        error = "cannot write " + temp.string() + ": " + std::strerror(savedErrno);
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        error = "cannot replace " + path.string() + ": " + std::strerror(errno);
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    // The rename itself must reach the disk, or a power cut could bring back the old directory entry.
+    const int dirFd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+bool SaveStore::Write(const std::string& name, const std::string& key, const nlohmann::json& value) {
+    if (!IsValidName(name)) {
+        std::fprintf(stderr, "[save] refused record name '%s'\n", name.c_str());
+        return false;
+    }
+    nlohmann::json root = nlohmann::json::object();
+    root[key] = value;
+    std::string error;
+    if (!WriteFileAtomically(PathOf(name), root.dump(1, '\t') + "\n", error)) {
+        std::fprintf(stderr, "[save] %s: %s\n", name.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::optional<nlohmann::json> SaveStore::Read(const std::string& name, const std::string& key) {
+    if (!IsValidName(name)) {
+        std::fprintf(stderr, "[save] refused record name '%s'\n", name.c_str());
+        return std::nullopt;
+    }
+    const std::filesystem::path path = PathOf(name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    in.close();
+    nlohmann::json root = nlohmann::json::parse(buffer.str(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        SetAside(name, "not a JSON object");
+        return std::nullopt;
+    }
+    auto it = root.find(key);
+    if (it == root.end()) return std::nullopt;
+    return *it;
+}
+
+bool SaveStore::Exists(const std::string& name) const {
+    if (!IsValidName(name)) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(PathOf(name), ec);
+}
+
+bool SaveStore::Delete(const std::string& name) {
+    if (!IsValidName(name)) {
+        std::fprintf(stderr, "[save] refused record name '%s'\n", name.c_str());
+        return false;
+    }
+    std::error_code ec;
+    return std::filesystem::remove(PathOf(name), ec);
+}
+
+void SaveStore::SetAside(const std::string& name, const std::string& reason) {
+    if (!IsValidName(name)) return;
+    const std::filesystem::path path = PathOf(name);
+    std::filesystem::path aside = path.string() + ".damaged-" + UtcStamp();
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+        aside = path.string() + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
+    std::filesystem::rename(path, aside, ec);
+    if (ec)
+        std::fprintf(stderr, "[save] %s is damaged (%s) and could not be moved aside: %s\n", name.c_str(),
+                     reason.c_str(), ec.message().c_str());
+    else
+        std::fprintf(stderr, "[save] %s is damaged (%s); kept as %s, reading defaults\n", name.c_str(),
+                     reason.c_str(), aside.filename().c_str());
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+// SaveStore: the player's records on disk, one JSON file per record under the data folder
+// (<folder>/<name>.json holding {"<key>": value}). Writes replace the file atomically (temporary file,
+// fsync, rename), so a crash mid-write keeps the previous record. A file that does not parse is moved
+// aside as "<name>.json.damaged-<UTC time>" and read as missing, so the game starts from defaults
+// without destroying what was there.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class SaveStore {
+public:
+    explicit SaveStore(std::filesystem::path folder);
+
+    // The data folder: explicit (--data-dir) when given, else $XDG_DATA_HOME/drovak, else
+    // ~/.local/share/drovak.
+    static std::filesystem::path ResolveDataFolder(const std::string& explicitFolder = "");
+    // Record names come from the game's type names; anything that could name another path is refused:
+    // empty, separators, "..", a leading dot, control characters.
+    static bool IsValidName(std::string_view name);
+
+    // The process-wide store the game uses (set up by the program before the game starts).
+    static void SetDefaultFolder(const std::filesystem::path& folder);
+    static SaveStore& Default();
+
+    const std::filesystem::path& Folder() const { return folder_; }
+    std::filesystem::path PathOf(const std::string& name) const;
+
+    // Store value under key in the file name; false (and a log line) when it cannot be written.
+    bool Write(const std::string& name, const std::string& key, const nlohmann::json& value);
+    // The value under key in the file name; nothing when the file or key is absent, or the file is
+    // damaged (then moved aside).
+    std::optional<nlohmann::json> Read(const std::string& name, const std::string& key);
+    bool Exists(const std::string& name) const;
+    bool Delete(const std::string& name);
+    // Moves the file aside as damaged (also used when a record parses but cannot be converted).
+    void SetAside(const std::string& name, const std::string& reason);
+
+    // Typed records through nlohmann's to_json / from_json, file and key both named name.
+    template <class T>
+    bool Save(const std::string& name, const T& record) {
+        return Write(name, name, nlohmann::json(record));
+    }
+    template <class T>
+    std::optional<T> Load(const std::string& name) {
+        auto value = Read(name, name);
+        if (!value) return std::nullopt;
+        try {
+            return value->template get<T>();
+        } catch (const std::exception& e) {
+            SetAside(name, e.what());
+            return std::nullopt;
+        }
+    }
+
+    // Atomic replace of any file: temporary beside it, write, fsync, rename, fsync the folder.
+    static bool WriteFileAtomically(const std::filesystem::path& path, const std::string& content,
+                                    std::string& error);
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace Engine
