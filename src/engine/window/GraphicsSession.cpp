@@ -1,0 +1,41 @@
+#include "engine/window/GraphicsSession.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/GlRenderDevice.h"
+#include "engine/render/Renderer.h"
+
+#include <cstdio>
+
+namespace Engine {
+
+GraphicsSession::GraphicsSession(GraphicsMode mode, const WindowOptions& options) : mode_(mode) {
+    headlessFit_.Fit(options.width, options.height);
+    AudioDevice::I().Open(mode != GraphicsMode::Windowed);
+    if (mode == GraphicsMode::Headless) return;
+    WindowOptions o = options;
+    o.offscreen = mode == GraphicsMode::Offscreen;
+    window_ = std::make_unique<Window>();
+    if (!window_->Open(o)) {
+        std::fprintf(stderr, "Graphics: no window; drawing nothing\n");
+        window_.reset();
+        return;
+    }
+    auto device = std::make_unique<GlRenderDevice>();
+    if (!device->Ok()) {
+        std::fprintf(stderr, "Graphics: shaders did not build; drawing nothing\n");
+        return;
+    }
+    Renderer::I().UseDevice(std::move(device));
+    draws_ = true;
+}
+
+GraphicsSession::~GraphicsSession() {
+    // The GL device must go while its context still exists.
+    Renderer::I().UseDevice(nullptr);
+    window_.reset();
+    AudioDevice::I().Close();
+}
+
+const ScreenFit& GraphicsSession::Fit() const { return window_ ? window_->Fit() : headlessFit_; }
+
+}  // namespace Engine
