@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git python3
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgles-dev libegl-dev libegl1-mesa libgl1-mesa-dri libegl-mesa0
-  libfreetype-dev libharfbuzz-dev libfribidi-dev libstb-dev
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev libstb-dev
   nlohmann-json3-dev libssl-dev libphysfs-dev libglm-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
   librsvg2-bin fonts-noto-core fonts-noto-cjk fonts-noto-ui-core
