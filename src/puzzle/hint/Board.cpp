@@ -1,5 +1,6 @@
 #include "puzzle/hint/Board.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Tarnwick::Hint {

@@ -1,0 +1,32 @@
+#pragma once
+// LevelChecker: proves level files sound without solving them again: each deciphers and parses, has 1
+// to 14 bottles of four units with empty units first, every colour exactly 4 units, minSteps equal to
+// the pours of hintPath, and replaying hintPath with the game's pour rule sorts the board.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "puzzle/level/LevelData.h"
+#include "puzzle/level/SafetyUtils.h"
+
+namespace Tarnwick::Utility {
+
+class LevelChecker {
+public:
+    static constexpr int MaxBottles = 14;
+
+    struct Failure {
+        std::string file;
+        std::string reason;
+    };
+
+    // Empty when the level is sound, else why not.
+    static std::string CheckLevel(const LevelData& level);
+    static std::string CheckText(std::string_view text, const std::string& key = SafetyUtils::SecretKey());
+    // Every .txt file of folder, by name; checked (if given) receives how many files were looked at.
+    // Throws LevelFileError when the folder cannot be listed.
+    static std::vector<Failure> CheckFolder(const std::string& folder, int* checked = nullptr,
+                                            const std::string& key = SafetyUtils::SecretKey());
+};
+
+}  // namespace Tarnwick::Utility
