@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/assets/AssetUtils.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -32,6 +33,20 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<std::uint8_t>& b
     clip->wav_ = bytes;
     SDL_FreeWAV(buffer);
     return clip;
+}
+
+void AudioClip::RegisterAssetLoader() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    AssetUtils::RegisterLoader<AudioClip>("AudioClip", [](const AssetRequest& request) -> std::shared_ptr<AudioClip> {
+        if (request.entry.type != "audio") return nullptr;
+        auto bytes = request.ReadBytes();
+        if (!bytes) return nullptr;
+        auto clip = FromWav(*bytes, request.location);
+        if (!clip) request.Fail("not a readable WAV sound");
+        return clip;
+    });
 }
 
 Mix_Chunk* AudioClip::Chunk() {

@@ -19,6 +19,8 @@ public:
 
     // Decode WAV bytes; nothing (with a log line naming the clip) when they are not a sound.
     static std::shared_ptr<AudioClip> FromWav(const std::vector<std::uint8_t>& bytes, const std::string& name);
+    // Teach AssetUtils::LoadAsset<AudioClip> to read "audio" entries (WAV). Safe to call repeatedly.
+    static void RegisterAssetLoader();
 
     const std::string& Name() const { return name_; }
     float Length() const { return length_; }  // seconds

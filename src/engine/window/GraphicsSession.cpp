@@ -10,6 +10,7 @@ namespace Engine {
 
 GraphicsSession::GraphicsSession(GraphicsMode mode, const WindowOptions& options) : mode_(mode) {
     headlessFit_.Fit(options.width, options.height);
+    AudioClip::RegisterAssetLoader();
     AudioDevice::I().Open(mode != GraphicsMode::Windowed);
     if (mode == GraphicsMode::Headless) return;
     WindowOptions o = options;
