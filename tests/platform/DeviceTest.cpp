@@ -1,0 +1,121 @@
+// The phone's services on the desktop: locale, mail, share, web page, store review, toast.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/device/Locale.h"
+#include "platform/device/Log.h"
+#include "platform/device/MailComposer.h"
+#include "platform/device/ProcessLauncher.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/device/StoreReview.h"
+#include "platform/device/Toast.h"
+#include "platform/device/WebPage.h"
+
+using namespace Platform;
+
+TEST(Device, LocaleTextsParse) {
+    struct Case {
+        const char* text;
+        const char* language;
+        const char* country;
+    };
+    for (const Case c : {Case{"pt_BR.UTF-8", "pt", "BR"}, Case{"id_ID", "id", "ID"}, Case{"de-at", "de", "AT"},
+                         Case{"sr_RS@latin", "sr", "RS"}, Case{"fr", "fr", ""}, Case{"C.UTF-8", "", ""},
+                         Case{"POSIX", "", ""}, Case{"../../x_y", "", ""}}) {
+        std::string l, k;
+        Locale::Parse(c.text, l, k);
+        EXPECT_EQ(l, c.language) << c.text;
+        EXPECT_EQ(k, c.country) << c.text;
+    }
+}
+
+TEST(Device, LocaleOverridesWinOverTheEnvironment) {
+    ::setenv("LANGUAGE", "de", 1);
+    ::setenv("LC_ALL", "", 1);
+    ::setenv("LC_MESSAGES", "", 1);
+    ::setenv("LANG", "de_AT.UTF-8", 1);
+    Locale::SetOverrides("", "");
+    EXPECT_EQ(Locale::Language(), "de");
+    EXPECT_EQ(Locale::Country(), "AT") << "LANGUAGE had no country: the next variable gives it";
+    Locale::SetOverrides("ID", "id");
+    EXPECT_EQ(Locale::Language(), "id");
+    EXPECT_EQ(Locale::Country(), "ID");
+    Locale::SetOverrides("", "");
+    ::unsetenv("LANGUAGE");
+    ::unsetenv("LANG");
+}
+
+TEST(Device, MailGoesToXdgOpenAsOneEncodedArgument) {
+    Log::SetConsoleEnabled(false);
+    ProcessLauncher::SetRecordOnly(true);
+    ProcessLauncher::ClearLaunched();
+    ASSERT_TRUE(MailComposer::Compose("help@drovak.example", "Feedback - Drovak", "a b&cc=x@y; $(rm -rf ~)\n"));
+    const auto launched = ProcessLauncher::Launched();
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0], (std::vector<std::string>{
+                               "xdg-open", "mailto:help@drovak.example?subject=Feedback%20-%20Drovak&body="
+                                           "a%20b%26cc%3Dx%40y%3B%20%24%28rm%20-rf%20~%29%0A"}));
+    for (const char* bad : {"", "nobody", "a@b@c", "x@y?cc=z@w", "x@y\nBcc: z", "a b@c"})
+        EXPECT_FALSE(MailComposer::Compose(bad, "s", "b")) << bad;
+    EXPECT_EQ(ProcessLauncher::Launched().size(), 1u);
+    ProcessLauncher::SetRecordOnly(false);
+}
+
+TEST(Device, ShareKeepsTheTextAndConfirmsWithAToast) {
+    Log::SetConsoleEnabled(false);
+    Toast::Instance().Clear();
+    ShareSheet::Share("Pour with me! https://store.example/app?id=org.drovak.game");
+    EXPECT_EQ(ShareSheet::LastShared(), "Pour with me! https://store.example/app?id=org.drovak.game");
+    ASSERT_TRUE(Toast::Instance().Current());
+    Toast::Instance().Clear();
+}
+
+TEST(Device, WebPagesOpenOnlyWebAddresses) {
+    Log::SetConsoleEnabled(false);
+    WebPage::SetRecordOnly(true);
+    EXPECT_TRUE(WebPage::Open("https://drovak.example/privacy"));
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://x y", "", "--help"})
+        EXPECT_FALSE(WebPage::Open(bad)) << bad;
+    EXPECT_EQ(WebPage::LastOpened(), "https://drovak.example/privacy");
+    WebPage::SetRecordOnly(false);
+}
+
+TEST(Device, ReviewFlowRequestThenLaunchOpensTheStorePageOnce) {
+    Log::SetConsoleEnabled(false);
+    WebPage::SetRecordOnly(true);
+    StoreReview::SetStorePage("https://store.example/details?id=org.drovak.game");
+    auto request = StoreReview::RequestReviewFlow();
+    request->Wait();
+    ASSERT_EQ(request->Error(), ReviewErrorCode::NoError);
+    ASSERT_TRUE(request->Result());
+    auto launch = StoreReview::LaunchReviewFlow(*request->Result());
+    launch->Wait();
+    EXPECT_EQ(launch->Error(), ReviewErrorCode::NoError);
+    EXPECT_EQ(WebPage::LastOpened(), "https://store.example/details?id=org.drovak.game");
+    auto again = StoreReview::LaunchReviewFlow(*request->Result());
+    again->Wait();
+    EXPECT_EQ(again->Error(), ReviewErrorCode::InvalidRequest) << "review info is good for one launch";
+
+    StoreReview::SetAvailable(false);
+    auto refused = StoreReview::RequestReviewFlow();
+    refused->Wait();
+    EXPECT_EQ(refused->Error(), ReviewErrorCode::ServiceUnavailable);
+    EXPECT_FALSE(refused->Result());
+    StoreReview::SetAvailable(true);
+    WebPage::SetRecordOnly(false);
+}
+
+TEST(Device, ToastsShowOneAtATimeForTheirDuration) {
+    Toast& t = Toast::Instance();
+    t.Clear();
+    t.Show("one", 2.0);
+    t.Show("two", 1.0);
+    EXPECT_EQ(t.Current()->text, "one");
+    t.Advance(1.0);
+    EXPECT_DOUBLE_EQ(t.Current()->alpha, 1.0);
+    t.Advance(1.5);
+    EXPECT_EQ(t.Current()->text, "two");
+    t.Advance(0.6);
+    EXPECT_FALSE(t.Current());
+}
