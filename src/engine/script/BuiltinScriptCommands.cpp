@@ -1,0 +1,118 @@
+#include "engine/script/BuiltinScriptCommands.h"
+
+#include "engine/script/ScriptCommands.h"
+#include "engine/script/ScriptHost.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace Engine {
+
+namespace {
+
+std::optional<double> ParseNumber(const std::string& text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// "wait 1.5", "wait 1.5s", "wait 1.5 s", "wait 200ms", "wait 30f", "wait 30 frames".
+struct WaitAmount {
+    bool frames = false;
+    double amount = 0;
+};
+
+std::optional<WaitAmount> ParseWait(const ScriptLine& line, std::string& error) {
+    if (line.args.empty() || line.args.size() > 2) {
+        error = "one amount expected";
+        return std::nullopt;
+    }
+    std::string number = line.args[0];
+    std::string unit = line.args.size() == 2 ? line.args[1] : "";
+    if (unit.empty()) {
+        std::size_t cut = number.size();
+        while (cut > 0 && std::isalpha(static_cast<unsigned char>(number[cut - 1]))) --cut;
+        unit = number.substr(cut);
+        number = number.substr(0, cut);
+    }
+    const auto value = ParseNumber(number);
+    if (!value || *value < 0) {
+        error = "'" + line.rest + "' is not a duration";
+        return std::nullopt;
+    }
+    WaitAmount wait;
+    if (unit.empty() || unit == "s" || unit == "sec" || unit == "second" || unit == "seconds") {
+        wait.amount = *value;
+    } else if (unit == "ms") {
+        wait.amount = *value / 1000.0;
+    } else if (unit == "f" || unit == "frame" || unit == "frames") {
+        if (*value != std::floor(*value)) {
+            error = "a whole number of frames expected";
+            return std::nullopt;
+        }
+        wait.frames = true;
+        wait.amount = *value;
+    } else {
+        error = "unknown unit '" + unit + "'";
+        return std::nullopt;
+    }
+    return wait;
+}
+
+std::string ExpectArgs(const ScriptLine& line, std::size_t min, std::size_t max) {
+    if (line.args.size() < min || line.args.size() > max)
+        return min == max ? std::to_string(min) + " argument(s) expected"
+                          : std::to_string(min) + " to " + std::to_string(max) + " arguments expected";
+    return {};
+}
+
+}  // namespace
+
+void RegisterBuiltinScriptCommands() {
+    ScriptCommands::Register("wait", {"wait SECONDS | wait Ns | wait Nms | wait N frames",
+                                      [](const ScriptLine& line) {
+                                          std::string error;
+                                          ParseWait(line, error);
+                                          return error;
+                                      },
+                                      [](ScriptContext& context) {
+                                          std::string error;
+                                          const auto wait = *ParseWait(context.line, error);
+                                          return wait.frames ? ScriptStep::Frames(static_cast<long>(wait.amount))
+                                                             : ScriptStep::Seconds(wait.amount);
+                                      }});
+    ScriptCommands::Register("print", {"print TEXT", nullptr, [](ScriptContext& context) {
+                                           context.host.Out() << context.line.rest << "\n";
+                                           context.host.Out().flush();
+                                           return ScriptStep::Next();
+                                       }});
+    ScriptCommands::Register("key", {"key escape|back",
+                                     [](const ScriptLine& line) -> std::string {
+                                         if (line.args.size() != 1) return "one key expected";
+                                         if (line.args[0] != "escape" && line.args[0] != "back")
+                                             return "unknown key '" + line.args[0] + "'";
+                                         return {};
+                                     },
+                                     [](ScriptContext& context) {
+                                         context.host.Back();
+                                         return ScriptStep::Frames(1);
+                                     }});
+    ScriptCommands::Register("screenshot", {"screenshot FILE.png",
+                                            [](const ScriptLine& line) { return ExpectArgs(line, 1, 1); },
+                                            [](ScriptContext& context) {
+                                                std::string error;
+                                                if (!context.host.Screenshot(context.ResolvePath(context.line.args[0]),
+                                                                             error))
+                                                    return ScriptStep::Failure("screenshot: " + error);
+                                                // The picture is taken at the end of the next frame.
+                                                return ScriptStep::Frames(1);
+                                            }});
+    ScriptCommands::Register("quit", {"quit", [](const ScriptLine& line) { return ExpectArgs(line, 0, 0); },
+                                      [](ScriptContext&) { return ScriptStep::End(); }});
+    RegisterSceneScriptCommands();
+}
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+// ScriptHost: what the scenario runner needs from the running program: the frame counter and clock,
+// pointer and back-key injection in reference-screen pixels, screenshots and an output stream. The
+// drovak program implements it over its frame loop; tests implement it with a fake.
+#include <glm/vec2.hpp>
+
+#include <ostream>
+#include <string>
+
+namespace Engine {
+
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+
+    // Frames run so far.
+    virtual long Frame() const = 0;
+    // Unscaled seconds since the run started (the virtual clock in headless runs).
+    virtual double Seconds() const = 0;
+    // Pointer events at a reference-screen position (1080 x 1920, top-left origin).
+    virtual void PointerDown(const glm::vec2& reference) = 0;
+    virtual void PointerUp(const glm::vec2& reference) = 0;
+    // The phone's back key (Escape).
+    virtual void Back() = 0;
+    // Writes a PNG of the next drawn frame; false with a reason when there is no renderer that draws.
+    virtual bool Screenshot(const std::string& path, std::string& error) = 0;
+    // Where print and dump write.
+    virtual std::ostream& Out() = 0;
+};
+
+}  // namespace Engine
