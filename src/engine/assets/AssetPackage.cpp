@@ -1,10 +1,11 @@
 #include "engine/assets/AssetPackage.h"
 
+#include "engine/core/Log.h"
+
 #include <physfs.h>
 
 #include <filesystem>
 #include <fmt/format.h>
-#include <cstdio>
 
 namespace Engine {
 
@@ -41,14 +42,14 @@ bool AssetPackage::Open(const std::string& path) {
     Close();
     if (g_physfsUsers == 0 && !PHYSFS_isInit()) {
         if (!PHYSFS_init(nullptr)) {
-            std::fprintf(stderr, "[assets] PhysFS failed to start: %s\n", PhysfsError());
+            Log::Warning("[assets] PhysFS failed to start: {}", PhysfsError());
             return false;
         }
     }
     ++g_physfsUsers;
     mountPoint_ = fmt::format("/pkg{}", ++g_mountCounter);
     if (!PHYSFS_mount(path.c_str(), mountPoint_.c_str(), 1)) {
-        std::fprintf(stderr, "[assets] cannot open package '%s' at %s: %s\n", name_.c_str(), path.c_str(),
+        Log::Warning("[assets] cannot open package '{}' at {}: {}", name_.c_str(), path.c_str(),
                      PhysfsError());
         --g_physfsUsers;
         if (g_physfsUsers == 0) PHYSFS_deinit();
@@ -63,18 +64,18 @@ bool AssetPackage::Open(const std::string& path) {
         manifestText = ReadFile("manifest.json");
     }
     if (!manifestText) {
-        std::fprintf(stderr, "[assets] package '%s' at %s has no manifest.json\n", name_.c_str(), path.c_str());
+        Log::Warning("[assets] package '{}' at {} has no manifest.json", name_.c_str(), path.c_str());
         Close();
         return false;
     }
     std::string error;
     if (!manifest_.Parse(std::string(manifestText->begin(), manifestText->end()), error)) {
-        std::fprintf(stderr, "[assets] package '%s': %s\n", name_.c_str(), error.c_str());
+        Log::Warning("[assets] package '{}': {}", name_.c_str(), error.c_str());
         Close();
         return false;
     }
     for (const auto& warning : manifest_.Warnings())
-        std::fprintf(stderr, "[assets] package '%s': %s\n", name_.c_str(), warning.c_str());
+        Log::Warning("[assets] package '{}': {}", name_.c_str(), warning.c_str());
     return true;
 }
 

@@ -1,8 +1,9 @@
 #include "engine/assets/AssetUtils.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/assets/BuiltinAssetLoaders.h"
 
-#include <cstdio>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -50,7 +51,7 @@ std::optional<std::vector<std::uint8_t>> AssetRequest::ReadBytes() const {
 }
 
 void AssetRequest::Fail(const std::string& message) const {
-    std::fprintf(stderr, "[assets] %s (%s): %s\n", location.c_str(), entry.file.c_str(), message.c_str());
+    Log::Warning("[assets] {} ({}): {}", location.c_str(), entry.file.c_str(), message.c_str());
 }
 
 bool AssetUtils::OpenDefaultPackage(const std::string& path) {
@@ -60,7 +61,7 @@ bool AssetUtils::OpenDefaultPackage(const std::string& path) {
     state.package.reset();
     auto package = std::make_unique<AssetPackage>("DefaultPackage");
     if (!package->Open(path)) return false;
-    std::fprintf(stderr, "[assets] package DefaultPackage: %zu assets from %s\n", package->Manifest().Size(),
+    Log::Info("[assets] package DefaultPackage: {} assets from {}", package->Manifest().Size(),
                  path.c_str());
     state.package = std::move(package);
     return true;
@@ -115,11 +116,11 @@ std::shared_ptr<void> AssetUtils::LoadErased(const std::string& location, std::t
     std::shared_ptr<void> result;
     const auto loader = state.loaders.find(type);
     if (!state.package) {
-        std::fprintf(stderr, "[assets] %s: no asset package is open\n", location.c_str());
+        Log::Warning("[assets] {}: no asset package is open", location.c_str());
     } else if (loader == state.loaders.end()) {
-        std::fprintf(stderr, "[assets] %s: no loader for this asset type (%s)\n", location.c_str(), type.name());
+        Log::Warning("[assets] {}: no loader for this asset type ({})", location.c_str(), type.name());
     } else if (const AssetEntry* entry = state.package->Manifest().Find(location); !entry) {
-        std::fprintf(stderr, "[assets] %s: no such asset in %s\n", location.c_str(),
+        Log::Warning("[assets] {}: no such asset in {}", location.c_str(),
                      state.package->Name().c_str());
     } else {
         const AssetRequest request{location, *entry, *state.package};

@@ -1,11 +1,12 @@
 #include "engine/save/Preferences.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/save/SaveStore.h"
 
 #include <nlohmann/json.hpp>
 
 #include <climits>
-#include <cstdio>
 #include <memory>
 
 namespace Engine {
@@ -46,7 +47,7 @@ void Preferences::Load() {
         if (value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX)
             values_[key] = value.get<int>();
         else
-            std::fprintf(stderr, "[save] preference '%s' is not an integer; ignored\n", key.c_str());
+            Log::Warning("[save] preference '{}' is not an integer; ignored", key.c_str());
     }
 }
 

@@ -1,11 +1,12 @@
 #include "engine/save/SaveStore.h"
 
+#include "engine/core/Log.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -118,14 +119,14 @@ bool SaveStore::WriteFileAtomically(const std::filesystem::path& path, const std
 
 bool SaveStore::Write(const std::string& name, const std::string& key, const nlohmann::json& value) {
     if (!IsValidName(name)) {
-        std::fprintf(stderr, "[save] refused record name '%s'\n", name.c_str());
+        Log::Warning("[save] refused record name '{}'", name.c_str());
         return false;
     }
     nlohmann::json root = nlohmann::json::object();
     root[key] = value;
     std::string error;
     if (!WriteFileAtomically(PathOf(name), root.dump(1, '\t') + "\n", error)) {
-        std::fprintf(stderr, "[save] %s: %s\n", name.c_str(), error.c_str());
+        Log::Warning("[save] {}: {}", name.c_str(), error.c_str());
         return false;
     }
     return true;
@@ -133,7 +134,7 @@ bool SaveStore::Write(const std::string& name, const std::string& key, const nlo
 
 std::optional<nlohmann::json> SaveStore::Read(const std::string& name, const std::string& key) {
     if (!IsValidName(name)) {
-        std::fprintf(stderr, "[save] refused record name '%s'\n", name.c_str());
+        Log::Warning("[save] refused record name '{}'", name.c_str());
         return std::nullopt;
     }
     const std::filesystem::path path = PathOf(name);
@@ -160,7 +161,7 @@ bool SaveStore::Exists(const std::string& name) const {
 
 bool SaveStore::Delete(const std::string& name) {
     if (!IsValidName(name)) {
-        std::fprintf(stderr, "[save] refused record name '%s'\n", name.c_str());
+        Log::Warning("[save] refused record name '{}'", name.c_str());
         return false;
     }
     std::error_code ec;
@@ -176,10 +177,10 @@ void SaveStore::SetAside(const std::string& name, const std::string& reason) {
         aside = path.string() + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
     std::filesystem::rename(path, aside, ec);
     if (ec)
-        std::fprintf(stderr, "[save] %s is damaged (%s) and could not be moved aside: %s\n", name.c_str(),
+        Log::Warning("[save] {} is damaged ({}) and could not be moved aside: {}", name.c_str(),
                      reason.c_str(), ec.message().c_str());
     else
-        std::fprintf(stderr, "[save] %s is damaged (%s); kept as %s, reading defaults\n", name.c_str(),
+        Log::Warning("[save] {} is damaged ({}); kept as {}, reading defaults", name.c_str(),
                      reason.c_str(), aside.filename().c_str());
 }
 
