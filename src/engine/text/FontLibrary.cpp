@@ -1,0 +1,147 @@
+#include "engine/text/FontLibrary.h"
+
+#include "engine/assets/AssetUtils.h"
+#include "engine/assets/BinaryAsset.h"
+
+#include <hb.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace Engine {
+namespace {
+
+struct FontFile {
+    const char* regular;
+    const char* bold;
+    const char* folder;  // below the system font folder
+};
+
+constexpr std::array<FontFile, static_cast<int>(FontRole::Count)> kFiles{{
+    {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "truetype/noto"},
+    {"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", "truetype/noto"},
+    {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf", "truetype/noto"},
+    {"NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", "truetype/noto"},
+    {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", "opentype/noto"},
+}};
+
+std::string Stem(const std::string& fileName) {
+    const auto dot = fileName.rfind('.');
+    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+
+}  // namespace
+
+FontLibrary& FontLibrary::I() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::Slot& FontLibrary::SlotOf(FontRole role, FontStyle style, CjkRegion region) {
+    const int r = role == FontRole::Cjk ? static_cast<int>(region) : 0;
+    return slots_[static_cast<int>(role)][static_cast<int>(style)][r];
+}
+
+bool FontLibrary::IsOpen(FontRole role, FontStyle style, CjkRegion region) const {
+    const int r = role == FontRole::Cjk ? static_cast<int>(region) : 0;
+    return slots_[static_cast<int>(role)][static_cast<int>(style)][r].face != nullptr;
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> FontLibrary::ReadFontFile(const std::string& fileName) {
+    const std::string location = "Fonts_" + Stem(fileName);
+    if (AssetUtils::DefaultPackage() && AssetUtils::Exists(location)) {
+        if (auto asset = AssetUtils::LoadAsset<BinaryAsset>(location); asset && !asset->bytes.empty())
+            return std::shared_ptr<const std::vector<std::uint8_t>>(asset, &asset->bytes);
+    }
+    for (const auto& file : kFiles) {
+        if (fileName != file.regular && fileName != file.bold) continue;
+        const std::string path = systemDir_ + "/" + file.folder + "/" + fileName;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) break;
+        auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                                  std::istreambuf_iterator<char>());
+        if (!bytes->empty()) return bytes;
+        break;
+    }
+    std::fprintf(stderr, "[text] font %s is neither in the package (%s) nor installed\n", fileName.c_str(),
+                 location.c_str());
+    return nullptr;
+}
+
+FontFace* FontLibrary::Face(FontRole role, FontStyle style, CjkRegion region) {
+    if (role >= FontRole::Count || style >= FontStyle::Count || region >= CjkRegion::Count) return nullptr;
+    Slot& slot = SlotOf(role, style, region);
+    if (slot.tried) return slot.face.get();
+    slot.tried = true;
+    const FontFile& file = kFiles[static_cast<int>(role)];
+    const std::string fileName = style == FontStyle::Bold ? file.bold : file.regular;
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    int faceIndex = 0;
+    if (role == FontRole::Cjk) {
+        auto& shared = cjkBytes_[static_cast<int>(style)];
+        if (!shared) shared = ReadFontFile(fileName);
+        bytes = shared;
+        faceIndex = static_cast<int>(region);  // the collection lists JP, KR, SC, TC first, in that order
+    } else {
+        bytes = ReadFontFile(fileName);
+    }
+    if (bytes) slot.face = FontFace::FromBytes(std::move(bytes), faceIndex, Stem(fileName));
+    // A missing bold face borrows the regular one rather than falling to another script's font.
+    if (!slot.face && style == FontStyle::Bold) return Face(role, FontStyle::Regular, region);
+    return slot.face.get();
+}
+
+FontRole FontLibrary::RoleForScript(std::uint32_t script) {
+    switch (static_cast<hb_script_t>(script)) {
+        case HB_SCRIPT_ARABIC: return FontRole::Arabic;
+        case HB_SCRIPT_DEVANAGARI: return FontRole::Devanagari;
+        case HB_SCRIPT_THAI: return FontRole::Thai;
+        case HB_SCRIPT_HAN:
+        case HB_SCRIPT_HIRAGANA:
+        case HB_SCRIPT_KATAKANA:
+        case HB_SCRIPT_HANGUL:
+        case HB_SCRIPT_BOPOMOFO: return FontRole::Cjk;
+        default: return FontRole::Latin;
+    }
+}
+
+CjkRegion FontLibrary::RegionForLanguage(std::string_view language) const {
+    auto starts = [&](std::string_view prefix) { return language.substr(0, prefix.size()) == prefix; };
+    if (starts("ja")) return CjkRegion::Japanese;
+    if (starts("ko")) return CjkRegion::Korean;
+    if (starts("zh")) {
+        for (std::string_view tag : {"TW", "HK", "MO", "Hant", "tw", "hk", "hant"})
+            if (language.find(tag) != std::string_view::npos) return CjkRegion::TraditionalChinese;
+        return CjkRegion::SimplifiedChinese;
+    }
+    return cjkRegion_;
+}
+
+FontFace* FontLibrary::ForCodepoint(char32_t codepoint, std::uint32_t script, FontStyle style,
+                                    CjkRegion region) {
+    const FontRole preferred = RoleForScript(script);
+    // Kana and Hangul always read best in their own region's face.
+    switch (static_cast<hb_script_t>(script)) {
+        case HB_SCRIPT_HIRAGANA:
+        case HB_SCRIPT_KATAKANA: region = CjkRegion::Japanese; break;
+        case HB_SCRIPT_HANGUL: region = CjkRegion::Korean; break;
+        default: break;
+    }
+    if (FontFace* face = Face(preferred, style, region); face && face->Has(codepoint)) return face;
+    for (int r = 0; r < static_cast<int>(FontRole::Count); ++r) {
+        const auto role = static_cast<FontRole>(r);
+        if (role == preferred) continue;
+        if (FontFace* face = Face(role, style, region); face && face->Has(codepoint)) return face;
+    }
+    return nullptr;
+}
+
+void FontLibrary::Reset() {
+    for (auto& role : slots_)
+        for (auto& style : role)
+            for (auto& slot : style) slot = Slot{};
+    for (auto& bytes : cjkBytes_) bytes.reset();
+}
+
+}  // namespace Engine

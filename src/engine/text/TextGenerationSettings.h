@@ -1,0 +1,42 @@
+#pragma once
+// TextGenerationSettings: everything besides the string that decides how a text is laid out: font
+// style and size, the box it fills (size and pivot, in the text's local units), alignment, wrapping,
+// best fit and colour.
+#include "engine/text/FontLibrary.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+
+namespace Engine {
+
+enum class TextAnchor : std::uint8_t {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+enum class HorizontalWrapMode : std::uint8_t { Wrap, Overflow };
+enum class VerticalWrapMode : std::uint8_t { Truncate, Overflow };
+
+struct TextGenerationSettings {
+    float fontSize = 36.0f;  // local units per em
+    FontStyle fontStyle = FontStyle::Regular;
+    float lineSpacing = 1.0f;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+    bool richText = true;
+    // Best fit: the largest whole size in [min, max] at which the text fits the box, words unbroken.
+    bool resizeTextForBestFit = false;
+    float resizeTextMinSize = 10.0f;
+    float resizeTextMaxSize = 0.0f;  // 0: the font size
+    glm::vec4 color{1.0f};           // straight RGBA
+    glm::vec2 extents{0.0f};         // the box's size; a zero width never wraps
+    glm::vec2 pivot{0.5f};           // where the local origin sits in the box
+    std::string language;            // BCP 47 code; picks CJK glyph forms
+    float pixelsPerUnit = 1.0f;      // screen pixels per local unit: glyphs are rasterised to match
+};
+
+}  // namespace Engine
