@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -45,7 +46,7 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json) {
         }
     }
     if (out.empty()) {
-        std::cerr << "AnimationCurve: no usable keys, using a straight line" << std::endl;
+        Log::Warning("AnimationCurve: no usable keys, using a straight line");
         return AnimationCurve();
     }
     return AnimationCurve(std::move(out));

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <glm/common.hpp>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/tween/Easing.h"
 
 namespace Engine {
@@ -48,7 +48,7 @@ TweenManager& TweenManager::Instance() {
     return manager;
 }
 
-void TweenManager::Log(const char* message) { std::cerr << "Tween: " << message << std::endl; }
+void TweenManager::Log(const char* message) { Engine::Log::Warning("Tween: {}", message); }
 
 // --- Pool ---
 

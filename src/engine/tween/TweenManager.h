@@ -53,6 +53,7 @@ public:
     void Complete(TweenRecord& record);
     void Restart(TweenRecord& record);
     void Goto(TweenRecord& record, double seconds);
+    // One warning line through the engine log.
     static void Log(const char* message);
 
 private:

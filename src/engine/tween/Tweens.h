@@ -1,8 +1,9 @@
 #pragma once
-// Tweens: the factories for tweens of free values (a float, an integer counter, a vector or a colour
-// reached through a getter and a setter), timed calls and shakes. Each returns a playing tween that
-// starts on the next frame step and reads its start value then. The typed shortcuts for engine objects
-// (move, scale, rotate, colour, fade...) are in ObjectTweens.
+// Tweens: the factories for every tween: free values (a float, an integer counter, a vector or a colour
+// reached through a getter and a setter), timed calls and shakes, and the typed shortcuts for engine
+// objects (move, scale, rotate, size, pivot, colour, fade, fill). Each returns a playing tween that
+// starts on the next frame step and reads its start value then. A typed tween targets the object it
+// animates (KillTarget(&object) stops it) and dies with that object or component.
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -10,8 +11,15 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace Engine {
+
+class RectTransform;
+class Object;
+class Image;
+class CanvasGroup;
+class Text;
 
 class Tweens {
 public:
@@ -40,6 +48,46 @@ public:
     static Tween Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
                        float duration, glm::vec3 strength, int vibrato = 10, float randomness = 90.0f,
                        bool fadeOut = true);
+    // --- Rectangle transforms ---
+    // World position.
+    static Tween Move(RectTransform& rect, glm::vec3 world, float duration);
+    static Tween MoveX(RectTransform& rect, float x, float duration);
+    static Tween MoveY(RectTransform& rect, float y, float duration);
+    // Position in the parent's frame (the pivot's place).
+    static Tween LocalMove(RectTransform& rect, glm::vec3 local, float duration);
+    static Tween LocalMoveX(RectTransform& rect, float x, float duration);
+    static Tween LocalMoveY(RectTransform& rect, float y, float duration);
+    static Tween LocalMoveZ(RectTransform& rect, float z, float duration);
+    // Anchored position (the pivot's offset from its anchors), as layout code places interface parts.
+    static Tween AnchorPos(RectTransform& rect, glm::vec2 position, float duration);
+    static Tween AnchorPosX(RectTransform& rect, float x, float duration);
+    static Tween AnchorPosY(RectTransform& rect, float y, float duration);
+    static Tween Scale(RectTransform& rect, glm::vec3 scale, float duration);
+    static Tween Scale(RectTransform& rect, float uniform, float duration);
+    static Tween ScaleX(RectTransform& rect, float x, float duration);
+    static Tween ScaleY(RectTransform& rect, float y, float duration);
+    // Local Euler angles in degrees.
+    static Tween LocalRotate(RectTransform& rect, glm::vec3 euler, float duration,
+                             RotateMode mode = RotateMode::Shortest);
+    // World Euler angles in degrees.
+    static Tween Rotate(RectTransform& rect, glm::vec3 euler, float duration,
+                        RotateMode mode = RotateMode::Shortest);
+    // The resolved rectangle size (width, height), or one side of it.
+    static Tween Size(RectTransform& rect, glm::vec2 size, float duration);
+    static Tween Width(RectTransform& rect, float width, float duration);
+    static Tween Height(RectTransform& rect, float height, float duration);
+    static Tween SizeDelta(RectTransform& rect, glm::vec2 sizeDelta, float duration);
+    static Tween Pivot(RectTransform& rect, glm::vec2 pivot, float duration);
+    static Tween PivotX(RectTransform& rect, float x, float duration);
+    static Tween PivotY(RectTransform& rect, float y, float duration);
+    // Shakes of the local position, local angles or scale around their values at start.
+    static Tween ShakePosition(RectTransform& rect, float duration, glm::vec3 strength, int vibrato = 10,
+                               float randomness = 90.0f, bool fadeOut = true);
+    static Tween ShakeRotation(RectTransform& rect, float duration, glm::vec3 strength, int vibrato = 10,
+                               float randomness = 90.0f, bool fadeOut = true);
+    static Tween ShakeScale(RectTransform& rect, float duration, glm::vec3 strength, int vibrato = 10,
+                            float randomness = 90.0f, bool fadeOut = true);
+
     // A new empty sequence (same as Sequence::Create).
     static Sequence NewSequence() { return Sequence::Create(); }
 };
