@@ -1,5 +1,6 @@
 #include "puzzle/hint/HintHandler.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -60,6 +61,16 @@ HintHandler HintHandler::FromLevelIds(const std::vector<int>& ids) {
     return HintHandler(pipes);
 }
 
+void HintHandler::SetClock(Clock clock, int readEvery) {
+    if (clock) {
+        clock_ = std::move(clock);
+        readEvery_ = std::max(readEvery, 1);
+    } else {
+        clock_ = &HintHandler::RealTime;
+        readEvery_ = kRealTimeReadEvery;
+    }
+}
+
 int HintHandler::GetColorIndex(const HintColor& color) {
     for (std::size_t i = 0; i < colors.size(); ++i) {
         if (colors[i] == color) return static_cast<int>(i);
@@ -72,7 +83,7 @@ bool HintHandler::Run(int moveLimit, double timeLimit, PathList& paths) {
     const double start = clock_();
     lastRun_ = RunStats{};
     paths.Clear(moveLimit);
-    if (initBoard.PipeCount() > PathList::kMaxPipeIndex + 1) {
+    if (initBoard.PipeCount() > kMaxPipes) {
         Log("HintHandler: " + std::to_string(initBoard.PipeCount()) + " bottles are too many to plan for");
         return false;
     }
@@ -84,7 +95,7 @@ bool HintHandler::Run(int moveLimit, double timeLimit, PathList& paths) {
     if (std::isnan(timeLimit)) timeLimit = 0.0;
 
     HintSearch search(initBoard);
-    search.GetAllHints(std::min(moveLimit, kMaxMoveLimit), start + timeLimit, clock_, paths);
+    search.GetAllHints(std::min(moveLimit, kMaxMoveLimit), start + timeLimit, clock_, readEvery_, paths);
     lastRun_.pours = search.Pours();
     lastRun_.reachedDeadline = search.ReachedDeadline();
     lastRun_.searchSeconds = clock_() - start;

@@ -23,6 +23,8 @@ public:
 
     // Plans longer than this are cut to it: the search goes one call deeper per pour.
     static constexpr int kMaxMoveLimit = 64;
+    // Boards with more bottles get no plan.
+    static constexpr int kMaxPipes = HintSearch::kMaxPipes;
 
     // Colour values in order of first appearance; a colour's position is its index.
     std::vector<HintColor> colors;
@@ -42,7 +44,11 @@ public:
 
     // Seconds since the program started; the default clock.
     static double RealTime();
-    void SetClock(Clock clock) { clock_ = clock ? std::move(clock) : Clock(&HintHandler::RealTime); }
+    // The search tests its deadline on entry to every call; it reads this clock on every call, or
+    // every `readEvery` calls when reading it costs more than a node. The default clock is read every
+    // kRealTimeReadEvery calls, a few microseconds of search.
+    void SetClock(Clock clock, int readEvery = 1);
+    static constexpr int kRealTimeReadEvery = 16;
     // The default sink writes the line to standard output.
     void SetLog(LogSink log) { log_ = std::move(log); }
 
@@ -59,6 +65,7 @@ private:
     void Log(const std::string& line) const;
 
     Clock clock_;
+    int readEvery_ = kRealTimeReadEvery;
     LogSink log_;
     RunStats lastRun_;
 };

@@ -1,12 +1,13 @@
 #pragma once
 // HintSearch: the hint planner's depth-first search. It explores pours from a Board up to a step
 // limit and a deadline and adds every path the rules keep to a PathList. It pours in place on a flat
-// copy of the board (four units per bottle, colour indices) and keeps each bottle's top colour, top
-// run and free space, the board score and the count of unfinished bottles up to date pour by pour, so
-// a node costs a few comparisons per bottle pair and allocates nothing but its share of the PathList.
+// copy of the board (four units per bottle, colour indices) and keeps, pour by pour, each bottle's top
+// colour, top run and free space, bit sets of the bottles by top colour and by free space, the board
+// score and the count of unfinished bottles; so a node costs a few bit operations per legal pour and
+// allocates nothing but its share of the PathList.
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "puzzle/hint/Board.h"
 #include "puzzle/hint/PathList.h"
@@ -17,38 +18,63 @@ class HintSearch {
 public:
     // Seconds on a clock that only moves forward.
     using Clock = std::function<double()>;
+    // Bottles are bits of one word.
+    static constexpr int kMaxPipes = 64;
 
+    // The board must have at most kMaxPipes bottles.
     explicit HintSearch(const Board& board);
 
-    // Explores from the board with `stepLeft` pours; the deadline is tested against `clock` on entry
-    // to every search call. Paths are appended to `paths` unsorted, in the order they are found.
-    void GetAllHints(int stepLeft, double deadline, const Clock& clock, PathList& paths);
+    // Explores from the board with `stepLeft` pours. The deadline is tested on entry to every search
+    // call against the clock, read afresh every `readEvery` calls (1: every call). Paths are appended
+    // to `paths` unsorted, in the order they are found.
+    void GetAllHints(int stepLeft, double deadline, const Clock& clock, int readEvery, PathList& paths);
 
     // Pours tried by the last GetAllHints, counting the last pour of every path.
     std::uint64_t Pours() const { return pours_; }
-    // Whether the last GetAllHints met its deadline before exploring everything.
+    // Whether the last GetAllHints met its deadline.
     bool ReachedDeadline() const { return reachedDeadline_; }
 
 private:
+    using Bits = std::uint64_t;
+    // One bottle's top: colour (-1 when empty), run size, empty units, whether the liquid is one run.
+    struct Top {
+        std::int16_t color;
+        std::uint8_t run;
+        std::uint8_t empty;
+        std::uint8_t oneRun;
+    };
+    // Colour indices of a board of kMaxPipes bottles.
+    static constexpr int kMaxColors = kMaxPipes * Board::kUnits;
+
     void Search(int stepLeft, std::uint32_t prefix, int depth, int moveScore);
+    // A call with one step left: only its first legal pour counts.
+    void LastStep(std::uint32_t prefix, int depth, int moveScore);
+    bool DeadlinePassed();
     void RecomputeTop(int pipe);
+    // Score of the board after pouring `from`'s top run onto `to`.
+    int ScoreAfter(const Top& source, const Top& target) const;
 
     int pipeCount_ = 0;
     // Bottom unit first, -1 for empty.
-    std::vector<int> units_;
-    // Per bottle: top colour (-1 when empty), top run, empty units, and whether the liquid is one run.
-    std::vector<int> top_;
-    std::vector<int> run_;
-    std::vector<int> empty_;
-    std::vector<std::uint8_t> oneRun_;
-    // Per colour index: non-empty bottles whose bottom unit has that colour.
-    std::vector<int> bottomCount_;
+    std::array<std::int16_t, kMaxPipes * Board::kUnits> units_{};
+    std::array<Top, kMaxPipes> top_{};
+    // Per colour index: the bottles whose top unit has it, and the non-empty bottles whose bottom
+    // unit has it.
+    std::array<Bits, kMaxColors> topBits_{};
+    std::array<int, kMaxColors> bottomCount_{};
+    // room_[k]: bottles with at least k empty units (room_[4]: the empty bottles).
+    std::array<Bits, Board::kUnits + 1> room_{};
+    // Bottles that can be poured from: neither empty nor full of one colour.
+    Bits movable_ = 0;
     // Board::GetScore of the current board, and its bottles neither empty nor full of one colour.
     int score_ = 0;
     int unfinished_ = 0;
 
     double deadline_ = 0.0;
     const Clock* clock_ = nullptr;
+    int readEvery_ = 1;
+    int untilRead_ = 0;
+    double now_ = 0.0;
     PathList* paths_ = nullptr;
     std::uint64_t pours_ = 0;
     bool reachedDeadline_ = false;

@@ -15,8 +15,6 @@ class PathList {
 public:
     // Node id of the empty prefix.
     static constexpr std::uint32_t kRoot = UINT32_MAX;
-    // Largest bottle index a pour can name.
-    static constexpr int kMaxPipeIndex = UINT16_MAX;
 
     // Empties the list, keeping its storage for the next search.
     void Clear(int maxMoveCount);
