@@ -19,7 +19,7 @@ struct WordInfo {
 
 inline int Nibble(std::uint16_t word, int k) { return (word >> (4 * k)) & 0xF; }
 
-inline WordInfo Info(std::uint16_t word) {
+WordInfo ComputeInfo(std::uint16_t word) {
     WordInfo info{};
     if (word == 0) return info;
     info.fill = (31 - __builtin_clz(static_cast<unsigned>(word))) / 4 + 1;
@@ -32,7 +32,28 @@ inline WordInfo Info(std::uint16_t word) {
     return info;
 }
 
-inline int Score(std::uint16_t word) { return Info(word).score; }
+// Every possible bottle word worked out once: fill, top, run, bottom and score packed in 17 bits.
+const std::vector<std::uint32_t>& InfoTable() {
+    static const std::vector<std::uint32_t> table = [] {
+        std::vector<std::uint32_t> out(1u << 16);
+        for (std::uint32_t word = 0; word < out.size(); ++word) {
+            const WordInfo info = ComputeInfo(static_cast<std::uint16_t>(word));
+            out[word] = static_cast<std::uint32_t>(info.fill) | static_cast<std::uint32_t>(info.top) << 3 |
+                        static_cast<std::uint32_t>(info.run) << 7 | static_cast<std::uint32_t>(info.bottom) << 10 |
+                        static_cast<std::uint32_t>(info.score + 1) << 14;
+        }
+        return out;
+    }();
+    return table;
+}
+
+inline WordInfo Info(const std::uint32_t* table, std::uint16_t word) {
+    const std::uint32_t packed = table[word];
+    return WordInfo{static_cast<int>(packed & 7), static_cast<int>(packed >> 3 & 15), static_cast<int>(packed >> 7 & 7),
+                    static_cast<int>(packed >> 10 & 15), static_cast<int>(packed >> 14) - 1};
+}
+
+inline int Score(const std::uint32_t* table, std::uint16_t word) { return static_cast<int>(table[word] >> 14) - 1; }
 
 inline std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
     const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
@@ -73,7 +94,7 @@ std::uint32_t BoardSearch::Hash(const Packed& board) {
 }
 
 void BoardSearch::ResetTable() {
-    constexpr std::size_t kSmall = 1u << 12;
+    constexpr std::size_t kSmall = 1u << 10;
     if (table.size() > (1u << 16)) {
         std::vector<Slot>(kSmall).swap(table);
     } else {
@@ -188,11 +209,17 @@ void BoardSearch::SiftDown(int position) {
 void BoardSearch::Expand(std::uint32_t index) {
     const Node parentNode = At(index);
     const Packed& board = parentNode.board;
+    const std::uint32_t* table = InfoTable().data();
     WordInfo info[MaxPipes];
     int bottomCount[MaxColors + 1] = {};
+    // Targets as bit sets, so each source visits only the bottles it may pour into, in ascending order.
+    std::uint32_t topMask[MaxColors + 1] = {};  // bottles by top colour (0: empty bottles)
+    std::uint32_t roomMask[5] = {};             // bottles with at least k free slots
     for (int p = 0; p < pipes; ++p) {
-        info[p] = Info(board.words[p]);
+        info[p] = Info(table, board.words[p]);
         if (info[p].fill > 0) ++bottomCount[info[p].bottom];
+        topMask[info[p].top] |= 1u << p;
+        for (int k = 1; k <= 4 - info[p].fill; ++k) roomMask[k] |= 1u << p;
     }
     const int childG = parentNode.g + 1;
     for (int i = 0; i < pipes; ++i) {
@@ -204,19 +231,18 @@ void BoardSearch::Expand(std::uint32_t index) {
         const std::uint16_t runBits = static_cast<std::uint16_t>((0x1111u & ((1u << (4 * num)) - 1)) * color);
         const std::uint16_t newFrom = static_cast<std::uint16_t>(board.words[i] & ((1u << (4 * (from.fill - num))) - 1));
         const bool fromEmpties = from.fill == num;
-        const int fromDelta = Score(newFrom) - from.score;
-        for (int j = 0; j < pipes; ++j) {
-            if (j == i) continue;
+        const int fromDelta = Score(table, newFrom) - from.score;
+        for (std::uint32_t targets = (topMask[color] | topMask[0]) & roomMask[num] & ~(1u << i); targets != 0;
+             targets &= targets - 1) {
+            const int j = __builtin_ctz(targets);
             const WordInfo& to = info[j];
-            if (to.fill != 0 && to.top != color) continue;
-            if (4 - to.fill < num) continue;
             const std::uint16_t newTo = static_cast<std::uint16_t>(board.words[j] | (runBits << (4 * to.fill)));
             int bottoms = 0;
             if (fromEmpties && to.fill != 0)
                 bottoms = -1 + (bottomCount[color] == 1);
             else if (!fromEmpties && to.fill == 0)
                 bottoms = 1 - (bottomCount[color] == 0);
-            const int childH = parentNode.h + fromDelta + Score(newTo) - to.score + bottoms;
+            const int childH = parentNode.h + fromDelta + Score(table, newTo) - to.score + bottoms;
             Packed child = board;
             child.words[i] = newFrom;
             child.words[j] = newTo;

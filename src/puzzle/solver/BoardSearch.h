@@ -57,7 +57,7 @@ private:
 
     static constexpr std::uint32_t kNone = UINT32_MAX;
     static constexpr std::uint32_t kClosed = UINT32_MAX;
-    static constexpr int kChunkBits = 14;
+    static constexpr int kChunkBits = 10;
 
     Node& At(std::uint32_t index) { return chunks[index >> kChunkBits][index & ((1u << kChunkBits) - 1)]; }
     const Node& At(std::uint32_t index) const { return chunks[index >> kChunkBits][index & ((1u << kChunkBits) - 1)]; }
