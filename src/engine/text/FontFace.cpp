@@ -1,10 +1,11 @@
 #include "engine/text/FontFace.h"
 
+#include "engine/core/Log.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
 
-#include <cstdio>
 
 namespace Engine {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 FT_Library Library() {
     static FT_Library library = [] {
         FT_Library lib = nullptr;
-        if (FT_Init_FreeType(&lib) != 0) std::fprintf(stderr, "[text] FreeType failed to start\n");
+        if (FT_Init_FreeType(&lib) != 0) Log::Warning("[text] FreeType failed to start");
         return lib;
     }();
     return library;
@@ -25,18 +26,18 @@ FontFace::~FontFace() {
     if (face_) FT_Done_Face(face_);
 }
 
-std::unique_ptr<FontFace> FontFace::FromBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                              int faceIndex, std::string name) {
-    if (!bytes || bytes->empty() || !Library()) return nullptr;
+std::unique_ptr<FontFace> FontFace::FromBytes(const std::uint8_t* data, std::size_t byteCount,
+                                              std::shared_ptr<const void> owner, int faceIndex,
+                                              std::string name) {
+    if (!data || byteCount == 0 || !Library()) return nullptr;
     std::unique_ptr<FontFace> font(new FontFace());
     static std::uint32_t nextId = 1;
     font->id_ = nextId++;
     font->name_ = std::move(name);
-    font->bytes_ = std::move(bytes);
-    const auto* data = font->bytes_->data();
-    const auto size = static_cast<FT_Long>(font->bytes_->size());
+    font->owner_ = std::move(owner);
+    const auto size = static_cast<FT_Long>(byteCount);
     if (FT_New_Memory_Face(Library(), data, size, faceIndex, &font->face_) != 0) {
-        std::fprintf(stderr, "[text] %s: not a readable font (face %d)\n", font->name_.c_str(), faceIndex);
+        Log::Warning("[text] {}: not a readable font (face {})", font->name_, faceIndex);
         font->face_ = nullptr;
         return nullptr;
     }

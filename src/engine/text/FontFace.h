@@ -27,9 +27,11 @@ public:
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
-    // Opens face faceIndex of a font file's bytes; null (and a log line) when they are not a font.
-    static std::unique_ptr<FontFace> FromBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                               int faceIndex, std::string name);
+    // Opens face faceIndex of a font file's bytes, which owner keeps alive for as long as the face
+    // lives; null (and a log line) when they are not a font.
+    static std::unique_ptr<FontFace> FromBytes(const std::uint8_t* data, std::size_t size,
+                                               std::shared_ptr<const void> owner, int faceIndex,
+                                               std::string name);
 
     const std::string& Name() const { return name_; }
     // Unique for the run, never reused: glyph caches key on it.
@@ -49,7 +51,7 @@ private:
     FontFace() = default;
     std::string name_;
     std::uint32_t id_ = 0;
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
+    std::shared_ptr<const void> owner_;
     FT_FaceRec_* face_ = nullptr;
     hb_font_t* hbFont_ = nullptr;
     int unitsPerEm_ = 1000;

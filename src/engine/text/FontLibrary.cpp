@@ -1,13 +1,13 @@
 #include "engine/text/FontLibrary.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/assets/AssetUtils.h"
 #include "engine/assets/BinaryAsset.h"
+#include "engine/text/MappedFile.h"
 
 #include <hb.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace Engine {
 namespace {
@@ -48,25 +48,25 @@ bool FontLibrary::IsOpen(FontRole role, FontStyle style, CjkRegion region) const
     return slots_[static_cast<int>(role)][static_cast<int>(style)][r].face != nullptr;
 }
 
-std::shared_ptr<const std::vector<std::uint8_t>> FontLibrary::ReadFontFile(const std::string& fileName) {
+FontLibrary::FontBytes FontLibrary::ReadFontFile(const std::string& fileName) {
     const std::string location = "Fonts_" + Stem(fileName);
-    if (AssetUtils::DefaultPackage() && AssetUtils::Exists(location)) {
+    if (const AssetPackage* package = AssetUtils::DefaultPackage(); package && AssetUtils::Exists(location)) {
+        // A folder package's font is mapped where it lies; a zipped one is read whole.
+        if (const AssetEntry* entry = package->Manifest().Find(location))
+            if (auto mapped = MappedFile::Open(package->Path() + "/" + entry->file))
+                return {mapped->Data(), mapped->Size(), mapped};
         if (auto asset = AssetUtils::LoadAsset<BinaryAsset>(location); asset && !asset->bytes.empty())
-            return std::shared_ptr<const std::vector<std::uint8_t>>(asset, &asset->bytes);
+            return {asset->bytes.data(), asset->bytes.size(), asset};
     }
     for (const auto& file : kFiles) {
         if (fileName != file.regular && fileName != file.bold) continue;
-        const std::string path = systemDir_ + "/" + file.folder + "/" + fileName;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) break;
-        auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                                  std::istreambuf_iterator<char>());
-        if (!bytes->empty()) return bytes;
+        if (auto mapped = MappedFile::Open(systemDir_ + "/" + file.folder + "/" + fileName))
+            return {mapped->Data(), mapped->Size(), mapped};
         break;
     }
-    std::fprintf(stderr, "[text] font %s is neither in the package (%s) nor installed\n", fileName.c_str(),
-                 location.c_str());
-    return nullptr;
+    Log::Warning("[text] font {} is neither in the package ({}) nor installed", fileName,
+                 location);
+    return {};
 }
 
 FontFace* FontLibrary::Face(FontRole role, FontStyle style, CjkRegion region) {
@@ -76,17 +76,18 @@ FontFace* FontLibrary::Face(FontRole role, FontStyle style, CjkRegion region) {
     slot.tried = true;
     const FontFile& file = kFiles[static_cast<int>(role)];
     const std::string fileName = style == FontStyle::Bold ? file.bold : file.regular;
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    FontBytes bytes;
     int faceIndex = 0;
     if (role == FontRole::Cjk) {
         auto& shared = cjkBytes_[static_cast<int>(style)];
-        if (!shared) shared = ReadFontFile(fileName);
+        if (!shared.data) shared = ReadFontFile(fileName);
         bytes = shared;
         faceIndex = static_cast<int>(region);  // the collection lists JP, KR, SC, TC first, in that order
     } else {
         bytes = ReadFontFile(fileName);
     }
-    if (bytes) slot.face = FontFace::FromBytes(std::move(bytes), faceIndex, Stem(fileName));
+    if (bytes.data)
+        slot.face = FontFace::FromBytes(bytes.data, bytes.size, std::move(bytes.owner), faceIndex, Stem(fileName));
     // A missing bold face borrows the regular one rather than falling to another script's font.
     if (!slot.face && style == FontStyle::Bold) return Face(role, FontStyle::Regular, region);
     return slot.face.get();
@@ -141,7 +142,7 @@ void FontLibrary::Reset() {
     for (auto& role : slots_)
         for (auto& style : role)
             for (auto& slot : style) slot = Slot{};
-    for (auto& bytes : cjkBytes_) bytes.reset();
+    for (auto& bytes : cjkBytes_) bytes = FontBytes{};
 }
 
 }  // namespace Engine

@@ -58,13 +58,18 @@ private:
     };
     static constexpr int kRegions = static_cast<int>(CjkRegion::Count);
     Slot& SlotOf(FontRole role, FontStyle style, CjkRegion region);
-    std::shared_ptr<const std::vector<std::uint8_t>> ReadFontFile(const std::string& fileName);
+    struct FontBytes {
+        const std::uint8_t* data = nullptr;
+        std::size_t size = 0;
+        std::shared_ptr<const void> owner;
+    };
+    FontBytes ReadFontFile(const std::string& fileName);
 
     std::array<std::array<std::array<Slot, kRegions>, static_cast<int>(FontStyle::Count)>,
                static_cast<int>(FontRole::Count)>
         slots_;
     // The CJK collection's bytes are shared by its region faces.
-    std::array<std::shared_ptr<const std::vector<std::uint8_t>>, static_cast<int>(FontStyle::Count)> cjkBytes_;
+    std::array<FontBytes, static_cast<int>(FontStyle::Count)> cjkBytes_;
     CjkRegion cjkRegion_ = CjkRegion::SimplifiedChinese;
     std::string systemDir_ = "/usr/share/fonts";
 };

@@ -1,7 +1,8 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace Engine {
 namespace {
@@ -73,12 +74,12 @@ const AtlasGlyph& GlyphAtlas::Get(const FontFace& face, std::uint32_t glyph, int
         const int h = bitmap.height + 2 * kGap;
         int page = 0, x = 0, y = 0;
         if (w > pageSize_ || h > pageSize_) {
-            std::fprintf(stderr, "[text] glyph %u of %s at %d px is larger than an atlas page\n", glyph,
-                         face.Name().c_str(), pixelSize);
+            Log::Warning("[text] glyph {} of {} at {} px is larger than an atlas page", glyph,
+                         face.Name(), pixelSize);
         } else {
             if (!Place(w, h, page, x, y)) {
                 // Every page is full: start over; texts see the new generation and rebuild.
-                std::fprintf(stderr, "[text] glyph atlas full (%d pages); starting over\n", PageCount());
+                Log::Warning("[text] glyph atlas full ({} pages); starting over", PageCount());
                 Clear();
                 Place(w, h, page, x, y);
             }

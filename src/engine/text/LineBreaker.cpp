@@ -1,8 +1,9 @@
 #include "engine/text/LineBreaker.h"
 
+#include "engine/core/Log.h"
+
 #include <unicode/ubrk.h>
 
-#include <cstdio>
 
 namespace Engine {
 
@@ -15,7 +16,7 @@ LineBreaker::LineBreaker() {
     UErrorCode status = U_ZERO_ERROR;
     iterator_ = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
     if (U_FAILURE(status)) {
-        std::fprintf(stderr, "[text] ICU line breaking unavailable (%s); breaking at spaces only\n",
+        Log::Warning("[text] ICU line breaking unavailable ({}); breaking at spaces only",
                      u_errorName(status));
         iterator_ = nullptr;
     }
