@@ -89,9 +89,9 @@ TEST(BoardSearch, SameSearchAsTheGenericEngine) {
     int solvedBoards = 0;
     int unsolvedBoards = 0;
     BoardSearch fast;
-    for (int seed = 0; seed < 60; ++seed) {
+    for (int seed = 0; seed < 72; ++seed) {
         LevelRandom random(static_cast<std::uint64_t>(seed));
-        const int colors = seed < 20 ? random.Range(2, 5) : random.Range(7, 9);
+        const int colors = seed < 20 ? random.Range(2, 5) : (seed < 60 ? random.Range(7, 9) : random.Range(10, 12));
         const int empties = seed % 7 == 0 ? 1 : 2;
         const auto level = DrovakLevelGenerator::RandomLevel(colors, empties, random);
         const GameState board = DrovakLevelGenerator::InitGameState(level.ids);
