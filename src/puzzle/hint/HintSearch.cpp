@@ -19,20 +19,20 @@ HintSearch::HintSearch(const Board& board) : pipeCount_(std::min(board.PipeCount
         for (int k = 0; k < kUnits; ++k) {
             // A colour index the arrays cannot hold reads as empty; boards this big get no plan anyway.
             const int color = board.pipes[i][k];
-            units_[i * kUnits + k] = static_cast<std::int16_t>(color >= 0 && color < kMaxColors ? color : kEmpty);
+            const std::uint16_t slot = static_cast<std::uint16_t>(color >= 0 && color < kMaxColors ? color : kEmpty);
+            units_[i] |= static_cast<std::uint64_t>(slot) << (16 * k);
         }
     }
     for (int i = 0; i < pipeCount_; ++i) {
-        int empty = 0;
-        while (empty < kUnits && units_[i * kUnits + kUnits - 1 - empty] == kEmpty) ++empty;
-        top_[i].empty = static_cast<std::uint8_t>(empty);
-        RecomputeTop(i);
-        for (int k = 1; k <= empty; ++k) room_[k] |= Bit(i);
-        if (empty < kUnits) {
+        int filled = kUnits;
+        while (filled > 0 && Unit(i, filled - 1) == kEmpty) --filled;
+        top_[i] = TopOf(i, filled);
+        SetRoom(i, kUnits - filled);
+        if (filled > 0) {
             topBits_[top_[i].color] |= Bit(i);
-            ++bottomCount_[units_[i * kUnits]];
+            ++bottomCount_[Unit(i, 0)];
         }
-        if (top_[i].run != kUnits && empty != kUnits) {
+        if (top_[i].run != kUnits && filled > 0) {
             ++unfinished_;
             movable_ |= Bit(i);
         }
@@ -40,22 +40,18 @@ HintSearch::HintSearch(const Board& board) : pipeCount_(std::min(board.PipeCount
     score_ = board.GetScore();
 }
 
-void HintSearch::RecomputeTop(int pipe) {
-    Top& top = top_[pipe];
-    const int filled = kUnits - top.empty;
-    if (filled == 0) {
-        top.color = kEmpty;
-        top.run = 0;
-        top.oneRun = 0;
-        return;
-    }
-    const std::int16_t* units = &units_[pipe * kUnits];
-    const std::int16_t color = units[filled - 1];
+HintSearch::Top HintSearch::TopOf(int pipe, int filled) const {
+    if (filled == 0) return Top{kEmpty, 0, kUnits, 0};
+    const int color = Unit(pipe, filled - 1);
     int run = 1;
-    while (run < filled && units[filled - 1 - run] == color) ++run;
-    top.color = color;
-    top.run = static_cast<std::uint8_t>(run);
-    top.oneRun = run == filled;
+    while (run < filled && Unit(pipe, filled - 1 - run) == color) ++run;
+    return Top{static_cast<std::int16_t>(color), static_cast<std::uint8_t>(run),
+               static_cast<std::uint8_t>(kUnits - filled), run == filled};
+}
+
+inline void HintSearch::SetRoom(int pipe, int empty) {
+    const Bits bit = Bit(pipe);
+    for (int k = 1; k <= kUnits; ++k) room_[k - 1] = (room_[k - 1] & ~bit) | (empty >= k ? bit : 0);
 }
 
 void HintSearch::GetAllHints(int stepLeft, double deadline, const Clock& clock, int readEvery, PathList& paths) {
@@ -103,8 +99,8 @@ inline void HintSearch::LastStep(std::uint32_t prefix, int depth, int moveScore)
         const Top source = top_[from];
         const bool wholeBottle = source.run + source.empty == kUnits;
         Bits targets = topBits_[source.color];
-        if (!wholeBottle) targets |= room_[kUnits];
-        targets &= room_[source.run] & ~Bit(from);
+        if (!wholeBottle) targets |= room_[kUnits - 1];
+        targets &= room_[source.run - 1] & ~Bit(from);
         if (targets == 0) continue;
         const int to = std::countr_zero(targets);
         const Top& target = top_[to];
@@ -127,8 +123,8 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
         const bool wholeBottle = run + empty == kUnits;
         // Same top colour, or empty unless the source is one run; the whole run must fit.
         Bits targets = topBits_[color];
-        if (!wholeBottle) targets |= room_[kUnits];
-        targets &= room_[run] & ~Bit(from);
+        if (!wholeBottle) targets |= room_[kUnits - 1];
+        targets &= room_[run - 1] & ~Bit(from);
         const int baseScore = empty + 2 * run;
         for (; targets != 0; targets &= targets - 1) {
             const int to = std::countr_zero(targets);
@@ -150,15 +146,19 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
             // Pour in place, search on, and pour back.
             const Bits savedMovable = movable_;
             const Bits savedColorBits = topBits_[color];
+            const std::array<Bits, kUnits> savedRoom = room_;
+            const std::uint64_t savedFromUnits = units_[from];
+            const std::uint64_t savedToUnits = units_[to];
             const int savedScore = score_;
             const int savedUnfinished = unfinished_;
 
-            std::int16_t* targetUnits = &units_[to * kUnits + (kUnits - target.empty)];
-            std::int16_t* sourceUnits = &units_[from * kUnits + (kUnits - empty - run)];
-            for (int k = 0; k < run; ++k) {
-                targetUnits[k] = static_cast<std::int16_t>(color);
-                sourceUnits[k] = kEmpty;
-            }
+            const std::uint64_t runBits = (std::uint64_t{1} << (16 * run)) - 1;
+            const int fromFilled = kUnits - empty - run;
+            const int toFilled = kUnits - target.empty;
+            units_[from] |= runBits << (16 * fromFilled);
+            const std::uint64_t toMask = runBits << (16 * toFilled);
+            units_[to] = (units_[to] & ~toMask) |
+                         (toMask & (static_cast<std::uint16_t>(color) * std::uint64_t{0x0001000100010001}));
             Top& newTarget = top_[to];
             if (sameColor) {
                 newTarget.run = static_cast<std::uint8_t>(target.run + run);
@@ -168,12 +168,12 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
             }
             newTarget.empty = static_cast<std::uint8_t>(target.empty - run);
             if (targetFills) movable_ &= ~Bit(to);
-            for (int k = target.empty - run + 1; k <= target.empty; ++k) room_[k] &= ~Bit(to);
-            for (int k = empty + 1; k <= empty + run; ++k) room_[k] |= Bit(from);
+            SetRoom(to, target.empty - run);
+            SetRoom(from, empty + run);
             topBits_[color] = (savedColorBits | Bit(to)) & ~Bit(from);
-            top_[from].empty = static_cast<std::uint8_t>(empty + run);
-            RecomputeTop(from);
-            const int uncovered = top_[from].color;
+            const Top fromAfter = TopOf(from, fromFilled);
+            top_[from] = fromAfter;
+            const int uncovered = fromAfter.color;
             if (uncovered != kEmpty) {
                 topBits_[uncovered] |= Bit(from);
             } else {
@@ -191,14 +191,11 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
                 Search(stepLeft - 1, next, depth + 1, nextMoveScore);
             }
 
-            for (int k = 0; k < run; ++k) {
-                targetUnits[k] = kEmpty;
-                sourceUnits[k] = static_cast<std::int16_t>(color);
-            }
+            units_[from] = savedFromUnits;
+            units_[to] = savedToUnits;
             if (uncovered != kEmpty) topBits_[uncovered] &= ~Bit(from);
             topBits_[color] = savedColorBits;
-            for (int k = target.empty - run + 1; k <= target.empty; ++k) room_[k] |= Bit(to);
-            for (int k = empty + 1; k <= empty + run; ++k) room_[k] &= ~Bit(from);
+            room_ = savedRoom;
             top_[from] = source;
             top_[to] = target;
             movable_ = savedMovable;

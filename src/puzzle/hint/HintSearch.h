@@ -37,7 +37,7 @@ public:
 private:
     using Bits = std::uint64_t;
     // One bottle's top: colour (-1 when empty), run size, empty units, whether the liquid is one run.
-    struct Top {
+    struct alignas(8) Top {
         std::int16_t color;
         std::uint8_t run;
         std::uint8_t empty;
@@ -50,20 +50,25 @@ private:
     // A call with one step left: only its first legal pour counts.
     void LastStep(std::uint32_t prefix, int depth, int moveScore);
     bool DeadlinePassed();
-    void RecomputeTop(int pipe);
+    // The top of `pipe` if only its lowest `filled` units held liquid.
+    Top TopOf(int pipe, int filled) const;
+    int Unit(int pipe, int slot) const { return static_cast<std::int16_t>(units_[pipe] >> (16 * slot)); }
+    // room_ for bottle `pipe` holding `empty` empty units.
+    void SetRoom(int pipe, int empty);
     // Score of the board after pouring `from`'s top run onto `to`.
     int ScoreAfter(const Top& source, const Top& target) const;
 
     int pipeCount_ = 0;
-    // Bottom unit first, -1 for empty.
-    std::array<std::int16_t, kMaxPipes * Board::kUnits> units_{};
+    // Four 16-bit slots per bottle, the bottom slot in the low bits; a slot holds a colour index or
+    // -1 for empty. A pour is two masked writes and its undo two stores.
+    std::array<std::uint64_t, kMaxPipes> units_{};
     std::array<Top, kMaxPipes> top_{};
     // Per colour index: the bottles whose top unit has it, and the non-empty bottles whose bottom
     // unit has it.
     std::array<Bits, kMaxColors> topBits_{};
     std::array<int, kMaxColors> bottomCount_{};
-    // room_[k]: bottles with at least k empty units (room_[4]: the empty bottles).
-    std::array<Bits, Board::kUnits + 1> room_{};
+    // room_[k - 1]: bottles with at least k empty units (room_[3]: the empty bottles).
+    std::array<Bits, Board::kUnits> room_{};
     // Bottles that can be poured from: neither empty nor full of one colour.
     Bits movable_ = 0;
     // Board::GetScore of the current board, and its bottles neither empty nor full of one colour.
