@@ -1,0 +1,152 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/core/Object.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Texture.h"
+
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+// Version of the pixels each device texture was made from, per device.
+struct Uploaded {
+    const RenderDevice* device = nullptr;
+    std::uint32_t version = 0;
+};
+std::unordered_map<TextureId, Uploaded>& UploadTable() {
+    static std::unordered_map<TextureId, Uploaded> table;
+    return table;
+}
+
+}  // namespace
+
+TextureId SceneRenderer::DeviceTexture(RenderDevice& device, const Texture& texture) {
+    // A texture without pixels is GPU-only (a glyph atlas page, a render target): its id is the device's.
+    if (!texture.IsReadable()) return texture.deviceTexture;
+    auto& table = UploadTable();
+    if (texture.deviceTexture) {
+        auto it = table.find(texture.deviceTexture);
+        if (it != table.end() && it->second.device == &device) {
+            if (it->second.version == texture.version) return texture.deviceTexture;
+            device.DestroyTexture(texture.deviceTexture);
+            table.erase(it);
+        }
+    }
+    TextureOptions options;
+    options.mipmaps = texture.width > 4 && texture.height > 4;
+    texture.deviceTexture = device.CreateTexture(texture.width, texture.height, texture.rgba.data(), options);
+    if (texture.deviceTexture) table[texture.deviceTexture] = {&device, texture.version};
+    return texture.deviceTexture;
+}
+
+void SceneRenderer::ApplyMaterial(const Material* material, DrawState& state) {
+    state.shader = ShaderKind::Sprite;
+    state.params = {};
+    if (!material) return;
+    const auto kind = ShaderLibrary::Find(material->shader);
+    if (!kind) return;
+    state.shader = *kind;
+    float* params = &state.params[0][0];
+    for (const auto& [id, value] : material->FloatProperties()) {
+        const int slot = ShaderLibrary::ParamSlot(*kind, Material::PropertyName(id));
+        if (slot >= 0 && slot < 16) params[slot] = value;
+    }
+    for (const auto& [id, c] : material->ColorProperties()) {
+        const int slot = ShaderLibrary::ParamSlot(*kind, Material::PropertyName(id));
+        for (int k = 0; k < 4 && slot >= 0 && slot + k < 16; ++k) params[slot + k] = c[k];
+    }
+    // Offsets are vectors kept as colours (x, y in r, g) next to the outline width.
+    if (*kind == ShaderKind::TextOutline) {
+        const int offset = Material::PropertyToId("_OutlineOffset");
+        for (const auto& [id, c] : material->ColorProperties())
+            if (id == offset) {
+                params[5] = c.r;
+                params[6] = c.g;
+            }
+    }
+}
+
+void SceneRenderer::Draw(Scene& scene) {
+    UITraversal::Walk(scene, *this);
+    batch_.Flush();
+}
+
+void SceneRenderer::BeginCanvas(Canvas&, const UIDrawContext&) {}
+
+void SceneRenderer::Emit(Graphic& graphic, const DrawState& state, float alpha) {
+    const UIMesh& mesh = graphic.Mesh();
+    const auto& vertices = mesh.Vertices();
+    if (vertices.size() < 4) return;
+    const glm::mat4& toWorld = graphic.GetObject().Rect().LocalToWorld();
+    const Color tint = graphic.Tint();
+    const bool localCoords = state.shader == ShaderKind::LiquidSurface;
+    Rect rect{};
+    glm::vec2 size(1.0f);
+    if (localCoords) {
+        rect = graphic.GetObject().Rect().GetRect();
+        size = glm::max(glm::vec2(rect.width, rect.height), glm::vec2(1e-4f));
+    }
+    scratch_.resize(vertices.size() - vertices.size() % 4);
+    for (size_t i = 0; i < scratch_.size(); ++i) {
+        const UIVertex& v = vertices[i];
+        QuadVertex& q = scratch_[i];
+        const glm::vec4 w = toWorld * glm::vec4(v.position, 1.0f);
+        q.position = {w.x, w.y};
+        // Pictures are stored top row first, mesh uvs count v up from the bottom.
+        q.uv = {v.uv.x, 1.0f - v.uv.y};
+        Color c = v.color * tint;
+        c.a *= alpha;
+        q.color = PackColor(c);
+        q.uv1 = v.uv1;
+        q.uv2 = v.uv2;
+        if (localCoords) q.uv1 = {(v.position.x - rect.x) / size.x, (v.position.y - rect.y) / size.y, 0.0f, 0.0f};
+    }
+    for (size_t i = 0; i < scratch_.size(); i += 4) batch_.Add(state, &scratch_[i]);
+}
+
+void SceneRenderer::VisitGraphic(Graphic& graphic, const UIDrawContext& context) {
+    const float alpha = context.alpha * graphic.GetColor().a * graphic.Tint().a;
+    if (alpha <= 0.0f) return;
+    DrawState state;
+    if (const Texture* texture = graphic.MainTexture()) state.texture = DeviceTexture(batch_.Device(), *texture);
+    ApplyMaterial(graphic.GetMaterial().get(), state);
+    if (context.maskDepth > 0) {
+        state.stencil = StencilMode::Test;
+        state.stencilRef = static_cast<std::uint8_t>(context.maskDepth);
+    }
+    Emit(graphic, state, context.alpha);
+}
+
+void SceneRenderer::BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) {
+    if (!graphic) return;
+    DrawState state;
+    if (const Texture* texture = graphic->MainTexture()) state.texture = DeviceTexture(batch_.Device(), *texture);
+    // The shape goes into the stencil whatever its colour or the groups' alpha: a faded mask still clips.
+    state.colorWrite = false;
+    state.alphaClip = std::max(mask.AlphaCutoff(), 0.001f);
+    state.stencil = StencilMode::Increment;
+    state.stencilRef = static_cast<std::uint8_t>(context.maskDepth);
+    Emit(*graphic, state, 1.0f);
+    if (mask.ShowMaskGraphic()) {
+        UIDrawContext inside = context;
+        inside.maskDepth = context.maskDepth + 1;
+        VisitGraphic(*graphic, inside);
+    }
+}
+
+void SceneRenderer::EndMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) {
+    if (!graphic) return;
+    DrawState state;
+    if (const Texture* texture = graphic->MainTexture()) state.texture = DeviceTexture(batch_.Device(), *texture);
+    state.colorWrite = false;
+    state.alphaClip = std::max(mask.AlphaCutoff(), 0.001f);
+    state.stencil = StencilMode::Decrement;
+    state.stencilRef = static_cast<std::uint8_t>(context.maskDepth + 1);
+    Emit(*graphic, state, 1.0f);
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+// SceneRenderer: draws a scene's UI through the quad batcher, in the order UITraversal gives (the same
+// order taps use): each graphic's mesh moved to the world by its transform, its colour times tint
+// times the canvas groups' alpha, its material's shader and named floats, masks as nested stencil
+// levels. Textures are uploaded on first use and again whenever their pixels change.
+#include "engine/render/QuadBatcher.h"
+#include "engine/ui/UITraversal.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Material;
+class Texture;
+class UIMesh;
+
+class SceneRenderer : public UIVisitor {
+public:
+    explicit SceneRenderer(QuadBatcher& batch) : batch_(batch) {}
+
+    // Draw every canvas of the scene into whatever target is bound (the caller set the projection).
+    void Draw(Scene& scene);
+
+    // The device texture for a picture, uploading it when new or changed (0 when it has no pixels).
+    static TextureId DeviceTexture(RenderDevice& device, const Texture& texture);
+    // Pack a material's shader and named properties into draw state.
+    static void ApplyMaterial(const Material* material, DrawState& state);
+
+    void BeginCanvas(Canvas& canvas, const UIDrawContext& context) override;
+    void VisitGraphic(Graphic& graphic, const UIDrawContext& context) override;
+    void BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) override;
+    void EndMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) override;
+
+private:
+    void Emit(Graphic& graphic, const DrawState& state, float alpha);
+
+    QuadBatcher& batch_;
+    std::vector<QuadVertex> scratch_;
+};
+
+}  // namespace Engine
