@@ -5,7 +5,10 @@
 #include "engine/assets/BinaryAsset.h"
 #include "engine/assets/ColorList.h"
 #include "engine/assets/JsonAsset.h"
+#include "engine/assets/ImageDecoder.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/template/Template.h"
+#include "engine/ui/Sprite.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -94,6 +97,74 @@ std::shared_ptr<TextList> LoadTextList(const AssetRequest& request) {
     return list;
 }
 
+float OptionNumber(const AssetRequest& request, const char* key, float fallback) {
+    auto it = request.entry.options.find(key);
+    return it != request.entry.options.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+glm::vec2 OptionVec2(const AssetRequest& request, const char* key, glm::vec2 fallback) {
+    auto it = request.entry.options.find(key);
+    if (it == request.entry.options.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
+        !(*it)[1].is_number())
+        return fallback;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+std::shared_ptr<Sprite> LoadSprite(const AssetRequest& request) {
+    if (request.entry.type != "sprite") {
+        request.Fail("is a " + request.entry.type + ", not a picture");
+        return nullptr;
+    }
+    auto bytes = request.ReadBytes();
+    if (!bytes) return nullptr;
+    std::string error;
+    auto image = ImageDecoder::Decode(*bytes, error);
+    if (!image) {
+        request.Fail("damaged picture (" + error + ")");
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>();
+    texture->name = ShortName(request);
+    texture->width = image->width;
+    texture->height = image->height;
+    texture->rgba = std::move(image->rgba);
+    const float pixelsPerUnit = OptionNumber(request, "pixelsPerUnit", 100.0f);
+    // Borders are authored in reference pixels; the sprite keeps them in its own pixels.
+    glm::vec4 border(0.0f);
+    if (auto it = request.entry.options.find("border");
+        it != request.entry.options.end() && it->is_array() && it->size() == 4) {
+        for (int i = 0; i < 4; ++i)
+            if ((*it)[i].is_number()) border[i] = (*it)[i].get<float>() * pixelsPerUnit / 100.0f;
+    }
+    const Rect rect{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
+    auto sprite = std::make_shared<Sprite>(texture, rect, OptionVec2(request, "pivot", {0.5f, 0.5f}), pixelsPerUnit,
+                                           border);
+    sprite->name = texture->name;
+    return sprite;
+}
+
+std::shared_ptr<SpriteList> LoadSpriteList(const AssetRequest& request) {
+    auto list = std::make_shared<SpriteList>();
+    list->name = ShortName(request);
+    for (const auto& location : ListItems(request))
+        if (auto sprite = AssetUtils::LoadAsset<Sprite>(location)) list->list.push_back(std::move(sprite));
+    return list;
+}
+
+std::shared_ptr<Template> LoadTemplate(const AssetRequest& request) {
+    if (request.entry.type != "template" && request.entry.type != "json") {
+        request.Fail("is a " + request.entry.type + ", not a template");
+        return nullptr;
+    }
+    auto value = ParseJsonFile(request);
+    if (!value) return nullptr;
+    if (!value->is_object()) {
+        request.Fail("a template is a JSON object");
+        return nullptr;
+    }
+    return std::make_shared<Template>(request.location, std::move(*value));
+}
+
 }  // namespace
 
 std::optional<glm::vec4> ColorList::ParseColor(const nlohmann::ordered_json& value) {
@@ -125,6 +196,9 @@ void RegisterBuiltinAssetLoaders() {
     AssetUtils::RegisterLoader<JsonAsset>("JSON", LoadJson);
     AssetUtils::RegisterLoader<ColorList>("colour list", LoadColorList);
     AssetUtils::RegisterLoader<TextList>("text list", LoadTextList);
+    AssetUtils::RegisterLoader<Sprite>("sprite", LoadSprite);
+    AssetUtils::RegisterLoader<SpriteList>("sprite list", LoadSpriteList);
+    AssetUtils::RegisterLoader<Template>("template", LoadTemplate);
 }
 
 }  // namespace Engine

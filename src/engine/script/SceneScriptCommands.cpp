@@ -3,7 +3,14 @@
 #include "engine/script/ScriptCommands.h"
 #include "engine/script/ScriptHost.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/script/SceneDump.h"
+
 #include <charconv>
+#include <fstream>
 
 namespace Engine {
 
@@ -14,7 +21,7 @@ bool ParseCoordinate(const std::string& text, float& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// "tap X Y" in reference pixels; "tap PATH" once the scene can be searched.
+// "tap X Y" in reference pixels, or "tap PATH" of an object.
 bool ParseTapPosition(const ScriptLine& line, glm::vec2& position) {
     return line.args.size() == 2 && ParseCoordinate(line.args[0], position.x) &&
            ParseCoordinate(line.args[1], position.y);
@@ -29,22 +36,62 @@ ScriptStep TapAt(ScriptHost& host, glm::vec2 position) {
     });
 }
 
+// Where a player would put a finger on an object: the centre of its rectangle on the screen.
+ScriptStep TapObject(ScriptHost& host, const std::string& path) {
+    Scene* scene = Scene::Current();
+    Object* object = scene ? scene->Find(path) : nullptr;
+    if (!object) return ScriptStep::Failure("tap: no object '" + path + "'");
+    if (!object->ActiveInHierarchy()) return ScriptStep::Failure("tap: '" + path + "' is not active");
+    const auto rect = SceneDump::ReferenceRect(*object);
+    const glm::vec2 position(rect[0] + rect[2] * 0.5f, rect[1] + rect[3] * 0.5f);
+    if (position.x < 0 || position.y < 0 || position.x > 1080 || position.y > 1920)
+        return ScriptStep::Failure("tap: '" + path + "' lies off the screen");
+    // The tap goes where a finger would; say so when something else is on top there.
+    if (InputSystem* input = InputSystem::Current()) {
+        Object* hit = input->TargetAt(position);
+        if (hit && hit != object && !hit->IsChildOf(*object) && !object->IsChildOf(*hit))
+            Log::Info("[script] tap: '{}' is covered by '{}' at {},{}", path, hit->Path(), position.x, position.y);
+    }
+    return TapAt(host, position);
+}
+
 }  // namespace
 
 void RegisterSceneScriptCommands() {
-    ScriptCommands::Register("tap", {"tap X Y (reference pixels)",
+    ScriptCommands::Register("tap", {"tap PATH | tap X Y (reference pixels)",
                                      [](const ScriptLine& line) -> std::string {
                                          glm::vec2 position;
-                                         if (!ParseTapPosition(line, position)) return "a position X Y expected";
+                                         if (line.args.size() == 1) return {};
+                                         if (!ParseTapPosition(line, position)) return "a path or a position X Y expected";
                                          if (position.x < 0 || position.y < 0 || position.x > 1080 || position.y > 1920)
                                              return "the position lies outside the 1080 x 1920 screen";
                                          return {};
                                      },
                                      [](ScriptContext& context) {
                                          glm::vec2 position;
+                                         if (context.line.args.size() == 1) return TapObject(context.host, context.line.args[0]);
                                          ParseTapPosition(context.line, position);
                                          return TapAt(context.host, position);
                                      }});
+    ScriptCommands::Register("dump", {"dump [FILE.json]",
+                                      [](const ScriptLine& line) -> std::string {
+                                          return line.args.size() <= 1 ? "" : "at most one file expected";
+                                      },
+                                      [](ScriptContext& context) {
+                                          Scene* scene = Scene::Current();
+                                          if (!scene) return ScriptStep::Failure("dump: there is no scene");
+                                          const auto dump = SceneDump::Dump(*scene);
+                                          if (context.line.args.empty()) {
+                                              context.host.Out() << dump.dump() << "\n";
+                                              context.host.Out().flush();
+                                              return ScriptStep::Next();
+                                          }
+                                          const std::string file = context.ResolvePath(context.line.args[0]);
+                                          std::ofstream out(file, std::ios::binary);
+                                          out << dump.dump(1) << "\n";
+                                          if (!out) return ScriptStep::Failure("dump: cannot write " + file);
+                                          return ScriptStep::Next();
+                                      }});
 }
 
 }  // namespace Engine
