@@ -1,0 +1,107 @@
+#include "engine/window/GraphicsHost.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace Engine {
+namespace {
+
+Key KeyByName(std::string_view name) {
+    if (name == "Return" || name == "Keypad Enter") return Key::Enter;
+    if (name == "Backspace") return Key::Backspace;
+    if (name == "Delete") return Key::Delete;
+    if (name == "Left") return Key::Left;
+    if (name == "Right") return Key::Right;
+    if (name == "Home") return Key::Home;
+    if (name == "End") return Key::End;
+    if (name == "Tab") return Key::Tab;
+    if (name == "Space") return Key::Space;
+    if (name.size() >= 2 && name[0] == 'F') {
+        const int n = std::atoi(std::string(name.substr(1)).c_str());
+        if (n >= 1 && n <= 12) return static_cast<Key>(static_cast<int>(Key::F1) + n - 1);
+    }
+    return Key::Unknown;
+}
+
+}  // namespace
+
+GraphicsHost::GraphicsHost(Scene& scene, GraphicsSession& session) : scene_(scene), session_(session) {
+    const glm::ivec2 d = session_.Fit().Drawable();
+    Camera::SetWindowSize({static_cast<float>(d.x), static_cast<float>(d.y)});
+    // Events are polled before the input system routes them (it runs at order 1000).
+    inputSystem_ = scene_.AddSystem(FramePhase::Input, "window events", [this] {
+        Window* w = session_.GetWindow();
+        if (!w) return;
+        w->PollEvents(*this);
+        // The on-screen keyboard / IME follows the selected text field.
+        const bool typing = InputSystem::Of(scene_).Selected() != nullptr;
+        if (typing != typing_) {
+            typing_ = typing;
+            w->SetTextInput(typing);
+        }
+    }, -100);
+    drawSystem_ = scene_.AddSystem(FramePhase::Draw, "renderer", [this] { DrawFrame(); });
+    endSystem_ = scene_.AddSystem(FramePhase::EndOfFrame, "audio clock",
+                                  [] { AudioDevice::I().Advance(Time::UnscaledDeltaTime()); });
+}
+
+GraphicsHost::~GraphicsHost() {
+    scene_.RemoveSystem(inputSystem_);
+    scene_.RemoveSystem(drawSystem_);
+    scene_.RemoveSystem(endSystem_);
+}
+
+void GraphicsHost::DrawFrame() {
+    if (!session_.Draws()) return;
+    Renderer& renderer = Renderer::I();
+    renderer.BeginFrame(session_.Fit(), clear_, static_cast<float>(Time::RealtimeSinceStartup()));
+    SceneRenderer(renderer.Batch()).Draw(scene_);
+    renderer.EndFrame();
+    if (Window* w = session_.GetWindow()) w->Present();
+    ++framesDrawn_;
+}
+
+bool GraphicsHost::WriteScreenshot(const std::string& path) {
+    if (!session_.Draws()) return false;
+    Renderer& renderer = Renderer::I();
+    renderer.BeginFrame(session_.Fit(), clear_, static_cast<float>(Time::RealtimeSinceStartup()));
+    SceneRenderer(renderer.Batch()).Draw(scene_);
+    renderer.Batch().Flush();
+    return renderer.WriteScreenshot(path);
+}
+
+void GraphicsHost::OnPointerDown(const glm::vec2& p) { InputSystem::Of(scene_).PointerDown(p); }
+void GraphicsHost::OnPointerMove(const glm::vec2& p) { InputSystem::Of(scene_).PointerMove(p); }
+void GraphicsHost::OnPointerUp(const glm::vec2& p) { InputSystem::Of(scene_).PointerUp(p); }
+
+void GraphicsHost::OnBack() {
+    InputSystem::Of(scene_).KeyDown(Key::Escape);
+    InputSystem::Of(scene_).KeyUp(Key::Escape);
+}
+
+void GraphicsHost::OnKey(std::string_view name, bool down) {
+    const Key key = KeyByName(name);
+    if (key == Key::Unknown) return;
+    if (down)
+        InputSystem::Of(scene_).KeyDown(key);
+    else
+        InputSystem::Of(scene_).KeyUp(key);
+}
+
+void GraphicsHost::OnTextInput(std::string_view text) { InputSystem::Of(scene_).TextInput(std::string(text)); }
+
+void GraphicsHost::OnFocus(bool focused) { scene_.SetFocus(focused); }
+
+void GraphicsHost::OnResize(int width, int height) {
+    Camera::SetWindowSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+// GraphicsHost: joins a scene to a graphics session. In the frame's input phase it polls the window
+// and feeds the scene's input (pointer, back key, editing keys, typed text), focus changes and quit;
+// in the draw phase it draws the scene's UI and presents the frame; at the frame's end it moves the
+// silent audio clock on. A headless session draws nothing but keeps the same phases.
+#include "engine/core/Color.h"
+#include "engine/window/GraphicsSession.h"
+
+#include <string>
+
+namespace Engine {
+
+class Scene;
+
+class GraphicsHost : private WindowEvents {
+public:
+    GraphicsHost(Scene& scene, GraphicsSession& session);
+    ~GraphicsHost() override;
+    GraphicsHost(const GraphicsHost&) = delete;
+    GraphicsHost& operator=(const GraphicsHost&) = delete;
+
+    // The window was closed (focus loss has already been delivered to the scene).
+    bool QuitRequested() const { return quit_; }
+    // Colour of the bars around the reference screen and of anything left undrawn.
+    void SetClearColor(const Color& color) { clear_ = color; }
+    // Draw the current state once more and write it as a PNG (the end-of-run screenshot). False when
+    // nothing is drawn (headless) or the file cannot be written.
+    bool WriteScreenshot(const std::string& path);
+    // Frames drawn so far, and the draw calls of the last one.
+    long FramesDrawn() const { return framesDrawn_; }
+
+private:
+    void DrawFrame();
+    void OnPointerDown(const glm::vec2& p) override;
+    void OnPointerMove(const glm::vec2& p) override;
+    void OnPointerUp(const glm::vec2& p) override;
+    void OnBack() override;
+    void OnKey(std::string_view name, bool down) override;
+    void OnTextInput(std::string_view text) override;
+    void OnFocus(bool focused) override;
+    void OnResize(int width, int height) override;
+    void OnQuit() override { quit_ = true; }
+
+    Scene& scene_;
+    GraphicsSession& session_;
+    int inputSystem_ = -1, drawSystem_ = -1, endSystem_ = -1;
+    bool quit_ = false;
+    bool typing_ = false;
+    long framesDrawn_ = 0;
+    Color clear_ = Colors::FromHex(0x141833ff);
+};
+
+}  // namespace Engine
