@@ -84,6 +84,10 @@ void SceneRenderer::Emit(Graphic& graphic, const DrawState& state, float alpha) 
     const glm::mat4& toWorld = graphic.GetObject().Rect().LocalToWorld();
     const Color tint = graphic.Tint();
     const bool localCoords = state.shader == ShaderKind::LiquidSurface;
+    // Pictures with pixels are stored top row first while their uvs count v up from the bottom; textures
+    // that live only on the device (glyph pages, render targets) take uvs in the device's own terms.
+    const Texture* texture = graphic.MainTexture();
+    const bool flipV = texture && texture->IsReadable();
     Rect rect{};
     glm::vec2 size(1.0f);
     if (localCoords) {
@@ -96,8 +100,7 @@ void SceneRenderer::Emit(Graphic& graphic, const DrawState& state, float alpha) 
         QuadVertex& q = scratch_[i];
         const glm::vec4 w = toWorld * glm::vec4(v.position, 1.0f);
         q.position = {w.x, w.y};
-        // Pictures are stored top row first, mesh uvs count v up from the bottom.
-        q.uv = {v.uv.x, 1.0f - v.uv.y};
+        q.uv = {v.uv.x, flipV ? 1.0f - v.uv.y : v.uv.y};
         Color c = v.color * tint;
         c.a *= alpha;
         q.color = PackColor(c);
