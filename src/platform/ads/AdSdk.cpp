@@ -153,6 +153,19 @@ bool AdSdk::IsPresenting() const {
     return fullScreen_.has_value() || consentNotice_;
 }
 
+bool AdSdk::HitTest(float x, float y) const {
+    std::lock_guard lock(mutex_);
+    if (fullScreen_ || consentNotice_) return true;
+    if (banner_ && bannerVisible_ && banner_->status == AdSlot::Status::Ready) {
+        const ScreenRect strip = bannerPosition_ == 1 ? AdLayout::BannerTop(settings_.bannerHeight)
+                                                      : AdLayout::Banner(settings_.bannerHeight);
+        if (strip.Contains(x, y)) return true;
+    }
+    for (const auto& [id, entry] : natives_)
+        if (entry.second.visible && entry.second.root.Contains(x, y)) return true;
+    return false;
+}
+
 bool AdSdk::HandleTap(float x, float y) {
     std::function<void(bool)> answer;
     bool accepted = false;

@@ -69,6 +69,8 @@ public:
     AdScreenState Snapshot() const;
     // A full-screen advert or the consent notice is up: the game underneath takes no taps.
     bool IsPresenting() const;
+    // Whether a press at reference pixels lands on something of the SDK (everything while presenting).
+    bool HitTest(float x, float y) const;
     // A tap at reference pixels (1080 x 1920, origin top left); true when an SDK view took it.
     bool HandleTap(float x, float y);
     // The back key while presenting: closes a closable advert; always swallowed while presenting.
