@@ -54,4 +54,8 @@ void TextOutlineMesh::Process(UIMesh& mesh, glm::vec2 atlasSize, float width, co
     vertices.swap(out);
 }
 
+void TextOutlineMesh::Process(UIMesh& mesh, glm::vec2 atlasSize, float width) {
+    Process(mesh, atlasSize, width, Shadow{});
+}
+
 }  // namespace Engine

@@ -5,6 +5,7 @@
 // the width in atlas texels and whether the quad belongs to the shadow copy.
 #include "engine/ui/UIMesh.h"
 
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
 namespace Engine {
@@ -21,7 +22,8 @@ public:
 
     // Replace mesh by [shadow copy,] text copy, ready for the outline shader. atlasSize is the glyph
     // page's size in texels; width the outline width in local units.
-    static void Process(UIMesh& mesh, glm::vec2 atlasSize, float width, const Shadow& shadow = {});
+    static void Process(UIMesh& mesh, glm::vec2 atlasSize, float width, const Shadow& shadow);
+    static void Process(UIMesh& mesh, glm::vec2 atlasSize, float width);
     // One quad's worth of the step (4 vertices), in place.
     static void GrowQuad(UIVertex* quad, glm::vec2 atlasSize, float width, bool shadowCopy);
 };
