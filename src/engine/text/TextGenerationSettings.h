@@ -3,6 +3,7 @@
 // style and size, the box it fills (size and pivot, in the text's local units), alignment, wrapping,
 // best fit and colour.
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -10,12 +11,6 @@
 #include <string>
 
 namespace Engine {
-
-enum class TextAnchor : std::uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 
 enum class HorizontalWrapMode : std::uint8_t { Wrap, Overflow };
 enum class VerticalWrapMode : std::uint8_t { Truncate, Overflow };

@@ -1,0 +1,140 @@
+#include "board/effects/Text2DOutline.h"
+
+#include "engine/core/Log.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Material.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace Tarnwick::TextEffect {
+namespace {
+
+float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
+
+void HashIn(std::size_t& seed, float value) {
+    seed ^= std::hash<float>{}(value) + 0x9e3779b9u + (seed << 6) + (seed >> 2);
+}
+
+}  // namespace
+
+void Text2DOutline::Awake() { EnsureMaterial(); }
+
+void Text2DOutline::OnEnable() {
+    BaseMeshEffect::OnEnable();
+    Refresh();
+}
+
+void Text2DOutline::EnsureMaterial() {
+    Engine::Graphic* graphic = TargetGraphic();
+    if (!graphic) return;
+    const auto& material = graphic->GetMaterial();
+    if (!material || material->shader != SOutlineShader) {
+        if (material)
+            Engine::Log::Warning("[effects] {}: text material '{}' is not {}; using an outline material",
+                                 GetObject().Path(), material->shader, SOutlineShader);
+        auto own = std::make_shared<Engine::Material>(std::string(SOutlineShader));
+        own->name = "Text2DOutline";
+        graphic->SetMaterial(std::move(own));
+    }
+    // Our text vertices always carry the extra channels the shader reads; the canvas needs no switch.
+}
+
+int Text2DOutline::ParameterHash() const {
+    std::size_t seed = 0;
+    for (int c = 0; c < 4; ++c) HashIn(seed, outlineColor[c]);
+    for (int c = 0; c < 4; ++c) HashIn(seed, shadowOutlineColor[c]);
+    HashIn(seed, outlineWidth);
+    HashIn(seed, shadowOutlineWidth);
+    HashIn(seed, shadowOutlineOffset.x);
+    HashIn(seed, shadowOutlineOffset.y);
+    return static_cast<int>(seed & 0x7fffffff);
+}
+
+void Text2DOutline::Refresh() {
+    Engine::Graphic* graphic = TargetGraphic();
+    if (!graphic) return;
+    EnsureMaterial();
+    const int hash = ParameterHash();
+    if (hash != iMatHash || graphic->GetMaterial()->FloatProperties().empty()) {
+        Engine::Material& m = *graphic->GetMaterial();
+        // The offset first: its vector spills into the next slots, which the shadow values then own.
+        m.SetColor("_OutlineOffset", {shadowOutlineOffset.x, shadowOutlineOffset.y, 0.0f, 0.0f});
+        m.SetColor("_OutlineColor", outlineColor);
+        m.SetFloat("_OutlineWidth", outlineWidth);
+        m.SetColor("_ShadowOutlineColor", shadowOutlineColor);
+        m.SetFloat("_ShadowOutlineWidth", shadowOutlineWidth);
+        iMatHash = hash;
+    }
+    SetDirty();
+}
+
+void Text2DOutline::ProcessVertices(std::vector<Engine::UIVertex>& vertices, float width, bool shadow) {
+    const float atlasSize = static_cast<float>(Engine::GlyphAtlas::I().PageSize());
+    width = std::max(width, 0.0f);
+    for (std::size_t q = 0; q + 3 < vertices.size(); q += 4) {
+        Engine::UIVertex* v = &vertices[q];
+        glm::vec2 posMin(std::numeric_limits<float>::max()), posMax(std::numeric_limits<float>::lowest());
+        glm::vec2 uvMin = posMin, uvMax = posMax;
+        for (int c = 0; c < 4; ++c) {
+            posMin = glm::min(posMin, glm::vec2(v[c].position));
+            posMax = glm::max(posMax, glm::vec2(v[c].position));
+            uvMin = glm::min(uvMin, v[c].uv);
+            uvMax = glm::max(uvMax, v[c].uv);
+        }
+        const glm::vec2 texels = (uvMax - uvMin) * atlasSize;
+        const glm::vec2 size = posMax - posMin;
+        // Local units per atlas texel; a quad without texels (a plain one) only gets the channels.
+        const float unitsPerTexel = texels.x > 0.0f && size.x > 0.0f ? size.x / texels.x : 0.0f;
+        const float ringTexels = unitsPerTexel > 0.0f ? width / unitsPerTexel : 0.0f;
+        const glm::vec2 posCentre = (posMin + posMax) * 0.5f, uvCentre = (uvMin + uvMax) * 0.5f;
+        for (int c = 0; c < 4; ++c) {
+            const glm::vec2 p(v[c].position);
+            v[c].position.x += Sign(p.x - posCentre.x) * width;
+            v[c].position.y += Sign(p.y - posCentre.y) * width;
+            v[c].uv.x += Sign(v[c].uv.x - uvCentre.x) * ringTexels / atlasSize;
+            v[c].uv.y += Sign(v[c].uv.y - uvCentre.y) * ringTexels / atlasSize;
+            v[c].uv1 = {uvMin.x, uvMin.y, uvMax.x, uvMax.y};
+            v[c].uv2 = {ringTexels, shadow ? 1.0f : 0.0f, 0.0f, 0.0f};
+        }
+    }
+}
+
+void Text2DOutline::ApplyGradient(std::vector<Engine::UIVertex>& vertices, const Engine::Gradient& gradient) {
+    if (vertices.empty()) return;
+    float top = vertices.front().position.y, bottom = top;
+    for (const Engine::UIVertex& v : vertices) {
+        top = std::max(top, v.position.y);
+        bottom = std::min(bottom, v.position.y);
+    }
+    for (Engine::UIVertex& v : vertices) {
+        const float t = top > bottom ? (top - v.position.y) / (top - bottom) : 0.0f;
+        v.color *= gradient.Evaluate(t);
+    }
+}
+
+void Text2DOutline::ModifyMesh(Engine::UIMesh& mesh) {
+    auto& vertices = mesh.Vertices();
+    std::vector<Engine::UIVertex> text = vertices;
+    ProcessVertices(text, outlineWidth, false);
+    if (bUseTextGradient) ApplyGradient(text, textGradient);
+    if (bUseShadow) {
+        std::vector<Engine::UIVertex>& shadow = vertices;  // reuse the source's storage
+        ProcessVertices(shadow, shadowOutlineWidth, true);
+        for (Engine::UIVertex& v : shadow) {
+            v.position.x += shadowOutlineOffset.x;
+            v.position.y += shadowOutlineOffset.y;
+            const float ownAlpha = v.color.a;
+            v.color = shadowOutlineColor;
+            if (bShadowAlphaStand) v.color.a = shadowOutlineColor.a * ownAlpha;
+        }
+        if (bUseShadowGradient) ApplyGradient(shadow, shadowGradient);
+        vertices.insert(vertices.end(), text.begin(), text.end());
+    } else {
+        vertices = std::move(text);
+    }
+}
+
+}  // namespace Tarnwick::TextEffect
