@@ -1,0 +1,110 @@
+#include "app/gallery/GalleryApp.h"
+
+#include "app/gallery/GalleryScreen.h"
+#include "config/BuildConfig.h"
+#include "engine/assets/AssetPackage.h"
+#include "engine/assets/AssetUtils.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/GraphicsHost.h"
+#include "engine/window/GraphicsSession.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace Drovak {
+namespace {
+
+// Milliseconds since the process started (CPU clock of the process is not what a player waits for).
+double MillisecondsSinceProcessStart() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    // /proc/self/stat's start time is in clock ticks since boot.
+    unsigned long long startTicks = 0;
+    if (FILE* f = std::fopen("/proc/self/stat", "r")) {
+        char buffer[1024] = {};
+        const size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+        std::fclose(f);
+        buffer[n] = 0;
+        const char* p = std::strrchr(buffer, ')');
+        for (int field = 2; p && *p && field < 22; ++p)
+            if (*p == ' ') ++field;
+        if (p) startTicks = std::strtoull(p, nullptr, 10);
+    }
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return startTicks ? nowMs - static_cast<double>(startTicks) / ticks * 1000.0 : -1.0;
+}
+
+}  // namespace
+
+bool GalleryApp::Wanted(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--gallery") return true;
+    return false;
+}
+
+int GalleryApp::Main(int argc, char** argv) {
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i)
+        if (i == 0 || std::string(argv[i]) != "--gallery") rest.push_back(argv[i]);
+    AppOptions options;
+    if (auto exitCode = options.Parse(static_cast<int>(rest.size()), rest.data())) return *exitCode;
+    if (!options.config.empty()) BuildConfig::SetPath(options.config);
+    const std::string package = options.assets.empty() ? Engine::AssetPackage::FindBesideProgram() : options.assets;
+    // Without the package the gallery still runs: pictures fall back to plain colour.
+    if (package.empty() || !Engine::AssetUtils::OpenDefaultPackage(package))
+        std::fprintf(stderr, "Gallery: no asset package; drawing without pictures\n");
+    return GalleryApp(options).Run();
+}
+
+int GalleryApp::Run() {
+    const bool offscreen = options_.headless && !options_.screenshot.empty();
+    const Engine::GraphicsMode mode = !options_.headless ? Engine::GraphicsMode::Windowed
+                                      : offscreen        ? Engine::GraphicsMode::Offscreen
+                                                         : Engine::GraphicsMode::Headless;
+    Engine::Scene scene;
+    scene.MakeCurrent();
+    if (options_.headless)
+        scene.Clock().SetVirtual(static_cast<float>(1.0 / options_.fps));
+    else
+        scene.Clock().SetReal();
+    Engine::Random::InitState(static_cast<std::uint32_t>(options_.seed.value_or(7)));
+
+    Engine::GraphicsSession session(mode);
+    Engine::GraphicsHost host(scene, session);
+    GalleryScreen::Build();
+
+    const long frames = options_.frames.value_or(options_.headless ? 30 : -1);
+    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        scene.Step();
+        if (frame == 0 && session.Draws())
+            std::printf("Gallery: first frame drawn %.0f ms after start, %d draw calls, %d quads\n",
+                        MillisecondsSinceProcessStart(), Engine::Renderer::I().LastFrame().drawCalls,
+                        Engine::Renderer::I().LastFrame().quads);
+        if (host.QuitRequested()) break;
+    }
+    int code = 0;
+    if (!options_.screenshot.empty()) {
+        if (!session.Draws()) {
+            std::fprintf(stderr, "Gallery: no renderer that draws; screenshot %s not written\n",
+                         options_.screenshot.c_str());
+            code = 1;
+        } else if (!host.WriteScreenshot(options_.screenshot)) {
+            code = 1;
+        }
+    }
+    std::printf("Gallery: %ld frames, last frame %d draw calls\n", host.FramesDrawn(),
+                Engine::Renderer::I().LastFrame().drawCalls);
+    return code;
+}
+
+}  // namespace Drovak

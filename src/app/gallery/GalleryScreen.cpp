@@ -1,0 +1,188 @@
+#include "app/gallery/GalleryScreen.h"
+
+#include "app/gallery/GalleryText.h"
+#include "engine/assets/AssetUtils.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/ParticleEmitter.h"
+
+namespace Drovak {
+namespace {
+
+using Engine::Color;
+using Engine::Image;
+using Engine::Object;
+namespace Colors = Engine::Colors;
+
+// Places a child by its centre in the parent's local units (reference pixels, y up).
+Object* Node(const std::string& name, Object* parent, glm::vec2 center, glm::vec2 size) {
+    Object* o = Object::Create(name, parent);
+    o->Rect().SetAnchoredPosition(center);
+    o->Rect().SetSizeDelta(size);
+    return o;
+}
+
+Image* Picture(const std::string& name, Object* parent, glm::vec2 center, glm::vec2 size,
+               std::shared_ptr<Engine::Sprite> sprite, Color color = Colors::White) {
+    Object* o = Node(name, parent, center, size);
+    auto* image = o->AddComponent<Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// The liquid colours of the board's palette.
+const Color kLiquid[] = {
+    Colors::FromHex(0xff5a6eff),  // coral red
+    Colors::FromHex(0x3ec8ffff),  // sky blue
+    Colors::FromHex(0xffc93cff),  // sunflower
+    Colors::FromHex(0x7be36cff),  // leaf green
+    Colors::FromHex(0xb57bffff),  // violet
+    Colors::FromHex(0xff8fd2ff),  // pink
+};
+
+Color Lighter(const Color& c, float t) { return Engine::Colors::Lerp(c, Colors::White, t); }
+
+}  // namespace
+
+std::shared_ptr<Engine::Sprite> GalleryScreen::Art(const std::string& name) {
+    return Engine::AssetUtils::LoadAsset<Engine::Sprite>("Gallery_" + name);
+}
+
+Object* GalleryScreen::Build() {
+    Object* root = Object::Create("Gallery");
+    root->AddComponent<Engine::Canvas>();
+    Picture("Background", root, {0, 0}, {1080, 1920}, Art("bg"));
+
+    // --- Panels and buttons (nine-slice) ---
+    Image* panel = Picture("Panel", root, {-262, 610}, {500, 340}, Art("panel"));
+    panel->SetType(Image::Type::Sliced);
+    Image* wide = Picture("Button", &panel->GetObject(),
+                          {0, -80}, {380, 110}, Art("button"), Colors::FromHex(0x4cc38aff));
+    wide->SetType(Image::Type::Sliced);
+    wide->SetRaycastTarget(true);
+    wide->GetObject().AddComponent<Engine::Button>();
+    Image* small = Picture("SmallButton", &panel->GetObject(), {-120, 70}, {150, 100}, Art("button"),
+                           Colors::FromHex(0xff9f43ff));
+    small->SetType(Image::Type::Sliced);
+    Image* tall = Picture("TallButton", &panel->GetObject(), {120, 70}, {150, 120}, Art("button"),
+                          Colors::FromHex(0x5b8cffff));
+    tall->SetType(Image::Type::Sliced);
+
+    // --- Filled images ---
+    Object* fills = Node("Fills", root, {262, 610}, {500, 340});
+    Image* fillPanel = Picture("Back", fills, {0, 0}, {500, 340}, Art("panel"), Colors::FromHex(0x2b2f63ff));
+    fillPanel->SetType(Image::Type::Sliced);
+    Picture("BarBack", fills, {-40, 110}, {360, 42}, Art("bar"), Colors::FromHex(0x14173aff));
+    Image* bar = Picture("BarFill", fills, {-40, 110}, {360, 42}, Art("bar"), Colors::FromHex(0x7be36cff));
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.7f);
+    Picture("ColumnBack", fills, {190, -10}, {42, 270}, Art("bar"), Colors::FromHex(0x14173aff));
+    Image* column = Picture("ColumnFill", fills, {190, -10}, {42, 270}, Art("bar"), Colors::FromHex(0xffc93cff));
+    column->SetType(Image::Type::Filled);
+    column->SetFillMethod(Image::FillMethod::Vertical);
+    column->SetFillAmount(0.45f);
+    Picture("RingBack", fills, {-40, -45}, {200, 200}, Art("ring"), Colors::FromHex(0x14173aff));
+    Image* ring = Picture("RingFill", fills, {-40, -45}, {200, 200}, Art("ring"), Colors::FromHex(0x3ec8ffff));
+    ring->SetType(Image::Type::Filled);
+    ring->SetFillMethod(Image::FillMethod::Radial360);
+    ring->SetFillOrigin(2);
+    ring->SetFillAmount(0.65f);
+    Picture("Coin", fills, {-40, -45}, {100, 100}, Art("coin"));
+
+    // --- Bottles: masked liquid columns with surfaces ---
+    Object* board = Node("Bottles", root, {0, 140}, {1080, 600});
+    const int runs[3][4] = {{0, 1, 2, -1}, {3, 3, 4, 1}, {5, 5, 5, 5}};
+    const int counts[3][4] = {{2, 1, 1, 0}, {1, 1, 1, 1}, {4, 0, 0, 0}};
+    const float unit = 100.0f;  // liquid height per unit in reference pixels
+    for (int b = 0; b < 3; ++b) {
+        Object* bottle = Node("Bottle" + std::to_string(b), board, {-300.0f + 300.0f * b, 0}, {200, 520});
+        if (b == 1) bottle->Rect().SetLocalEulerAngles({0, 0, 14});
+        Image* maskImage = Picture("Mask", bottle, {0, 0}, {200, 520}, Art("bottle_mask"));
+        auto* mask = maskImage->GetObject().AddComponent<Engine::Mask>();
+        mask->SetShowMaskGraphic(false);
+        mask->SetAlphaCutoff(0.5f);
+        // The liquid column: runs stacked from the bottom of the mask.
+        float y = -260.0f + 20.0f;
+        int top = -1;
+        for (int r = 3; r >= 0; --r) {
+            const int colour = runs[b][r];
+            const int n = counts[b][r];
+            if (colour < 0 || n == 0) continue;
+            const float h = unit * n;
+            Picture("Run" + std::to_string(r), &maskImage->GetObject(), {0, y + h * 0.5f}, {220, h}, nullptr,
+                    kLiquid[colour]);
+            y += h;
+            top = colour;
+        }
+        if (top >= 0) {
+            // Surface: back and front pictures; the middle bottle waves.
+            for (int side = 0; side < 2; ++side) {
+                auto material = std::make_shared<Engine::Material>("Liquid/Surface");
+                material->SetFloat("_Switch", b == 1 ? 0.5f : 0.0f);
+                material->SetFloat("_Speed", side == 0 ? -1.0f : 1.0f);
+                Image* surface = Picture(side == 0 ? "SurfaceBack" : "SurfaceFront", &maskImage->GetObject(),
+                                         {0, y}, {172, b == 1 ? 26.0f : 18.0f}, Art("surface"),
+                                         Lighter(kLiquid[top], side == 0 ? 0.15f : 0.3f));
+                surface->SetMaterial(material);
+            }
+        }
+        Picture("Front", bottle, {0, 0}, {200, 520}, Art("bottle"));
+        if (b == 2) {
+            Image* cap = Picture("Cap", bottle, {0, 262}, {124, 66}, Art("cap"));
+            (void)cap;
+        }
+    }
+
+    // --- Halo, star and particle burst ---
+    Object* reward = Node("Reward", root, {-270, -300}, {360, 360});
+    Image* halo = Picture("Halo", reward, {0, 0}, {360, 360}, Art("halo"), Colors::FromHex(0xfff1a8c0));
+    Engine::Tweens::LocalRotate(halo->GetObject().Rect(), {0, 0, -360}, 18.0f, Engine::RotateMode::FullTurn)
+        .SetEase(Engine::Ease::Linear)
+        .SetLoops(-1);
+    Picture("Star", reward, {0, 0}, {170, 170}, Art("star"), Colors::FromHex(0xffd34dff));
+    Object* burst = Node("Burst", reward, {0, 0}, {10, 10});
+    auto* particles = burst->AddComponent<Engine::ParticleEmitter>();
+    particles->sprite = Art("spark");
+    particles->SetRaycastTarget(false);
+    particles->duration = 2.0f;
+    particles->looping = true;
+    particles->startLifetime = {0.8f, 1.4f};
+    particles->startSpeed = {160.0f, 420.0f};
+    particles->startSize = {18.0f, 46.0f};
+    particles->startColorMin = Colors::FromHex(0xfff3a0ff);
+    particles->startColorMax = Colors::FromHex(0xff9ad5ff);
+    particles->gravity = {0.0f, -260.0f};
+    particles->drag = 0.8f;
+    particles->sizeOverLifetimeEnd = 0.2f;
+    particles->bursts.push_back({0.0f, 40, 0, 1.0f});
+    particles->Play();
+
+    // --- Canvas group alpha and sorting order ---
+    Object* layers = Node("Layers", root, {250, -300}, {440, 360});
+    Image* under = Picture("Under", layers, {-60, 40}, {260, 200}, Art("panel"), Colors::FromHex(0xff5a6eff));
+    under->SetType(Image::Type::Sliced);
+    Object* faded = Node("Faded", layers, {60, -40}, {260, 200});
+    faded->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.55f);
+    Image* over = Picture("Glass", faded, {0, 0}, {260, 200}, Art("panel"), Colors::FromHex(0x3ec8ffff));
+    over->SetType(Image::Type::Sliced);
+    // A nested canvas with its own order draws above the gallery's later siblings.
+    Object* badge = Node("Badge", layers, {150, 110}, {120, 120});
+    auto* badgeCanvas = badge->AddComponent<Engine::Canvas>();
+    badgeCanvas->SetOverrideSorting(true);
+    badgeCanvas->SetSortingOrder(10);
+    Picture("Coin", badge, {0, 0}, {120, 120}, Art("coin"));
+
+    GalleryText::Build(root);
+    return root;
+}
+
+}  // namespace Drovak
