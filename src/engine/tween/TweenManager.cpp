@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/Easing.h"
 
 namespace Engine {
@@ -92,10 +94,12 @@ void TweenManager::Release(TweenRecord& record) {
 }
 
 Tween TweenManager::Create(TweenRecord::Kind kind, TweenRecord*& out) {
+    TweenSystem::EnsureForCurrentScene();
     const std::uint32_t slot = Allocate();
     TweenRecord& r = At(slot);
     r.inUse = true;
     r.kind = kind;
+    r.owner = Scene::Current();
     r.seed = Mix(++seedCounter);
     active.push_back({slot, r.generation});
     out = &r;
@@ -378,7 +382,7 @@ void TweenManager::Step(TweenRecord& record, double delta) {
             true);
 }
 
-void TweenManager::Advance(float gameDelta, float realDelta) {
+void TweenManager::Advance(float gameDelta, float realDelta, const void* owner) {
     ++frames;
     const std::size_t count = active.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -386,6 +390,7 @@ void TweenManager::Advance(float gameDelta, float realDelta) {
         TweenRecord& r = At(entry.index);
         if (!r.inUse || r.generation != entry.generation || r.parent != 0 || r.killed) continue;
         if (r.paused || r.completed) continue;
+        if (owner != nullptr && r.owner != nullptr && r.owner != owner) continue;
         double dt = (r.clock == TweenClock::Real ? realDelta : gameDelta) * static_cast<double>(r.timeScale);
         if (!(dt >= 0.0)) dt = 0.0;  // negative or NaN frame times never run a tween backwards
         Step(r, dt);
@@ -793,6 +798,21 @@ int TweenManager::CompleteAll() {
         ++done;
     }
     return done;
+}
+
+int TweenManager::DropOwned(const void* owner) {
+    int dropped = 0;
+    for (const ActiveEntry& entry : active) {
+        TweenRecord& r = At(entry.index);
+        if (!r.inUse || r.generation != entry.generation || r.parent != 0 || r.owner != owner) continue;
+        if (r.lockDepth > 0) {
+            MarkKilled(r);  // freed when its step unwinds
+        } else {
+            Release(r);
+        }
+        ++dropped;
+    }
+    return dropped;
 }
 
 int TweenManager::ActiveCount() const {

@@ -19,8 +19,11 @@ public:
     // The one manager of the process (all tweens run on the main thread).
     static TweenManager& Instance();
 
-    // Moves every playing tween on: gameDelta follows the time scale, realDelta does not.
-    void Advance(float gameDelta, float realDelta);
+    // Moves every playing tween on: gameDelta follows the time scale, realDelta does not. With an
+    // owner (a scene) only the tweens made under it move, and those made with no scene current.
+    void Advance(float gameDelta, float realDelta, const void* owner = nullptr);
+    // Frees the tweens made under owner without running any callback (the owner is going away).
+    int DropOwned(const void* owner);
     // Kills every tween, optionally completing each first; returns how many were killed.
     int KillAll(bool complete = false);
     // Kills the top-level tweens whose target is key (a sequence only when its target was set).

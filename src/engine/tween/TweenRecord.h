@@ -27,6 +27,7 @@ struct TweenRecord {
     bool inUse = false;
     Kind kind = Kind::Value;
     std::uint32_t parent = 0;  // 1-based index of the owning sequence; 0 at top level
+    const void* owner = nullptr;  // the scene that was current when it was made (null: none)
 
     // Life.
     bool started = false;

@@ -5,6 +5,8 @@
 // starts on the next frame step and reads its start value then. A typed tween targets the object it
 // animates (KillTarget(&object) stops it) and dies with that object or component.
 #include <functional>
+#include <memory>
+#include <string_view>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -16,10 +18,10 @@
 namespace Engine {
 
 class RectTransform;
-class Object;
+class Graphic;
 class Image;
 class CanvasGroup;
-class Text;
+class Material;
 
 class Tweens {
 public:
@@ -87,6 +89,21 @@ public:
                                float randomness = 90.0f, bool fadeOut = true);
     static Tween ShakeScale(RectTransform& rect, float duration, glm::vec3 strength, int vibrato = 10,
                             float randomness = 90.0f, bool fadeOut = true);
+
+    // --- Interface parts ---
+    // The colour (r, g, b, a) of an image, a text or any graphic.
+    static Tween Color(Graphic& graphic, glm::vec4 color, float duration);
+    // The graphic's own alpha, its colour kept.
+    static Tween Fade(Graphic& graphic, float alpha, float duration);
+    // A canvas group's alpha (fades a whole subtree).
+    static Tween Fade(CanvasGroup& group, float alpha, float duration);
+    // A filled image's fill amount, 0 to 1.
+    static Tween Fill(Image& image, float amount, float duration);
+    // A named float of a material ("_Switch"); the material is held weakly, so a dropped one stops it.
+    static Tween MaterialFloat(const std::shared_ptr<Material>& material, std::string_view property, float value,
+                               float duration);
+    static Tween MaterialFloat(const std::shared_ptr<Material>& material, int propertyId, float value,
+                               float duration);
 
     // A new empty sequence (same as Sequence::Create).
     static Sequence NewSequence() { return Sequence::Create(); }

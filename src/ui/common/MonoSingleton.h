@@ -1,0 +1,49 @@
+#pragma once
+// MonoSingleton: the base of the component managers. I() finds or makes the one instance: with none
+// alive, a new object named after the class gets a T. A second T (say, one more placed in a scene)
+// destroys its own object as it wakes and never runs its set-up; the first one's GetAwake runs once.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace Quillon::Common {
+
+template <class T>
+class MonoSingleton : public Engine::Component {
+public:
+    // The instance, made on first use.
+    static T& I() {
+        Init();
+        return *instance.Get();
+    }
+    // Makes the instance if none exists.
+    static void Init() {
+        if (!IsNull()) return;
+        Engine::Object* object = Engine::Object::Create(std::string(T::kTypeName));
+        T* made = object->AddComponent<T>();
+        // An instance made here is the instance even before its object has woken.
+        if (IsNull()) instance = Engine::Ref<T>(made);
+    }
+    // True while no instance exists.
+    static bool IsNull() { return instance.Get() == nullptr; }
+
+protected:
+    // The subclass's set-up, run once on the instance.
+    virtual void GetAwake() = 0;
+
+    void Awake() final {
+        T* self = static_cast<T*>(this);
+        if (!IsNull() && instance.Get() != self) {
+            GetObject().Destroy();
+            return;
+        }
+        instance = Engine::Ref<T>(self);
+        GetAwake();
+    }
+
+    static inline Engine::Ref<T> instance;
+};
+
+}  // namespace Quillon::Common
