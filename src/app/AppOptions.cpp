@@ -3,33 +3,20 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <ctime>
 
 namespace Drovak {
 
-std::optional<std::chrono::system_clock::time_point> AppOptions::ParseNow(const std::string& text) {
-    std::tm tm{};
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    char tail = 0;
-    const int got = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute,
-                                &second, &tail);
-    if (got != 5 && got != 6) return std::nullopt;
-    if (text.size() != (got == 5 ? 16u : 19u)) return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 || hour < 0 ||
-        minute < 0 || second < 0)
+std::optional<Engine::DateTime> AppOptions::ParseNow(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    const int got = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n:%2d%n", &year, &month, &day, &hour, &minute,
+                                &used, &second, &used);
+    if (got < 5 || static_cast<std::size_t>(used) != text.size()) return std::nullopt;
+    // Checked here rather than clamped: 2026-02-31 is a typing mistake, not 28 February.
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > Engine::DateTime::DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59)
         return std::nullopt;
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    const std::tm asked = tm;
-    const std::time_t t = std::mktime(&tm);
-    // mktime normalises 31 February into March; a date that moved was not a real date.
-    if (t == -1 || tm.tm_mday != asked.tm_mday || tm.tm_mon != asked.tm_mon) return std::nullopt;
-    return std::chrono::system_clock::from_time_t(t);
+    return Engine::DateTime(year, month, day, hour, minute, second);
 }
 
 std::optional<int> AppOptions::Parse(int argc, char** argv) {

@@ -2,7 +2,8 @@
 // AppOptions: the command line of the drovak program. Every behaviour a test or a shell needs is
 // reachable from here: headless runs, a chosen clock, seed and locale, a fixed number of frames,
 // screenshots and scenario scripts.
-#include <chrono>
+#include "engine/core/DateTime.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ namespace Drovak {
 struct AppOptions {
     bool headless = false;
     std::string dataDir;                  // save folder; empty = the XDG default
-    std::optional<std::chrono::system_clock::time_point> now;  // --now, the clock the game sees
+    std::optional<Engine::DateTime> now;  // --now, the clock the game sees (local time)
     std::string nowText;                  // --now as given
     std::optional<std::uint64_t> seed;    // the shared random generator
     std::string lang;                     // phone locale language code ("en", "pt")
@@ -31,7 +32,7 @@ struct AppOptions {
     std::optional<int> Parse(int argc, char** argv);
 
     // "YYYY-MM-DDTHH:MM" (optionally ":SS") as local wall time; nothing when malformed.
-    static std::optional<std::chrono::system_clock::time_point> ParseNow(const std::string& text);
+    static std::optional<Engine::DateTime> ParseNow(const std::string& text);
 };
 
 }  // namespace Drovak

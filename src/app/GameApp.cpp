@@ -1,31 +1,132 @@
 #include "app/GameApp.h"
 
+#include "app/AppScriptHost.h"
+#include "app/GameEntry.h"
 #include "config/BuildConfig.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/AssetUtils.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveStore.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/window/GraphicsHost.h"
+#include "engine/window/GraphicsSession.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Locale.h"
 
-#include <cstdio>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <memory>
+#include <thread>
 
 namespace Drovak {
 
+namespace {
+
+std::atomic<bool> g_stopRequested{false};
+
+void OnStopSignal(int) { g_stopRequested = true; }
+
+}  // namespace
+
 bool GameApp::Setup() {
     if (!options_.config.empty()) BuildConfig::SetPath(options_.config);
+    Platform::Locale::SetOverrides(options_.lang, options_.country);
+    if (options_.seed) Engine::Random::InitState(static_cast<std::uint32_t>(*options_.seed));
+
     const auto dataFolder = Engine::SaveStore::ResolveDataFolder(options_.dataDir);
     Engine::SaveStore::SetDefaultFolder(dataFolder);
     Engine::Preferences::SetDefaultFolder(dataFolder);
-    std::string package = options_.assets.empty() ? Engine::AssetPackage::FindBesideProgram() : options_.assets;
+    Platform::DataFolder::Set(dataFolder);
+
+    const std::string package =
+        options_.assets.empty() ? Engine::AssetPackage::FindBesideProgram() : options_.assets;
     if (package.empty()) {
-        std::fprintf(stderr, "drovak: no asset package DefaultPackage beside the program; use --assets DIR\n");
+        Engine::Log::Error("drovak: no asset package DefaultPackage beside the program; use --assets DIR");
         return false;
     }
-    return Engine::AssetUtils::OpenDefaultPackage(package);
+    if (!Engine::AssetUtils::OpenDefaultPackage(package)) return false;
+    Engine::AudioClip::RegisterAssetLoader();
+    GameEntry::RegisterComponents();
+    return true;
 }
 
 int GameApp::Run() {
     if (!Setup()) return 1;
-    return 0;
+
+    Engine::ScriptRunner script;
+    if (!options_.script.empty() && !script.Load(options_.script)) {
+        Engine::Log::Error("{}", script.Error());
+        return 1;
+    }
+    const bool scripted = !options_.script.empty();
+    const bool wantsPictures = !options_.screenshot.empty() || script.UsesCommand("screenshot");
+
+    Engine::Scene scene;
+    // Headless runs step a virtual clock, so the same script gives the same frames on any machine.
+    if (options_.headless) scene.Clock().SetVirtual(static_cast<float>(1.0 / options_.fps));
+    else scene.Clock().SetReal();
+    scene.Clock().SetTargetFrameRate(static_cast<int>(options_.fps + 0.5));
+    if (options_.now) {
+        Engine::Scene* clockScene = &scene;
+        Engine::DateTime::SetNowProvider(Engine::DateTime::StartingAt(
+            *options_.now, [clockScene] { return clockScene->Clock().UnscaledTime(); }));
+    }
+
+    // Headless with pictures asked for draws into a hidden GL context: still no window and no sound.
+    const Engine::GraphicsMode mode = !options_.headless ? Engine::GraphicsMode::Windowed
+                                      : wantsPictures   ? Engine::GraphicsMode::Offscreen
+                                                        : Engine::GraphicsMode::Headless;
+    Engine::GraphicsSession session(mode);
+    Engine::GraphicsHost host(scene, session);
+    AppScriptHost scriptHost(scene, session, host);
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    GameEntry::StartFirstScene(scene, options_);
+
+    const auto frameBudget = std::chrono::duration<double>(1.0 / options_.fps);
+    long frames = 0;
+    bool focusLost = false;
+    while (!g_stopRequested) {
+        if (scripted) {
+            script.Tick(scriptHost);
+            if (script.Finished()) break;
+        }
+        const auto frameStart = std::chrono::steady_clock::now();
+        scene.Step();
+        ++frames;
+        if (host.QuitRequested()) {
+            focusLost = true;  // the window delivered the focus loss before its quit
+            break;
+        }
+        if (options_.frames && frames >= *options_.frames) break;
+        if (!options_.headless) std::this_thread::sleep_until(frameStart + frameBudget);
+    }
+
+    int exitCode = script.ExitCode();
+    if (script.Failed()) Engine::Log::Error("{}", script.Error());
+    if (!options_.screenshot.empty()) {
+        if (!session.Draws()) {
+            Engine::Log::Error("drovak: --screenshot: this run draws nothing (no GL ES context could be made)");
+            exitCode = 1;
+        } else if (!host.WriteScreenshot(options_.screenshot)) {
+            Engine::Log::Error("drovak: --screenshot: cannot write {}", options_.screenshot);
+            exitCode = 1;
+        }
+    }
+    // Every run ends as a phone app does, with a focus loss, so the game writes its records.
+    if (!focusLost) scene.SetFocus(false);
+    std::cout.flush();
+    Engine::DateTime::SetNowProvider({});
+    return exitCode;
 }
 
 }  // namespace Drovak

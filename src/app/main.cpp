@@ -1,5 +1,5 @@
-// drovak: the game. Parses the command line, opens the asset package and the save folder, then runs
-// the frame loop (windowed, or headless for tests and scripts).
+// drovak: the game. Parses the command line, then runs the game (GameApp), or the engine's showcase
+// with --gallery.
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "app/gallery/GalleryApp.h"

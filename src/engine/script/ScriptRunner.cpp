@@ -102,6 +102,12 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& sourceNa
     return true;
 }
 
+bool ScriptRunner::UsesCommand(const std::string& name) const {
+    for (const auto& line : lines_)
+        if (line.command == name) return true;
+    return false;
+}
+
 void ScriptRunner::FailAt(int lineNumber, const std::string& message) {
     failed_ = true;
     finished_ = true;

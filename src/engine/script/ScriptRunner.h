@@ -17,6 +17,9 @@ public:
     // The same from text; sourceName appears in messages, folder resolves relative paths.
     bool LoadText(const std::string& text, const std::string& sourceName, const std::string& folder = ".");
 
+    // Whether any line of the loaded script is this command (the program sets up drawing for screenshots).
+    bool UsesCommand(const std::string& name) const;
+
     // Runs commands until one waits or the script ends.
     void Tick(ScriptHost& host);
     bool Finished() const { return finished_; }

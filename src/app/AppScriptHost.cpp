@@ -1,0 +1,40 @@
+#include "app/AppScriptHost.h"
+
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/window/GraphicsHost.h"
+#include "engine/window/GraphicsSession.h"
+
+#include <iostream>
+
+namespace Drovak {
+
+long AppScriptHost::Frame() const { return static_cast<long>(scene_.Clock().FrameCount()); }
+
+double AppScriptHost::Seconds() const { return scene_.Clock().UnscaledTime(); }
+
+void AppScriptHost::PointerDown(const glm::vec2& reference) { Engine::InputSystem::Of(scene_).PointerDown(reference); }
+
+void AppScriptHost::PointerUp(const glm::vec2& reference) { Engine::InputSystem::Of(scene_).PointerUp(reference); }
+
+void AppScriptHost::Back() {
+    // As the window does it: the phone's back key goes down and up within one frame.
+    Engine::InputSystem::Of(scene_).KeyDown(Engine::Key::Escape);
+    Engine::InputSystem::Of(scene_).KeyUp(Engine::Key::Escape);
+}
+
+bool AppScriptHost::Screenshot(const std::string& path, std::string& error) {
+    if (!session_.Draws()) {
+        error = "this run draws nothing (no GL ES context could be made)";
+        return false;
+    }
+    if (!host_.WriteScreenshot(path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+std::ostream& AppScriptHost::Out() { return std::cout; }
+
+}  // namespace Drovak

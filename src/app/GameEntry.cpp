@@ -1,0 +1,21 @@
+#include "app/GameEntry.h"
+
+#include "app/StartScreen.h"
+#include "engine/core/Scene.h"
+#include "engine/template/Template.h"
+
+namespace Drovak {
+
+void GameEntry::RegisterComponents() {
+    // The game's component registration goes here (Tarnwick::RegisterComponents()).
+    StartScreen::Register();
+}
+
+void GameEntry::StartFirstScene(Engine::Scene& scene, const AppOptions& options) {
+    (void)scene;
+    (void)options;
+    // The game's launcher replaces this line: Engine::Object::CreateWith<Tarnwick::Manager::Launcher>("Launcher").
+    Engine::Template::Instantiate("UI_StartScreen");
+}
+
+}  // namespace Drovak
