@@ -1,18 +1,16 @@
 #include "board/effects/Text2DOutline.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/TextOutlineMesh.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Material.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 namespace Tarnwick::TextEffect {
 namespace {
-
-float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
 void HashIn(std::size_t& seed, float value) {
     seed ^= std::hash<float>{}(value) + 0x9e3779b9u + (seed << 6) + (seed >> 2);
@@ -72,34 +70,10 @@ void Text2DOutline::Refresh() {
 }
 
 void Text2DOutline::ProcessVertices(std::vector<Engine::UIVertex>& vertices, float width, bool shadow) {
-    const float atlasSize = static_cast<float>(Engine::GlyphAtlas::I().PageSize());
-    width = std::max(width, 0.0f);
-    for (std::size_t q = 0; q + 3 < vertices.size(); q += 4) {
-        Engine::UIVertex* v = &vertices[q];
-        glm::vec2 posMin(std::numeric_limits<float>::max()), posMax(std::numeric_limits<float>::lowest());
-        glm::vec2 uvMin = posMin, uvMax = posMax;
-        for (int c = 0; c < 4; ++c) {
-            posMin = glm::min(posMin, glm::vec2(v[c].position));
-            posMax = glm::max(posMax, glm::vec2(v[c].position));
-            uvMin = glm::min(uvMin, v[c].uv);
-            uvMax = glm::max(uvMax, v[c].uv);
-        }
-        const glm::vec2 texels = (uvMax - uvMin) * atlasSize;
-        const glm::vec2 size = posMax - posMin;
-        // Local units per atlas texel; a quad without texels (a plain one) only gets the channels.
-        const float unitsPerTexel = texels.x > 0.0f && size.x > 0.0f ? size.x / texels.x : 0.0f;
-        const float ringTexels = unitsPerTexel > 0.0f ? width / unitsPerTexel : 0.0f;
-        const glm::vec2 posCentre = (posMin + posMax) * 0.5f, uvCentre = (uvMin + uvMax) * 0.5f;
-        for (int c = 0; c < 4; ++c) {
-            const glm::vec2 p(v[c].position);
-            v[c].position.x += Sign(p.x - posCentre.x) * width;
-            v[c].position.y += Sign(p.y - posCentre.y) * width;
-            v[c].uv.x += Sign(v[c].uv.x - uvCentre.x) * ringTexels / atlasSize;
-            v[c].uv.y += Sign(v[c].uv.y - uvCentre.y) * ringTexels / atlasSize;
-            v[c].uv1 = {uvMin.x, uvMin.y, uvMax.x, uvMax.y};
-            v[c].uv2 = {ringTexels, shadow ? 1.0f : 0.0f, 0.0f, 0.0f};
-        }
-    }
+    // The renderer's outline step, so the mesh and its shader agree on every channel.
+    const float page = static_cast<float>(Engine::GlyphAtlas::I().PageSize());
+    for (std::size_t q = 0; q + 3 < vertices.size(); q += 4)
+        Engine::TextOutlineMesh::GrowQuad(&vertices[q], {page, page}, std::max(width, 0.0f), shadow);
 }
 
 void Text2DOutline::ApplyGradient(std::vector<Engine::UIVertex>& vertices, const Engine::Gradient& gradient) {
