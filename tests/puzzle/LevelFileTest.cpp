@@ -23,6 +23,9 @@ TEST(LevelData, InitBuildsRunsTopFirst) {
     EXPECT_EQ(level.ToString(), "[2,1,;0;3,3,3,3,;]");
     level.Init();
     EXPECT_EQ(level.pipeDatas.size(), 3u);
+    level.ids = {0, 0, -1, -1};  // a saved board is not checked like a file; Init must still hold
+    level.Init();
+    EXPECT_EQ(level.pipeDatas[0].waterDatas, (std::vector<WaterData>{{2, -1}}));
 
     level.hintPath = {1, 3, 2, 1};
     EXPECT_EQ(level.HintString(), "1->3 || 2->1 || ");
@@ -103,7 +106,7 @@ TEST(LevelFile, MissingAndExtraMembers) {
 TEST(LevelFile, DamagedFilesAreClearErrors) {
     for (const char* json : {"", "[1,2]", "{\"ids\":[1,1,1,1]", "{}", "{\"ids\":\"1,1\"}", "{\"ids\":[1.5]}",
                              "{\"ids\":[1,1,1,1],\"minSteps\":\"3\"}", "{\"ids\":[1,1,1,1],\"hintPath\":[true]}",
-                             "{\"ids\":[99999999999]}"}) {
+                             "{\"ids\":[99999999999]}", "{\"ids\":[0,0,-1,-1]}"}) {
         EXPECT_THROW(LevelFile::ParseJson(json), LevelFileError) << json;
         LevelData out;
         std::string error;

@@ -51,11 +51,14 @@ std::string LevelChecker::CheckLevel(const LevelData& level) {
     for (int b = 0; b < bottles; ++b)
         board.SetWater(b, {level.ids[4 * b + 3], level.ids[4 * b + 2], level.ids[4 * b + 1], level.ids[4 * b]});
     for (std::size_t k = 0; k < level.hintPath.size(); k += 2) {
-        const int from = level.hintPath[k] - 1;
-        const int to = level.hintPath[k + 1] - 1;
-        const std::string step = "pour " + std::to_string(k / 2 + 1) + " (" + std::to_string(from + 1) + "->" +
-                                 std::to_string(to + 1) + ")";
-        if (from < 0 || from >= bottles || to < 0 || to >= bottles || from == to) return step + " names no bottle pair";
+        const int source = level.hintPath[k];
+        const int target = level.hintPath[k + 1];
+        const std::string step = "pour " + std::to_string(k / 2 + 1) + " (" + std::to_string(source) + "->" +
+                                 std::to_string(target) + ")";
+        if (source < 1 || source > bottles || target < 1 || target > bottles || source == target)
+            return step + " names no bottle pair";
+        const int from = source - 1;
+        const int to = target - 1;
         if (!GamePour(board, from, to)) return step + " is not a legal pour";
     }
     if (!board.IsFinished()) return "hintPath does not sort the board";

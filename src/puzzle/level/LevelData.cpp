@@ -9,7 +9,8 @@ LevelData& LevelData::Init() {
         for (std::size_t j = 0; j < 4; ++j) {
             const int v = ids[4 * b + j];
             if (v == 0) continue;
-            if (v == previous) {
+            // The guard keeps a stray -1 (the "no colour yet" mark) from touching a run that is not there.
+            if (v == previous && !pipe.waterDatas.empty()) {
                 ++pipe.waterDatas.back().count;
             } else {
                 pipe.waterDatas.push_back(WaterData{1, v});

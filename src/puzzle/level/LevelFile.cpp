@@ -63,6 +63,8 @@ LevelData LevelFile::ParseJson(std::string_view json) {
     const auto ids = root.find("ids");
     if (ids == root.end() || ids->is_null()) throw LevelFileError("level JSON has no \"ids\"");
     level.ids = IntArray(*ids, "ids");
+    for (int id : level.ids)
+        if (id < 0) throw LevelFileError("\"ids\" holds the negative colour id " + std::to_string(id));
     if (const auto steps = root.find("minSteps"); steps != root.end() && !steps->is_null()) {
         if (!steps->is_number_integer()) throw LevelFileError("\"minSteps\" is not an integer");
         level.minSteps = steps->get<int>();
