@@ -1,6 +1,7 @@
 #include "platform/ads/AdOverlay.h"
 
 #include "engine/core/Scene.h"
+#include "platform/ads/AdPresenter.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Toast.h"
 
@@ -21,7 +22,11 @@ AdOverlay::AdOverlay(Engine::Scene& scene) : scene_(scene) {
     Engine::InputSystem::Of(scene_).AddInterceptor([this](const Engine::PointerEvent& e) { return Intercept(e); }, 1000);
 }
 
-AdOverlay& AdOverlay::Install(Engine::Scene& scene) { return scene.Extension<AdOverlay>(); }
+AdOverlay& AdOverlay::Install(Engine::Scene& scene) {
+    AdOverlay& overlay = scene.Extension<AdOverlay>();
+    if (!overlay.presenter_) overlay.presenter_ = AdPresenter::Create(scene);
+    return overlay;
+}
 
 bool AdOverlay::Intercept(const Engine::PointerEvent& event) {
     AdSdk& sdk = AdSdk::getInstance();

@@ -1,0 +1,230 @@
+#include "platform/ads/AdPresenter.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/AssetUtils.h"
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "platform/ads/AdSdk.h"
+#include "platform/device/Toast.h"
+
+namespace Platform::Ads {
+namespace {
+
+using Engine::Colors::FromHex;
+
+void Place(Engine::Object& object, const ScreenRect& r) {
+    auto& rect = object.Rect();
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetAnchoredPosition({r.x, -r.y});
+    rect.SetSizeDelta({r.w, r.h});
+}
+
+Engine::Object* Child(Engine::Object* parent, const char* name, const ScreenRect& r) {
+    Engine::Object* o = Engine::Object::Create(name, parent);
+    Place(*o, r);
+    return o;
+}
+
+// Relative to a parent placed at origin: the children of a panel sit in screen pixels of the panel.
+Engine::Image* AddImage(Engine::Object* parent, const char* name, const ScreenRect& r, Engine::Color colour) {
+    auto* image = Child(parent, name, r)->AddComponent<Engine::Image>();
+    image->SetColor(colour);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Text* AddText(Engine::Object* parent, const char* name, const ScreenRect& r, float size, Engine::Color colour,
+                      Engine::TextAnchor anchor = Engine::TextAnchor::MiddleCenter) {
+    auto* text = Child(parent, name, r)->AddComponent<Engine::Text>();
+    text->SetFontSize(size);
+    text->SetColor(colour);
+    text->SetAlignment(anchor);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+Engine::Color Rgba(uint32_t rgba) { return FromHex(rgba); }
+
+Engine::Color Lighten(Engine::Color c, float t) { return Engine::Colors::Lerp(c, Engine::Colors::White, t); }
+
+void Show(const Engine::Ref<Engine::Object>& o, bool on) {
+    if (auto* object = o.Get(); object && object->ActiveSelf() != on) object->SetActive(on);
+}
+
+void SetText(const Engine::Ref<Engine::Text>& t, const std::string& value) {
+    if (auto* text = t.Get(); text && text->GetText() != value) text->SetText(value);
+}
+
+constexpr ScreenRect kFull{0, 0, AdLayout::ScreenWidth, AdLayout::ScreenHeight};
+
+}  // namespace
+
+AdPresenter* AdPresenter::Create(Engine::Scene& scene) {
+    scene.MakeCurrent();
+    Engine::Object* root = Engine::Object::Create("AdOverlay");
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(SortingOrder);
+    root->DontDestroyOnLoad();
+    return root->AddComponent<AdPresenter>();
+}
+
+void AdPresenter::Awake() { Build(); }
+
+void AdPresenter::Build() {
+    Engine::Object* root = &GetObject();
+    const auto white = Engine::Colors::White;
+
+    // Full-screen advert: the creative's colour, its picture, title, body, call to action, countdown
+    // badge and the close button (shown once closable).
+    Engine::Object* full = Child(root, "FullScreen", kFull);
+    full_.root = full;
+    full_.background = AddImage(full, "Background", kFull, Rgba(0x202840FF));
+    full_.picture = AddImage(full, "Picture", AdLayout::Picture, white);
+    full_.title = AddText(full, "Title", {90, 1230, 900, 120}, 64, white);
+    full_.body = AddText(full, "Body", {120, 1350, 840, 110}, 38, Lighten(white, 0));
+    full_.button = AddImage(full, "CallToAction", AdLayout::CallToAction, white);
+    full_.buttonText = AddText(full, "CallToActionText", AdLayout::CallToAction, 48, Rgba(0x202840FF));
+    full_.badge = AddText(full, "Countdown", {50, 75, 600, 80}, 40, white, Engine::TextAnchor::MiddleLeft);
+    full_.close = AddImage(full, "Close", AdLayout::CloseButton, Rgba(0x00000099));
+    full_.closeText = AddText(full, "CloseText", AdLayout::CloseButton, 64, white);
+    full_.closeText->SetText("X");
+    full->SetActive(false);
+
+    // Consent notice: a card over a dimmed screen with its two answers.
+    Engine::Object* consent = Child(root, "ConsentNotice", kFull);
+    consent_.root = consent;
+    consent_.background = AddImage(consent, "Dim", kFull, Rgba(0x000000B3));
+    consent_.picture = AddImage(consent, "Card", {90, 560, 900, 1140}, white);
+    consent_.title = AddText(consent, "Title", {140, 620, 800, 120}, 58, Rgba(0x202840FF));
+    consent_.title->SetText("Adverts and your privacy");
+    consent_.body = AddText(consent, "Body", {140, 760, 800, 460}, 38, Rgba(0x3A4060FF), Engine::TextAnchor::UpperLeft);
+    consent_.body->SetText(
+        "Adverts keep Drovak free. May we use data from this device to choose adverts that suit you? "
+        "If you decline you still see adverts, just not personalised ones. Your answer is kept on this device.");
+    consent_.button = AddImage(consent, "Accept", AdLayout::ConsentAccept, Rgba(0x2F6FD0FF));
+    consent_.buttonText = AddText(consent, "AcceptText", AdLayout::ConsentAccept, 46, white);
+    consent_.buttonText->SetText("Accept");
+    consent_.close = AddImage(consent, "Decline", AdLayout::ConsentDecline, Rgba(0xE4E7F0FF));
+    consent_.closeText = AddText(consent, "DeclineText", AdLayout::ConsentDecline, 46, Rgba(0x202840FF));
+    consent_.closeText->SetText("Decline");
+    consent->SetActive(false);
+
+    // Banner strip; placed when shown (top or bottom).
+    Engine::Object* banner = Child(root, "Banner", AdLayout::Banner(150));
+    banner_.root = banner;
+    banner_.background = AddImage(banner, "Background", {0, 0, AdLayout::ScreenWidth, 150}, white);
+    banner_.picture = AddImage(banner, "Picture", {20, 15, 120, 120}, white);
+    banner_.title = AddText(banner, "Title", {160, 15, 760, 120}, 40, white, Engine::TextAnchor::MiddleLeft);
+    banner_.badge = AddText(banner, "Badge", {960, 15, 100, 60}, 30, white);
+    banner_.badge->SetText("Ad");
+    banner->SetActive(false);
+
+    // Toast near the bottom, above the banner.
+    Engine::Object* toast = Child(root, "Toast", {120, 1560, 840, 150});
+    toast_.root = toast;
+    toast_.background = AddImage(toast, "Background", {0, 0, 840, 150}, Rgba(0x000000CC));
+    toast_.title = AddText(toast, "Text", {30, 10, 780, 130}, 34, white);
+    toast->SetActive(false);
+}
+
+void AdPresenter::SetPicture(Engine::Image* image, const HouseCreative& creative, float lighten) {
+    if (!image) return;
+    std::shared_ptr<Engine::Sprite> sprite;
+    if (!creative.picture.empty() && Engine::AssetUtils::Exists(creative.picture))
+        sprite = Engine::AssetUtils::LoadAsset<Engine::Sprite>(creative.picture);
+    if (image->GetSprite() != sprite) image->SetSprite(sprite);
+    // Without its picture the creative still reads as itself: a lighter panel of its colour.
+    image->SetColor(sprite ? Engine::Colors::White : Lighten(Rgba(creative.colour), lighten));
+}
+
+void AdPresenter::ShowFullScreen(const FullScreenView& view) {
+    if (auto* bg = full_.background.Get()) bg->SetColor(Rgba(view.creative.colour));
+    SetPicture(full_.picture.Get(), view.creative, 0.35f);
+    SetText(full_.title, view.creative.title);
+    SetText(full_.body, view.creative.body);
+    SetText(full_.buttonText, view.creative.callToAction);
+    if (auto* t = full_.buttonText.Get()) t->SetColor(Rgba(view.creative.colour));
+    std::string badge;
+    if (view.kind == AdKind::Rewarded) {
+        badge = view.rewardEarned ? "Reward earned" : fmt::format("Ad - reward in {} s", view.SecondsLeft());
+    } else {
+        badge = view.SecondsLeft() > 0 ? fmt::format("Ad - {}", view.SecondsLeft()) : "Ad";
+    }
+    SetText(full_.badge, badge);
+    if (auto* close = full_.close.Get()) Show(&close->GetObject(), view.closable);
+    if (auto* close = full_.closeText.Get()) Show(&close->GetObject(), view.closable);
+}
+
+void AdPresenter::ShowBanner(const BannerView& banner) {
+    if (auto* o = banner_.root.Get()) Place(*o, banner.Rect());
+    if (auto* bg = banner_.background.Get()) bg->SetColor(Rgba(banner.creative.colour));
+    SetPicture(banner_.picture.Get(), banner.creative, 0.35f);
+    SetText(banner_.title, banner.creative.title);
+}
+
+void AdPresenter::ShowNatives(const std::vector<NativeView>& natives) {
+    while (natives_.size() < natives.size()) {
+        Panel p;
+        Engine::Object* o = Child(&GetObject(), "NativeAd", {0, 0, 1, 1});
+        p.root = o;
+        p.picture = AddImage(o, "Media", {0, 0, 1, 1}, Engine::Colors::White);
+        p.badge = AddText(o, "Badge", {0, 0, 80, 44}, 28, Engine::Colors::White);
+        p.badge->SetText("Ad");
+        natives_.push_back(p);
+    }
+    for (size_t i = 0; i < natives_.size(); ++i) {
+        Panel& p = natives_[i];
+        const bool on = i < natives.size();
+        Show(p.root, on);
+        if (!on) continue;
+        const NativeView& v = natives[i];
+        // The panel's own texts are the game's; the SDK draws the media and its "Ad" mark.
+        if (auto* o = p.root.Get()) Place(*o, v.root);
+        const ScreenRect media = v.media.Empty() ? ScreenRect{0, 0, v.root.w, v.root.h}
+                                                 : ScreenRect{v.media.x - v.root.x, v.media.y - v.root.y, v.media.w, v.media.h};
+        if (auto* img = p.picture.Get()) {
+            Place(img->GetObject(), media);
+            SetPicture(img, v.creative, 0.2f);
+        }
+    }
+}
+
+void AdPresenter::ShowToast() {
+    const auto current = Toast::Instance().Current();
+    Show(toast_.root, current.has_value());
+    if (!current) return;
+    if (current->text != toastText_) {
+        toastText_ = current->text;
+        SetText(toast_.title, toastText_);
+    }
+    if (current->alpha != toastAlpha_) {
+        toastAlpha_ = static_cast<float>(current->alpha);
+        if (auto* bg = toast_.background.Get()) bg->SetColor(Engine::Colors::WithAlpha(Rgba(0x000000CC), 0.8f * toastAlpha_));
+        if (auto* t = toast_.title.Get()) t->SetColor(Engine::Colors::WithAlpha(Engine::Colors::White, toastAlpha_));
+    }
+}
+
+void AdPresenter::Sync() {
+    const AdScreenState state = AdSdk::getInstance().Snapshot();
+    const int seconds = state.fullScreen ? state.fullScreen->SecondsLeft() : -1;
+    if (state.revision != revision_ || seconds != secondsLeft_) {
+        revision_ = state.revision;
+        secondsLeft_ = seconds;
+        Show(full_.root, state.fullScreen.has_value());
+        if (state.fullScreen) ShowFullScreen(*state.fullScreen);
+        Show(consent_.root, state.consentNotice);
+        Show(banner_.root, state.banner.has_value());
+        if (state.banner) ShowBanner(*state.banner);
+        ShowNatives(state.natives);
+    }
+    ShowToast();
+}
+
+}  // namespace Platform::Ads
