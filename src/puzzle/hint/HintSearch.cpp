@@ -69,11 +69,8 @@ void HintSearch::GetAllHints(int stepLeft, double deadline, const Clock& clock, 
     }
 }
 
-bool HintSearch::DeadlinePassed() {
-    if (--untilRead_ <= 0) {
-        untilRead_ = readEvery_;
-        now_ = (*clock_)();
-    }
+[[gnu::always_inline]] inline bool HintSearch::DeadlinePassed() {
+    if (--untilRead_ <= 0) ReadClock();
     if (now_ < deadline_) return false;
     reachedDeadline_ = true;
     return true;
@@ -92,7 +89,12 @@ inline int HintSearch::ScoreAfter(const Top& source, const Top& target) const {
     return score;
 }
 
-inline void HintSearch::LastStep(std::uint32_t prefix, int depth, int moveScore) {
+void HintSearch::ReadClock() {
+    untilRead_ = readEvery_;
+    now_ = (*clock_)();
+}
+
+[[gnu::always_inline]] inline void HintSearch::LastStep(std::uint32_t prefix, int depth, int moveScore) {
     if (DeadlinePassed()) return;
     for (Bits sources = movable_; sources != 0; sources &= sources - 1) {
         const int from = std::countr_zero(sources);

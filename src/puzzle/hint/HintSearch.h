@@ -20,6 +20,7 @@ public:
     using Clock = std::function<double()>;
     // Bottles are bits of one word.
     static constexpr int kMaxPipes = 64;
+    static_assert(kMaxPipes <= PathList::kMaxIndex + 1);
 
     // The board must have at most kMaxPipes bottles.
     explicit HintSearch(const Board& board);
@@ -50,6 +51,7 @@ private:
     // A call with one step left: only its first legal pour counts.
     void LastStep(std::uint32_t prefix, int depth, int moveScore);
     bool DeadlinePassed();
+    void ReadClock();
     // The top of `pipe` if only its lowest `filled` units held liquid.
     Top TopOf(int pipe, int filled) const;
     int Unit(int pipe, int slot) const { return static_cast<std::int16_t>(units_[pipe] >> (16 * slot)); }

@@ -1,7 +1,6 @@
 #include "puzzle/hint/PathList.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Tarnwick::Hint {
 
@@ -9,6 +8,7 @@ void PathList::Clear(int maxMoveCount) {
     maxMoveCount_ = maxMoveCount;
     nodes_.clear();
     entries_.clear();
+    sortPending_ = false;
 }
 
 bool PathList::Before(const Entry& a, const Entry& b) {
@@ -18,12 +18,22 @@ bool PathList::Before(const Entry& a, const Entry& b) {
 }
 
 void PathList::Sort() {
+    // A stable sort puts last the latest found of the greatest entries.
+    best_ = 0;
+    for (std::size_t i = 1; i < entries_.size(); ++i) {
+        if (!Before(entries_[i], entries_[best_])) best_ = i;
+    }
+    sortPending_ = entries_.size() > 1;
+}
+
+void PathList::SortNow() const {
+    sortPending_ = false;
     const std::size_t n = entries_.size();
-    if (n < 2) return;
-    // A small list sorts by comparison; a big one by a stable radix sort on one combined key, which
-    // orders exactly like Before because each part gets its own range of digits.
-    constexpr std::size_t kRadixFrom = 2048;
-    if (n < kRadixFrom) {
+    // A small list sorts by comparison; a big one by two stable counting passes, first on the move
+    // score and then on board score and move count together, which orders exactly like Before.
+    constexpr std::size_t kCountingFrom = 2048;
+    constexpr std::int64_t kMaxBuckets = 1 << 16;
+    if (n < kCountingFrom) {
         std::stable_sort(entries_.begin(), entries_.end(), Before);
         return;
     }
@@ -38,48 +48,40 @@ void PathList::Sort() {
         minMove = std::min<std::int64_t>(minMove, e.moveScore);
         maxMove = std::max<std::int64_t>(maxMove, e.moveScore);
     }
-    const std::uint64_t countSpan = static_cast<std::uint64_t>(maxCount - minCount + 1);
-    const std::uint64_t moveSpan = static_cast<std::uint64_t>(maxMove - minMove + 1);
-    const std::uint64_t boardSpan = static_cast<std::uint64_t>(maxBoard - minBoard + 1);
-    // Key in the high 32 bits, the entry's position in the low 32.
-    if (boardSpan * countSpan * moveSpan > (std::uint64_t{1} << 32) || n > UINT32_MAX) {
+    const std::int64_t countSpan = maxCount - minCount + 1;
+    const std::int64_t moveSpan = maxMove - minMove + 1;
+    const std::int64_t highSpan = (maxBoard - minBoard + 1) * countSpan;
+    if (moveSpan > kMaxBuckets || highSpan > kMaxBuckets) {
         std::stable_sort(entries_.begin(), entries_.end(), Before);
         return;
     }
-    keys_.resize(n);
-    std::uint64_t maxKey = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Entry& e = entries_[i];
-        // More moves sort first, so the count part counts down.
-        const std::uint64_t key =
-            (static_cast<std::uint64_t>(e.boardScore - minBoard) * countSpan +
-             static_cast<std::uint64_t>(maxCount - e.count)) * moveSpan +
-            static_cast<std::uint64_t>(e.moveScore - minMove);
-        maxKey = std::max(maxKey, key);
-        keys_[i] = (key << 32) | i;
-    }
-    constexpr int kDigitBits = 11;
-    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-    keysScratch_.resize(n);
-    std::array<std::size_t, kBuckets> counts{};
-    for (int shift = 32; shift < 64 && (maxKey >> (shift - 32)) != 0; shift += kDigitBits) {
-        counts.fill(0);
-        for (const std::uint64_t k : keys_) ++counts[(k >> shift) & (kBuckets - 1)];
-        std::size_t sum = 0;
-        for (std::size_t& c : counts) {
-            const std::size_t here = c;
-            c = sum;
+    entriesScratch_.resize(n);
+    const auto pass = [&](std::int64_t span, auto bucketOf) {
+        if (span == 1) return;
+        buckets_.assign(static_cast<std::size_t>(span), 0);
+        for (const Entry& e : entries_) ++buckets_[bucketOf(e)];
+        std::uint32_t sum = 0;
+        for (std::uint32_t& b : buckets_) {
+            const std::uint32_t here = b;
+            b = sum;
             sum += here;
         }
-        for (const std::uint64_t k : keys_) keysScratch_[counts[(k >> shift) & (kBuckets - 1)]++] = k;
-        keys_.swap(keysScratch_);
-    }
-    entriesScratch_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) entriesScratch_[i] = entries_[keys_[i] & UINT32_MAX];
-    entries_.swap(entriesScratch_);
+        for (const Entry& e : entries_) entriesScratch_[buckets_[bucketOf(e)]++] = e;
+        entries_.swap(entriesScratch_);
+    };
+    pass(moveSpan, [minMove](const Entry& e) { return static_cast<std::size_t>(e.moveScore - minMove); });
+    // More moves sort first, so the count part counts down.
+    pass(highSpan, [minBoard, maxCount, countSpan](const Entry& e) {
+        return static_cast<std::size_t>((e.boardScore - minBoard) * countSpan + (maxCount - e.count));
+    });
 }
 
 Path PathList::operator[](std::size_t i) const {
+    if (sortPending_) SortNow();
+    return Build(i);
+}
+
+Path PathList::Build(std::size_t i) const {
     const Entry& e = entries_[i];
     Path path(maxMoveCount_);
     path.moves.resize(e.count);
@@ -95,6 +97,7 @@ Path PathList::operator[](std::size_t i) const {
 }
 
 Move PathList::FirstMove(std::size_t i) const {
+    if (sortPending_) SortNow();
     const Entry& e = entries_[i];
     if (e.parent == kRoot) return Move{e.from, e.to, e.score};
     std::uint32_t node = e.parent;

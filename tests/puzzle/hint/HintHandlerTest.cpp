@@ -195,9 +195,9 @@ TEST(HintHandler, DailySizedBoardMatchesThePlainSearch) {
 }
 
 TEST(HintPathList, SortsLikeComparingPaths) {
-    // Small lists sort by comparison, big ones by radix; wide score ranges fall back to comparison.
+    // Small lists sort by comparison, big ones by counting; wide score ranges fall back to comparison.
     struct Case { std::size_t count; int boardRange, moveRange; };
-    for (const Case c : {Case{12, 3, 4}, Case{5000, 5, 60}, Case{3000, 1 << 20, 1 << 20}}) {
+    for (const Case c : {Case{12, 3, 4}, Case{5000, 5, 60}, Case{3000, 30000, 30000}}) {
         std::mt19937 random(static_cast<unsigned>(c.count));
         PathList list;
         list.Clear(8);
@@ -214,7 +214,7 @@ TEST(HintPathList, SortsLikeComparingPaths) {
                 prefix = list.AddPrefix(prefix, move);
                 path.moves.push_back(move);
             }
-            const Move last{static_cast<int>(i % 1000), static_cast<int>(i / 1000), 3};
+            const Move last{static_cast<int>(i % 200), static_cast<int>(i / 200), 3};
             list.Add(prefix, last, count, moveScore, boardScore);
             path.moves.push_back(last);
             path.moveScore = moveScore;
@@ -224,7 +224,9 @@ TEST(HintPathList, SortsLikeComparingPaths) {
         std::stable_sort(expected.begin(), expected.end(),
                          [](const Path& a, const Path& b) { return a.CompareTo(b) < 0; });
         list.Sort();
+        EXPECT_EQ(list.back(), expected.back()) << "the best, before the full order is worked out";
         ASSERT_EQ(All(list), expected) << c.count;
+        EXPECT_EQ(list.back(), expected.back());
         EXPECT_EQ(list.FirstMove(c.count - 1), expected.back().moves.front());
     }
 }
