@@ -200,9 +200,14 @@ int RunExport(const std::string& folder, const std::string& out, int from, int t
 int RunCheck(const std::string& folder) {
     int checked = 0;
     const auto failures = LevelChecker::CheckFolder(folder, &checked);
+    if (checked == 0) {
+        // Most likely the wrong folder: nothing checked is not a pass.
+        std::cout << "no level files (*.txt) in " << folder << "\n";
+        return 1;
+    }
     for (const auto& failure : failures) std::cout << failure.file << ": " << failure.reason << "\n";
     std::cout << checked - static_cast<int>(failures.size()) << " of " << checked << " level files sound\n";
-    return failures.empty() && checked > 0 ? 0 : 1;
+    return failures.empty() ? 0 : 1;
 }
 
 }  // namespace
