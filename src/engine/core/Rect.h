@@ -1,0 +1,20 @@
+#pragma once
+// Rect: an axis-aligned rectangle by its minimum corner and size, as rectangle transforms report their
+// area (in their own local units, relative to the pivot).
+#include <glm/vec2.hpp>
+
+namespace Engine {
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+
+    glm::vec2 Min() const { return {x, y}; }
+    glm::vec2 Max() const { return {x + width, y + height}; }
+    glm::vec2 Size() const { return {width, height}; }
+    glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    // Edges included, so a tap on a rectangle's border counts.
+    bool Contains(const glm::vec2& p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool operator==(const Rect&) const = default;
+};
+
+}  // namespace Engine

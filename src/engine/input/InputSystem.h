@@ -1,0 +1,124 @@
+#pragma once
+// InputSystem: the scene's pointer and key input, without a window. The window (or a script, or a test)
+// feeds events by position in reference pixels (1080 x 1920, top-left origin); they queue and are routed
+// in the frame's input phase: interceptors first (an advert overlay takes taps before the scene), then
+// the topmost tap target by canvas sorting order and sibling order (see UIRaycaster) gets pointer down,
+// up and click, or the drag. The per-frame queries (went down this frame, back key) read the same events.
+#include "engine/core/SceneExtension.h"
+#include "engine/input/Key.h"
+#include "engine/input/PointerEventData.h"
+
+#include <glm/vec2.hpp>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+class Scene;
+
+// A raw pointer event as interceptors see it.
+struct PointerEvent {
+    enum class Type { Down, Move, Up };
+    Type type = Type::Down;
+    int pointerId = 0;
+    glm::vec2 position{0.0f};  // reference pixels, top-left origin
+};
+
+class InputSystem : public SceneExtension {
+public:
+    static constexpr int kMaxPointers = 10;
+    // A press that moves this far (reference pixels) becomes a drag and no longer clicks.
+    static constexpr float kDragThreshold = 20.0f;
+
+    explicit InputSystem(Scene& scene);
+    ~InputSystem() override;
+    static InputSystem& Of(Scene& scene);
+    // The current scene's, or null without a scene.
+    static InputSystem* Current();
+
+    // --- Feeding (queued until the next input phase) ---
+    void PointerDown(glm::vec2 position, int pointerId = 0);
+    void PointerMove(glm::vec2 position, int pointerId = 0);
+    void PointerUp(glm::vec2 position, int pointerId = 0);
+    // Down and up at one place, routed in the same frame.
+    void Tap(glm::vec2 position, int pointerId = 0);
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    // Typed text (UTF-8) for the selected text field.
+    void TextInput(std::string utf8);
+
+    // --- Per-frame queries ---
+    // The primary pointer (id 0) went down / up this frame (not counting intercepted events).
+    bool PointerWentDown(int pointerId = 0) const;
+    bool PointerWentUp(int pointerId = 0) const;
+    bool PointerHeld(int pointerId = 0) const;
+    glm::vec2 PointerPosition(int pointerId = 0) const;
+    bool KeyWentDown(Key key) const;
+    bool KeyWentUp(Key key) const;
+    bool KeyHeld(Key key) const;
+    // The key was handled (a text field took Escape): later KeyWentDown calls this frame answer false.
+    void UseKey(Key key);
+    // Text typed this frame.
+    const std::string& TextThisFrame() const { return text_; }
+
+    // --- Routing ---
+    // fn sees every pointer event before the scene; returning true takes it from the scene. Higher
+    // priority runs first. Returns an id for RemoveInterceptor.
+    int AddInterceptor(std::function<bool(const PointerEvent&)> fn, int priority = 0);
+    void RemoveInterceptor(int id);
+    // The topmost tap target at a position, or null (what a tap there would hit).
+    Object* TargetAt(glm::vec2 position) const;
+    // Off: pointer events are dropped (keys still count).
+    void SetPointerEnabled(bool enabled) { pointerEnabled_ = enabled; }
+
+    // The object with keyboard focus (a text field), or null.
+    Object* Selected() const;
+    void SetSelected(Object* object);
+
+    // Runs the queue (the scene calls this in the input phase; tests may too).
+    void Dispatch();
+
+private:
+    struct Queued {
+        enum class Kind { Pointer, KeyDown, KeyUp, Text } kind;
+        PointerEvent pointer;
+        Key key = Key::Unknown;
+        std::string text;
+    };
+    struct PointerState {
+        PointerEventData data;
+        bool held = false;
+        bool wentDown = false;
+        bool wentUp = false;
+        bool intercepted = false;
+    };
+    struct Interceptor {
+        int id;
+        int priority;
+        std::function<bool(const PointerEvent&)> fn;
+    };
+    void Route(const PointerEvent& event);
+    void RouteDown(PointerState& state, const PointerEvent& event);
+    void RouteMove(PointerState& state, const PointerEvent& event);
+    void RouteUp(PointerState& state, const PointerEvent& event);
+
+    Scene& scene_;
+    int systemId_ = -1;
+    std::vector<Queued> queue_;
+    std::vector<Queued> running_;
+    std::array<PointerState, kMaxPointers> pointers_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keyUp_{};
+    std::string text_;
+    std::vector<Interceptor> interceptors_;
+    int nextInterceptorId_ = 0;
+    Ref<Object> selected_;
+    bool pointerEnabled_ = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+CanvasGroup::State CanvasGroup::Resolve(const Object& object) {
+    State state;
+    for (const Object* node = &object; node; node = node->Parent()) {
+        bool stop = false;
+        for (const auto& component : node->Components()) {
+            auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || !group->Enabled() || group->IsDestroying()) continue;
+            state.alpha *= group->alpha_;
+            state.interactable = state.interactable && group->interactable_;
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts_;
+            stop = stop || group->ignoreParentGroups_;
+        }
+        if (stop) break;
+    }
+    return state;
+}
+
+}  // namespace Engine

@@ -1,0 +1,106 @@
+#include "engine/ui/UITraversal.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+void FindSortingCanvases(Object& object, std::vector<Canvas*>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& component : object.Components()) {
+        auto* canvas = dynamic_cast<Canvas*>(component.get());
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsSortingCanvas()) {
+            out.push_back(canvas);
+            break;
+        }
+    }
+    for (Object* child : object.Children()) FindSortingCanvases(*child, out);
+}
+
+// The first enabled component of type T on an object (without the dynamic_cast per component of
+// GetComponent when the object has none of them is not possible; objects carry few components).
+template <class T>
+T* Enabled(const Object& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* found = dynamic_cast<T*>(component.get())) {
+            if (found->Enabled() && !found->IsDestroying()) return found;
+        }
+    }
+    return nullptr;
+}
+
+void ApplyGroup(const Object& object, UIDrawContext& context) {
+    for (const auto& component : object.Components()) {
+        auto* group = dynamic_cast<CanvasGroup*>(component.get());
+        if (!group || !group->Enabled() || group->IsDestroying()) continue;
+        if (group->IgnoreParentGroups()) {
+            context.alpha = group->Alpha();
+            context.interactable = group->Interactable();
+            context.blocksRaycasts = group->BlocksRaycasts();
+        } else {
+            context.alpha *= group->Alpha();
+            context.interactable = context.interactable && group->Interactable();
+            context.blocksRaycasts = context.blocksRaycasts && group->BlocksRaycasts();
+        }
+    }
+}
+
+void WalkObject(Object& object, UIDrawContext context, UIVisitor& visitor, bool isRoot) {
+    if (!object.ActiveInHierarchy()) return;
+    if (!isRoot) {
+        if (auto* canvas = Enabled<Canvas>(object); canvas && canvas->IsSortingCanvas()) return;  // own turn
+    }
+    ApplyGroup(object, context);
+    Graphic* graphic = Enabled<Graphic>(object);
+    Mask* mask = Enabled<Mask>(object);
+    if (mask) {
+        visitor.BeginMask(*mask, graphic, context);
+        UIDrawContext inner = context;
+        inner.maskDepth += 1;
+        for (std::size_t i = 0; i < object.Children().size(); ++i) WalkObject(*object.Children()[i], inner, visitor, false);
+        visitor.EndMask(*mask, graphic, context);
+        return;
+    }
+    if (graphic) visitor.VisitGraphic(*graphic, context);
+    for (std::size_t i = 0; i < object.Children().size(); ++i) WalkObject(*object.Children()[i], context, visitor, false);
+}
+
+}  // namespace
+
+void UITraversal::SortingCanvases(Scene& scene, std::vector<Canvas*>& out) {
+    out.clear();
+    for (Object* root : scene.Roots()) FindSortingCanvases(*root, out);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->EffectiveSortingOrder() < b->EffectiveSortingOrder(); });
+}
+
+void UITraversal::Walk(Scene& scene, UIVisitor& visitor) {
+    std::vector<Canvas*> canvases;
+    SortingCanvases(scene, canvases);
+    for (Canvas* canvas : canvases) {
+        UIDrawContext context;
+        context.canvas = canvas;
+        context.sortingOrder = canvas->EffectiveSortingOrder();
+        // Groups and masks above a nested sorting canvas still apply to it.
+        Object& object = canvas->GetObject();
+        std::vector<Object*> chain;
+        for (Object* p = object.Parent(); p; p = p->Parent()) chain.push_back(p);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            ApplyGroup(**it, context);
+            if (Enabled<Mask>(**it)) context.maskDepth += 1;
+        }
+        visitor.BeginCanvas(*canvas, context);
+        WalkObject(object, context, visitor, true);
+        visitor.EndCanvas(*canvas);
+    }
+}
+
+}  // namespace Engine
