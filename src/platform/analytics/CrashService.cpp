@@ -152,6 +152,9 @@ void CrashService::InstallHandler() {
     action.sa_flags = SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     for (int sig : kSignals) ::sigaction(sig, &action, nullptr);
+    // Reports quote the game's last lines, the engine's own included.
+    static std::once_flag tap;
+    std::call_once(tap, [] { Log::TapEngineLog(); });
     installed_ = true;
 }
 

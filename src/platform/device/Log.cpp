@@ -6,6 +6,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/core/Log.h"
+
 namespace Platform {
 namespace {
 
@@ -22,6 +24,7 @@ std::mutex g_mutex;
 Ring g_ring;
 Log::Sink g_sink;
 std::atomic<bool> g_console{true};
+thread_local bool t_forwarding = false;  // our own line on its way through the engine's log
 
 const char* Prefix(Log::Level level) {
     switch (level) {
@@ -37,18 +40,51 @@ void Log::Info(const std::string& line) { Write(Level::Info, line); }
 void Log::Warning(const std::string& line) { Write(Level::Warning, line); }
 void Log::Error(const std::string& line) { Write(Level::Error, line); }
 
+namespace {
+void Remember(Log::Level level, std::string_view line) {
+    auto& slot = g_ring.lines[g_ring.next];
+    std::snprintf(slot.data(), slot.size(), "%s%.*s", Prefix(level), static_cast<int>(line.size()), line.data());
+    g_ring.next = (g_ring.next + 1) % Log::RecentCapacity;
+    g_ring.count = std::min(g_ring.count + 1, Log::RecentCapacity);
+}
+
+Engine::LogLevel ToEngine(Log::Level level) {
+    switch (level) {
+        case Log::Level::Warning: return Engine::LogLevel::Warning;
+        case Log::Level::Error: return Engine::LogLevel::Error;
+        default: return Engine::LogLevel::Info;
+    }
+}
+}  // namespace
+
 void Log::Write(Level level, const std::string& line) {
     Sink sink;
     {
         std::lock_guard lock(g_mutex);
-        auto& slot = g_ring.lines[g_ring.next];
-        std::snprintf(slot.data(), slot.size(), "%s%s", Prefix(level), line.c_str());
-        g_ring.next = (g_ring.next + 1) % RecentCapacity;
-        g_ring.count = std::min(g_ring.count + 1, RecentCapacity);
+        Remember(level, line);
         sink = g_sink;
-        if (g_console.load()) std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
     }
     if (sink) sink(level, line);
+    if (!g_console.load()) return;
+    // The game's one log: the console, or whatever the engine's log was pointed at.
+    t_forwarding = true;
+    Engine::Log::Write(ToEngine(level), std::string(Prefix(level)) + line);
+    t_forwarding = false;
+}
+
+void Log::TapEngineLog() {
+    auto previous = std::make_shared<Engine::Log::Sink>();
+    *previous = Engine::Log::SetSink([previous](Engine::LogLevel level, std::string_view line) {
+        if (!t_forwarding) {
+            std::lock_guard lock(g_mutex);
+            Remember(level == Engine::LogLevel::Error     ? Log::Level::Error
+                     : level == Engine::LogLevel::Warning ? Log::Level::Warning
+                                                          : Log::Level::Info,
+                     line);
+        }
+        if (*previous) (*previous)(level, line);
+        else std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
 }
 
 std::vector<std::string> Log::Recent() {

@@ -1,7 +1,7 @@
 #pragma once
-// Log: the plain console lines the game and its services write. Every line also goes to a small ring
-// of recent lines (crash reports quote it) and to any capture a test installs, so a test can assert the
-// exact lines a behaviour promises.
+// Log: the plain console lines the platform services and the game's bridges write. Each line goes on to
+// the engine's log (the game's one log), to a small ring of recent lines that crash reports quote, and
+// to any capture a test installs, so a test can assert the exact lines a behaviour promises.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,8 +24,12 @@ public:
     // Receives every line (any thread) until cleared; one sink at a time.
     using Sink = std::function<void(Level, const std::string&)>;
     static void SetSink(Sink sink);
-    // Silence the console copy (tests keep their output readable); the ring and sink still see lines.
+    // Stop passing lines on to the engine's log (tests keep their output readable); the ring and sink
+    // still see them.
     static void SetConsoleEnabled(bool enabled);
+
+    // Also keep the engine's own lines in the ring (chains onto the engine log's current sink).
+    static void TapEngineLog();
 
     // Copies the recent lines into buf for the crash handler, without allocating; returns bytes used.
     static size_t CopyRecentForCrash(char* buf, size_t size);
