@@ -160,20 +160,49 @@ TEST(HintHandler, FindsWhatThePlainSearchFinds) {
 
 TEST(HintHandler, DeadlineCutsTheSearchLikeThePlainOne) {
     // The clock moves one second per read, so a time limit of k + 0.5 lets exactly k search calls in.
+    // Read only every third call, it stands still in between.
     std::mt19937 random(7);
     const Board board = RandomBoard(random, 4, 6);
     HintHandler planner = Planner(board.pipes);
     PathList full;
     planner.Run(6, kForever, full);
     ASSERT_GT(full.size(), 200u);
-    for (const double timeLimit : {0.0, 1.5, 2.5, 17.5, 400.5}) {
-        planner.SetClock(CountingClock{});
-        PathList paths;
-        planner.Run(6, timeLimit, paths);
-        EXPECT_TRUE(planner.LastRun().reachedDeadline);
-        EXPECT_LT(paths.size(), full.size());
-        EXPECT_EQ(All(paths), HintTest::ReferenceRun(board, 6, timeLimit, CountingClock{})) << timeLimit;
+    for (const int readEvery : {1, 3}) {
+        for (const double timeLimit : {0.0, 1.5, 2.5, 17.5, 400.5}) {
+            planner.SetClock(CountingClock{}, readEvery);
+            PathList paths;
+            planner.Run(6, timeLimit, paths);
+            EXPECT_TRUE(planner.LastRun().reachedDeadline);
+            EXPECT_LT(paths.size(), full.size());
+            // The plain search reads on every call: the first read is the start, then the stride.
+            auto strided = [inner = CountingClock{}, reads = 0, last = 0.0, readEvery]() mutable {
+                if (reads++ == 0 || (reads - 2) % readEvery == 0) last = inner();
+                return last;
+            };
+            EXPECT_EQ(All(paths), HintTest::ReferenceRun(board, 6, timeLimit, strided))
+                << timeLimit << " every " << readEvery;
+        }
     }
+}
+
+TEST(HintHandler, OddRequests) {
+    std::mt19937 random(11);
+    const Board board = RandomBoard(random, 3, 5);
+    const auto plain = [&](int moveLimit) { return HintTest::ReferenceRun(board, moveLimit, kForever, [] { return 0.0; }); };
+    std::vector<std::string> log;
+    HintHandler planner = Planner(board.pipes, &log);
+    PathList paths;
+    // A step limit below 1 still takes one pour, as the rule "steps left - 1 < 1" reads.
+    planner.Run(0, kForever, paths);
+    EXPECT_EQ(All(paths)[0].moves, plain(1)[0].moves);
+    // A time limit that is not a number counts as none left.
+    EXPECT_FALSE(planner.Run(8, std::numeric_limits<double>::quiet_NaN(), paths));
+
+    // Too many bottles: no plan, and a line saying why.
+    log.clear();
+    HintHandler crowded = Planner(std::vector<Board::Pipe>(HintHandler::kMaxPipes + 1, Board::Pipe{0, 1, E, E}), &log);
+    EXPECT_FALSE(crowded.Run(1, kForever, paths));
+    EXPECT_EQ(log, (std::vector<std::string>{"HintHandler: 65 bottles are too many to plan for"}));
 }
 
 TEST(HintHandler, DailySizedBoardMatchesThePlainSearch) {
