@@ -214,12 +214,15 @@ void BoardSearch::Expand(std::uint32_t index) {
     int bottomCount[MaxColors + 1] = {};
     // Targets as bit sets, so each source visits only the bottles it may pour into, in ascending order.
     std::uint32_t topMask[MaxColors + 1] = {};  // bottles by top colour (0: empty bottles)
-    std::uint32_t roomMask[5] = {};             // bottles with at least k free slots
+    std::uint32_t roomMask[4] = {};             // bottles with at least k free slots (a moving run is 1-3)
     for (int p = 0; p < pipes; ++p) {
         info[p] = Info(table, board.words[p]);
         if (info[p].fill > 0) ++bottomCount[info[p].bottom];
         topMask[info[p].top] |= 1u << p;
-        for (int k = 1; k <= 4 - info[p].fill; ++k) roomMask[k] |= 1u << p;
+        const int room = 4 - info[p].fill;
+        roomMask[1] |= static_cast<std::uint32_t>(room >= 1) << p;
+        roomMask[2] |= static_cast<std::uint32_t>(room >= 2) << p;
+        roomMask[3] |= static_cast<std::uint32_t>(room >= 3) << p;
     }
     const int childG = parentNode.g + 1;
     for (int i = 0; i < pipes; ++i) {
