@@ -7,8 +7,15 @@
 
 namespace Quillon::Common {
 
+GlobalUpdater* GlobalUpdater::Current() {
+    GlobalUpdater* live = instance.Get();
+    // An updater of a scene that is no longer the current one does not tick this one's frames.
+    if (live != nullptr && &live->GetScene() != Engine::Scene::Current()) return nullptr;
+    return live;
+}
+
 GlobalUpdater& GlobalUpdater::Instance() {
-    if (GlobalUpdater* live = instance.Get()) return *live;
+    if (GlobalUpdater* live = Current()) return *live;
     if (Engine::Scene* scene = Engine::Scene::Current()) {
         for (Engine::Object* root : scene->Roots()) {
             if (root->IsDestroying()) continue;
@@ -33,7 +40,7 @@ int GlobalUpdater::Register(std::function<void()> action) {
 }
 
 void GlobalUpdater::Unregister(int id) {
-    if (GlobalUpdater* updater = instance.Get()) {
+    if (GlobalUpdater* updater = Current()) {
         std::erase_if(updater->mOnUpdate, [id](const Entry& e) { return e.id == id; });
     }
 }

@@ -25,8 +25,8 @@ public:
     // The updater of the current scene: the first one in it, else a new "GlobalUpdater" object kept
     // across scene changes.
     static GlobalUpdater& Instance();
-    // The updater in use, or null before the first Register.
-    static GlobalUpdater* Current() { return instance.Get(); }
+    // The current scene's updater in use, or null before the first Register there.
+    static GlobalUpdater* Current();
 
 protected:
     void Update() override;
