@@ -36,21 +36,25 @@ TEST(NumberedLevelPlan, BandsCoverEveryLevelAndGrowToFourteenBottles) {
 }
 
 TEST(NumberedLevelPlan, SameLevelsForAnyRangeAndThreadCount) {
-    const auto whole = NumberedLevelPlan::Make(1, 25, 9, 1);
-    ASSERT_EQ(whole.size(), 25u);
-    const auto part = NumberedLevelPlan::Make(12, 14, 9, 4);
+    const auto whole = NumberedLevelPlan::Make(1, 28, 9, 1);
+    ASSERT_EQ(whole.size(), 28u);
+    const auto part = NumberedLevelPlan::Make(16, 18, 9, 4);
     ASSERT_EQ(part.size(), 3u);
     for (const auto& [number, level] : part) {
         EXPECT_EQ(level.ids, whole[number - 1].second.ids) << number;
         EXPECT_EQ(level.hintPath, whole[number - 1].second.hintPath) << number;
     }
-    // Within a band the climb never falls back, breathers aside.
-    // Band 11..25 climbs by solution length except at its breather (level 18) and the level after it.
-    for (int n = 12; n <= 25; ++n) {
-        if (n == 18 || n == 19) continue;
-        EXPECT_GE(whole[n - 1].second.minSteps, whole[n - 2].second.minSteps) << n;
+    // A band climbs by solution length except at its breathers (every eighth level of the band).
+    const auto& band = NumberedLevelPlan::Bands()[2];
+    ASSERT_EQ(band.last, 28);
+    auto breather = [&](int n) { return (n - band.first + 1) % 8 == 0; };
+    for (int n = band.first + 1; n <= band.last; ++n) {
+        if (breather(n)) {
+            EXPECT_LE(whole[n - 1].second.minSteps, whole[n - 2].second.minSteps) << n;
+        } else if (!breather(n - 1)) {
+            EXPECT_GE(whole[n - 1].second.minSteps, whole[n - 2].second.minSteps) << n;
+        }
     }
-    EXPECT_LE(whole[17].second.minSteps, whole[16].second.minSteps);
     for (const auto& [number, level] : whole)
         EXPECT_EQ(Tarnwick::Utility::LevelChecker::CheckLevel(DrovakLevelGenerator::ToLevelData(level)), "") << number;
 }

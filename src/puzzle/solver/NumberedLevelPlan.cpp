@@ -43,7 +43,7 @@ const std::vector<NumberedLevelPlan::Band>& NumberedLevelPlan::Bands() {
     // Twelve colours need 14 bottles, the largest board; eleven colours get a third empty bottle rather
     // than a 13-bottle board, which makes that step up gentle.
     static const std::vector<Band> bands = {
-        {3, 10, 3, 2},     {11, 25, 4, 2},    {26, 50, 5, 2},    {51, 90, 6, 2},    {91, 140, 7, 2},
+        {3, 6, 2, 2},      {7, 14, 3, 2},     {15, 28, 4, 2},    {29, 50, 5, 2},    {51, 90, 6, 2},    {91, 140, 7, 2},
         {141, 200, 8, 2},  {201, 280, 9, 2},  {281, 380, 10, 2}, {381, 560, 11, 3}, {561, 1000, 12, 2},
     };
     return bands;
