@@ -62,20 +62,20 @@ InputSystem* InputSystem::Current() { return Scene::Current() ? &Of(*Scene::Curr
 // --- Feeding ---
 
 void InputSystem::PointerDown(glm::vec2 position, int pointerId) {
-    queue_.push_back({Queued::Kind::Pointer, {PointerEvent::Type::Down, pointerId, position}});
+    queue_.push_back({Queued::Kind::Pointer, {PointerEvent::Type::Down, pointerId, position}, Key::Unknown, {}});
 }
 void InputSystem::PointerMove(glm::vec2 position, int pointerId) {
-    queue_.push_back({Queued::Kind::Pointer, {PointerEvent::Type::Move, pointerId, position}});
+    queue_.push_back({Queued::Kind::Pointer, {PointerEvent::Type::Move, pointerId, position}, Key::Unknown, {}});
 }
 void InputSystem::PointerUp(glm::vec2 position, int pointerId) {
-    queue_.push_back({Queued::Kind::Pointer, {PointerEvent::Type::Up, pointerId, position}});
+    queue_.push_back({Queued::Kind::Pointer, {PointerEvent::Type::Up, pointerId, position}, Key::Unknown, {}});
 }
 void InputSystem::Tap(glm::vec2 position, int pointerId) {
     PointerDown(position, pointerId);
     PointerUp(position, pointerId);
 }
-void InputSystem::KeyDown(Key key) { queue_.push_back({Queued::Kind::KeyDown, {}, key}); }
-void InputSystem::KeyUp(Key key) { queue_.push_back({Queued::Kind::KeyUp, {}, key}); }
+void InputSystem::KeyDown(Key key) { queue_.push_back({Queued::Kind::KeyDown, {}, key, {}}); }
+void InputSystem::KeyUp(Key key) { queue_.push_back({Queued::Kind::KeyUp, {}, key, {}}); }
 void InputSystem::TextInput(std::string utf8) { queue_.push_back({Queued::Kind::Text, {}, Key::Unknown, std::move(utf8)}); }
 
 // --- Queries ---

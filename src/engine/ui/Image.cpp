@@ -41,7 +41,7 @@ void AddSector(UIMesh& mesh, glm::vec2 c, float startAngle, float sweep, const E
     if (std::abs(sweep) < 1e-6f) return;
     const float dir = sweep < 0 ? -1.0f : 1.0f;
     const float amount = std::abs(sweep);
-    float rel[6];
+    float rel[8];
     int count = 0;
     rel[count++] = 0.0f;
     const glm::vec2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
@@ -51,9 +51,12 @@ void AddSector(UIMesh& mesh, glm::vec2 c, float startAngle, float sweep, const E
         float a = (std::atan2(v.y, v.x) - startAngle) * dir;
         a = std::fmod(a, 2 * kPi);
         if (a < 0) a += 2 * kPi;
-        if (a > 1e-5f && a < amount - 1e-5f) rel[count++] = a;
+        if (a > 1e-5f && a < amount - 1e-5f && count < 6) rel[count++] = a;
     }
-    std::sort(rel + 1, rel + count);
+    // At most four corners: a hand insertion sort (std::sort trips a false array-bounds warning here).
+    for (int i = 2; i < count; ++i) {
+        for (int j = i; j > 1 && rel[j - 1] > rel[j]; --j) std::swap(rel[j - 1], rel[j]);
+    }
     rel[count++] = amount;
     const UIVertex centre = Vertex(c, r, uv, color);
     for (int i = 0; i + 1 < count; ++i) {

@@ -12,20 +12,23 @@ namespace Engine {
 namespace {
 std::u32string Decode(std::string_view s) {
     std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
+    std::size_t i = 0;
+    while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xe ? 2 : (c >> 3) == 0x1e ? 3 : -1;
-        if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
-            if (extra != 0) {
-                ++i;  // a stray byte: skip it
-                continue;
-            }
+        int extra;
+        char32_t cp;
+        if (c < 0x80) extra = 0, cp = c;
+        else if ((c >> 5) == 0x6) extra = 1, cp = c & 0x1f;
+        else if ((c >> 4) == 0xe) extra = 2, cp = c & 0x0f;
+        else if ((c >> 3) == 0x1e) extra = 3, cp = c & 0x07;
+        else {
+            ++i;  // a stray byte: skip it
+            continue;
         }
-        char32_t cp = extra == 0 ? c : c & (0x3f >> extra);
-        bool ok = i + extra < s.size() || extra == 0;
+        bool ok = i + extra < s.size();
         for (int k = 1; ok && k <= extra; ++k) {
             const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xc0) != 0x80) ok = false;
+            ok = (cc & 0xc0) == 0x80;
             cp = (cp << 6) | (cc & 0x3f);
         }
         if (!ok) {
