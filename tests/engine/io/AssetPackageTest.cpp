@@ -5,6 +5,7 @@
 #include "engine/assets/ColorList.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -139,6 +140,31 @@ TEST_F(AssetPackageTest, RefusesAFolderWithoutAManifest) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(AssetUtils::DefaultPackage(), nullptr);
     EXPECT_FALSE(AssetUtils::LoadAsset<Engine::TextAsset>("Levels_Level_1"));
+}
+
+TEST_F(AssetPackageTest, PicturesDecodeHeadlessWithReadablePixels) {
+    WritePackage(folder);
+    ASSERT_TRUE(AssetUtils::OpenDefaultPackage(folder.Path().string()));
+    auto sprite = AssetUtils::LoadAsset<Engine::Sprite>("Textures_bg_0");
+    ASSERT_TRUE(sprite);
+    ASSERT_TRUE(sprite->texture);
+    EXPECT_EQ(sprite->texture->width, 2);
+    EXPECT_EQ(sprite->texture->height, 2);
+    EXPECT_TRUE(sprite->texture->IsReadable());
+    EXPECT_EQ(sprite->NaturalSize(), glm::vec2(2, 2));
+    // Top row first in the texture: red, green; the last pixel is transparent.
+    EXPECT_EQ(sprite->texture->rgba[0], 255);
+    EXPECT_EQ(sprite->texture->rgba[5], 255);
+    EXPECT_FLOAT_EQ(sprite->texture->AlphaAt(1, 0), 0.0f);
+    EXPECT_FLOAT_EQ(sprite->texture->AlphaAt(0, 0), 1.0f);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(AssetUtils::LoadAsset<Engine::Sprite>("Textures_bg_9"));      // truncated PNG
+    EXPECT_FALSE(AssetUtils::LoadAsset<Engine::Sprite>("Languages_English"));  // not a picture
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Textures_bg_9 (Textures/bg_9.png): damaged picture"), std::string::npos) << log;
+    EXPECT_NE(log.find("Languages_English (Languages/English.json): is a json, not a picture"), std::string::npos)
+        << log;
 }
 
 struct SkinForTest {
