@@ -18,9 +18,10 @@ bool Later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due
 
 }  // namespace
 
-AdSdk::AdSdk(AdSdkSettings settings, HouseAdCatalog catalog, std::filesystem::path storageFolder)
+AdSdk::AdSdk(AdSdkSettings settings, std::optional<HouseAdCatalog> catalog, std::filesystem::path storageFolder)
     : settings_(settings),
-      catalog_(std::move(catalog)),
+      catalog_(catalog ? std::move(*catalog) : HouseAdCatalog::BuiltIn()),
+      catalogFromAssets_(!catalog),
       storage_(std::move(storageFolder)),
       rng_(settings.seed) {
     callbacks_ = std::make_unique<TaskThread>("ad-callbacks");
@@ -38,7 +39,7 @@ AdSdk::~AdSdk() {
 
 AdSdk& AdSdk::getInstance() {
     std::lock_guard lock(g_instanceMutex);
-    if (!g_instance) g_instance = std::make_unique<AdSdk>(AdSdkSettings::FromBuildConfig(), HouseAdCatalog{},
+    if (!g_instance) g_instance = std::make_unique<AdSdk>(AdSdkSettings::FromBuildConfig(), std::nullopt,
                                                           DataFolder::Get() / "ads");
     return *g_instance;
 }
@@ -57,11 +58,14 @@ void AdSdk::SetInstance(std::unique_ptr<AdSdk> sdk) {
 void AdSdk::initialize(const std::string& domain, const std::string& localConfig) {
     std::string error;
     auto parsed = RemoteConfig::Parse(localConfig, &error);
+    // The package is open by the time the game starts the SDK: prefer its creatives to the built-in ones.
+    auto fromAssets = catalogFromAssets_ ? HouseAdCatalog::FromAssets() : std::nullopt;
     if (!parsed) Log::Error("ad sdk: local configuration rejected (" + error + "), using defaults");
     Locked([&] {
         if (initialized_) return;
         initialized_ = true;
         config_ = std::move(parsed);
+        if (fromAssets) catalog_ = std::move(*fromAssets);
         Log::Info("ad sdk: initialised for " + domain);
         if (settings_.configUpdateExpected && settings_.configUpdateDelay >= 0) {
             ScheduleLocked(settings_.configUpdateDelay, [this] { configCenter_->ApplyUpdateLocked(); });

@@ -33,8 +33,9 @@ class ConsentManager;
 
 class AdSdk {
 public:
-    explicit AdSdk(AdSdkSettings settings = AdSdkSettings::FromBuildConfig(), HouseAdCatalog catalog = {},
-                   std::filesystem::path storageFolder = {});
+    // Without a catalog the SDK serves the asset package's creatives (the built-in ones until it starts).
+    explicit AdSdk(AdSdkSettings settings = AdSdkSettings::FromBuildConfig(),
+                   std::optional<HouseAdCatalog> catalog = std::nullopt, std::filesystem::path storageFolder = {});
     ~AdSdk();
     AdSdk(const AdSdk&) = delete;
     AdSdk& operator=(const AdSdk&) = delete;
@@ -143,6 +144,7 @@ private:
 
     AdSdkSettings settings_;
     HouseAdCatalog catalog_;
+    bool catalogFromAssets_ = false;
     std::filesystem::path storage_;
 
     mutable std::mutex mutex_;

@@ -1,5 +1,7 @@
 #include "platform/ads/HouseAdCatalog.h"
 
+#include "engine/assets/AssetUtils.h"
+#include "engine/assets/JsonAsset.h"
 #include "platform/device/Log.h"
 
 namespace Platform::Ads {
@@ -60,6 +62,13 @@ HouseAdCatalog HouseAdCatalog::FromJson(const nlohmann::json& list) {
         return BuiltIn();
     }
     return HouseAdCatalog(std::move(out));
+}
+
+std::optional<HouseAdCatalog> HouseAdCatalog::FromAssets() {
+    if (!Engine::AssetUtils::DefaultPackage() || !Engine::AssetUtils::Exists("Ads_HouseAds")) return std::nullopt;
+    auto asset = Engine::AssetUtils::LoadAsset<Engine::JsonAsset>("Ads_HouseAds");
+    if (!asset) return std::nullopt;
+    return FromJson(nlohmann::json::parse(asset->value.dump()));
 }
 
 const HouseCreative& HouseAdCatalog::Next() {

@@ -2,6 +2,7 @@
 // HouseAdCatalog: the creatives the SDK rotates through. Read from the asset package's "Ads_HouseAds"
 // (a JSON list) when present; otherwise a built-in set, so the SDK always has something to show.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     // result keeps the built-in set.
     static HouseAdCatalog FromJson(const nlohmann::json& list);
     static HouseAdCatalog BuiltIn();
+    // The package's "Ads_HouseAds", nothing when the package has none.
+    static std::optional<HouseAdCatalog> FromAssets();
 
     // Round robin, so consecutive adverts differ.
     const HouseCreative& Next();
