@@ -42,16 +42,24 @@ HintSearch::HintSearch(const Board& board) : pipeCount_(std::min(board.PipeCount
 
 HintSearch::Top HintSearch::TopOf(int pipe, int filled) const {
     if (filled == 0) return Top{kEmpty, 0, kUnits, 0};
+    static constexpr std::uint64_t kLowSlots[kUnits + 1] = {0, 0xFFFF, 0xFFFF'FFFF, 0xFFFF'FFFF'FFFF, ~std::uint64_t{0}};
     const int color = Unit(pipe, filled - 1);
-    int run = 1;
-    while (run < filled && Unit(pipe, filled - 1 - run) == color) ++run;
+    // Slots of another colour than the top one, below it: the highest of them ends the top run.
+    const std::uint64_t other =
+        (units_[pipe] ^ (static_cast<std::uint16_t>(color) * std::uint64_t{0x0001'0001'0001'0001})) & kLowSlots[filled];
+    const int run = other == 0 ? filled : filled - 1 - (63 - std::countl_zero(other)) / 16;
     return Top{static_cast<std::int16_t>(color), static_cast<std::uint8_t>(run),
                static_cast<std::uint8_t>(kUnits - filled), run == filled};
 }
 
 inline void HintSearch::SetRoom(int pipe, int empty) {
+    // Unrolled and free of branches: this runs twice per pour.
     const Bits bit = Bit(pipe);
-    for (int k = 1; k <= kUnits; ++k) room_[k - 1] = (room_[k - 1] & ~bit) | (empty >= k ? bit : 0);
+    const auto member = [bit, empty](int k) { return bit & (Bits{0} - static_cast<Bits>(empty >= k)); };
+    room_[0] = (room_[0] & ~bit) | member(1);
+    room_[1] = (room_[1] & ~bit) | member(2);
+    room_[2] = (room_[2] & ~bit) | member(3);
+    room_[3] = (room_[3] & ~bit) | member(4);
 }
 
 void HintSearch::GetAllHints(int stepLeft, double deadline, const Clock& clock, int readEvery, PathList& paths) {
