@@ -112,15 +112,21 @@ void BM_HintShippedBoards(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        int inBudget = 0, withPaths = 0;
+        int inBudget = 0, withPaths = 0, dailyInBudget = 0, daily = 0;
         std::vector<double> pours, seconds;
         for (const Shipped& board : boards) {
             HintHandler planner = QuietPlanner(board.ids);
             PathList paths;
             if (planner.Run(8, 0.25, paths)) ++withPaths;
             const HintHandler::RunStats& run = planner.LastRun();
-            if (!run.reachedDeadline) ++inBudget;
-            else std::fprintf(stderr, "%s: cut off after %.0f pours\n", board.name.c_str(), static_cast<double>(run.pours));
+            const bool isDaily = board.name.rfind("C_", 0) == 0;
+            daily += isDaily;
+            if (!run.reachedDeadline) {
+                ++inBudget;
+                dailyInBudget += isDaily;
+            } else {
+                std::fprintf(stderr, "%s: cut off after %.0f pours\n", board.name.c_str(), static_cast<double>(run.pours));
+            }
             pours.push_back(static_cast<double>(run.pours));
             seconds.push_back(run.totalSeconds);
         }
@@ -131,6 +137,8 @@ void BM_HintShippedBoards(benchmark::State& state) {
         for (double s : seconds) totalSeconds += s;
         state.counters["boards"] = static_cast<double>(boards.size());
         state.counters["in 0.25 s"] = inBudget;
+        state.counters["daily"] = daily;
+        state.counters["daily in 0.25 s"] = dailyInBudget;
         state.counters["with a hint"] = withPaths;
         state.counters["median pours"] = pours[pours.size() / 2];
         state.counters["max pours"] = pours.back();
