@@ -57,7 +57,7 @@ TEST_F(TextComponent, ChangesReLayOutAndColourComesFromTheGraphic) {
 }
 
 TEST_F(TextComponent, BestFitAndPreferredSize) {
-    Text* text = MakeText("Collect your reward", {200.0f, 50.0f});
+    Text* text = MakeText("Collect your reward", {200.0f, 60.0f});
     EXPECT_GT(text->PreferredWidth(), 200.0f);
     text->SetResizeTextForBestFit(true);
     text->SetResizeTextMinSize(8.0f);

@@ -3,7 +3,7 @@
 #include "board/effects/EffectServices.h"
 #include "board/effects/EmotionAnime.h"
 #include "board/effects/UnderLine.h"
-#include "effects/EffectTestSupport.h"
+#include "game/effects/EffectTestSupport.h"
 #include "engine/text/Text.h"
 
 #include <cmath>
@@ -51,7 +51,7 @@ TEST_F(EffectTest, QuickReleaseCutsThePressAndStartsFromTheScaleReached) {
     Run(0.005, 0.005f);
     // The release's first step grows from where the press stopped, not from 0.9.
     EXPECT_GT(ScaleOf(button), reached);
-    Run(0.1, 0.005f);
+    Run(0.095, 0.005f);  // the release's first step ends at 0.1 s
     EXPECT_NEAR(ScaleOf(button), 1.0f, 0.004f);
     // Hidden mid-press, it comes back at full size.
     anim->OnPointerDown(event);

@@ -3,7 +3,7 @@
 #include "board/effects/Gradient.h"
 #include "board/effects/ShowText.h"
 #include "board/effects/Text2DOutline.h"
-#include "effects/EffectTestSupport.h"
+#include "game/effects/EffectTestSupport.h"
 #include "engine/text/GlyphAtlas.h"
 
 #include <cmath>
