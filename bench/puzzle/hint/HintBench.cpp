@@ -13,9 +13,9 @@
 #include <random>
 #include <sstream>
 
+#include "../../../tests/puzzle/hint/ReferenceHintPlanner.h"
 #include "puzzle/hint/HintHandler.h"
 #include "puzzle/level/LevelFile.h"
-#include "../../../tests/puzzle/hint/ReferenceHintPlanner.h"
 
 using Tarnwick::Hint::Board;
 using Tarnwick::Hint::HintHandler;
@@ -45,7 +45,8 @@ HintHandler QuietPlanner(const std::vector<int>& ids) {
 void BM_HintRun8(benchmark::State& state) {
     const int colors = static_cast<int>(state.range(0));
     std::vector<HintHandler> planners;
-    for (int b = 0; b < kBoardsPerSize; ++b) planners.push_back(QuietPlanner(DailyStyleIds(colors, 1000 + b)));
+    for (int b = 0; b < kBoardsPerSize; ++b)
+        planners.push_back(QuietPlanner(DailyStyleIds(colors, 1000 + b)));
     PathList paths;
     double pours = 0, searchSeconds = 0;
     for (auto _ : state) {
@@ -55,7 +56,8 @@ void BM_HintRun8(benchmark::State& state) {
             searchSeconds += planner.LastRun().searchSeconds;
         }
     }
-    state.counters["pours/board"] = benchmark::Counter(pours / kBoardsPerSize, benchmark::Counter::kAvgIterations);
+    state.counters["pours/board"] =
+        benchmark::Counter(pours / kBoardsPerSize, benchmark::Counter::kAvgIterations);
     state.counters["pours/s"] = benchmark::Counter(pours, benchmark::Counter::kIsRate);
     state.counters["search pours/s"] = pours / std::max(searchSeconds, 1e-9);
 }
@@ -125,7 +127,8 @@ void BM_HintShippedBoards(benchmark::State& state) {
                 ++inBudget;
                 dailyInBudget += isDaily;
             } else {
-                std::fprintf(stderr, "%s: cut off after %.0f pours\n", board.name.c_str(), static_cast<double>(run.pours));
+                std::fprintf(stderr, "%s: cut off after %.0f pours\n", board.name.c_str(),
+                             static_cast<double>(run.pours));
             }
             pours.push_back(static_cast<double>(run.pours));
             seconds.push_back(run.totalSeconds);

@@ -11,7 +11,7 @@
 namespace Tarnwick::Hint {
 
 class Board {
-public:
+  public:
     static constexpr int kUnits = 4;
     static constexpr int kEmpty = -1;
     using Pipe = std::array<int, kUnits>;

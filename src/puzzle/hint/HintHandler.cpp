@@ -37,7 +37,9 @@ HintHandler::HintHandler(const std::vector<HintPipe>& pipes) : clock_(&HintHandl
                 units[filled++] = index;
             }
         }
-        if (overfull) Log("HintHandler: bottle " + std::to_string(i) + " holds more than 4 units; the top ones are left out");
+        if (overfull)
+            Log("HintHandler: bottle " + std::to_string(i) +
+                " holds more than 4 units; the top ones are left out");
         initBoard.pipes.push_back(units);
     }
 }
@@ -105,8 +107,8 @@ bool HintHandler::Run(int moveLimit, double timeLimit, PathList& paths) {
     if (!paths.empty()) {
         char used[32];
         std::snprintf(used, sizeof used, "%.3f", lastRun_.totalSeconds);
-        Log(std::string("HintHandler: ") + used + " s, paths: " + std::to_string(paths.size()) + ", best: " +
-            paths.back().ToString());
+        Log(std::string("HintHandler: ") + used + " s, paths: " + std::to_string(paths.size()) +
+            ", best: " + paths.back().ToString());
     }
     return !paths.empty();
 }

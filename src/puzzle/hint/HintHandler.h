@@ -17,7 +17,7 @@
 namespace Tarnwick::Hint {
 
 class HintHandler {
-public:
+  public:
     using Clock = HintSearch::Clock;
     using LogSink = std::function<void(const std::string&)>;
 
@@ -61,7 +61,7 @@ public:
     };
     const RunStats& LastRun() const { return lastRun_; }
 
-private:
+  private:
     void Log(const std::string& line) const;
 
     Clock clock_;

@@ -10,7 +10,9 @@ namespace {
 constexpr int kUnits = Board::kUnits;
 constexpr int kEmpty = Board::kEmpty;
 
-constexpr std::uint64_t Bit(int pipe) { return std::uint64_t{1} << pipe; }
+constexpr std::uint64_t Bit(int pipe) {
+    return std::uint64_t{1} << pipe;
+}
 }  // namespace
 
 HintSearch::HintSearch(const Board& board) : pipeCount_(std::min(board.PipeCount(), kMaxPipes)) {
@@ -19,7 +21,8 @@ HintSearch::HintSearch(const Board& board) : pipeCount_(std::min(board.PipeCount
         for (int k = 0; k < kUnits; ++k) {
             // A colour index the arrays cannot hold reads as empty; boards this big get no plan anyway.
             const int color = board.pipes[i][k];
-            const std::uint16_t slot = static_cast<std::uint16_t>(color >= 0 && color < kMaxColors ? color : kEmpty);
+            const std::uint16_t slot =
+                static_cast<std::uint16_t>(color >= 0 && color < kMaxColors ? color : kEmpty);
             units_[i] |= static_cast<std::uint64_t>(slot) << (16 * k);
         }
     }
@@ -42,11 +45,13 @@ HintSearch::HintSearch(const Board& board) : pipeCount_(std::min(board.PipeCount
 
 HintSearch::Top HintSearch::TopOf(int pipe, int filled) const {
     if (filled == 0) return Top{kEmpty, 0, kUnits, 0};
-    static constexpr std::uint64_t kLowSlots[kUnits + 1] = {0, 0xFFFF, 0xFFFF'FFFF, 0xFFFF'FFFF'FFFF, ~std::uint64_t{0}};
+    static constexpr std::uint64_t kLowSlots[kUnits + 1] = {0, 0xFFFF, 0xFFFF'FFFF, 0xFFFF'FFFF'FFFF,
+                                                            ~std::uint64_t{0}};
     const int color = Unit(pipe, filled - 1);
     // Slots of another colour than the top one, below it: the highest of them ends the top run.
     const std::uint64_t other =
-        (units_[pipe] ^ (static_cast<std::uint16_t>(color) * std::uint64_t{0x0001'0001'0001'0001})) & kLowSlots[filled];
+        (units_[pipe] ^ (static_cast<std::uint16_t>(color) * std::uint64_t{0x0001'0001'0001'0001})) &
+        kLowSlots[filled];
     const int run = other == 0 ? filled : filled - 1 - (63 - std::countl_zero(other)) / 16;
     return Top{static_cast<std::int16_t>(color), static_cast<std::uint8_t>(run),
                static_cast<std::uint8_t>(kUnits - filled), run == filled};
@@ -62,7 +67,8 @@ inline void HintSearch::SetRoom(int pipe, int empty) {
     room_[3] = (room_[3] & ~bit) | member(4);
 }
 
-void HintSearch::GetAllHints(int stepLeft, double deadline, const Clock& clock, int readEvery, PathList& paths) {
+void HintSearch::GetAllHints(int stepLeft, double deadline, const Clock& clock, int readEvery,
+                             PathList& paths) {
     deadline_ = deadline;
     clock_ = &clock;
     readEvery_ = std::max(readEvery, 1);
@@ -173,7 +179,8 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
             if (sameColor) {
                 newTarget.run = static_cast<std::uint8_t>(target.run + run);
             } else {
-                newTarget = Top{static_cast<std::int16_t>(color), static_cast<std::uint8_t>(run), target.empty, 1};
+                newTarget =
+                    Top{static_cast<std::int16_t>(color), static_cast<std::uint8_t>(run), target.empty, 1};
                 movable_ |= Bit(to);
             }
             newTarget.empty = static_cast<std::uint8_t>(target.empty - run);

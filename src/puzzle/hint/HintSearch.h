@@ -15,7 +15,7 @@
 namespace Tarnwick::Hint {
 
 class HintSearch {
-public:
+  public:
     // Seconds on a clock that only moves forward.
     using Clock = std::function<double()>;
     // Bottles are bits of one word.
@@ -35,7 +35,7 @@ public:
     // Whether the last GetAllHints met its deadline.
     bool ReachedDeadline() const { return reachedDeadline_; }
 
-private:
+  private:
     using Bits = std::uint64_t;
     // One bottle's top: colour (-1 when empty), run size, empty units, whether the liquid is one run.
     struct alignas(8) Top {

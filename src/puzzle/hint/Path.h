@@ -9,7 +9,7 @@
 namespace Tarnwick::Hint {
 
 class Path {
-public:
+  public:
     std::vector<Move> moves;
     // The step limit the search was started with.
     int maxMoveCount = 0;

@@ -13,7 +13,7 @@
 namespace Tarnwick::Hint {
 
 class PathList {
-public:
+  public:
     // Node id of the empty prefix.
     static constexpr std::uint32_t kRoot = UINT32_MAX;
 
@@ -26,15 +26,16 @@ public:
     static constexpr int kMaxIndex = UINT8_MAX;
 
     std::uint32_t AddPrefix(std::uint32_t parent, const Move& move) {
-        nodes_.push_back(Node{parent, static_cast<std::uint8_t>(move.from), static_cast<std::uint8_t>(move.to),
-                              static_cast<std::uint8_t>(move.score)});
+        nodes_.push_back(Node{parent, static_cast<std::uint8_t>(move.from),
+                              static_cast<std::uint8_t>(move.to), static_cast<std::uint8_t>(move.score)});
         return static_cast<std::uint32_t>(nodes_.size() - 1);
     }
     // A found path: the prefix `parent` and then `last`, `count` moves in all.
     void Add(std::uint32_t parent, const Move& last, int count, int moveScore, int boardScore) {
-        entries_.push_back(Entry{parent, static_cast<std::uint8_t>(last.from), static_cast<std::uint8_t>(last.to),
-                                 static_cast<std::uint8_t>(last.score), static_cast<std::uint8_t>(count),
-                                 static_cast<std::int16_t>(moveScore), static_cast<std::int16_t>(boardScore)});
+        entries_.push_back(Entry{parent, static_cast<std::uint8_t>(last.from),
+                                 static_cast<std::uint8_t>(last.to), static_cast<std::uint8_t>(last.score),
+                                 static_cast<std::uint8_t>(count), static_cast<std::int16_t>(moveScore),
+                                 static_cast<std::int16_t>(boardScore)});
     }
 
     // Stable: paths equal in all three keys keep the order in which the search found them.
@@ -50,7 +51,7 @@ public:
     Path back() const { return Build(sortPending_ ? best_ : size() - 1); }
     Move FirstMove(std::size_t i) const;
 
-private:
+  private:
     struct Node {
         std::uint32_t parent;
         std::uint8_t from;

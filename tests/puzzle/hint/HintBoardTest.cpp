@@ -11,7 +11,9 @@ namespace {
 
 constexpr int E = Board::kEmpty;
 
-Board Make(const std::vector<Board::Pipe>& pipes) { return Board{pipes}; }
+Board Make(const std::vector<Board::Pipe>& pipes) {
+    return Board{pipes};
+}
 
 // Bottom unit first. 0: two runs; 1: one unit; 2: empty; 3: a single top unit of 1; 4: full.
 const Board kMixed = Make({{0, 1, 1, E}, {1, E, E, E}, {E, E, E, E}, {2, 2, 1, E}, {0, 0, 0, 0}});
@@ -20,10 +22,13 @@ const Board kMixed = Make({{0, 1, 1, E}, {1, E, E, E}, {E, E, E, E}, {2, 2, 1, E
 
 TEST(HintBoard, BottleQueries) {
     const Board board = Make({{E, E, E, E}, {0, 0, 1, 1}, {2, 2, 2, 2}, {0, 1, E, E}, {3, 3, 3, E}});
-    struct Case { int pipe, top, count, empty; bool finished, isEmpty; };
-    for (const Case c : {Case{0, -1, 0, 4, true, true}, Case{1, 1, 2, 0, false, false},
-                         Case{2, 2, 4, 0, true, false}, Case{3, 1, 1, 2, false, false},
-                         Case{4, 3, 3, 1, false, false}}) {
+    struct Case {
+        int pipe, top, count, empty;
+        bool finished, isEmpty;
+    };
+    for (const Case c :
+         {Case{0, -1, 0, 4, true, true}, Case{1, 1, 2, 0, false, false}, Case{2, 2, 4, 0, true, false},
+          Case{3, 1, 1, 2, false, false}, Case{4, 3, 3, 1, false, false}}) {
         EXPECT_EQ(board.GetTopColor(c.pipe), c.top) << c.pipe;
         EXPECT_EQ(board.GetTopColorCount(c.pipe), c.count) << c.pipe;
         EXPECT_EQ(board.GetTopEmptyCount(c.pipe), c.empty) << c.pipe;
@@ -38,7 +43,10 @@ TEST(HintBoard, BottleQueries) {
 TEST(HintBoard, MovesAndTheirScores) {
     // Onto the same colour: e + 2r + 20, +20 more when the pour empties the source; into an empty
     // bottle: e + 2r, and never for a bottle of one run; the whole run must fit.
-    struct Case { int from; std::vector<Move> moves; };
+    struct Case {
+        int from;
+        std::vector<Move> moves;
+    };
     const std::vector<Case> cases = {
         {0, {{0, 1, 25}, {0, 2, 5}}},
         {1, {{1, 0, 45}, {1, 3, 45}}},
@@ -68,7 +76,10 @@ TEST(HintBoard, PourMovesWhatFits) {
 }
 
 TEST(HintBoard, Score) {
-    struct Case { Board board; int score; };
+    struct Case {
+        Board board;
+        int score;
+    };
     const std::vector<Case> cases = {
         // Solved with two full bottles: 100 + 2.
         {Make({{0, 0, 0, 0}, {E, E, E, E}, {1, 1, 1, 1}}), 102},

@@ -63,21 +63,18 @@ TEST(HintHandler, BuildsItsBoardFromTheScreenBottles) {
     const HintColor blue{0.1f, 0.2f, 0.9f, 1.0f}, red{0.9f, 0.1f, 0.1f, 1.0f}, green{0.1f, 0.8f, 0.2f, 1.0f};
     std::vector<std::string> log;
     // Runs top first, as the screen stacks them.
-    HintHandler planner({HintPipe{{{red, 1}, {blue, 2}}},
-                         HintPipe{},
-                         HintPipe{{{green, 1}, {red, 3}}},
+    HintHandler planner({HintPipe{{{red, 1}, {blue, 2}}}, HintPipe{}, HintPipe{{{green, 1}, {red, 3}}},
                          HintPipe{{{blue, 0}, {green, 2}, {red, 3}}}});
     EXPECT_EQ(planner.colors, (std::vector<HintColor>{blue, red, green})) << "first appearance, bottom up";
-    EXPECT_EQ(planner.initBoard.pipes, (std::vector<Board::Pipe>{
-                                           {0, 0, 1, E}, {E, E, E, E}, {1, 1, 1, 2}, {1, 1, 1, 2}}))
+    EXPECT_EQ(planner.initBoard.pipes,
+              (std::vector<Board::Pipe>{{0, 0, 1, E}, {E, E, E, E}, {1, 1, 1, 2}, {1, 1, 1, 2}}))
         << "an empty run is skipped; a fifth unit does not fit";
     EXPECT_EQ(planner.GetColorIndex(HintColor{0.1f, 0.2f, 0.9f, 0.5f}), 3) << "alpha counts";
     EXPECT_EQ(planner.GetColorIndex(red), 1);
 
     // Level order: top unit first, 0 empty; a stray 0 between units does not leave a hole.
     const HintHandler fromIds = HintHandler::FromLevelIds({0, 5, 7, 7, 0, 0, 0, 0, 5, 0, 7, 7, 9});
-    EXPECT_EQ(fromIds.initBoard.pipes,
-              (std::vector<Board::Pipe>{{0, 0, 1, E}, {E, E, E, E}, {0, 0, 1, E}}));
+    EXPECT_EQ(fromIds.initBoard.pipes, (std::vector<Board::Pipe>{{0, 0, 1, E}, {E, E, E, E}, {0, 0, 1, E}}));
     EXPECT_EQ(fromIds.colors, (std::vector<HintColor>{HintColor::FromColorId(7), HintColor::FromColorId(5)}));
 }
 
@@ -135,8 +132,9 @@ TEST(HintHandler, OneStepGivesTheFirstLegalPour) {
     EXPECT_EQ(paths.back().moves, (std::vector<Move>{{0, 1, 25}}));
     EXPECT_EQ(paths.back().boardScore, 99);
     EXPECT_EQ(paths.back().maxMoveCount, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"HintHandler: 0.125 s, paths: 1, best: [(0 => 1 : 25)] count: 1, "
-                                             "boardScore: 99, moveScore: 25"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"HintHandler: 0.125 s, paths: 1, best: [(0 => 1 : 25)] count: 1, "
+                                        "boardScore: 99, moveScore: 25"}));
 }
 
 TEST(HintHandler, FindsWhatThePlainSearchFinds) {
@@ -148,7 +146,8 @@ TEST(HintHandler, FindsWhatThePlainSearchFinds) {
         const int pipes = colors + static_cast<int>(random() % 3);
         const Board board = RandomBoard(random, colors, std::max(pipes, 2));
         const int moveLimit = colors <= 3 ? 1 + round % 7 : 1 + round % 4;
-        const std::vector<Path> expected = HintTest::ReferenceRun(board, moveLimit, kForever, [] { return 0.0; });
+        const std::vector<Path> expected =
+            HintTest::ReferenceRun(board, moveLimit, kForever, [] { return 0.0; });
         HintHandler planner = Planner(board.pipes);
         PathList paths;
         EXPECT_EQ(planner.Run(moveLimit, kForever, paths), !expected.empty());
@@ -188,7 +187,9 @@ TEST(HintHandler, DeadlineCutsTheSearchLikeThePlainOne) {
 TEST(HintHandler, OddRequests) {
     std::mt19937 random(11);
     const Board board = RandomBoard(random, 3, 5);
-    const auto plain = [&](int moveLimit) { return HintTest::ReferenceRun(board, moveLimit, kForever, [] { return 0.0; }); };
+    const auto plain = [&](int moveLimit) {
+        return HintTest::ReferenceRun(board, moveLimit, kForever, [] { return 0.0; });
+    };
     std::vector<std::string> log;
     HintHandler planner = Planner(board.pipes, &log);
     PathList paths;
@@ -200,7 +201,8 @@ TEST(HintHandler, OddRequests) {
 
     // Too many bottles: no plan, and a line saying why.
     log.clear();
-    HintHandler crowded = Planner(std::vector<Board::Pipe>(HintHandler::kMaxPipes + 1, Board::Pipe{0, 1, E, E}), &log);
+    HintHandler crowded =
+        Planner(std::vector<Board::Pipe>(HintHandler::kMaxPipes + 1, Board::Pipe{0, 1, E, E}), &log);
     EXPECT_FALSE(crowded.Run(1, kForever, paths));
     EXPECT_EQ(log, (std::vector<std::string>{"HintHandler: 65 bottles are too many to plan for"}));
 }
@@ -213,7 +215,8 @@ TEST(HintHandler, DailySizedBoardMatchesThePlainSearch) {
     std::shuffle(units.begin(), units.end(), random);
     Board board;
     for (int pipe = 0; pipe < 9; ++pipe) {
-        board.pipes.push_back({units[pipe * 4], units[pipe * 4 + 1], units[pipe * 4 + 2], units[pipe * 4 + 3]});
+        board.pipes.push_back(
+            {units[pipe * 4], units[pipe * 4 + 1], units[pipe * 4 + 2], units[pipe * 4 + 3]});
     }
     board.pipes.push_back({E, E, E, E});
     board.pipes.push_back({E, E, E, E});
@@ -225,7 +228,10 @@ TEST(HintHandler, DailySizedBoardMatchesThePlainSearch) {
 
 TEST(HintPathList, SortsLikeComparingPaths) {
     // Small lists sort by comparison, big ones by counting; wide score ranges fall back to comparison.
-    struct Case { std::size_t count; int boardRange, moveRange; };
+    struct Case {
+        std::size_t count;
+        int boardRange, moveRange;
+    };
     for (const Case c : {Case{12, 3, 4}, Case{5000, 5, 60}, Case{3000, 30000, 30000}}) {
         std::mt19937 random(static_cast<unsigned>(c.count));
         PathList list;
