@@ -19,7 +19,8 @@ std::vector<SceneDump::Describer>& Describers() {
     return describers;
 }
 
-float Rounded(float v) { return std::round(v * 10.0f) / 10.0f; }
+// Rounded in double, so 0.8f prints as 0.8 rather than 0.800000011920929.
+double Rounded(float v, double scale) { return std::round(static_cast<double>(v) * scale) / scale; }
 
 void Walk(const Object& object, nlohmann::ordered_json& out) {
     out.push_back(SceneDump::Describe(object));
@@ -48,10 +49,10 @@ nlohmann::ordered_json SceneDump::Describe(const Object& object) {
     entry["path"] = object.Path();
     entry["active"] = object.ActiveSelf();
     const auto rect = ReferenceRect(object);
-    entry["rect"] = {Rounded(rect[0]), Rounded(rect[1]), Rounded(rect[2]), Rounded(rect[3])};
+    entry["rect"] = {Rounded(rect[0], 10), Rounded(rect[1], 10), Rounded(rect[2], 10), Rounded(rect[3], 10)};
     float alpha = CanvasGroup::Resolve(object).alpha;
     if (const Graphic* graphic = object.GetComponent<Graphic>()) alpha *= graphic->GetColor().a;
-    entry["alpha"] = std::round(alpha * 1000.0f) / 1000.0f;
+    entry["alpha"] = Rounded(alpha, 1000);
     nlohmann::ordered_json components = nlohmann::ordered_json::array();
     for (const auto& component : object.Components())
         if (!component->IsDestroying()) components.push_back(std::string(component->TypeName()));

@@ -154,7 +154,7 @@ void TemplateBuild::ApplyRect(Object& object, const Json& rect, const std::strin
     // Fixed order whatever the file's order: anchors, pivot, size, then position.
     if (const Json* anchors = props.Raw("anchors")) {
         if (anchors->is_string() && anchors->get<std::string>() == "stretch") {
-            r.SetAnchors({0, 0}, {1, 1});
+            r.StretchToParent();  // fill the parent: offsets go too
         } else if (anchors->is_array() && anchors->size() == 4 &&
                    std::all_of(anchors->begin(), anchors->end(), [](const Json& v) { return v.is_number(); })) {
             r.SetAnchors({(*anchors)[0].get<float>(), (*anchors)[1].get<float>()},
