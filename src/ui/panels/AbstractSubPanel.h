@@ -3,7 +3,6 @@
 // its SubUIPanelsCtrl. It shows and hides like a panel, with its own canvas group but no canvas or
 // drawing order of its own.
 #include <functional>
-#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -44,7 +43,7 @@ public:
         if (T* self = dynamic_cast<T*>(this)) {
             action(*self);
         } else {
-            Engine::Log::Error("AbstractSubPanel: {} is not a {}", TypeName(), typeid(T).name());
+            Engine::Log::Error("AbstractSubPanel: {} is not a {}", TypeName(), T::kTypeName);
         }
     }
 

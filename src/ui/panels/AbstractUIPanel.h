@@ -5,7 +5,6 @@
 // OnAnimationInEnd (from then on it takes taps); hiding plays the hide animation, which must end with
 // OnAnimationOutEnd (the callback runs, then the object goes inactive).
 #include <functional>
-#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -63,7 +62,7 @@ public:
         if (T* self = dynamic_cast<T*>(this)) {
             action(*self);
         } else {
-            Engine::Log::Error("AbstractUIPanel: {} is not a {}", TypeName(), typeid(T).name());
+            Engine::Log::Error("AbstractUIPanel: {} is not a {}", TypeName(), T::kTypeName);
         }
     }
 
