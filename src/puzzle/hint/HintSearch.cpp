@@ -159,22 +159,14 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
                 return;
             }
 
-            // Pour in place, search on, and pour back.
+            // Pour in place, search on, and pour back. The last step reads only the bottles' tops,
+            // the bit sets, the bottom counts and the score, so the units wait for a deeper search.
             const Bits savedMovable = movable_;
             const Bits savedColorBits = topBits_[color];
             const std::array<Bits, kUnits> savedRoom = room_;
-            const std::uint64_t savedFromUnits = units_[from];
-            const std::uint64_t savedToUnits = units_[to];
             const int savedScore = score_;
-            const int savedUnfinished = unfinished_;
 
-            const std::uint64_t runBits = (std::uint64_t{1} << (16 * run)) - 1;
             const int fromFilled = kUnits - empty - run;
-            const int toFilled = kUnits - target.empty;
-            units_[from] |= runBits << (16 * fromFilled);
-            const std::uint64_t toMask = runBits << (16 * toFilled);
-            units_[to] = (units_[to] & ~toMask) |
-                         (toMask & (static_cast<std::uint16_t>(color) * std::uint64_t{0x0001000100010001}));
             Top& newTarget = top_[to];
             if (sameColor) {
                 newTarget.run = static_cast<std::uint8_t>(target.run + run);
@@ -188,6 +180,7 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
             SetRoom(to, target.empty - run);
             SetRoom(from, empty + run);
             topBits_[color] = (savedColorBits | Bit(to)) & ~Bit(from);
+            // The units below the poured run stay as they are.
             const Top fromAfter = TopOf(from, fromFilled);
             top_[from] = fromAfter;
             const int uncovered = fromAfter.color;
@@ -199,17 +192,26 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
             if (wholeBottle) --bottomCount_[color];
             if (!sameColor) ++bottomCount_[color];
             score_ = nextScore;
-            unfinished_ = nextUnfinished;
 
             const std::uint32_t next = paths_->AddPrefix(prefix, move);
             if (stepLeft - 1 <= 1) {
                 LastStep(next, depth + 1, nextMoveScore);
             } else {
+                const std::uint64_t savedFromUnits = units_[from];
+                const std::uint64_t savedToUnits = units_[to];
+                const int savedUnfinished = unfinished_;
+                const std::uint64_t runBits = (std::uint64_t{1} << (16 * run)) - 1;
+                const std::uint64_t toMask = runBits << (16 * (kUnits - target.empty));
+                units_[from] |= runBits << (16 * fromFilled);
+                units_[to] = (units_[to] & ~toMask) |
+                             (toMask & (static_cast<std::uint16_t>(color) * std::uint64_t{0x0001000100010001}));
+                unfinished_ = nextUnfinished;
                 Search(stepLeft - 1, next, depth + 1, nextMoveScore);
+                units_[from] = savedFromUnits;
+                units_[to] = savedToUnits;
+                unfinished_ = savedUnfinished;
             }
 
-            units_[from] = savedFromUnits;
-            units_[to] = savedToUnits;
             if (uncovered != kEmpty) topBits_[uncovered] &= ~Bit(from);
             topBits_[color] = savedColorBits;
             room_ = savedRoom;
@@ -219,7 +221,6 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
             if (wholeBottle) ++bottomCount_[color];
             if (!sameColor) --bottomCount_[color];
             score_ = savedScore;
-            unfinished_ = savedUnfinished;
         }
     }
 }
