@@ -77,6 +77,7 @@ void PathList::SortNow() const {
 }
 
 Path PathList::operator[](std::size_t i) const {
+    if (sortPending_ && i + 1 == size()) return Build(best_);
     if (sortPending_) SortNow();
     return Build(i);
 }
@@ -97,7 +98,11 @@ Path PathList::Build(std::size_t i) const {
 }
 
 Move PathList::FirstMove(std::size_t i) const {
-    if (sortPending_) SortNow();
+    if (sortPending_ && i + 1 == size()) {
+        i = best_;
+    } else if (sortPending_) {
+        SortNow();
+    }
     const Entry& e = entries_[i];
     if (e.parent == kRoot) return Move{e.from, e.to, e.score};
     std::uint32_t node = e.parent;

@@ -48,7 +48,7 @@ class PathList {
     // The i-th path, built on demand.
     Path operator[](std::size_t i) const;
     // The last path: the best once sorted.
-    Path back() const { return Build(sortPending_ ? best_ : size() - 1); }
+    Path back() const { return (*this)[size() - 1]; }
     Move FirstMove(std::size_t i) const;
 
   private:

@@ -259,9 +259,11 @@ TEST(HintPathList, SortsLikeComparingPaths) {
         std::stable_sort(expected.begin(), expected.end(),
                          [](const Path& a, const Path& b) { return a.CompareTo(b) < 0; });
         list.Sort();
-        EXPECT_EQ(list.back(), expected.back()) << "the best, before the full order is worked out";
-        ASSERT_EQ(All(list), expected) << c.count;
+        // The best can be read before the full order is worked out, and agrees with it.
         EXPECT_EQ(list.back(), expected.back());
         EXPECT_EQ(list.FirstMove(c.count - 1), expected.back().moves.front());
+        ASSERT_EQ(All(list), expected) << c.count;
+        EXPECT_EQ(list.back(), expected.back());
+        EXPECT_EQ(list.FirstMove(0), expected.front().moves.front());
     }
 }
