@@ -79,9 +79,15 @@ int GalleryApp::Run() {
         scene.Clock().SetReal();
     Engine::Random::InitState(static_cast<std::uint32_t>(options_.seed.value_or(7)));
 
+    const double atStart = MillisecondsSinceProcessStart();
     Engine::GraphicsSession session(mode);
     Engine::GraphicsHost host(scene, session);
+    const double atContext = MillisecondsSinceProcessStart();
     GalleryScreen::Build();
+    const double atBuilt = MillisecondsSinceProcessStart();
+    if (std::getenv("DROVAK_TRACE_STARTUP"))
+        std::printf("Gallery: main at %.0f ms, graphics ready at %.0f ms, scene built at %.0f ms\n", atStart,
+                    atContext, atBuilt);
 
     const long frames = options_.frames.value_or(options_.headless ? 30 : -1);
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {

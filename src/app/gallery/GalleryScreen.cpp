@@ -110,28 +110,31 @@ Object* GalleryScreen::Build() {
         auto* mask = maskImage->GetObject().AddComponent<Engine::Mask>();
         mask->SetShowMaskGraphic(false);
         mask->SetAlphaCutoff(0.5f);
-        // The liquid column: runs stacked from the bottom of the mask.
-        float y = -260.0f + 20.0f;
+        // The liquid column stays level however the bottle leans; the mask clips it to the glass.
+        Object* column = Node("Column", &maskImage->GetObject(), {0, 0}, {200, 520});
+        const float lean = b == 1 ? 14.0f : 0.0f;
+        column->Rect().SetLocalEulerAngles({0, 0, -lean});
+        const float width = b == 1 ? 420.0f : 220.0f;
+        float y = -240.0f - (b == 1 ? 60.0f : 0.0f);
         int top = -1;
         for (int r = 3; r >= 0; --r) {
             const int colour = runs[b][r];
             const int n = counts[b][r];
             if (colour < 0 || n == 0) continue;
-            const float h = unit * n;
-            Picture("Run" + std::to_string(r), &maskImage->GetObject(), {0, y + h * 0.5f}, {220, h}, nullptr,
-                    kLiquid[colour]);
+            const float h = unit * n + (b == 1 && r == 3 ? 60.0f : 0.0f);
+            Picture("Run" + std::to_string(r), column, {0, y + h * 0.5f}, {width, h}, nullptr, kLiquid[colour]);
             y += h;
             top = colour;
         }
-        if (top >= 0) {
-            // Surface: back and front pictures; the middle bottle waves.
+        if (top >= 0 && b != 1) {
+            // The top surface, seen from a little above: back and front pictures; the first bottle waves.
             for (int side = 0; side < 2; ++side) {
                 auto material = std::make_shared<Engine::Material>("Liquid/Surface");
-                material->SetFloat("_Switch", b == 1 ? 0.5f : 0.0f);
+                material->SetFloat("_Switch", b == 0 ? 0.5f : 0.0f);
                 material->SetFloat("_Speed", side == 0 ? -1.0f : 1.0f);
-                Image* surface = Picture(side == 0 ? "SurfaceBack" : "SurfaceFront", &maskImage->GetObject(),
-                                         {0, y}, {172, b == 1 ? 26.0f : 18.0f}, Art("surface"),
-                                         Lighter(kLiquid[top], side == 0 ? 0.15f : 0.3f));
+                Image* surface = Picture(side == 0 ? "SurfaceBack" : "SurfaceFront", column, {0, y},
+                                         {164, b == 0 ? 30.0f : 20.0f}, Art("surface"),
+                                         Lighter(kLiquid[top], side == 0 ? 0.12f : 0.3f));
                 surface->SetMaterial(material);
             }
         }
@@ -143,8 +146,8 @@ Object* GalleryScreen::Build() {
     }
 
     // --- Halo, star and particle burst ---
-    Object* reward = Node("Reward", root, {-270, -300}, {360, 360});
-    Image* halo = Picture("Halo", reward, {0, 0}, {360, 360}, Art("halo"), Colors::FromHex(0xfff1a8c0));
+    Object* reward = Node("Reward", root, {-270, -320}, {330, 330});
+    Image* halo = Picture("Halo", reward, {0, 0}, {330, 330}, Art("halo"), Colors::FromHex(0xfff1a8c0));
     Engine::Tweens::LocalRotate(halo->GetObject().Rect(), {0, 0, -360}, 18.0f, Engine::RotateMode::FullTurn)
         .SetEase(Engine::Ease::Linear)
         .SetLoops(-1);
@@ -167,7 +170,7 @@ Object* GalleryScreen::Build() {
     particles->Play();
 
     // --- Canvas group alpha and sorting order ---
-    Object* layers = Node("Layers", root, {250, -300}, {440, 360});
+    Object* layers = Node("Layers", root, {250, -320}, {440, 360});
     Image* under = Picture("Under", layers, {-60, 40}, {260, 200}, Art("panel"), Colors::FromHex(0xff5a6eff));
     under->SetType(Image::Type::Sliced);
     Object* faded = Node("Faded", layers, {60, -40}, {260, 200});

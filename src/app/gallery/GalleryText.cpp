@@ -79,7 +79,7 @@ void GalleryText::Build(Object* root) {
     Text* title = Label("Title", root, {0, 860}, {1000, 130}, "Drovak Gallery", 92, Colors::White);
     Outline(*title, Engine::Colors::FromHex(0x6a4cffff), 7.0f, true);
 
-    Text* caption = Label("Curved", root->Find("Reward"), {0, 150}, {360, 80}, "Well done!", 50,
+    Text* caption = Label("Curved", root->Find("Reward"), {0, 160}, {360, 80}, "Well done!", 50,
                           Engine::Colors::FromHex(0xfff1a8ff));
     Curve(*caption, 26.0f);
     Outline(*caption, Engine::Colors::FromHex(0xc0392bff), 4.0f, false);

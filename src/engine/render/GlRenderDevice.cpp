@@ -79,9 +79,9 @@ GlRenderDevice::GlRenderDevice() {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
-    TextureOptions plain;
-    plain.mipmaps = false;
-    white_ = CreateTexture(1, 1, whitePixel, plain);
+    // Mipmapped like every picture, so plain-colour quads share the sampler state (and the software
+    // rasteriser's compiled shader variant) of textured ones.
+    white_ = CreateTexture(1, 1, whitePixel, {});
 }
 
 GlRenderDevice::~GlRenderDevice() {
@@ -297,10 +297,12 @@ void GlRenderDevice::ApplyStencil(const DrawState& s) {
     currentStencil_ = s.stencil;
     currentRef_ = s.stencilRef;
     switch (s.stencil) {
-        case StencilMode::Off: glDisable(GL_STENCIL_TEST); return;
+        // Outside masks the stencil is 0 everywhere, so "equal to 0" is the same as no test; keeping
+        // the test on spares the software rasteriser a shader variant per state.
+        case StencilMode::Off:
         case StencilMode::Test:
             glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_EQUAL, s.stencilRef, 0xff);
+            glStencilFunc(GL_EQUAL, s.stencil == StencilMode::Off ? 0 : s.stencilRef, 0xff);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             return;
         case StencilMode::Increment:

@@ -37,7 +37,6 @@ TextureId SceneRenderer::DeviceTexture(RenderDevice& device, const Texture& text
         }
     }
     TextureOptions options;
-    options.mipmaps = texture.width > 4 && texture.height > 4;
     texture.deviceTexture = device.CreateTexture(texture.width, texture.height, texture.rgba.data(), options);
     if (texture.deviceTexture) table[texture.deviceTexture] = {&device, texture.version};
     return texture.deviceTexture;

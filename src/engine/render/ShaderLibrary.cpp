@@ -58,8 +58,10 @@ void main() {
     float x = v_uv1.x;
     float wave = 0.5 + 0.32 * sin(x * 10.0 + u_time * 9.0 * speed)
                      + 0.18 * sin(x * 23.0 - u_time * 5.0 * speed + 1.7);
-    float edge = mix(1.0, clamp(wave, 0.05, 1.0), waveOn);
-    float cover = 1.0 - smoothstep(edge - 0.12, edge, 1.0 - v_uv1.y);
+    // Waves eat into the upper half of the surface only, so the liquid below never shows a gap.
+    float depth = waveOn * 0.55 * clamp(wave, 0.0, 1.0);
+    float fromTop = 1.0 - v_uv1.y;
+    float cover = smoothstep(depth - 0.06, depth + 0.06, fromTop);
     vec4 t = texture(u_texture, v_uv);
     o_color = t * vec4(v_color.rgb * v_color.a, v_color.a) * cover;
 }

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace Engine {
 
@@ -12,6 +13,9 @@ Window::~Window() { Close(); }
 bool Window::Open(const WindowOptions& options) {
     if (window_) return true;
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Without a GPU, Mesa's software rasteriser starts a thread per core; a portrait phone screen
+    // needs few, and starting fewer makes the first frame come sooner. A value the user set wins.
+    setenv("LP_NUM_THREADS", "2", 0);
     // Touches arrive as mouse events, so a finger and the mouse are one pointer.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
