@@ -2,11 +2,14 @@
 
 #include "app/StartScreen.h"
 #include "engine/core/Scene.h"
+#include "engine/text/TextComponentReader.h"
 #include "engine/template/Template.h"
 
 namespace Drovak {
 
 void GameEntry::RegisterComponents() {
+    // Engine layers above the template library register their components here.
+    Engine::TextComponentReader::Register();
     // The game's component registration goes here (Tarnwick::RegisterComponents()).
     StartScreen::Register();
 }

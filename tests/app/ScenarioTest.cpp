@@ -75,6 +75,8 @@ TEST_F(ScenarioTest, TapsWaitsAndDumpsTheVisibleScene) {
                               "tap StartScreen/PlayButton\n"
                               "wait 0.5s\n"
                               "dump after.json\n"
+                              "expect StartScreen/Panel active\n"
+                              "expect StartScreen/PlayButton/Label text Play\n"
                               "tap 540 1260\n"
                               "wait 3 frames\n"
                               "dump closed.json\n"
@@ -106,6 +108,9 @@ TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
         {"wait 1\nfly away\n", "bad.txt:2: unknown command 'fly'"},
         {"wait 2 frames\ntap StartScreen/Nowhere\nprint never\n", "bad.txt:2: tap: no object 'StartScreen/Nowhere'"},
         {"tap 2000 10\n", "bad.txt:1: tap: the position lies outside the 1080 x 1920 screen"},
+        {"expect StartScreen/Panel active\n", "bad.txt:1: expect: 'StartScreen/Panel' is not active"},
+        {"expect StartScreen/Title text \"Hello there\"\n",
+         "bad.txt:1: expect: 'StartScreen/Title' shows \"Drovak\", not \"Hello there\""},
     };
     for (const auto& c : cases) {
         const auto script = Write("bad.txt", c.script);

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextDisplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,8 +55,11 @@ nlohmann::ordered_json SceneDump::Describe(const Object& object) {
     if (const Graphic* graphic = object.GetComponent<Graphic>()) alpha *= graphic->GetColor().a;
     entry["alpha"] = Rounded(alpha, 1000);
     nlohmann::ordered_json components = nlohmann::ordered_json::array();
-    for (const auto& component : object.Components())
-        if (!component->IsDestroying()) components.push_back(std::string(component->TypeName()));
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroying()) continue;
+        components.push_back(std::string(component->TypeName()));
+        if (const auto* text = dynamic_cast<const TextDisplay*>(component.get())) entry["text"] = text->DisplayedText();
+    }
     if (!components.empty()) entry["components"] = std::move(components);
     for (const auto& describer : Describers()) describer(object, entry);
     return entry;

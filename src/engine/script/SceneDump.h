@@ -1,8 +1,9 @@
 #pragma once
 // SceneDump: the visible scene as JSON, for scenario scripts and tests: every object whose parents
 // are active, by path, with its own active flag, its world rectangle in reference pixels (x, y from the
-// top-left, width, height), its effective alpha (canvas groups times its graphic's colour) and what
-// describers add (a Text's string). Inactive objects appear without their children.
+// top-left, width, height), its effective alpha (canvas groups times its graphic's colour), its
+// components, the string of a text element and what describers add. Inactive objects appear without
+// their children.
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -15,7 +16,7 @@ class Scene;
 
 class SceneDump {
 public:
-    // Adds fields for an object ("text": ...); the text engine registers the Text component's.
+    // Adds fields for an object (a game component's state worth seeing in a scenario).
     using Describer = std::function<void(const Object&, nlohmann::ordered_json&)>;
     static void AddDescriber(Describer describer);
 

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/script/SceneDump.h"
+#include "engine/ui/TextDisplay.h"
 
 #include <charconv>
 #include <fstream>
@@ -55,9 +56,44 @@ ScriptStep TapObject(ScriptHost& host, const std::string& path) {
     return TapAt(host, position);
 }
 
+std::string CheckExpect(const ScriptLine& line) {
+    if (line.args.size() == 2 && (line.args[1] == "active" || line.args[1] == "inactive" || line.args[1] == "missing"))
+        return {};
+    if (line.args.size() == 3 && line.args[1] == "text") return {};
+    return "a path and active, inactive, missing or text \"TEXT\" expected";
+}
+
+// Self-checking scripts: the run fails at this line when the scene is not as expected.
+ScriptStep RunExpect(const ScriptLine& line) {
+    const std::string& path = line.args[0];
+    const std::string& what = line.args[1];
+    Scene* scene = Scene::Current();
+    Object* object = scene ? scene->Find(path) : nullptr;
+    if (what == "missing")
+        return object ? ScriptStep::Failure("expect: '" + path + "' exists") : ScriptStep::Next();
+    if (!object) return ScriptStep::Failure("expect: no object '" + path + "'");
+    if (what == "active" || what == "inactive") {
+        const bool wanted = what == "active";
+        if (object->ActiveInHierarchy() != wanted)
+            return ScriptStep::Failure("expect: '" + path + "' is " + (wanted ? "not active" : "active"));
+        return ScriptStep::Next();
+    }
+    for (const auto& component : object->Components()) {
+        if (const auto* text = dynamic_cast<const TextDisplay*>(component.get())) {
+            const std::string shown = text->DisplayedText();
+            if (shown != line.args[2])
+                return ScriptStep::Failure("expect: '" + path + "' shows \"" + shown + "\", not \"" + line.args[2] + "\"");
+            return ScriptStep::Next();
+        }
+    }
+    return ScriptStep::Failure("expect: '" + path + "' has no text");
+}
+
 }  // namespace
 
 void RegisterSceneScriptCommands() {
+    ScriptCommands::Register("expect", {"expect PATH active|inactive|missing | expect PATH text \"TEXT\"", CheckExpect,
+                                        [](ScriptContext& context) { return RunExpect(context.line); }});
     ScriptCommands::Register("tap", {"tap PATH | tap X Y (reference pixels)",
                                      [](const ScriptLine& line) -> std::string {
                                          glm::vec2 position;
