@@ -14,10 +14,10 @@ using namespace Engine;
 // 200 characters of interface prose; the two differ so the shaping cache cannot answer.
 const std::string kParagraphA =
     "Pour the liquid from one bottle into another until every bottle holds a single colour. "
-    "Tap to lift. You can only pour onto the same colour or into an empty bottle, so plan each of your moves very well!";
+    "Tap to lift. You can only pour onto the same colour or into an empty bottle, so plan each of your moves very well";
 const std::string kParagraphB =
     "Pour the liquid from one bottle into another until every bottle holds a single colour. "
-    "Tap to lift. You can only pour onto the same colour or into an empty bottle, so plan each of your moves very well?";
+    "Tap to lift. You can only pour onto the same colour or into an empty bottle, so plan each of your moves very well.";
 
 TextGenerationSettings Settings() {
     TextGenerationSettings s;
