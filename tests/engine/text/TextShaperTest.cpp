@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 #include <hb.h>
 
+#include "engine/assets/AssetUtils.h"
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace Engine {
@@ -142,6 +146,27 @@ TEST(FontLibrary, MissingFontFolderGivesNoFaceAndNoCrash) {
     EXPECT_TRUE(layout.quads.empty());
     FontLibrary::I().SetSystemFontDir("/usr/share/fonts");
     FontLibrary::I().Reset();
+}
+
+TEST(FontLibrary, FontsComeFromTheAssetPackageWhenItHasThem) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "drovak_text_package";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Fonts");
+    fs::copy_file("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", dir / "Fonts/NotoSans-Regular.ttf");
+    std::ofstream(dir / "manifest.json")
+        << R"({"assets": {"Fonts_NotoSans-Regular": {"type": "font", "file": "Fonts/NotoSans-Regular.ttf"}}})";
+    ASSERT_TRUE(AssetUtils::OpenDefaultPackage(dir.string()));
+    FontLibrary::I().Reset();
+    FontLibrary::I().SetSystemFontDir("/nonexistent");
+    TextGenerator generator;
+    const TextLayout& layout = generator.Populate("Play", TextGenerationSettings{});
+    EXPECT_EQ(layout.quads.size(), 4u);
+    EXPECT_EQ(layout.missingGlyphs, 0);
+    AssetUtils::CloseDefaultPackage();
+    FontLibrary::I().SetSystemFontDir("/usr/share/fonts");
+    FontLibrary::I().Reset();
+    fs::remove_all(dir);
 }
 
 }  // namespace
