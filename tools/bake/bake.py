@@ -307,6 +307,7 @@ class Baker:
         with zipfile.ZipFile(temp, "w", zipfile.ZIP_DEFLATED) as z:
             for rel in sorted(set(self.outputs) | {"manifest.json"}):
                 z.write(os.path.join(self.out, rel), rel)
+        os.chmod(temp, 0o644)  # mkstemp makes it private; the package is not
         os.replace(temp, target)
 
     def save_state(self):

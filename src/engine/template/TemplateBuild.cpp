@@ -13,7 +13,8 @@ namespace Engine {
 
 namespace {
 
-constexpr int kMaxDepth = 32;
+constexpr int kMaxDepth = 32;          // templates inside templates
+constexpr std::size_t kMaxNesting = 96;  // children inside children within one file (a JSON pointer's parts)
 
 // The last part of a location ("UI_GameUIForm" -> "GameUIForm"), the name of an object made from it.
 std::string DefaultName(const std::string& location) {
@@ -82,6 +83,11 @@ Object* TemplateBuild::Run(Object* parent) {
 Object* TemplateBuild::BuildNode(const Json& node, const std::string& path, Object* parent) {
     if (!node.is_object()) {
         Error(path, "an object node is a JSON object");
+        return Object::Create("Object", parent);
+    }
+    // A runaway file must not run the stack out; real screens are a dozen levels deep.
+    if (static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) > kMaxNesting) {
+        Error(path, "objects nested too deep");
         return Object::Create("Object", parent);
     }
     auto nested = node.find("template");

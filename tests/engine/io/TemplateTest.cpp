@@ -169,10 +169,13 @@ TEST_F(TemplateTest, BuildsTreesWithNestedTemplatesOverridesAndReferences) {
 TEST_F(TemplateTest, ErrorsNameTheFileAndPathAndFallBackToDefaults) {
     AddTemplate("UI_Loop", R"({"name": "Loop", "children": [{"template": "UI_Loop"}]})");
     AddTemplate("UI_Broken", R"({"name": "Broken", "children": [)");
+    std::string deep = "{}";
+    for (int i = 0; i < 200; ++i) deep = "{\"children\": [" + deep + "]}";
     const struct {
-        const char* json;
-        const char* message;
+        std::string json;
+        std::string message;
     } cases[] = {
+        {deep, "objects nested too deep"},
         {R"({"children": [{}, {}, {}, {"components": {"Image": {"sprite": "Icons_undo"}}}]})",
          "UI_Bad: /children/3/components/Image/sprite: unknown sprite 'Icons_undo'"},
         {R"({"components": {"Wobble": {}}})", "UI_Bad: /components/Wobble: unknown component 'Wobble'"},
