@@ -23,8 +23,9 @@ TEST(TextShaper, EveryNativeLanguageNameLaysOutWithoutMissingGlyphs) {
         const TextLayout& layout = generator.Populate(name.text, settings);
         EXPECT_EQ(layout.missingGlyphs, 0) << name.language;
         for (const ShapedGlyph& glyph : generator.Shaped().glyphs)
-            if (!TextShaper::IsWhitespace(generator.Shaped().rich.text[glyph.cluster]))
+            if (!TextShaper::IsWhitespace(generator.Shaped().rich.text[glyph.cluster])) {
                 EXPECT_NE(glyph.glyph, 0u) << name.language;
+            }
         EXPECT_FALSE(layout.quads.empty()) << name.language;
         EXPECT_EQ(layout.lines.size(), 1u) << name.language;
     }

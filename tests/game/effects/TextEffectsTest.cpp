@@ -103,7 +103,9 @@ TEST_F(EffectTest, ShowTextRevealsTheFirstQuadsOfTheText) {
         for (std::size_t q = 0; q < 10; ++q) {
             const bool shown = v[q * 4].color.a > 0.0f;
             for (int k = 0; k < 4; ++k) EXPECT_EQ(v[q * 4 + k].color.a > 0.0f, shown);
-            if (shown) EXPECT_EQ(static_cast<int>(q), visible);  // a prefix
+            if (shown) {
+                EXPECT_EQ(static_cast<int>(q), visible);  // a prefix
+            }
             visible += shown ? 1 : 0;
         }
         EXPECT_EQ(visible, c.visible) << c.p;
