@@ -83,3 +83,37 @@ TEST(AudioClip, RejectsBytesThatAreNotASound) {
 
 }  // namespace
 }  // namespace Engine
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
+namespace Engine {
+namespace {
+
+TEST(AudioSource, PlaysOnItsOwnVoiceAndStopsWithItsObject) {
+    AudioDevice::I().Open(true);
+    Scene scene;
+    scene.MakeCurrent();
+    auto clip = AudioClip::FromWav(ReadFile(EffectsDir() / "sfx_dc_beep.wav"), "sfx_dc_beep");
+    ASSERT_NE(clip, nullptr);
+    Object* a = Object::Create("A");
+    Object* b = Object::Create("B");
+    auto* first = a->AddComponent<AudioSource>();
+    auto* second = b->AddComponent<AudioSource>();
+    first->clip = second->clip = clip;
+    second->loop = true;
+    first->Play();
+    second->Play();
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_EQ(AudioDevice::I().ActiveVoices(), 2);
+    a->SetActive(false);  // a disabled source falls silent
+    EXPECT_FALSE(first->IsPlaying());
+    AudioDevice::I().Advance(clip->Length() * 3);
+    EXPECT_TRUE(second->IsPlaying());  // looping music keeps going
+    b->DestroyImmediate();
+    EXPECT_EQ(AudioDevice::I().ActiveVoices(), 0);
+}
+
+}  // namespace
+}  // namespace Engine
