@@ -121,31 +121,32 @@ Object* TemplateBuild::BuildNode(const Json& node, const std::string& path, Obje
 }
 
 void TemplateBuild::ApplyNode(Object& object, const Json& node, const std::string& path, bool nested) {
+    // Paths are only spelled out when something needs them: building a big form makes many nodes.
+    auto at = [&path](const std::string& key) { return path + "/" + key; };
     for (const auto& [key, value] : node.items()) {
-        const std::string at = path + "/" + key;
         if (key == "template") {
             continue;
         } else if (key == "name") {
             if (value.is_string()) object.SetName(value.get<std::string>());
-            else Error(at, "a name is a string");
+            else Error(at(key), "a name is a string");
         } else if (key == "active") {
             if (value.is_boolean()) object.SetActive(value.get<bool>());
-            else Error(at, "active is true or false");
+            else Error(at(key), "active is true or false");
         } else if (key == "rect") {
-            ApplyRect(object, value, at);
+            ApplyRect(object, value, at(key));
         } else if (key == "components") {
-            ApplyComponents(object, value, at, nested);
+            ApplyComponents(object, value, at(key), nested);
         } else if (key == "children") {
             if (!value.is_array()) {
-                Error(at, "children is an array");
+                Error(at(key), "children is an array");
                 continue;
             }
-            for (std::size_t i = 0; i < value.size(); ++i)
-                BuildNode(value[i], at + "/" + std::to_string(i), &object);
+            const std::string children = at(key) + "/";
+            for (std::size_t i = 0; i < value.size(); ++i) BuildNode(value[i], children + std::to_string(i), &object);
         } else if (key == "comment" || key == "//") {
             continue;  // notes for the author
         } else {
-            Error(at, "unknown key");
+            Error(at(key), "unknown key");
         }
     }
 }
