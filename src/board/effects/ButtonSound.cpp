@@ -4,7 +4,10 @@
 
 namespace Tarnwick {
 
-void ButtonSound::Awake() {
+void ButtonSound::Awake() { Hook(); }
+
+void ButtonSound::Hook() {
+    if (listener_ >= 0) return;
     Engine::Button* button = GetComponent<Engine::Button>();
     if (!button) return;
     button_ = button;

@@ -18,9 +18,12 @@ public:
 
 protected:
     void Awake() override;
+    // A button added after this component is found on the first frame.
+    void Start() override { Hook(); }
     void OnDestroy() override;
 
 private:
+    void Hook();
     Engine::Ref<Engine::Button> button_;
     int listener_ = -1;
 };

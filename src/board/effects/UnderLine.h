@@ -23,6 +23,8 @@ public:
 
 protected:
     void Awake() override;
+    // Templates set the line after the component wakes: measure again before the first frame.
+    void Start() override { UpdateUnderLine(); }
     void OnDestroy() override;
 
 private:

@@ -138,7 +138,19 @@ FontFace* FontLibrary::ForCodepoint(char32_t codepoint, std::uint32_t script, Fo
     return nullptr;
 }
 
+void FontLibrary::SetCjkRegion(CjkRegion region) {
+    if (region == cjkRegion_ || region >= CjkRegion::Count) return;
+    cjkRegion_ = region;
+    ++generation_;
+}
+
+void FontLibrary::SetInterfaceLanguage(std::string_view code) {
+    auto starts = [&](std::string_view prefix) { return code.substr(0, prefix.size()) == prefix; };
+    if (starts("ja") || starts("ko") || starts("zh")) SetCjkRegion(RegionForLanguage(code));
+}
+
 void FontLibrary::Reset() {
+    ++generation_;
     for (auto& role : slots_)
         for (auto& style : role)
             for (auto& slot : style) slot = Slot{};

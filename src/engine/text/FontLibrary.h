@@ -41,9 +41,14 @@ public:
     // region for anything else.
     CjkRegion RegionForLanguage(std::string_view language) const;
 
-    // The region used for Han characters when a text names no language (follows the interface language).
-    void SetCjkRegion(CjkRegion region) { cjkRegion_ = region; }
+    // The region used for Han characters when a text names no language (follows the interface
+    // language); a change makes every text shape itself again.
+    void SetCjkRegion(CjkRegion region);
     CjkRegion DefaultCjkRegion() const { return cjkRegion_; }
+    // The interface language's code ("ja", "zh-TW", "en"...): sets the default CJK region from it.
+    void SetInterfaceLanguage(std::string_view code);
+    // Raised by every change that alters which glyphs a text gets (region, Reset).
+    std::uint32_t Generation() const { return generation_; }
 
     // Folder of the system fonts (default /usr/share/fonts); tests may point it elsewhere.
     void SetSystemFontDir(std::string dir) { systemDir_ = std::move(dir); }
@@ -71,6 +76,7 @@ private:
     // The CJK collection's bytes are shared by its region faces.
     std::array<FontBytes, static_cast<int>(FontStyle::Count)> cjkBytes_;
     CjkRegion cjkRegion_ = CjkRegion::SimplifiedChinese;
+    std::uint32_t generation_ = 1;
     std::string systemDir_ = "/usr/share/fonts";
 };
 

@@ -69,6 +69,7 @@ void Text::PopulateMesh(UIMesh& mesh) const {
     const TextLayout& layout = generator_.Populate(text_, s);
     builtPixelsPerUnit_ = s.pixelsPerUnit;
     builtGeneration_ = layout.atlasGeneration;
+    builtFontGeneration_ = FontLibrary::I().Generation();
     auto& vertices = mesh.Vertices();
     vertices.reserve(layout.quads.size() * 4);
     for (const TextQuad& quad : layout.quads) {
@@ -84,7 +85,8 @@ void Text::PopulateMesh(UIMesh& mesh) const {
 }
 
 void Text::LateUpdate() {
-    if (builtGeneration_ != GlyphAtlas::I().Generation() || builtPixelsPerUnit_ != ScreenPixelsPerUnit())
+    if (builtGeneration_ != GlyphAtlas::I().Generation() || builtPixelsPerUnit_ != ScreenPixelsPerUnit() ||
+        builtFontGeneration_ != FontLibrary::I().Generation())
         SetVerticesDirty();
     Mesh();
 }

@@ -74,6 +74,7 @@ private:
     mutable TextGenerator generator_;
     mutable float builtPixelsPerUnit_ = 0.0f;
     mutable std::uint32_t builtGeneration_ = 0;
+    mutable std::uint32_t builtFontGeneration_ = 0;
     mutable Texture atlasTexture_;
 };
 

@@ -28,8 +28,9 @@ std::uint32_t Multiply(std::uint32_t a, std::uint32_t b) {
 
 void TextGenerator::EnsureShaped(std::string_view text, const TextGenerationSettings& s) {
     if (hasShaped_ && shapedText_ == text && shapedStyle_ == s.fontStyle && shapedMarkup_ == s.richText &&
-        shapedLanguage_ == s.language)
+        shapedLanguage_ == s.language && shapedFontGeneration_ == FontLibrary::I().Generation())
         return;
+    shapedFontGeneration_ = FontLibrary::I().Generation();
     shapedText_.assign(text);
     shapedStyle_ = s.fontStyle;
     shapedMarkup_ = s.richText;

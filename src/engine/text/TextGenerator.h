@@ -49,6 +49,7 @@ private:
     FontStyle shapedStyle_ = FontStyle::Regular;
     bool shapedMarkup_ = true;
     std::string shapedLanguage_;
+    std::uint32_t shapedFontGeneration_ = 0;
     std::vector<LineSpan> spans_;
     TextLayout layout_;
 };

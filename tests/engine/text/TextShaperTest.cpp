@@ -139,6 +139,20 @@ TEST(FontLibrary, RegionFollowsTheLanguageCode) {
     EXPECT_EQ(fonts.RegionForLanguage("zh-CN"), CjkRegion::SimplifiedChinese);
 }
 
+TEST(FontLibrary, InterfaceLanguageDecidesHowHanIsWritten) {
+    FontLibrary& fonts = FontLibrary::I();
+    TextGenerator generator;
+    generator.Populate("中文", TextGenerationSettings{});
+    const FontFace* simplified = generator.Shaped().glyphs.front().face;
+    fonts.SetInterfaceLanguage("zh-TW");
+    generator.Populate("中文", TextGenerationSettings{});  // same text: shaped again for the new region
+    EXPECT_NE(generator.Shaped().glyphs.front().face, simplified);
+    EXPECT_TRUE(fonts.IsOpen(FontRole::Cjk, FontStyle::Regular, CjkRegion::TraditionalChinese));
+    fonts.SetInterfaceLanguage("en");  // a language without Han keeps the last region
+    EXPECT_EQ(fonts.DefaultCjkRegion(), CjkRegion::TraditionalChinese);
+    fonts.SetCjkRegion(CjkRegion::SimplifiedChinese);
+}
+
 TEST(FontLibrary, MissingFontFolderGivesNoFaceAndNoCrash) {
     FontLibrary::I().Reset();
     FontLibrary::I().SetSystemFontDir("/nonexistent");
