@@ -81,7 +81,8 @@ void ParticleEmitter::Simulate(float dt) {
             const float to = looping ? now : std::min(now, duration);
             if (rateOverTime > 0.0f && to > from) {
                 emitCarry_ += rateOverTime * (to - from);
-                const int n = static_cast<int>(emitCarry_);
+                // A little slack so float steps that add up to a whole particle emit it.
+                const int n = static_cast<int>(emitCarry_ + 1e-3f);
                 emitCarry_ -= static_cast<float>(n);
                 for (int i = 0; i < n; ++i) Spawn();
             }
