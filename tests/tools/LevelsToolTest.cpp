@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,7 +23,8 @@ std::string Tool() {
 }
 
 ToolRun Levels(const std::string& arguments, const std::string& input = "", const std::string& workDir = "") {
-    const fs::path inputFile = fs::temp_directory_path() / "drovak-levels-test-input.txt";
+    // ctest runs tests as parallel processes: each needs its own input file.
+    const fs::path inputFile = fs::temp_directory_path() / ("drovak-levels-test-input-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(inputFile) << input;
     const std::string command = (workDir.empty() ? std::string() : "cd '" + workDir + "' && ") + "'" + Tool() + "' " + arguments + " < '" + inputFile.string() + "' 2>&1";
     ToolRun run{-1, ""};
@@ -31,6 +33,7 @@ ToolRun Levels(const std::string& arguments, const std::string& input = "", cons
     char buffer[4096];
     while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) run.out.append(buffer, n);
     const int status = pclose(pipe);
+    fs::remove(inputFile);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
