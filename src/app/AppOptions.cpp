@@ -26,6 +26,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     std::uint64_t seedValue = 0;
     int autoplayCount = 0;
     app.add_flag("--headless", headless, "Run without a window or sound");
+    bool gallery = false;  // main hands --gallery runs to GalleryApp; listed here for --help
+    app.add_flag("--gallery", gallery, "Show the engine's gallery screen instead of the game");
     app.add_option("--data-dir", dataDir, "Folder of the saved records (default $XDG_DATA_HOME/drovak)");
     app.add_option("--now", nowText, "The clock the game sees, YYYY-MM-DDTHH:MM (local time)");
     auto* seedOption = app.add_option("--seed", seedValue, "Seed of the shared random generator");
