@@ -60,7 +60,9 @@ Engine::Routine AdChoices::LoadAdChoicesImage() {
             }
             download->done = true;
         }).detach();
-        co_await Engine::WaitUntil([download] { return download->done.load(); });
+        // A named awaiter holding a plain pointer: g++ 12 may destroy a co_await temporary twice.
+    Engine::WaitUntil answered([p = download.get()] { return p->done.load(); });
+    co_await answered;
         // A 4 x 4 texture, grown to the picture's size when it decodes.
         texture = std::make_shared<Engine::Texture>();
         texture->width = texture->height = 4;

@@ -34,7 +34,9 @@ Engine::Routine GoogleOpenAds::isAdAvailable(std::function<void(bool)> callback)
         answer->value = ad->isAdAvailable();
         answer->done = true;
     });
-    co_await Engine::WaitUntil([answer] { return answer->done.load(); });
+    // A named awaiter holding a plain pointer: g++ 12 may destroy a co_await temporary twice.
+    Engine::WaitUntil answered([p = answer.get()] { return p->done.load(); });
+    co_await answered;
     if (callback) callback(answer->value);
 }
 
@@ -46,7 +48,9 @@ Engine::Routine GoogleOpenAds::showAdIfAvailable(std::function<void(bool)> callb
         answer->done = true;
     });
     if (!callback) co_return;
-    co_await Engine::WaitUntil([answer] { return answer->done.load(); });
+    // A named awaiter holding a plain pointer: g++ 12 may destroy a co_await temporary twice.
+    Engine::WaitUntil answered([p = answer.get()] { return p->done.load(); });
+    co_await answered;
     callback(answer->value);
 }
 

@@ -74,11 +74,6 @@ std::string StackTrace() {
     return out;
 }
 
-struct CallState {
-    std::atomic<bool> done{false};
-    bool result = false;  // written before done is set, read after it is seen
-};
-
 }  // namespace
 
 const std::string& NimbrelClient::maxBanner() { return AdsConfig::Get().maxBanner; }
@@ -252,14 +247,13 @@ bool NimbrelClient::RunBlocking(const std::function<bool()>& call) {
     return answer;
 }
 
-Engine::Routine NimbrelClient::PostAndWait(std::function<bool()> call, ResultCallback callback) {
-    auto state = std::make_shared<CallState>();
+std::shared_ptr<NimbrelClient::PendingCall> NimbrelClient::Post(std::function<bool()> call) {
+    auto state = std::make_shared<PendingCall>();
     Activity().runOnUiThread([state, call = std::move(call)] {
         state->result = call();
         state->done = true;
     });
-    co_await Engine::WaitUntil([state] { return state->done.load(); });
-    if (callback) callback(state->result);
+    return state;
 }
 
 void NimbrelClient::UpdateOrientation(int targetOri) {
@@ -311,7 +305,11 @@ Engine::Routine NimbrelClient::IsBannerLoadedCo(ResultCallback callback) {
         if (callback) callback(false);
         co_return;
     }
-    co_await PostAndWait([view] { return view->isLoaded(); }, std::move(callback));
+    auto pending = Post([view] { return view->isLoaded(); });
+    // A named awaiter holding a plain pointer: g++ 12 may destroy a co_await temporary twice.
+    Engine::WaitUntil answered([p = pending.get()] { return p->done.load(); });
+    co_await answered;
+    if (callback) callback(pending->result);
 }
 
 int NimbrelClient::getCurrentSuggestBannerAdHeight() {
@@ -342,7 +340,11 @@ Engine::Routine NimbrelClient::IsInterstitialLoadedCo(int, ResultCallback callba
         if (callback) callback(false);
         co_return;
     }
-    co_await PostAndWait([inter] { return inter->isLoaded(); }, std::move(callback));
+    auto pending = Post([inter] { return inter->isLoaded(); });
+    // A named awaiter holding a plain pointer: g++ 12 may destroy a co_await temporary twice.
+    Engine::WaitUntil answered([p = pending.get()] { return p->done.load(); });
+    co_await answered;
+    if (callback) callback(pending->result);
 }
 
 bool NimbrelClient::ShowInterstitial(int placeid) {
@@ -359,7 +361,11 @@ Engine::Routine NimbrelClient::ShowInterstitialCo(int placeid, ResultCallback ca
         if (callback) callback(false);
         co_return;
     }
-    co_await PostAndWait([this, placeid] { return admanager->showInterAd("inter", placeid); }, std::move(callback));
+    auto pending = Post([this, placeid] { return admanager->showInterAd("inter", placeid); });
+    // A named awaiter holding a plain pointer: g++ 12 may destroy a co_await temporary twice.
+    Engine::WaitUntil answered([p = pending.get()] { return p->done.load(); });
+    co_await answered;
+    if (callback) callback(pending->result);
 }
 
 void NimbrelClient::LoadRewardVideo() {
@@ -378,7 +384,11 @@ Engine::Routine NimbrelClient::IsRewardLoadedCo(ResultCallback callback) {
         if (callback) callback(false);
         co_return;
     }
-    co_await PostAndWait([this] { return admanager->isRewardAdLoaded(); }, std::move(callback));
+    auto pending = Post([this] { return admanager->isRewardAdLoaded(); });
+    // A named awaiter holding a plain pointer: g++ 12 may destroy a co_await temporary twice.
+    Engine::WaitUntil answered([p = pending.get()] { return p->done.load(); });
+    co_await answered;
+    if (callback) callback(pending->result);
 }
 
 bool NimbrelClient::ShowRewardAd() {
@@ -391,7 +401,11 @@ Engine::Routine NimbrelClient::ShowRewardAdCo(ResultCallback callback) {
         if (callback) callback(false);
         co_return;
     }
-    co_await PostAndWait([this] { return admanager->showReward(); }, std::move(callback));
+    auto pending = Post([this] { return admanager->showReward(); });
+    // A named awaiter holding a plain pointer: g++ 12 may destroy a co_await temporary twice.
+    Engine::WaitUntil answered([p = pending.get()] { return p->done.load(); });
+    co_await answered;
+    if (callback) callback(pending->result);
 }
 
 void NimbrelClient::LoadNativeAd() {

@@ -88,8 +88,12 @@ private:
     Engine::Routine WaitInitialAdManager(float timeout);
     // Posts call to the SDK's user-interface thread and waits on _mre for its answer.
     bool RunBlocking(const std::function<bool()>& call);
-    // The routine form: posts call, then checks each frame whether it has answered.
-    Engine::Routine PostAndWait(std::function<bool()> call, ResultCallback callback);
+    // The routine form: posts call; the routine checks each frame whether it has answered.
+    struct PendingCall {
+        std::atomic<bool> done{false};
+        bool result = false;  // written before done is set, read after it is seen
+    };
+    static std::shared_ptr<PendingCall> Post(std::function<bool()> call);
 
     std::shared_ptr<Platform::Ads::InterstitialAd> Interad() const;
     std::shared_ptr<Platform::Ads::AdViewClient> Adview() const;
