@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/Tweens.h"
@@ -333,4 +334,34 @@ TEST_F(TweenTest, PositionQueriesAndGoto) {
     t.Restart();
     EXPECT_EQ(v, 0.0f);
     EXPECT_TRUE(t.IsPlaying());
+}
+
+TEST_F(TweenTest, KillAllFromACallbackAndKillingANestedChild) {
+    // A's update kills everything, itself included, in the middle of the frame's pass.
+    int bSteps = 0, made = 0;
+    bool once = false;
+    Tweens::Float(0.0f, 1.0f, 1.0f, [](float) {}).OnUpdate([&] {
+        if (std::exchange(once, true)) return;  // its own completion updates it once more
+        Engine::TweenManager::Instance().KillAll(true);
+        Tweens::Float(0.0f, 1.0f, 1.0f, [&](float) { ++made; });  // made during the pass: next frame
+    });
+    Tweens::Float(0.0f, 1.0f, 1.0f, [&](float) { ++bSteps; });
+    Frame(0.1f);
+    EXPECT_EQ(bSteps, 1);  // completed by KillAll(true), never stepped after
+    EXPECT_EQ(made, 0);
+    Frame(0.1f);
+    EXPECT_EQ(made, 1);
+
+    // A child killed through its own handle drops out of its sequence; the rest plays on.
+    float a = 0.0f, b = 0.0f;
+    Tween first = Tweens::Float(0.0f, 1.0f, 0.5f, [&](float x) { a = x; });
+    Sequence seq = Sequence::Create();
+    seq.Append(first).Append(Tweens::Float(0.0f, 1.0f, 0.5f, [&](float x) { b = x; }));
+    Frame(0.25f);
+    first.Kill();
+    const float frozen = a;
+    Frame(1.0f);
+    EXPECT_EQ(a, frozen);
+    EXPECT_EQ(b, 1.0f);
+    EXPECT_FALSE(seq.IsActive());
 }
