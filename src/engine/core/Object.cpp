@@ -143,6 +143,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
         worldRot = rect_.Rotation();
         worldScale = rect_.LossyScale();
     }
+    ++hierarchyVersion_;
     DetachFromParent();
     if (parent) {
         parent_ = parent;

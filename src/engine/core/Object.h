@@ -95,6 +95,8 @@ public:
     bool IsPersistent() const { return persistent_; }
 
     Scene& GetScene() const { return *scene_; }
+    // Raised by every SetParent anywhere, so caches of "what is above me" know to look again.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
     std::uint64_t LifeToken() const { return token_; }
 
     // Layout bookkeeping: a layout controller on this object wants to hear about rectangle changes of
@@ -116,6 +118,7 @@ private:
     static Object* CopyTree(const Object& original, Object* parent, CloneMap& map,
                             std::vector<Component*>& made);
 
+    static inline std::uint64_t hierarchyVersion_ = 1;
     Scene* scene_;
     std::string name_;
     std::uint64_t token_;

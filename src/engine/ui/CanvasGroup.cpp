@@ -8,6 +8,21 @@ namespace Engine {
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 
+void CanvasGroup::SetInteractable(bool on) {
+    if (interactable_ != on) ++flagsVersion_;
+    interactable_ = on;
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool on) {
+    if (blocksRaycasts_ != on) ++flagsVersion_;
+    blocksRaycasts_ = on;
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool on) {
+    if (ignoreParentGroups_ != on) ++flagsVersion_;
+    ignoreParentGroups_ = on;
+}
+
 CanvasGroup::State CanvasGroup::Resolve(const Object& object) {
     State state;
     for (const Object* node = &object; node; node = node->Parent()) {

@@ -5,6 +5,8 @@
 // starts a fresh chain here.
 #include "engine/core/Component.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 class CanvasGroup : public Component {
@@ -13,11 +15,14 @@ public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);  // clamped to 0..1
     bool Interactable() const { return interactable_; }
-    void SetInteractable(bool on) { interactable_ = on; }
+    void SetInteractable(bool on);
     bool BlocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void SetBlocksRaycasts(bool on);
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+    void SetIgnoreParentGroups(bool on);
+    // Raised whenever any group's flags change or a group comes or goes, so controls can cache what
+    // Resolve tells them.
+    static std::uint64_t FlagsVersion() { return flagsVersion_; }
 
     // The combined state of every enabled group at or above an object.
     struct State {
@@ -27,7 +32,12 @@ public:
     };
     static State Resolve(const Object& object);
 
+protected:
+    void OnEnable() override { ++flagsVersion_; }
+    void OnDisable() override { ++flagsVersion_; }
+
 private:
+    static inline std::uint64_t flagsVersion_ = 1;
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

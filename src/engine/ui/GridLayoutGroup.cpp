@@ -39,7 +39,7 @@ glm::ivec2 GridLayoutGroup::GridSize(int n) const {
 }
 
 float GridLayoutGroup::PreferredWidth() const {
-    std::vector<Object*> children;
+    std::vector<Object*>& children = children_;
     LayoutChildren(children);
     const int n = static_cast<int>(children.size());
     int columns = 0;
@@ -50,14 +50,14 @@ float GridLayoutGroup::PreferredWidth() const {
 }
 
 float GridLayoutGroup::PreferredHeight() const {
-    std::vector<Object*> children;
+    std::vector<Object*>& children = children_;
     LayoutChildren(children);
     const int rows = GridSize(static_cast<int>(children.size())).y;
     return padding_.top + padding_.bottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
 }
 
 void GridLayoutGroup::ApplyLayout() {
-    std::vector<Object*> children;
+    std::vector<Object*>& children = children_;
     LayoutChildren(children);
     const int n = static_cast<int>(children.size());
     if (n == 0) return;

@@ -38,6 +38,9 @@ protected:
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    // Reused between rebuilds so a steady layout allocates nothing.
+    mutable std::vector<Object*> children_;
+    mutable std::vector<float> sizes_;
 };
 
 }  // namespace Engine

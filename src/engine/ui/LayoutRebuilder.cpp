@@ -48,12 +48,12 @@ void LayoutRebuilder::RebuildDirty() {
     if (dirty_.empty()) return;
     rebuilding_ = true;
     // Outer layouts first, so inner ones see their final size.
-    std::vector<Ref<Object>> batch;
-    batch.swap(dirty_);
-    for (auto& ref : batch) {
+    batch_.swap(dirty_);
+    for (auto& ref : batch_) {
         if (Object* object = ref.Get(); object && object->ActiveInHierarchy() && !object->IsDestroying()) Rebuild(*object);
     }
     rebuilding_ = false;
+    batch_.clear();
     dirty_.clear();
 }
 

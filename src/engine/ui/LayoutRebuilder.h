@@ -38,6 +38,7 @@ private:
     Scene& scene_;
     int systemId_ = -1;
     std::vector<Ref<Object>> dirty_;
+    std::vector<Ref<Object>> batch_;  // the pass's own list; both keep their capacity
     bool rebuilding_ = false;
 };
 

@@ -71,12 +71,17 @@ void Selectable::RefreshTint(bool instant) {
 }
 
 void Selectable::Update() {
-    // Groups above can switch interaction without telling us: follow them.
-    const bool interactable = IsInteractable();
-    if (interactable != lastInteractable_) {
-        lastInteractable_ = interactable;
-        if (!interactable) pressed_ = false;
-        RefreshTint(false);
+    // Groups above can switch interaction without telling us: follow them (only when some group or
+    // the hierarchy changed, since resolving walks every ancestor).
+    if (seenGroups_ != CanvasGroup::FlagsVersion() || seenHierarchy_ != Object::HierarchyVersion()) {
+        seenGroups_ = CanvasGroup::FlagsVersion();
+        seenHierarchy_ = Object::HierarchyVersion();
+        const bool interactable = IsInteractable();
+        if (interactable != lastInteractable_) {
+            lastInteractable_ = interactable;
+            if (!interactable) pressed_ = false;
+            RefreshTint(false);
+        }
     }
     if (fadeTime_ > 0.0f) {
         Graphic* g = targetGraphic_.Get();

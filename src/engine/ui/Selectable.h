@@ -57,6 +57,8 @@ private:
     Ref<Graphic> targetGraphic_;
     bool pressed_ = false;
     bool lastInteractable_ = true;
+    std::uint64_t seenGroups_ = 0;     // CanvasGroup::FlagsVersion when last checked
+    std::uint64_t seenHierarchy_ = 0;  // Object::HierarchyVersion when last checked
     Color fadeFrom_ = Engine::Colors::White;
     Color fadeTo_ = Engine::Colors::White;
     float fadeTime_ = 0.0f;

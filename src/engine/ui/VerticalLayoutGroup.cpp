@@ -19,7 +19,7 @@ float ChildWidth(const Object& child, bool control) {
 }  // namespace
 
 float VerticalLayoutGroup::PreferredWidth() const {
-    std::vector<Object*> children;
+    std::vector<Object*>& children = children_;
     LayoutChildren(children);
     float width = 0.0f;
     for (Object* child : children) width = std::max(width, ChildWidth(*child, childControlWidth));
@@ -27,7 +27,7 @@ float VerticalLayoutGroup::PreferredWidth() const {
 }
 
 float VerticalLayoutGroup::PreferredHeight() const {
-    std::vector<Object*> children;
+    std::vector<Object*>& children = children_;
     LayoutChildren(children);
     float height = 0.0f;
     for (Object* child : children) height += ChildHeight(*child, childControlHeight, childScaleHeight);
@@ -36,7 +36,7 @@ float VerticalLayoutGroup::PreferredHeight() const {
 }
 
 void VerticalLayoutGroup::ApplyLayout() {
-    std::vector<Object*> children;
+    std::vector<Object*>& children = children_;
     LayoutChildren(children);
     if (reverseArrangement) std::reverse(children.begin(), children.end());
     const glm::vec2 size = Rect().Size();
@@ -44,7 +44,8 @@ void VerticalLayoutGroup::ApplyLayout() {
     const float innerHeight = size.y - padding_.top - padding_.bottom;
     const glm::vec2 align = AnchorFraction(childAlignment_);
 
-    std::vector<float> heights(children.size());
+    std::vector<float>& heights = sizes_;
+    heights.assign(children.size(), 0.0f);
     float total = 0.0f, flexible = 0.0f;
     for (std::size_t i = 0; i < children.size(); ++i) {
         heights[i] = ChildHeight(*children[i], childControlHeight, childScaleHeight);
