@@ -15,5 +15,5 @@ export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
 # Death tests fork a threaded process, which TSan reports on its own terms; they run in the normal pass.
 "$BUILD_DIR/bin/drovak_tests_platform" --gtest_filter='-*ACrashLeavesAReport*'
 if [ "${1:-}" = "--game" ]; then
-  "$BUILD_DIR/bin/drovak_tests_game" --gtest_filter='Nimbrel*:NativeAd*:GoogleOpenAds*:ConsentUtil*'
+  "$BUILD_DIR/bin/drovak_tests_game" --gtest_filter='Nimbrel*:DummyNimbrel*:NativeAd*:AdPresenter*'
 fi

@@ -228,18 +228,23 @@ TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
         },
         testing::KilledBySignal(SIGSEGV), "");
 
+    // The next start: once the service is available, the report goes to the analytics log.
     Platform::Log::SetConsoleEnabled(false);
-    CrashService next(folder, "1.2.3");
     std::vector<std::string> recorded;
-    const auto reported = next.ReportPendingCrashes([&](const std::string&, const std::string& signal) {
-        recorded.push_back(signal);
-    });
-    ASSERT_EQ(reported.size(), 1u);
+    {
+        CrashService next(folder, "1.2.3", [&](const std::string&, const std::string& signal) { recorded.push_back(signal); });
+        next.CheckAndFixDependenciesAsync({});
+    }
     EXPECT_EQ(recorded, (std::vector<std::string>{"11 (SIGSEGV)"}));
-    std::ifstream in(reported[0].string() + ".reported");
+    CrashService later(folder, "1.2.3");
+    std::vector<std::filesystem::path> reports;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().extension() == ".reported") reports.push_back(e.path());
+    ASSERT_EQ(reports.size(), 1u);
+    std::ifstream in(reports[0]);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("build: 1.2.3"), std::string::npos);
     EXPECT_NE(text.find("backtrace:"), std::string::npos);
     EXPECT_NE(text.find("last words before the crash"), std::string::npos);
-    EXPECT_TRUE(next.ReportPendingCrashes().empty()) << "each report is reported once";
+    EXPECT_TRUE(later.ReportPendingCrashes().empty()) << "each report is reported once";
 }

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Log.h"
 
@@ -85,15 +86,19 @@ const char* DependencyStatusName(DependencyStatus status) {
     }
 }
 
-CrashService::CrashService(std::filesystem::path crashFolder, std::string buildVersion)
-    : crashFolder_(std::move(crashFolder)), buildVersion_(std::move(buildVersion)) {}
+CrashService::CrashService(std::filesystem::path crashFolder, std::string buildVersion, CrashRecorder recorder)
+    : crashFolder_(std::move(crashFolder)), buildVersion_(std::move(buildVersion)), recorder_(std::move(recorder)) {}
 
 CrashService::~CrashService() {
     if (worker_.joinable()) worker_.join();
 }
 
 CrashService& CrashService::Instance() {
-    static CrashService service(DataFolder::Get() / "crashes", DROVAK_VERSION);
+    static CrashService service(DataFolder::Get() / "crashes", DROVAK_VERSION,
+                                [](const std::string& file, const std::string& signal) {
+                                    AnalyticsService::Instance().Record("crash", "crash_report",
+                                                                        {{"file", file}, {"signal", signal}});
+                                });
     return service;
 }
 
@@ -118,6 +123,7 @@ void CrashService::CheckAndFixDependenciesAsync(std::function<void(DependencySta
                 app_ = App{"drovak", buildVersion_, crashFolder_};
             }
             InstallHandler();
+            ReportPendingCrashes(recorder_);
         }
         if (done) done(status);
     });

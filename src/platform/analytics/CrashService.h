@@ -26,12 +26,17 @@ public:
         std::filesystem::path crashFolder;
     };
 
-    CrashService(std::filesystem::path crashFolder, std::string buildVersion);
+    // Writes one analytics line for a crash of an earlier run (file name, signal).
+    using CrashRecorder = std::function<void(const std::string& file, const std::string& signal)>;
+
+    // recorder: where reports of earlier runs go once the service is available (the log only when empty).
+    CrashService(std::filesystem::path crashFolder, std::string buildVersion, CrashRecorder recorder = {});
     ~CrashService();  // joins the worker
     static CrashService& Instance();
 
     // Checks (and creates) what the service needs on a worker thread, then calls done there with the
-    // status. When available, the crash handler is installed before done runs.
+    // status. When available, the crash handler is installed and earlier reports are passed on before
+    // done runs.
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
     // The application object, nothing before a successful check.
     std::optional<App> DefaultInstance() const;
@@ -50,6 +55,7 @@ private:
 
     std::filesystem::path crashFolder_;
     std::string buildVersion_;
+    CrashRecorder recorder_;
     mutable std::mutex mutex_;
     std::optional<App> app_;
     bool installed_ = false;
