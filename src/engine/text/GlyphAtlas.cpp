@@ -78,8 +78,10 @@ const AtlasGlyph& GlyphAtlas::Get(const FontFace& face, std::uint32_t glyph, int
                          face.Name(), pixelSize);
         } else {
             if (!Place(w, h, page, x, y)) {
-                // Every page is full: start over; texts see the new generation and rebuild.
-                Log::Warning("[text] glyph atlas full ({} pages); starting over", PageCount());
+                // Every page is full: start over, on a larger page while allowed, so a working set too
+                // big for the page does not make every frame start over again.
+                if (pageSize_ < kMaxPageSize) pageSize_ *= 2;
+                Log::Warning("[text] glyph atlas full; starting over with {} x {} pages", pageSize_, pageSize_);
                 Clear();
                 Place(w, h, page, x, y);
             }

@@ -1,8 +1,9 @@
 #pragma once
 // GlyphAtlas: every glyph drawn so far, rasterised once per face, glyph and pixel size, packed on
-// shelves into coverage pages (one byte per pixel). Pages grow as new glyphs arrive; the renderer
-// gets each page as an alpha texture and only the rows that changed are sent again. When the pages
-// are all full the atlas starts over and raises its generation, so texts lay themselves out anew.
+// shelves into a coverage page (one byte per pixel), which the renderer gets as an alpha texture; only
+// the rows that changed are sent again. A text draws from one texture, so there is one page: when it
+// is full the atlas starts over on a page twice as large (up to kMaxPageSize) and raises its
+// generation, so texts lay themselves out anew.
 #include "engine/render/RenderDevice.h"
 #include "engine/text/FontFace.h"
 
@@ -53,8 +54,10 @@ public:
     std::uint32_t Generation() const { return generation_; }
     // Drop every glyph and page (textures on the current device are released).
     void Clear(RenderDevice* device = nullptr);
-    // Page side in pixels for pages made from now on (tests use small pages); clears the atlas.
+    // Page side in pixels for pages made from now on (tests use small pages), and how many pages may
+    // be made before starting over; clears the atlas.
     void SetPageSize(int size, int maxPages);
+    static constexpr int kMaxPageSize = 4096;
     int GlyphCount() const { return static_cast<int>(glyphs_.size()); }
 
 private:
@@ -77,7 +80,7 @@ private:
     // Textures of pages dropped by a start-over, released on their device's next use.
     std::vector<std::pair<const RenderDevice*, TextureId>> retired_;
     int pageSize_ = 2048;
-    int maxPages_ = 4;
+    int maxPages_ = 1;
     std::uint32_t generation_ = 1;
 };
 

@@ -195,7 +195,7 @@ TEST(TextGenerator, DamagedInputLaysOutWithoutCrashing) {
     }
 }
 
-TEST(GlyphAtlas, FullPagesStartOverWithANewGeneration) {
+TEST(GlyphAtlas, AFullPageStartsOverLargerWithANewGeneration) {
     GlyphAtlas& atlas = GlyphAtlas::I();
     atlas.SetPageSize(96, 1);
     TextGenerator generator;
@@ -204,9 +204,10 @@ TEST(GlyphAtlas, FullPagesStartOverWithANewGeneration) {
     generator.Populate("KLMNOPQRSTUVW", Box(10000.0f, 0.0f, 30.0f));
     EXPECT_GT(atlas.Generation(), before);
     EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(atlas.PageSize(), 192);
     // The layout that triggered it was redone on the new pages.
     EXPECT_EQ(generator.Layout().atlasGeneration, atlas.Generation());
-    atlas.SetPageSize(2048, 4);
+    atlas.SetPageSize(2048, 1);
 }
 
 }  // namespace
