@@ -1,5 +1,7 @@
 #include "platform/ads/AdManager.h"
 
+#include <stdexcept>
+
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/NativeAdPlacement.h"
@@ -65,6 +67,7 @@ void AdManager::onDestroy() {
 }
 
 std::shared_ptr<InterstitialAd> AdManager::getInterstitialAd(const std::string& name) {
+    if (sdk_.Settings().placementFailure) throw std::runtime_error("ad sdk: cannot create the placement \"" + name + "\"");
     auto found = sdk_.Locked([&] {
         auto it = interstitials_.find(name);
         return it == interstitials_.end() ? nullptr : it->second;

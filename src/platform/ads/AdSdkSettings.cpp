@@ -39,6 +39,7 @@ AdSdkSettings AdSdkSettings::FromJson(const nlohmann::json& sdk) {
     Read(sdk, "bannerRefresh", s.bannerRefresh);
     Read(sdk, "bannerHeight", s.bannerHeight);
     Read(sdk, "autoClose", s.autoClose);
+    Read(sdk, "placementFailure", s.placementFailure);
     Read(sdk, "seed", s.seed);
     return s;
 }
@@ -58,7 +59,8 @@ nlohmann::json AdSdkSettings::ToJson() const {
             {"interstitialCloseAfter", interstitialCloseAfter}, {"rewardedLength", rewardedLength},
             {"rewardedSkipAfter", rewardedSkipAfter}, {"appOpenLength", appOpenLength},
             {"appOpenCloseAfter", appOpenCloseAfter}, {"retryDelay", retryDelay}, {"bannerRefresh", bannerRefresh},
-            {"bannerHeight", bannerHeight}, {"autoClose", autoClose}, {"seed", seed}};
+            {"bannerHeight", bannerHeight}, {"autoClose", autoClose}, {"placementFailure", placementFailure},
+            {"seed", seed}};
 }
 
 bool AdSdkSettings::ApplyOverride(const std::string& text) {

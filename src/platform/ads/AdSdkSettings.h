@@ -26,6 +26,7 @@ struct AdSdkSettings {
     double bannerRefresh = 30.0;        // a shown banner changes creative after this long
     int bannerHeight = 150;             // reference pixels
     bool autoClose = false;             // full-screen adverts close themselves at their end (autoplay)
+    bool placementFailure = false;      // creating a placement throws (the SDK's own fault path)
     unsigned seed = 1;
 
     // Values from a JSON object with the keys above; unknown keys are ignored, wrong types keep defaults.

@@ -287,3 +287,62 @@ TEST(DummyNimbrelClientTest, CompletesAtOnceAndAnswersNothing) {
     EXPECT_EQ(answers, 1);
     ASSERT_TRUE(client.rewardListener);
 }
+
+TEST(NimbrelClientFailures, FailedLoadsAndAFailedCreationAreLoggedAndTheStartStillCompletes) {
+    auto settings = AdTest::QuickSdk();
+    settings.fillRate = 0;
+    settings.configUpdateExpected = false;
+    {
+        Rig rig(settings);
+        NimbrelClient client;
+        client.initialize(rig.host, [&] {
+            client.LoadInterstitial();
+            client.LoadRewardVideo();
+        });
+        rig.Seconds(1);
+        EXPECT_EQ(rig.Count("inter ad failed to load"), 1);
+        EXPECT_EQ(rig.Count("reward ad failed to load"), 1);
+        EXPECT_FALSE(client.IsInterstitialLoaded(0));
+        EXPECT_FALSE(client.ShowRewardAd());
+    }
+    settings.fillRate = 1;
+    settings.placementFailure = true;
+    Rig rig(settings);
+    NimbrelClient client;
+    int callbacks = 0;
+    client.initialize(rig.host, [&] { ++callbacks; });
+    rig.Seconds(1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(rig.Count("ad sdk: cannot create the placement \"inter\""), 1) << "the message, then the stack";
+    const auto lines = rig.Lines();
+    const int at = rig.IndexOf("ad sdk: cannot create the placement \"inter\"");
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + 1, static_cast<int>(lines.size()));
+    EXPECT_NE(lines[at + 1].find("[0x"), std::string::npos) << "a stack trace: " << lines[at + 1];
+    EXPECT_FALSE(client.ShowInterstitial(0)) << "no interstitial was made";
+    EXPECT_EQ(rig.Count("initial error"), 1);
+}
+
+TEST(NimbrelClientCalls, TapsOnTheBannerAndTheCallToActionAreClicks) {
+    Rig rig(AdTest::QuickSdk());
+    NimbrelClient client;
+    std::atomic<int> bannerClicks{0}, interClicks{0};
+    client.initialize(rig.host, [&] {
+        client.ShowBanner(0, BannerPosition::Bottom);
+        client.LoadInterstitial();
+        client.bannerListener->OnClick.Subscribe([&](const void*, const EventArgs&) { ++bannerClicks; });
+        client.interadListener->OnClick.Subscribe([&](const void*, const EventArgs&) { ++interClicks; });
+    });
+    rig.Seconds(2);
+    auto& input = Engine::InputSystem::Of(*rig.scene);
+    input.Tap({540, 1920 - 60});
+    rig.Frame();
+    EXPECT_EQ(bannerClicks, 1);
+    ASSERT_TRUE(client.ShowInterstitial(0));
+    rig.Frame();
+    const auto& cta = Platform::Ads::AdLayout::CallToAction;
+    input.Tap({cta.x + cta.w / 2, cta.y + cta.h / 2});
+    rig.Frame();
+    EXPECT_EQ(interClicks, 1);
+    EXPECT_TRUE(Rig::Sdk().IsPresenting()) << "a click does not close the advert";
+}
