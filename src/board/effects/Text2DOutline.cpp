@@ -29,14 +29,18 @@ void Text2DOutline::EnsureMaterial() {
     Engine::Graphic* graphic = TargetGraphic();
     if (!graphic) return;
     const auto& material = graphic->GetMaterial();
-    if (!material || material->shader != SOutlineShader) {
+    if (own_ && material == own_) return;
+    if (material && material->shader == SOutlineShader) {
+        own_ = std::make_shared<Engine::Material>(*material);
+    } else {
         if (material)
             Engine::Log::Warning("[effects] {}: text material '{}' is not {}; using an outline material",
                                  GetObject().Path(), material->shader, SOutlineShader);
-        auto own = std::make_shared<Engine::Material>(std::string(SOutlineShader));
-        own->name = "Text2DOutline";
-        graphic->SetMaterial(std::move(own));
+        own_ = std::make_shared<Engine::Material>(std::string(SOutlineShader));
+        own_->name = "Text2DOutline";
     }
+    iMatHash = 0;  // the new material has none of our values yet
+    graphic->SetMaterial(own_);
     // Our text vertices always carry the extra channels the shader reads; the canvas needs no switch.
 }
 
@@ -56,7 +60,7 @@ void Text2DOutline::Refresh() {
     if (!graphic) return;
     EnsureMaterial();
     const int hash = ParameterHash();
-    if (hash != iMatHash || graphic->GetMaterial()->FloatProperties().empty()) {
+    if (hash != iMatHash) {
         Engine::Material& m = *graphic->GetMaterial();
         // The offset first: its vector spills into the next slots, which the shadow values then own.
         m.SetColor("_OutlineOffset", {shadowOutlineOffset.x, shadowOutlineOffset.y, 0.0f, 0.0f});

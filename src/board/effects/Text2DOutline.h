@@ -10,6 +10,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <memory>
 #include <string_view>
 
 namespace Tarnwick::TextEffect {
@@ -17,6 +18,16 @@ namespace Tarnwick::TextEffect {
 class Text2DOutline : public BaseMeshEffect {
     ENGINE_COMPONENT(Text2DOutline)
 public:
+    Text2DOutline() = default;
+    // A copy makes its own material on first use.
+    Text2DOutline(const Text2DOutline& other)
+        : BaseMeshEffect(other), bUseTextGradient(other.bUseTextGradient), textGradient(other.textGradient),
+          outlineColor(other.outlineColor), outlineWidth(other.outlineWidth), bUseShadow(other.bUseShadow),
+          bShadowAlphaStand(other.bShadowAlphaStand), bUseShadowGradient(other.bUseShadowGradient),
+          shadowGradient(other.shadowGradient), shadowOutlineColor(other.shadowOutlineColor),
+          shadowOutlineOffset(other.shadowOutlineOffset), shadowOutlineWidth(other.shadowOutlineWidth),
+          bSetPreviewCanvas(other.bSetPreviewCanvas) {}
+
     static constexpr std::string_view SOutlineShader = "TextEffect/Text2DOutline";
 
     bool bUseTextGradient = false;
@@ -49,6 +60,8 @@ protected:
 private:
     int ParameterHash() const;
     void EnsureMaterial();
+    // The text's own outline material: templates often share one, and each text has its own widths.
+    std::shared_ptr<Engine::Material> own_;
 };
 
 }  // namespace Tarnwick::TextEffect

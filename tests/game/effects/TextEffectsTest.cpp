@@ -207,6 +207,23 @@ TEST_F(EffectTest, OutlineGrowsGlyphsAndPutsTheShadowCopyBehind) {
     EXPECT_FLOAT_EQ(Vertices(label)[0].color.a, 0.8f);
 }
 
+TEST_F(EffectTest, OutlinedTextsSharingAMaterialKeepTheirOwnWidths) {
+    auto shared = std::make_shared<Engine::Material>("TextEffect/Text2DOutline");
+    Engine::Object* a = MakeQuads({{0, 30, 20, 0}});
+    Engine::Object* b = MakeQuads({{0, 30, 20, 0}});
+    a->GetComponent<Engine::Graphic>()->SetMaterial(shared);
+    b->GetComponent<Engine::Graphic>()->SetMaterial(shared);
+    auto* outlineA = a->AddComponent<Text2DOutline>();
+    auto* outlineB = b->AddComponent<Text2DOutline>();
+    outlineA->outlineWidth = 2.0f;
+    outlineB->outlineWidth = 5.0f;
+    outlineA->Refresh();
+    outlineB->Refresh();
+    EXPECT_EQ(a->GetComponent<Engine::Graphic>()->GetMaterial()->GetFloat("_OutlineWidth"), 2.0f);
+    EXPECT_EQ(b->GetComponent<Engine::Graphic>()->GetMaterial()->GetFloat("_OutlineWidth"), 5.0f);
+    EXPECT_FALSE(shared->HasFloat(Engine::Material::PropertyToId("_OutlineWidth")));
+}
+
 TEST_F(EffectTest, OutlineGradientsShadeTopToBottom) {
     Engine::Object* label = MakeQuads({{0, 30, 20, 0}});
     auto* outline = label->AddComponent<Text2DOutline>();
