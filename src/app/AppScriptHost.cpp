@@ -17,6 +17,17 @@ void AppScriptHost::PointerDown(const glm::vec2& reference) { Engine::InputSyste
 
 void AppScriptHost::PointerUp(const glm::vec2& reference) { Engine::InputSystem::Of(scene_).PointerUp(reference); }
 
+void AppScriptHost::PointerMove(const glm::vec2& reference) { Engine::InputSystem::Of(scene_).PointerMove(reference); }
+
+void AppScriptHost::PressKey(Engine::Key key) {
+    Engine::InputSystem::Of(scene_).KeyDown(key);
+    Engine::InputSystem::Of(scene_).KeyUp(key);
+}
+
+void AppScriptHost::TypeText(const std::string& utf8) { Engine::InputSystem::Of(scene_).TextInput(utf8); }
+
+void AppScriptHost::SetFocus(bool focused) { scene_.SetFocus(focused); }
+
 void AppScriptHost::Back() {
     // As the window does it: the phone's back key goes down and up within one frame.
     Engine::InputSystem::Of(scene_).KeyDown(Engine::Key::Escape);

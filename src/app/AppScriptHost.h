@@ -20,7 +20,11 @@ public:
     double Seconds() const override;
     void PointerDown(const glm::vec2& reference) override;
     void PointerUp(const glm::vec2& reference) override;
+    void PointerMove(const glm::vec2& reference) override;
     void Back() override;
+    void PressKey(Engine::Key key) override;
+    void TypeText(const std::string& utf8) override;
+    void SetFocus(bool focused) override;
     bool Screenshot(const std::string& path, std::string& error) override;
     std::ostream& Out() override;
 

@@ -123,7 +123,7 @@ int GameApp::Run() {
         }
     }
     // Every run ends as a phone app does, with a focus loss, so the game writes its records.
-    if (!focusLost) scene.SetFocus(false);
+    if (!focusLost && scene.HasFocus()) scene.SetFocus(false);
     std::cout.flush();
     Engine::DateTime::SetNowProvider({});
     return exitCode;

@@ -44,6 +44,12 @@ double MillisecondsSinceProcessStart() {
     return startTicks ? nowMs - static_cast<double>(startTicks) / ticks * 1000.0 : -1.0;
 }
 
+double CpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
 }  // namespace
 
 bool GalleryApp::Wanted(int argc, char** argv) {
@@ -90,8 +96,12 @@ int GalleryApp::Run() {
                     atContext, atBuilt);
 
     const long frames = options_.frames.value_or(options_.headless ? 30 : -1);
+    double cpuAfterFirst = 0.0;
+    long framesAfterFirst = 0;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        if (frame == 1) cpuAfterFirst = CpuMilliseconds();
         scene.Step();
+        if (frame >= 1) ++framesAfterFirst;
         if (frame == 0 && session.Draws())
             std::printf("Gallery: first frame drawn %.0f ms after start, %d draw calls, %d quads\n",
                         MillisecondsSinceProcessStart(), Engine::Renderer::I().LastFrame().drawCalls,
@@ -108,8 +118,10 @@ int GalleryApp::Run() {
             code = 1;
         }
     }
-    std::printf("Gallery: %ld frames, last frame %d draw calls\n", host.FramesDrawn(),
-                Engine::Renderer::I().LastFrame().drawCalls);
+    // The whole process's CPU time (every rasteriser thread included) per frame after the first.
+    const double cpuPerFrame = framesAfterFirst ? (CpuMilliseconds() - cpuAfterFirst) / framesAfterFirst : 0.0;
+    std::printf("Gallery: %ld frames, last frame %d draw calls, %.2f ms CPU per frame\n", host.FramesDrawn(),
+                Engine::Renderer::I().LastFrame().drawCalls, cpuPerFrame);
     return code;
 }
 

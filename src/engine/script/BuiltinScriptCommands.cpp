@@ -69,6 +69,16 @@ std::string ExpectArgs(const ScriptLine& line, std::size_t min, std::size_t max)
     return {};
 }
 
+std::optional<Key> KeyByName(const std::string& name) {
+    static const std::pair<const char*, Key> keys[] = {
+        {"escape", Key::Escape}, {"back", Key::Escape},   {"enter", Key::Enter}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"left", Key::Left},     {"right", Key::Right}, {"home", Key::Home},
+        {"end", Key::End},       {"tab", Key::Tab},       {"space", Key::Space}};
+    for (const auto& [keyName, key] : keys)
+        if (name == keyName) return key;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void RegisterBuiltinScriptCommands() {
@@ -89,17 +99,33 @@ void RegisterBuiltinScriptCommands() {
                                            context.host.Out().flush();
                                            return ScriptStep::Next();
                                        }});
-    ScriptCommands::Register("key", {"key escape|back",
+    ScriptCommands::Register("key", {"key escape|back|enter|backspace|delete|left|right|home|end|tab|space",
                                      [](const ScriptLine& line) -> std::string {
                                          if (line.args.size() != 1) return "one key expected";
-                                         if (line.args[0] != "escape" && line.args[0] != "back")
-                                             return "unknown key '" + line.args[0] + "'";
+                                         if (!KeyByName(line.args[0])) return "unknown key '" + line.args[0] + "'";
                                          return {};
                                      },
                                      [](ScriptContext& context) {
-                                         context.host.Back();
+                                         const Key key = *KeyByName(context.line.args[0]);
+                                         if (key == Key::Escape) context.host.Back();
+                                         else context.host.PressKey(key);
                                          return ScriptStep::Frames(1);
                                      }});
+    ScriptCommands::Register("type", {"type TEXT", [](const ScriptLine& line) { return ExpectArgs(line, 1, 1); },
+                                      [](ScriptContext& context) {
+                                          context.host.TypeText(context.line.args[0]);
+                                          return ScriptStep::Frames(1);
+                                      }});
+    ScriptCommands::Register("focus", {"focus lost|gained",
+                                       [](const ScriptLine& line) -> std::string {
+                                           if (line.args.size() == 1 && (line.args[0] == "lost" || line.args[0] == "gained"))
+                                               return {};
+                                           return "lost or gained expected";
+                                       },
+                                       [](ScriptContext& context) {
+                                           context.host.SetFocus(context.line.args[0] == "gained");
+                                           return ScriptStep::Frames(1);
+                                       }});
     ScriptCommands::Register("screenshot", {"screenshot FILE.png",
                                             [](const ScriptLine& line) { return ExpectArgs(line, 1, 1); },
                                             [](ScriptContext& context) {

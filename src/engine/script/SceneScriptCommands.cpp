@@ -10,6 +10,7 @@
 #include "engine/script/SceneDump.h"
 #include "engine/ui/TextDisplay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 
@@ -56,6 +57,36 @@ ScriptStep TapObject(ScriptHost& host, const std::string& path) {
     return TapAt(host, position);
 }
 
+// "drag X1 Y1 X2 Y2 [SECONDS]": press, move in a straight line over the time (0.3 s by default, one
+// move a frame), release; a scroll view sees the drag and its speed as from a finger.
+struct Drag {
+    glm::vec2 from{0.0f}, to{0.0f};
+    double seconds = 0.3;
+};
+
+bool ParseDrag(const ScriptLine& line, Drag& drag) {
+    if (line.args.size() != 4 && line.args.size() != 5) return false;
+    float seconds = 0.3f;
+    const bool ok = ParseCoordinate(line.args[0], drag.from.x) && ParseCoordinate(line.args[1], drag.from.y) &&
+                    ParseCoordinate(line.args[2], drag.to.x) && ParseCoordinate(line.args[3], drag.to.y) &&
+                    (line.args.size() == 4 || ParseCoordinate(line.args[4], seconds));
+    drag.seconds = seconds;
+    return ok && seconds > 0.0f;
+}
+
+ScriptStep DragStep(ScriptHost& host, Drag drag, double start) {
+    // The same tolerance as waits: frames of 1/60 s must add up to the asked duration.
+    double t = (host.Seconds() - start) / drag.seconds;
+    if (t > 1.0 - 1e-6) t = 1.0;
+    const glm::vec2 at = drag.from + (drag.to - drag.from) * static_cast<float>(t);
+    host.PointerMove(at);
+    if (t >= 1.0) {
+        host.PointerUp(drag.to);
+        return ScriptStep::Frames(1);
+    }
+    return ScriptStep::Frames(1, [&host, drag, start] { return DragStep(host, drag, start); });
+}
+
 std::string CheckExpect(const ScriptLine& line) {
     if (line.args.size() == 2 && (line.args[1] == "active" || line.args[1] == "inactive" || line.args[1] == "missing"))
         return {};
@@ -92,6 +123,20 @@ ScriptStep RunExpect(const ScriptLine& line) {
 }  // namespace
 
 void RegisterSceneScriptCommands() {
+    ScriptCommands::Register("drag", {"drag X1 Y1 X2 Y2 [SECONDS]",
+                                      [](const ScriptLine& line) -> std::string {
+                                          Drag drag;
+                                          if (!ParseDrag(line, drag)) return "two positions and an optional duration expected";
+                                          return {};
+                                      },
+                                      [](ScriptContext& context) {
+                                          Drag drag;
+                                          ParseDrag(context.line, drag);
+                                          ScriptHost& host = context.host;
+                                          host.PointerDown(drag.from);
+                                          const double start = host.Seconds();
+                                          return ScriptStep::Frames(1, [&host, drag, start] { return DragStep(host, drag, start); });
+                                      }});
     ScriptCommands::Register("expect", {"expect PATH active|inactive|missing | expect PATH text \"TEXT\"", CheckExpect,
                                         [](ScriptContext& context) { return RunExpect(context.line); }});
     ScriptCommands::Register("tap", {"tap PATH | tap X Y (reference pixels)",

@@ -2,6 +2,8 @@
 // ScriptHost: what the scenario runner needs from the running program: the frame counter and clock,
 // pointer and back-key injection in reference-screen pixels, screenshots and an output stream. The
 // drovak program implements it over its frame loop; tests implement it with a fake.
+#include "engine/input/Key.h"
+
 #include <glm/vec2.hpp>
 
 #include <ostream>
@@ -20,8 +22,15 @@ public:
     // Pointer events at a reference-screen position (1080 x 1920, top-left origin).
     virtual void PointerDown(const glm::vec2& reference) = 0;
     virtual void PointerUp(const glm::vec2& reference) = 0;
+    virtual void PointerMove(const glm::vec2& reference) { (void)reference; }
     // The phone's back key (Escape).
     virtual void Back() = 0;
+    // Another key pressed and released (editing keys for text fields).
+    virtual void PressKey(Key key) { (void)key; }
+    // Text typed on the keyboard (UTF-8), for the selected text field.
+    virtual void TypeText(const std::string& utf8) { (void)utf8; }
+    // The app loses or regains the focus (the player leaves the game and comes back).
+    virtual void SetFocus(bool focused) { (void)focused; }
     // Writes a PNG of the next drawn frame; false with a reason when there is no renderer that draws.
     virtual bool Screenshot(const std::string& path, std::string& error) = 0;
     // Where print and dump write.

@@ -17,7 +17,11 @@ public:
     double Seconds() const override { return static_cast<double>(frame) / 60.0; }
     void PointerDown(const glm::vec2& p) override { events.push_back(Describe("down", p)); }
     void PointerUp(const glm::vec2& p) override { events.push_back(Describe("up", p)); }
+    void PointerMove(const glm::vec2& p) override { events.push_back(Describe("move", p)); }
     void Back() override { events.push_back("back@" + std::to_string(frame)); }
+    void PressKey(Engine::Key key) override { events.push_back("key" + std::to_string(static_cast<int>(key))); }
+    void TypeText(const std::string& text) override { events.push_back("type " + text); }
+    void SetFocus(bool focused) override { events.push_back(focused ? "focus on" : "focus off"); }
     bool Screenshot(const std::string& path, std::string& error) override {
         if (!draws) {
             error = "this run draws nothing";
@@ -67,6 +71,22 @@ TEST(ScriptRunnerTest, WaitsInFramesAndSecondsAndPrints) {
     EXPECT_EQ(host.frame, 118);  // the last print ran in frame 117
 }
 
+TEST(ScriptRunnerTest, DragsTypeAndFocusChanges) {
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.LoadText("drag 100 1000 100 400 0.05\n"
+                                "type \"Ann Lee\"\nkey backspace\nfocus lost\nfocus gained\n",
+                                "s.txt"))
+        << runner.Error();
+    FakeHost host;
+    host.RunToEnd(runner);
+    EXPECT_FALSE(runner.Failed()) << runner.Error();
+    // Three frames of 1/60 s cover 0.05 s: the finger moves a third of the way each frame.
+    EXPECT_EQ(host.events, (std::vector<std::string>{"down@0 100,1000", "move@1 100,800", "move@2 100,600",
+                                                     "move@3 100,400", "up@3 100,400", "type Ann Lee",
+                                                     "key" + std::to_string(static_cast<int>(Engine::Key::Backspace)),
+                                                     "focus off", "focus on"}));
+}
+
 TEST(ScriptRunnerTest, BadLinesAreRefusedWithTheirLineNumber) {
     const struct {
         const char* script;
@@ -76,7 +96,9 @@ TEST(ScriptRunnerTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"\n\nwait soon\n", "s.txt:3: wait: 'soon' is not a duration"},
         {"wait 1.5 frames\n", "s.txt:1: wait: a whole number of frames expected"},
         {"wait 2 hours\n", "s.txt:1: wait: unknown unit 'hours'"},
-        {"key enter\n", "s.txt:1: key: unknown key 'enter'"},
+        {"key shift\n", "s.txt:1: key: unknown key 'shift'"},
+        {"drag 1 2 3\n", "s.txt:1: drag: two positions and an optional duration expected"},
+        {"focus maybe\n", "s.txt:1: focus: lost or gained expected"},
         {"print \"unfinished\n", "s.txt:1: unclosed quote"},
         {"screenshot\n", "s.txt:1: screenshot: 1 argument(s) expected"},
         {"quit now\n", "s.txt:1: quit: 0 argument(s) expected"},
