@@ -86,12 +86,16 @@ void main() {
     vec2 texel = 1.0 / vec2(textureSize(u_texture, 0));
     float width = v_uv2.x;
     float fill = glyph(v_uv);
+    // Eight directions at the full width and four at half of it: round enough for widths up to
+    // about eight texels, and cheap on a software rasteriser.
     float ring = fill;
-    for (int i = 0; i < 16; ++i) {
-        float a = 0.3926991 * float(i);
-        vec2 d = vec2(cos(a), sin(a)) * texel;
-        ring = max(ring, glyph(v_uv + d * width));
-        ring = max(ring, glyph(v_uv + d * width * 0.5));
+    for (int i = 0; i < 8; ++i) {
+        float a = 0.7853982 * float(i);
+        ring = max(ring, glyph(v_uv + vec2(cos(a), sin(a)) * texel * width));
+    }
+    for (int i = 0; i < 4; ++i) {
+        float a = 0.7853982 + 1.5707963 * float(i);
+        ring = max(ring, glyph(v_uv + vec2(cos(a), sin(a)) * texel * width * 0.5));
     }
     bool shadow = v_uv2.y > 0.5;
     vec4 line = shadow ? u_params[2] : u_params[0];
