@@ -29,18 +29,27 @@ void PathList::Sort() {
 void PathList::SortNow() const {
     sortPending_ = false;
     const std::size_t n = entries_.size();
+    sorting_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) sorting_[i] = entries_[i];
+    SortEntries(sorting_, sortingScratch_, buckets_);
+    for (std::size_t i = 0; i < n; ++i) entries_[i] = sorting_[i];
+}
+
+void PathList::SortEntries(std::vector<Entry>& entries, std::vector<Entry>& scratch,
+                           std::vector<std::uint32_t>& buckets) {
+    const std::size_t n = entries.size();
     // A small list sorts by comparison; a big one by two stable counting passes, first on the move
     // score and then on board score and move count together, which orders exactly like Before.
     constexpr std::size_t kCountingFrom = 2048;
     constexpr std::int64_t kMaxBuckets = 1 << 16;
     if (n < kCountingFrom) {
-        std::stable_sort(entries_.begin(), entries_.end(), Before);
+        std::stable_sort(entries.begin(), entries.end(), Before);
         return;
     }
-    std::int64_t minBoard = entries_[0].boardScore, maxBoard = minBoard;
-    std::int64_t minCount = entries_[0].count, maxCount = minCount;
-    std::int64_t minMove = entries_[0].moveScore, maxMove = minMove;
-    for (const Entry& e : entries_) {
+    std::int64_t minBoard = entries[0].boardScore, maxBoard = minBoard;
+    std::int64_t minCount = entries[0].count, maxCount = minCount;
+    std::int64_t minMove = entries[0].moveScore, maxMove = minMove;
+    for (const Entry& e : entries) {
         minBoard = std::min<std::int64_t>(minBoard, e.boardScore);
         maxBoard = std::max<std::int64_t>(maxBoard, e.boardScore);
         minCount = std::min<std::int64_t>(minCount, e.count);
@@ -52,22 +61,22 @@ void PathList::SortNow() const {
     const std::int64_t moveSpan = maxMove - minMove + 1;
     const std::int64_t highSpan = (maxBoard - minBoard + 1) * countSpan;
     if (moveSpan > kMaxBuckets || highSpan > kMaxBuckets) {
-        std::stable_sort(entries_.begin(), entries_.end(), Before);
+        std::stable_sort(entries.begin(), entries.end(), Before);
         return;
     }
-    entriesScratch_.resize(n);
+    scratch.resize(n);
     const auto pass = [&](std::int64_t span, auto bucketOf) {
         if (span == 1) return;
-        buckets_.assign(static_cast<std::size_t>(span), 0);
-        for (const Entry& e : entries_) ++buckets_[bucketOf(e)];
+        buckets.assign(static_cast<std::size_t>(span), 0);
+        for (const Entry& e : entries) ++buckets[bucketOf(e)];
         std::uint32_t sum = 0;
-        for (std::uint32_t& b : buckets_) {
+        for (std::uint32_t& b : buckets) {
             const std::uint32_t here = b;
             b = sum;
             sum += here;
         }
-        for (const Entry& e : entries_) entriesScratch_[buckets_[bucketOf(e)]++] = e;
-        entries_.swap(entriesScratch_);
+        for (const Entry& e : entries) scratch[buckets[bucketOf(e)]++] = e;
+        entries.swap(scratch);
     };
     pass(moveSpan, [minMove](const Entry& e) { return static_cast<std::size_t>(e.moveScore - minMove); });
     // More moves sort first, so the count part counts down.

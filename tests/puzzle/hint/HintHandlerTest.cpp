@@ -208,7 +208,7 @@ TEST(HintHandler, OddRequests) {
 }
 
 TEST(HintHandler, DailySizedBoardMatchesThePlainSearch) {
-    // Nine colours and two empty bottles, shuffled: a board like the game's, searched six pours deep.
+    // Nine colours and two empty bottles, shuffled: a board like the game's, searched as the button does.
     std::mt19937 random(42);
     std::vector<int> units;
     for (int color = 0; color < 9; ++color) units.insert(units.end(), 4, color);
@@ -222,17 +222,18 @@ TEST(HintHandler, DailySizedBoardMatchesThePlainSearch) {
     board.pipes.push_back({E, E, E, E});
     HintHandler planner = Planner(board.pipes);
     PathList paths;
-    ASSERT_TRUE(planner.Run(6, kForever, paths));
-    EXPECT_EQ(All(paths), HintTest::ReferenceRun(board, 6, kForever, [] { return 0.0; }));
+    ASSERT_TRUE(planner.Run(8, kForever, paths));
+    EXPECT_EQ(All(paths), HintTest::ReferenceRun(board, 8, kForever, [] { return 0.0; }));
 }
 
 TEST(HintPathList, SortsLikeComparingPaths) {
     // Small lists sort by comparison, big ones by counting; wide score ranges fall back to comparison.
+    // The biggest list spans several storage blocks.
     struct Case {
         std::size_t count;
         int boardRange, moveRange;
     };
-    for (const Case c : {Case{12, 3, 4}, Case{5000, 5, 60}, Case{3000, 30000, 30000}}) {
+    for (const Case c : {Case{12, 3, 4}, Case{5000, 5, 60}, Case{3000, 30000, 30000}, Case{70000, 8, 300}}) {
         std::mt19937 random(static_cast<unsigned>(c.count));
         PathList list;
         list.Clear(8);
@@ -249,7 +250,8 @@ TEST(HintPathList, SortsLikeComparingPaths) {
                 prefix = list.AddPrefix(prefix, move);
                 path.moves.push_back(move);
             }
-            const Move last{static_cast<int>(i % 200), static_cast<int>(i / 200), 3};
+            const Move last{static_cast<int>(i % 251), static_cast<int>(i / 251 % 251),
+                            static_cast<int>(i / 63001)};
             list.Add(prefix, last, count, moveScore, boardScore);
             path.moves.push_back(last);
             path.moveScore = moveScore;
