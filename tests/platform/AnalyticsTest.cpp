@@ -248,3 +248,25 @@ TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
     EXPECT_NE(text.find("last words before the crash"), std::string::npos);
     EXPECT_TRUE(later.ReportPendingCrashes().empty()) << "each report is reported once";
 }
+
+TEST(Analytics, TheServiceUploadsInTheBackgroundAfterEvents) {
+    Platform::Log::SetConsoleEnabled(false);
+    TempFolder dir("bg-upload");
+    FakeCollector collector({200});
+    UploadSettings settings{collector.Url(), "", 50, 3600, 3600, 3600};
+    AnalyticsService service(dir.path, settings);
+    service.Start(true, LogLevel::Info, "BGKEY000000000000000");
+    service.LogEvent("Level_Start", {{"level_idx", "1"}});
+    service.LogEvent("Level_End", {{"level_idx", "1"}});
+    ASSERT_NE(service.Uploader(), nullptr);
+    // Delivery happens on the uploader's own thread; give it a generous while.
+    for (int i = 0; i < 500 && service.Uploader()->DeliveredOffset() < service.File().Size(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(service.Uploader()->DeliveredOffset(), service.File().Size());
+    const auto requests = collector.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_NE(requests.back().find("X-Api-Key: BGKEY000000000000000"), std::string::npos);
+    std::string all;
+    for (const auto& r : requests) all += r;
+    EXPECT_NE(all.find("Level_End"), std::string::npos);
+}
