@@ -15,6 +15,12 @@ Scene*& CurrentScene() {
     return scene;
 }
 
+// Scenes alive, oldest first: when the current one goes, the newest remaining one takes over.
+std::vector<Scene*>& LiveScenes() {
+    static std::vector<Scene*> scenes;
+    return scenes;
+}
+
 // A component's failure must not take the frame down with it: log it and go on.
 template <class F>
 void Guarded(Component& c, const char* what, F&& call) {
@@ -43,7 +49,8 @@ const char* FramePhaseName(FramePhase phase) {
     return "None";
 }
 
-Scene::Scene() : previous_(CurrentScene()) {
+Scene::Scene() {
+    LiveScenes().push_back(this);
     CurrentScene() = this;
     live_.reserve(1024);
 }
@@ -53,7 +60,8 @@ Scene::~Scene() {
     while (!roots_.empty()) DestroyTreeNow(roots_.back());
     routines_.StopAll();
     extensions_.clear();
-    if (CurrentScene() == this) CurrentScene() = previous_;
+    std::erase(LiveScenes(), this);
+    if (CurrentScene() == this) CurrentScene() = LiveScenes().empty() ? nullptr : LiveScenes().back();
 }
 
 Scene* Scene::Current() { return CurrentScene(); }
@@ -277,6 +285,10 @@ RoutineClock Scene::RoutineNow() const { return {clock_.Time(), clock_.UnscaledT
 void Scene::Step() { Step(clock_.NextStep()); }
 
 void Scene::Step(float realDelta) {
+    if (phase_ != FramePhase::Count) {
+        Log::Error("Scene::Step called from inside a frame ({} phase); ignored", FramePhaseName(phase_));
+        return;
+    }
     clock_.Advance(realDelta);
     const RoutineClock now = RoutineNow();
     routines_.SetNow(now);

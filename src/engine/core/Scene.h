@@ -30,7 +30,8 @@ public:
     // Disables and destroys every object (OnDisable, OnDestroy) and stops every routine.
     ~Scene();
 
-    // The scene Object::Create and the static facades use; null when there is none.
+    // The scene Object::Create and the static facades use: the newest scene alive unless another was
+    // made current; null when there is none.
     static Scene* Current();
     void MakeCurrent();
 
@@ -131,7 +132,6 @@ private:
     bool changeScene_ = false;
     bool tearingDown_ = false;
     LayoutDirtyHandler layoutDirty_ = nullptr;
-    Scene* previous_ = nullptr;
 };
 
 template <class T>

@@ -34,9 +34,11 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material) { material_ = std:
 bool Graphic::HitTest(glm::vec2 localPoint) const { return Rect().GetRect().Contains(localPoint); }
 
 Canvas* Graphic::GetCanvas() const {
-    if (!canvasCached_ || !canvasRef_.Get()) {
+    // Any reparenting anywhere may have put a canvas above us or taken one away.
+    if (!canvasCached_ || canvasVersion_ != Object::HierarchyVersion() || !canvasRef_.Get()) {
         canvasRef_ = GetObject().GetComponentInParent<Canvas>();
         canvasCached_ = true;
+        canvasVersion_ = Object::HierarchyVersion();
     }
     return canvasRef_.Get();
 }

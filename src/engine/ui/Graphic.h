@@ -81,8 +81,8 @@ private:
     };
     std::vector<Modifier> modifiers_;
     int nextModifierId_ = 0;
-    mutable Canvas* canvas_ = nullptr;
     mutable Ref<Canvas> canvasRef_;
+    mutable std::uint64_t canvasVersion_ = 0;
     mutable bool canvasCached_ = false;
 };
 

@@ -83,7 +83,9 @@ void UITraversal::SortingCanvases(Scene& scene, std::vector<Canvas*>& out) {
 }
 
 void UITraversal::Walk(Scene& scene, UIVisitor& visitor) {
-    std::vector<Canvas*> canvases;
+    // Reused lists: the renderer walks every frame and should not allocate doing it.
+    static std::vector<Canvas*> canvases;
+    static std::vector<Object*> chain;
     SortingCanvases(scene, canvases);
     for (Canvas* canvas : canvases) {
         UIDrawContext context;
@@ -91,7 +93,7 @@ void UITraversal::Walk(Scene& scene, UIVisitor& visitor) {
         context.sortingOrder = canvas->EffectiveSortingOrder();
         // Groups and masks above a nested sorting canvas still apply to it.
         Object& object = canvas->GetObject();
-        std::vector<Object*> chain;
+        chain.clear();
         for (Object* p = object.Parent(); p; p = p->Parent()) chain.push_back(p);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             ApplyGroup(**it, context);
