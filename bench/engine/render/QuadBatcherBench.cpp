@@ -54,3 +54,40 @@ void BM_BatchGl(benchmark::State& state) {
 BENCHMARK(BM_BatchGl)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// One screen-sized picture: what a background costs the software rasteriser, with and without mipmaps.
+void BM_FullScreenPicture(benchmark::State& state) {
+    static std::unique_ptr<Engine::Window> window;
+    static std::unique_ptr<Engine::GlRenderDevice> device;
+    if (!window) {
+        window = std::make_unique<Engine::Window>();
+        Engine::WindowOptions o;
+        o.offscreen = true;
+        if (window->Open(o)) device = std::make_unique<Engine::GlRenderDevice>();
+    }
+    if (!device || !device->Ok()) {
+        state.SkipWithError("no offscreen GL ES context");
+        return;
+    }
+    std::vector<std::uint8_t> pixels(64 * 128 * 4, 200);
+    Engine::TextureOptions options;
+    options.mipmaps = state.range(0) != 0;
+    const Engine::TextureId texture = device->CreateTexture(64, 128, pixels.data(), options);
+    Engine::QuadBatcher batch(*device);
+    device->SetWindowSize(540, 960);
+    device->SetProjection(glm::mat4(1.0f));
+    Engine::DrawState s;
+    s.texture = texture;
+    for (auto _ : state) {
+        device->Clear({0, 0, 0, 1});
+        batch.AddRect(s, {-1, -1}, {1, 1}, {0, 0}, {1, 1}, 0xffffffffu);
+        batch.Flush();
+        device->ReadPixels(0, 0, 1, 1);
+    }
+    device->DestroyTexture(texture);
+}
+BENCHMARK(BM_FullScreenPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
