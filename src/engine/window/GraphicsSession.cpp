@@ -10,6 +10,7 @@ namespace Engine {
 
 GraphicsSession::GraphicsSession(GraphicsMode mode, const WindowOptions& options) : mode_(mode) {
     headlessFit_.Fit(options.width, options.height);
+    headlessFit_.SetSafeAreaInsets(ScreenFit::SimulatedInsets());
     AudioClip::RegisterAssetLoader();
     AudioDevice::I().Open(mode != GraphicsMode::Windowed);
     if (mode == GraphicsMode::Headless) return;
@@ -21,6 +22,7 @@ GraphicsSession::GraphicsSession(GraphicsMode mode, const WindowOptions& options
         window_.reset();
         return;
     }
+    window_->Fit().SetSafeAreaInsets(ScreenFit::SimulatedInsets());
     auto device = std::make_unique<GlRenderDevice>();
     if (!device->Ok()) {
         std::fprintf(stderr, "Graphics: shaders did not build; drawing nothing\n");

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Engine {
 
@@ -23,6 +25,23 @@ glm::vec2 ScreenFit::ToReference(const glm::vec2& p) const {
 
 glm::vec2 ScreenFit::ReferenceToWorld(const glm::vec2& r) {
     return {(r.x - kReferenceWidth * 0.5f) / kPixelsPerUnit, (kReferenceHeight * 0.5f - r.y) / kPixelsPerUnit};
+}
+
+ScreenFit::Insets ScreenFit::SimulatedInsets() {
+    static const Insets insets = [] {
+        Insets i;
+        const char* text = std::getenv("DROVAK_SAFE_AREA");
+        if (!text || !*text) return i;
+        float v[4] = {};
+        char tail = 0;
+        if (std::sscanf(text, "%f,%f,%f,%f%c", &v[0], &v[1], &v[2], &v[3], &tail) != 4 || v[0] < 0 || v[1] < 0 ||
+            v[2] < 0 || v[3] < 0 || v[0] + v[2] >= kReferenceWidth || v[1] + v[3] >= kReferenceHeight) {
+            std::fprintf(stderr, "DROVAK_SAFE_AREA \"%s\" is not left,top,right,bottom; no safe-area inset\n", text);
+            return i;
+        }
+        return Insets{v[0], v[1], v[2], v[3]};
+    }();
+    return insets;
 }
 
 glm::vec4 ScreenFit::SafeArea() const {

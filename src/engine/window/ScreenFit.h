@@ -21,6 +21,9 @@ public:
     // Recompute for a drawable (framebuffer) size in pixels.
     void Fit(int drawableWidth, int drawableHeight);
     void SetSafeAreaInsets(const Insets& insets) { insets_ = insets; }
+    // The insets a desktop run simulates for notch tests: DROVAK_SAFE_AREA="left,top,right,bottom" in
+    // reference pixels (for example "0,96,0,48"); none when unset or malformed (logged).
+    static Insets SimulatedInsets();
     const Insets& SafeAreaInsets() const { return insets_; }
 
     // Viewport inside the framebuffer, in pixels from the bottom-left (GL's convention).
