@@ -6,6 +6,9 @@
 namespace Engine {
 namespace {
 
+static_assert(sizeof(FriBidiBracketType) == sizeof(std::uint32_t) && sizeof(hb_script_t) == sizeof(std::uint32_t) &&
+              sizeof(FriBidiCharType) == sizeof(std::uint32_t) && sizeof(FriBidiLevel) == sizeof(std::int8_t));
+
 bool IsNeutralScript(hb_script_t s) {
     return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
 }
@@ -81,18 +84,20 @@ bool TextShaper::ShapeParagraph(int start, int end, CjkRegion region, const std:
 
     // Bidi levels, the paragraph's direction taken from its first strong character.
     bidiTypes_.resize(static_cast<std::size_t>(len));
-    std::vector<FriBidiBracketType> brackets(static_cast<std::size_t>(len));
+    brackets_.resize(static_cast<std::size_t>(len));
     auto* types = reinterpret_cast<FriBidiCharType*>(bidiTypes_.data());
+    auto* brackets = reinterpret_cast<FriBidiBracketType*>(brackets_.data());
     fribidi_get_bidi_types(para, len, types);
-    fribidi_get_bracket_types(para, len, types, brackets.data());
+    fribidi_get_bracket_types(para, len, types, brackets);
     FriBidiParType direction = FRIBIDI_PAR_ON;
     auto* levels = reinterpret_cast<FriBidiLevel*>(levels_.data() + start);
-    if (fribidi_get_par_embedding_levels_ex(types, brackets.data(), len, &direction, levels) == 0)
+    if (fribidi_get_par_embedding_levels_ex(types, brackets, len, &direction, levels) == 0)
         for (int i = 0; i < len; ++i) levels[i] = 0;
 
     // Scripts: neutral characters take the script around them.
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
-    std::vector<hb_script_t> raw(static_cast<std::size_t>(len));
+    rawScripts_.resize(static_cast<std::size_t>(len));
+    auto* raw = reinterpret_cast<hb_script_t*>(rawScripts_.data());
     hb_script_t last = HB_SCRIPT_INVALID;
     for (int i = 0; i < len; ++i) {
         raw[i] = hb_unicode_script(unicode, text[start + i]);

@@ -71,6 +71,8 @@ private:
     std::vector<const FontFace*> faces_;
     std::vector<std::uint32_t> bidiTypes_;
     std::vector<std::int8_t> levels_;
+    std::vector<std::uint32_t> brackets_;
+    std::vector<std::uint32_t> rawScripts_;
 };
 
 }  // namespace Engine
