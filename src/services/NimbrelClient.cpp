@@ -237,12 +237,17 @@ bool NimbrelClient::RunBlocking(const std::function<bool()>& call) {
         Log::Error("ad client: blocking call made on the SDK thread");
         return call();
     }
+    // One blocking call at a time even if a listener handler on another thread makes one.
+    std::lock_guard serial(blocking_);
     bool answer = false;
     _mre.Reset();
-    sdk.runOnUiThread([&] {
-        answer = call();
+    if (!sdk.runOnUiThread([&] {
+            answer = call();
+            _mre.Set();
+        })) {
         _mre.Set();
-    });
+        return false;  // the SDK is shutting down
+    }
     _mre.WaitOne();
     return answer;
 }

@@ -113,6 +113,7 @@ private:
     std::atomic<bool> isInitialed{false};
     std::atomic<BannerSize> preferedBannerSize{BannerSize::Banner_Adaptive};
     Platform::Ads::ManualResetEvent _mre{true};
+    std::mutex blocking_;
 
     std::shared_ptr<InterstitialAdListener> interProxy_;
     std::shared_ptr<BannerAdListener> bannerProxy_;

@@ -90,7 +90,7 @@ std::optional<RemoteConfig> AdSdk::CurrentConfig() const {
 
 // ---- threads ----
 
-void AdSdk::runOnUiThread(std::function<void()> runnable) { ui_->Post(std::move(runnable)); }
+bool AdSdk::runOnUiThread(std::function<void()> runnable) { return ui_->Post(std::move(runnable)); }
 
 void AdSdk::Settle() {
     // A UI task may queue callbacks and a callback may post UI work: go round until both are quiet.

@@ -58,7 +58,8 @@ public:
     std::optional<RemoteConfig> CurrentConfig() const;
 
     // ---- threads ----
-    void runOnUiThread(std::function<void()> runnable);
+    // False when the SDK is shutting down and the runnable will never run.
+    bool runOnUiThread(std::function<void()> runnable);
     TaskThread& UiThread() { return *ui_; }
     TaskThread& CallbackThread() { return *callbacks_; }
     // Waits until both threads have nothing left from before the call (tests, shutdown).

@@ -21,13 +21,14 @@ TaskThread::~TaskThread() {
     if (thread_.joinable()) thread_.join();
 }
 
-void TaskThread::Post(std::function<void()> task) {
+bool TaskThread::Post(std::function<void()> task) {
     {
         std::lock_guard lock(mutex_);
-        if (stopping_) return;
+        if (stopping_) return false;
         queue_.push_back(std::move(task));
     }
     wake_.notify_one();
+    return true;
 }
 
 bool TaskThread::IsCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }

@@ -19,8 +19,8 @@ public:
     TaskThread(const TaskThread&) = delete;
     TaskThread& operator=(const TaskThread&) = delete;
 
-    // Queue a task; returns at once. Tasks posted after shutdown began are dropped.
-    void Post(std::function<void()> task);
+    // Queue a task; returns at once. Tasks posted after shutdown began are dropped (false).
+    bool Post(std::function<void()> task);
     // True when called from this worker.
     bool IsCurrent() const;
     // Blocks until every task posted before the call has run (tests, shutdown). Never call from the worker.
