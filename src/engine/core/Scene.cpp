@@ -126,7 +126,7 @@ void Scene::QueueDestroy(Object* object) {
 
 void Scene::QueueDestroy(Component* component) {
     component->destroying_ = true;
-    destroyComponents_.push_back(component);
+    destroyComponents_.emplace_back(component, component->LifeToken());
 }
 
 void Scene::DestroyTreeNow(Object* object) {
@@ -164,9 +164,10 @@ void Scene::NotifyLayout(Object& controller) {
 void Scene::ProcessDestroys() {
     // OnDestroy may destroy more; keep going until nothing is left.
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
-        std::vector<Component*> components;
+        std::vector<std::pair<Component*, std::uint64_t>> components;
         components.swap(destroyComponents_);
-        for (Component* c : components) {
+        for (const auto& [c, token] : components) {
+            if (!Lifetime::IsAlive(token)) continue;  // freed with its object by an earlier pass
             Object* owner = c->object_;
             // The component may have gone with its object already.
             bool found = false;

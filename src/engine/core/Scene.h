@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -122,7 +123,7 @@ private:
     int liveHoles_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Object*> destroyObjects_;
-    std::vector<Component*> destroyComponents_;
+    std::vector<std::pair<Component*, std::uint64_t>> destroyComponents_;  // with lifetime tokens
     std::array<std::vector<SystemEntry>, static_cast<std::size_t>(FramePhase::Count)> systems_;
     std::vector<std::unique_ptr<SceneExtension>> extensions_;
     int nextSystemId_ = 0;

@@ -183,7 +183,11 @@ void InputSystem::Route(const PointerEvent& event) {
 }
 
 void InputSystem::RouteDown(PointerState& state, const PointerEvent& event) {
-    if (state.held) RouteUp(state, event);  // a lost up: close the previous press first
+    if (state.held) {
+        // A lost up: close the previous press first, without a click.
+        state.data.eligibleForClick = false;
+        RouteUp(state, event);
+    }
     state.intercepted = false;
     state.held = true;
     state.wentDown = true;

@@ -36,6 +36,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    // A screen canvas keeps to the screen even when a template sets its rectangle after creation.
+    void LateUpdate() override { FitToScreen(); }
     void OnTransformParentChanged() override;
 
 private:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -235,6 +237,61 @@ TEST_F(LifecycleTest, SystemsRunInPhaseOrderAndByOrderWithinAPhase) {
     order.clear();
     scene.Step();
     EXPECT_EQ(order, (Strings{"input 5", "tweens", "draw", "end"}));
+}
+
+}  // namespace
+
+namespace {
+
+// On its destruction, asks for the destruction of another component (which may go in the same pass).
+class Chain : public Engine::Component {
+    ENGINE_COMPONENT(Chain)
+public:
+    Engine::Component* next = nullptr;
+
+protected:
+    void OnDestroy() override {
+        if (next) next->Destroy();
+    }
+};
+
+TEST_F(LifecycleTest, DestroysAskedForDuringDestructionAreSafe) {
+    Engine::Scene scene;
+    Engine::Object* parent = Engine::Object::Create("Parent");
+    Engine::Object* child = Engine::Object::Create("Child", parent);
+    auto* childProbe = child->AddComponent<Probe>();
+    childProbe->tag = "c";
+    parent->AddComponent<Chain>()->next = childProbe;  // freed with the parent in the same pass
+    Engine::Object* other = Engine::Object::Create("Other");
+    auto* otherProbe = other->AddComponent<Probe>();
+    otherProbe->tag = "o";
+    child->AddComponent<Chain>()->next = otherProbe;  // a later pass
+    Take();
+    parent->Destroy();
+    scene.Step();
+    EXPECT_EQ(scene.ObjectCount(), 1);
+    EXPECT_EQ(other->GetComponent<Probe>(), nullptr);
+    const Strings log = Take();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "c.OnDestroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "o.OnDestroy"), 1);
+}
+
+TEST_F(LifecycleTest, TheNewestLiveSceneStaysCurrentWhateverOrderScenesEnd) {
+    auto first = std::make_unique<Engine::Scene>();
+    auto second = std::make_unique<Engine::Scene>();
+    EXPECT_EQ(Engine::Scene::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(Engine::Scene::Current(), second.get());
+    {
+        Engine::Scene third;
+        EXPECT_EQ(Engine::Scene::Current(), &third);
+        second->MakeCurrent();
+        EXPECT_EQ(Engine::Object::Create("InSecond")->Path(), "InSecond");
+        EXPECT_EQ(second->Roots().size(), 1u);
+    }
+    EXPECT_EQ(Engine::Scene::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(Engine::Scene::Current(), nullptr);
 }
 
 }  // namespace
