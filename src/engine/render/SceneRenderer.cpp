@@ -54,18 +54,12 @@ void SceneRenderer::ApplyMaterial(const Material* material, DrawState& state) {
         const int slot = ShaderLibrary::ParamSlot(*kind, Material::PropertyName(id));
         if (slot >= 0 && slot < 16) params[slot] = value;
     }
+    // Colours take four floats; an offset is a vector kept as a colour and takes two (x, y).
+    static const int offsetId = Material::PropertyToId("_OutlineOffset");
     for (const auto& [id, c] : material->ColorProperties()) {
         const int slot = ShaderLibrary::ParamSlot(*kind, Material::PropertyName(id));
-        for (int k = 0; k < 4 && slot >= 0 && slot + k < 16; ++k) params[slot + k] = c[k];
-    }
-    // Offsets are vectors kept as colours (x, y in r, g) next to the outline width.
-    if (*kind == ShaderKind::TextOutline) {
-        const int offset = Material::PropertyToId("_OutlineOffset");
-        for (const auto& [id, c] : material->ColorProperties())
-            if (id == offset) {
-                params[5] = c.r;
-                params[6] = c.g;
-            }
+        const int width = id == offsetId ? 2 : 4;
+        for (int k = 0; k < width && slot >= 0 && slot + k < 16; ++k) params[slot + k] = c[k];
     }
 }
 
