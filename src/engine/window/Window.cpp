@@ -166,6 +166,10 @@ bool Window::PollEvents(WindowEvents& events) {
     return !quit_;
 }
 
+void Window::MakeCurrent() {
+    if (window_) SDL_GL_MakeCurrent(window_, context_);
+}
+
 void Window::Present() {
     if (window_) SDL_GL_SwapWindow(window_);
 }

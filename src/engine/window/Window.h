@@ -53,6 +53,8 @@ public:
     // Ask to close as a user would: focus loss, then quit, at the next PollEvents.
     void RequestClose();
     void Present();
+    // Make this window's GL context the current one again (after another window took it).
+    void MakeCurrent();
     void ToggleFullscreen();
     // Start or stop SDL text input (an input field took or lost the keyboard).
     void SetTextInput(bool on);
