@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
@@ -64,6 +67,37 @@ void SetText(const Engine::Ref<Engine::Text>& t, const std::string& value) {
 
 constexpr ScreenRect kFull{0, 0, AdLayout::ScreenWidth, AdLayout::ScreenHeight};
 
+// A white rounded square (corner radius r pixels, smoothed edge), sliced so any size keeps its corners;
+// with slice off it is a circle at r = size / 2.
+std::shared_ptr<Engine::Sprite> Rounded(int size, float r, bool slice) {
+    auto texture = std::make_shared<Engine::Texture>();
+    texture->name = "ad-rounded";
+    texture->width = texture->height = size;
+    texture->rgba.assign(size_t(size) * size * 4, 255);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float cx = std::clamp(x + 0.5f, r, size - r), cy = std::clamp(y + 0.5f, r, size - r);
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            const float a = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+            texture->rgba[(size_t(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(a * 255 + 0.5f);
+        }
+    }
+    const float b = slice ? r : 0;
+    return std::make_shared<Engine::Sprite>(texture, Engine::Rect{0, 0, float(size), float(size)}, glm::vec2(0.5f),
+                                            100.0f, glm::vec4(b, b, b, b));
+}
+
+void Round(Engine::Image* image, float radius) {
+    static const auto card = Rounded(96, 40, true), button = Rounded(64, 26, true), circle = Rounded(128, 64, false);
+    if (!image) return;
+    if (radius <= 0) {
+        image->SetSprite(circle);
+        return;
+    }
+    image->SetSprite(radius > 30 ? card : button);
+    image->SetType(Engine::Image::Type::Sliced);
+}
+
 }  // namespace
 
 AdPresenter* AdPresenter::Create(Engine::Scene& scene) {
@@ -90,9 +124,11 @@ void AdPresenter::Build() {
     full_.title = AddText(full, "Title", {90, 1230, 900, 120}, 64, white);
     full_.body = AddText(full, "Body", {120, 1350, 840, 110}, 38, Lighten(white, 0));
     full_.button = AddImage(full, "CallToAction", AdLayout::CallToAction, white);
+    Round(full_.button.Get(), 26);
     full_.buttonText = AddText(full, "CallToActionText", AdLayout::CallToAction, 48, Rgba(0x202840FF));
     full_.badge = AddText(full, "Countdown", {50, 75, 600, 80}, 40, white, Engine::TextAnchor::MiddleLeft);
     full_.close = AddImage(full, "Close", AdLayout::CloseButton, Rgba(0x00000099));
+    Round(full_.close.Get(), 0);
     full_.closeText = AddText(full, "CloseText", AdLayout::CloseButton, 64, white);
     full_.closeText->SetText("X");
     full->SetActive(false);
@@ -101,17 +137,20 @@ void AdPresenter::Build() {
     Engine::Object* consent = Child(root, "ConsentNotice", kFull);
     consent_.root = consent;
     consent_.background = AddImage(consent, "Dim", kFull, Rgba(0x000000B3));
-    consent_.picture = AddImage(consent, "Card", {90, 560, 900, 1140}, white);
-    consent_.title = AddText(consent, "Title", {140, 620, 800, 120}, 58, Rgba(0x202840FF));
+    consent_.picture = AddImage(consent, "Card", {90, 700, 900, 1000}, white);
+    Round(consent_.picture.Get(), 40);
+    consent_.title = AddText(consent, "Title", {140, 760, 800, 110}, 58, Rgba(0x202840FF));
     consent_.title->SetText("Adverts and your privacy");
-    consent_.body = AddText(consent, "Body", {140, 760, 800, 460}, 38, Rgba(0x3A4060FF), Engine::TextAnchor::UpperLeft);
+    consent_.body = AddText(consent, "Body", {140, 900, 800, 340}, 38, Rgba(0x3A4060FF), Engine::TextAnchor::UpperLeft);
     consent_.body->SetText(
         "Adverts keep Drovak free. May we use data from this device to choose adverts that suit you? "
         "If you decline you still see adverts, just not personalised ones. Your answer is kept on this device.");
     consent_.button = AddImage(consent, "Accept", AdLayout::ConsentAccept, Rgba(0x2F6FD0FF));
+    Round(consent_.button.Get(), 26);
     consent_.buttonText = AddText(consent, "AcceptText", AdLayout::ConsentAccept, 46, white);
     consent_.buttonText->SetText("Accept");
     consent_.close = AddImage(consent, "Decline", AdLayout::ConsentDecline, Rgba(0xE4E7F0FF));
+    Round(consent_.close.Get(), 26);
     consent_.closeText = AddText(consent, "DeclineText", AdLayout::ConsentDecline, 46, Rgba(0x202840FF));
     consent_.closeText->SetText("Decline");
     consent->SetActive(false);
@@ -130,6 +169,7 @@ void AdPresenter::Build() {
     Engine::Object* toast = Child(root, "Toast", {120, 1560, 840, 150});
     toast_.root = toast;
     toast_.background = AddImage(toast, "Background", {0, 0, 840, 150}, Rgba(0x000000CC));
+    Round(toast_.background.Get(), 40);
     toast_.title = AddText(toast, "Text", {30, 10, 780, 130}, 34, white);
     toast->SetActive(false);
 }
@@ -139,9 +179,15 @@ void AdPresenter::SetPicture(Engine::Image* image, const HouseCreative& creative
     std::shared_ptr<Engine::Sprite> sprite;
     if (!creative.picture.empty() && Engine::AssetUtils::Exists(creative.picture))
         sprite = Engine::AssetUtils::LoadAsset<Engine::Sprite>(creative.picture);
-    if (image->GetSprite() != sprite) image->SetSprite(sprite);
-    // Without its picture the creative still reads as itself: a lighter panel of its colour.
-    image->SetColor(sprite ? Engine::Colors::White : Lighten(Rgba(creative.colour), lighten));
+    if (sprite) {
+        if (image->GetSprite() != sprite) image->SetSprite(sprite);
+        image->SetType(Engine::Image::Type::Simple);
+        image->SetColor(Engine::Colors::White);
+    } else {
+        // Without its picture the creative still reads as itself: a lighter card of its colour.
+        Round(image, 40);
+        image->SetColor(Lighten(Rgba(creative.colour), lighten));
+    }
 }
 
 void AdPresenter::ShowFullScreen(const FullScreenView& view) {

@@ -1,6 +1,6 @@
 // Screenshots of an interstitial and a rewarded advert over a backdrop of the gallery's art, drawn
 // offscreen by the real renderer (skipped where no GL ES context can be made). The pictures land in
-// the build folder as screenshots/ad_interstitial.png and screenshots/ad_rewarded.png.
+// the build folder as screenshots/ad_interstitial.png, ad_rewarded.png and ad_consent.png.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -14,6 +14,8 @@
 #include "engine/window/GraphicsSession.h"
 #include "platform/ads/AdLayout.h"
 #include "platform/ads/AdManager.h"
+#include "platform/ads/AdViewClient.h"
+#include "platform/ads/ConsentManager.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAdListener.h"
 
@@ -108,6 +110,16 @@ TEST(AdScreenshot, InterstitialAndRewardedOverTheGallery) {
     const auto rewardPath = (folder / "ad_rewarded.png").string();
     ASSERT_TRUE(host.WriteScreenshot(rewardPath));
     const auto rewardView = *Rig::Sdk().Snapshot().fullScreen;
+
+    // The consent notice over the gallery, with the banner beneath it.
+    Rig::Sdk().HandleBack();
+    Platform::Ads::AdViewClient banner(Rig::Sdk(), "banner", 2);
+    banner.load(nullptr);
+    Rig::Sdk().Consent().onCreate();
+    rig.Frames(3);
+    const auto consentPath = (folder / "ad_consent.png").string();
+    ASSERT_TRUE(host.WriteScreenshot(consentPath));
+    Rig::Sdk().HandleTap(Ads::AdLayout::ConsentDecline.x + 10, Ads::AdLayout::ConsentDecline.y + 10);
 
     // The advert covers the gallery: its colour at the edge, the white call-to-action button.
     const Picture a = Load(interPath), b = Load(rewardPath);
