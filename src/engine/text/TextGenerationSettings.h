@@ -19,6 +19,7 @@ struct TextGenerationSettings {
     float fontSize = 36.0f;  // local units per em
     FontStyle fontStyle = FontStyle::Regular;
     float lineSpacing = 1.0f;
+    // Left and right mean start and end: a right-to-left paragraph aligned left sits on the right.
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;

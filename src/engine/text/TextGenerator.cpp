@@ -239,8 +239,11 @@ void TextGenerator::Place(float size, const TextGenerationSettings& s) {
         line.top = line.baseline + ascent;
         line.bottom = line.baseline + descent;
         float x = left;
-        if (Column(s.alignment) == 1) x = (left + right) * 0.5f - line.width * 0.5f;
-        else if (Column(s.alignment) == 2) x = right - line.width;
+        int column = Column(s.alignment);
+        if (span.start < static_cast<int>(shaped_.rightToLeft.size()) && shaped_.rightToLeft[span.start])
+            column = 2 - column;
+        if (column == 1) x = (left + right) * 0.5f - line.width * 0.5f;
+        else if (column == 2) x = right - line.width;
         line.left = x;
 
         // The line's runs in visual order: reverse every stretch at or above each odd level.

@@ -3,6 +3,8 @@
 #include <fribidi.h>
 #include <hb.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -50,6 +52,7 @@ void TextShaper::ShapeParsed(const std::string& language, ShapedText& out) {
     out.glyphs.clear();
     out.missingGlyphs = 0;
     out.rightToLeftFirst = false;
+    out.rightToLeft.assign(static_cast<std::size_t>(n), 0);
     FontLibrary& fonts = FontLibrary::I();
     if (FontFace* latin = fonts.Face(FontRole::Latin, FontStyle::Regular)) {
         out.ascender = latin->Ascender();
@@ -68,6 +71,7 @@ void TextShaper::ShapeParsed(const std::string& language, ShapedText& out) {
         if (i > start) {
             const bool rtl = ShapeParagraph(start, i, region, language, out);
             if (first) out.rightToLeftFirst = rtl;
+            std::fill(out.rightToLeft.begin() + start, out.rightToLeft.begin() + i, rtl ? 1 : 0);
             first = false;
         }
         if (i < n) out.clusterStart[static_cast<std::size_t>(i)] = 1;

@@ -46,6 +46,7 @@ struct ShapedText {
     float ascender = 1.069f;           // em, from the Latin face: one line height for every script
     float descender = -0.293f;
     bool rightToLeftFirst = false;     // the first paragraph reads right to left
+    std::vector<std::uint8_t> rightToLeft;  // per code point: its paragraph reads right to left
 };
 
 class TextShaper {

@@ -131,6 +131,21 @@ TEST(TextGenerator, AlignmentPlacesLinesInTheBox) {
     }
 }
 
+TEST(TextGenerator, RightToLeftParagraphsAlignFromTheRight) {
+    TextGenerationSettings s = Box(600.0f, 300.0f);
+    s.pivot = {0.0f, 0.0f};
+    s.alignment = TextAnchor::UpperLeft;  // the start of the line
+    TextGenerator generator;
+    const TextLayout& layout = generator.Populate("Play\nالعربية\nok", s);
+    ASSERT_EQ(layout.lines.size(), 3u);
+    EXPECT_NEAR(layout.lines[0].left, 0.0f, 1e-3f);
+    EXPECT_NEAR(layout.lines[1].left + layout.lines[1].width, 600.0f, 1e-3f);
+    EXPECT_NEAR(layout.lines[2].left, 0.0f, 1e-3f);
+    s.alignment = TextAnchor::UpperCenter;  // centred stays centred
+    const TextLayout& centred = generator.Populate("Play\nالعربية", s);
+    EXPECT_NEAR(centred.lines[1].left, 300.0f - centred.lines[1].width / 2, 1e-3f);
+}
+
 TEST(TextGenerator, PivotMovesTheBoxAroundTheOrigin) {
     TextGenerationSettings s = Box(200.0f, 100.0f);
     s.pivot = {0.0f, 0.0f};
