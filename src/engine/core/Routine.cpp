@@ -15,8 +15,10 @@ namespace {
 constexpr std::size_t kClassBytes = 64;
 constexpr std::size_t kClasses = 32;
 std::array<std::vector<void*>, kClasses>& FreeFrames() {
-    static std::array<std::vector<void*>, kClasses> lists;
-    return lists;
+    // Never destroyed: routines may still end during static destruction, and the pooled frames stay
+    // reachable for leak checkers.
+    static auto* lists = new std::array<std::vector<void*>, kClasses>();
+    return *lists;
 }
 }  // namespace
 
