@@ -164,8 +164,8 @@ class Baker:
                 except ValueError as e:
                     warn(f"{path}: not valid JSON ({e}); the game will treat it as missing")
         entry["file"] = rel
-        self.claim_output(rel, path)
         self.add_asset(location, entry, path)
+        self.claim_output(rel, path)
 
     def plan_fonts(self):
         if not self.args.fonts:
@@ -235,7 +235,8 @@ class Baker:
         svg, rel, width, height, _ = job
         dst = os.path.join(self.out, rel)
         os.makedirs(os.path.dirname(dst), exist_ok=True)
-        command = [self.args.rsvg, "--format=png", "--keep-aspect-ratio"]
+        # Both sizes given: exactly that box; one given: rsvg-convert keeps the art's aspect.
+        command = [self.args.rsvg, "--format=png"]
         if width is not None:
             command += ["-w", str(max(1, round(float(width) * self.scale)))]
         if height is not None:
