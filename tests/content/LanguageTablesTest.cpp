@@ -136,9 +136,11 @@ INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageTable, testing::ValuesIn(kLanguag
 
 TEST(LanguageTables, NoTableOutsideTheLanguageList) {
   const std::set<std::string> known(kLanguages.begin(), kLanguages.end());
-  for (const auto& entry : fs::directory_iterator(AssetDir("languages")))
-    if (entry.path().extension() == ".json")
+  for (const auto& entry : fs::directory_iterator(AssetDir("languages"))) {
+    if (entry.path().extension() == ".json") {
       EXPECT_EQ(known.count(entry.path().stem().string()), 1u) << entry.path() << " is no language of the game";
+    }
+  }
 }
 
 }  // namespace
