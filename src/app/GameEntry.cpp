@@ -1,6 +1,7 @@
 #include "app/GameEntry.h"
 
 #include "app/StartScreen.h"
+#include "board/effects/EffectComponentReaders.h"
 #include "engine/core/Scene.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/template/Template.h"
@@ -10,7 +11,8 @@ namespace Drovak {
 void GameEntry::RegisterComponents() {
     // Engine layers above the template library register their components here.
     Engine::TextComponentReader::Register();
-    // The game's component registration goes here (Tarnwick::RegisterComponents()).
+    // The game's components: every registration the game's Parts add goes here.
+    Tarnwick::EffectComponentReaders::Register();
     StartScreen::Register();
 }
 
