@@ -214,8 +214,13 @@ TEST(CrashServiceTest, DependencyCheckAnswersOnAWorkerAndInstallsTheHandler) {
 
 TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
     TempFolder dir("crash");
-    const auto folder = dir.path / "crashes";
-    // The crash happens in a child process; the parent plays the next start.
+    // The child runs this test afresh in a new process: it finds the parent's folder in the environment.
+    const char* inherited = std::getenv("DROVAK_CRASH_TEST_DIR");
+    const std::filesystem::path folder = inherited ? std::filesystem::path(inherited) : dir.path / "crashes";
+    ::setenv("DROVAK_CRASH_TEST_DIR", folder.c_str(), 1);
+    // The crash happens in a child process; the parent plays the next start. Other tests leave SDK
+    // threads behind, so the child starts afresh rather than as a fork of a threaded process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             Platform::Log::SetConsoleEnabled(false);
@@ -228,6 +233,7 @@ TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
         },
         testing::KilledBySignal(SIGSEGV), "");
 
+    ::unsetenv("DROVAK_CRASH_TEST_DIR");
     // The next start: once the service is available, the report goes to the analytics log.
     Platform::Log::SetConsoleEnabled(false);
     std::vector<std::string> recorded;
