@@ -74,7 +74,8 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& sourceNa
     error_.clear();
     waitKind_ = ScriptStep::Kind::Next;
     then_ = nullptr;
-    std::istringstream in(text);
+    // Editors on some systems start UTF-8 files with a byte-order mark; it is not part of the first command.
+    std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {

@@ -50,7 +50,7 @@ public:
 
 TEST(ScriptRunnerTest, WaitsInFramesAndSecondsAndPrints) {
     ScriptRunner runner;
-    ASSERT_TRUE(runner.LoadText("# a comment\n"
+    ASSERT_TRUE(runner.LoadText("\xEF\xBB\xBF# a comment, after a byte-order mark\r\n"
                                 "print start  of run\n"
                                 "wait 10 frames\n"
                                 "key escape\n"
