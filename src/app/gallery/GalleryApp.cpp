@@ -1,6 +1,8 @@
 #include "app/gallery/GalleryApp.h"
 
+#include "app/AppScriptHost.h"
 #include "app/gallery/GalleryScreen.h"
+#include "engine/script/ScriptRunner.h"
 #include "config/BuildConfig.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/AssetUtils.h"
@@ -73,7 +75,13 @@ int GalleryApp::Main(int argc, char** argv) {
 }
 
 int GalleryApp::Run() {
-    const bool offscreen = options_.headless && !options_.screenshot.empty();
+    Engine::ScriptRunner script;
+    if (!options_.script.empty() && !script.Load(options_.script)) {
+        std::fprintf(stderr, "%s\n", script.Error().c_str());
+        return 1;
+    }
+    const bool scripted = !options_.script.empty();
+    const bool offscreen = options_.headless && (!options_.screenshot.empty() || script.UsesCommand("screenshot"));
     const Engine::GraphicsMode mode = !options_.headless ? Engine::GraphicsMode::Windowed
                                       : offscreen        ? Engine::GraphicsMode::Offscreen
                                                          : Engine::GraphicsMode::Headless;
@@ -95,11 +103,16 @@ int GalleryApp::Run() {
         std::printf("Gallery: main at %.0f ms, graphics ready at %.0f ms, scene built at %.0f ms\n", atStart,
                     atContext, atBuilt);
 
-    const long frames = options_.frames.value_or(options_.headless ? 30 : -1);
+    AppScriptHost scriptHost(scene, session, host);
+    const long frames = options_.frames.value_or(options_.headless && !scripted ? 30 : -1);
     double cpuAfterFirst = 0.0;
     long framesAfterFirst = 0;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         if (frame == 1) cpuAfterFirst = CpuMilliseconds();
+        if (scripted) {
+            script.Tick(scriptHost);
+            if (script.Finished()) break;
+        }
         scene.Step();
         if (frame >= 1) ++framesAfterFirst;
         if (frame == 0 && session.Draws())
@@ -108,7 +121,8 @@ int GalleryApp::Run() {
                         Engine::Renderer::I().LastFrame().quads);
         if (host.QuitRequested()) break;
     }
-    int code = 0;
+    int code = script.ExitCode();
+    if (script.Failed()) std::fprintf(stderr, "%s\n", script.Error().c_str());
     if (!options_.screenshot.empty()) {
         if (!session.Draws()) {
             std::fprintf(stderr, "Gallery: no renderer that draws; screenshot %s not written\n",

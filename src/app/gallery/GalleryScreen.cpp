@@ -11,6 +11,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/ParticleEmitter.h"
+#include "engine/ui/TextDisplay.h"
 
 namespace Drovak {
 namespace {
@@ -185,6 +186,17 @@ Object* GalleryScreen::Build() {
     Picture("Coin", badge, {0, 0}, {120, 120}, Art("coin"));
 
     GalleryText::Build(root);
+
+    // Tapping the button plays: the ring fills round, the star bursts, the label answers.
+    auto* button = wide->GetObject().GetComponent<Engine::Button>();
+    button->onClick.AddListener([ring, particles, root] {
+        ring->SetFillAmount(0.0f);
+        Engine::Tweens::Fill(*ring, 1.0f, 0.6f).SetEase(Engine::Ease::OutCubic);
+        particles->Emit(60);
+        if (Object* label = root->Find("Panel/Button/ButtonLabel"))
+            if (auto* display = dynamic_cast<Engine::TextDisplay*>(label->GetComponent<Engine::Graphic>()))
+                display->SetDisplayedText("Again");
+    });
     return root;
 }
 

@@ -57,3 +57,24 @@ TEST(GalleryScreenshot, MatchesTheStoredPicture) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// The gallery answers a scripted tap like a player's: the script's own checks fail the run otherwise.
+TEST(GalleryScript, TapOnThePlayButtonIsAnsweredAndScreenshotted) {
+    const auto dir = std::filesystem::path(DROVAK_BINARY_DIR) / "gallery-script";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(DROVAK_SOURCE_DIR "/tests/fixtures/gallery/tap_play.script", dir / "tap_play.script",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(dir / "gallery-after-tap.png");
+    const std::string command = "'" + BinDir() + "/drovak' --gallery --headless --script '" +
+                                (dir / "tap_play.script").string() + "' > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    int w = 0, h = 0;
+    EXPECT_FALSE(PngWriter::Read((dir / "gallery-after-tap.png").string(), w, h).empty());
+    EXPECT_EQ(w, 540);
+}
+
+}  // namespace
+}  // namespace Engine
