@@ -42,6 +42,7 @@ void WritePackage(const IoTestFolder& folder, const std::string& root = "") {
         "Names": {"type": "textlist", "items": ["Names_USA", "Names_FRA", "Names_Gone"]},
         "Textures_bg_0": {"type": "sprite", "file": "Textures/bg_0.png", "pivot": [0.5, 0.5]},
         "Textures_bg_9": {"type": "sprite", "file": "Textures/bg_9.png"},
+        "CountryIcons": {"type": "spritelist", "items": ["Textures_bg_0", "Textures_bg_9"]},
         "AudioClips_sfx_pour_1": {"type": "audio", "file": "AudioClips/missing.wav"},
         "Escape": {"type": "text", "file": "../outside.txt"},
         "NoType": {"file": "x.txt"}
@@ -159,6 +160,11 @@ TEST_F(AssetPackageTest, PicturesDecodeHeadlessWithReadablePixels) {
     EXPECT_FLOAT_EQ(sprite->texture->AlphaAt(0, 0), 1.0f);
 
     testing::internal::CaptureStderr();
+    // A list keeps the pictures that load; the damaged one is left out (and logged).
+    auto icons = AssetUtils::LoadAsset<Engine::SpriteList>("CountryIcons");
+    ASSERT_TRUE(icons);
+    ASSERT_EQ(icons->list.size(), 1u);
+    EXPECT_EQ(icons->list[0], sprite);
     EXPECT_FALSE(AssetUtils::LoadAsset<Engine::Sprite>("Textures_bg_9"));      // truncated PNG
     EXPECT_FALSE(AssetUtils::LoadAsset<Engine::Sprite>("Languages_English"));  // not a picture
     const std::string log = testing::internal::GetCapturedStderr();
