@@ -78,6 +78,7 @@ TEST_F(ScenarioTest, TapsWaitsAndDumpsTheVisibleScene) {
                               "expect StartScreen/Panel active\n"
                               "expect StartScreen/PlayButton/Label text Play\n"
                               "tap 540 1260\n"
+                              "waitfor StartScreen/Panel inactive 1\n"
                               "wait 3 frames\n"
                               "dump closed.json\n"
                               "print done\n");
@@ -109,6 +110,8 @@ TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
         {"wait 2 frames\ntap StartScreen/Nowhere\nprint never\n", "bad.txt:2: tap: no object 'StartScreen/Nowhere'"},
         {"tap 2000 10\n", "bad.txt:1: tap: the position lies outside the 1080 x 1920 screen"},
         {"expect StartScreen/Panel active\n", "bad.txt:1: expect: 'StartScreen/Panel' is not active"},
+        {"wait 1 frame\nwaitfor StartScreen/Panel active 0.5\n",
+         "bad.txt:2: waitfor: 'StartScreen/Panel' did not become active"},
         {"expect StartScreen/Title text \"Hello there\"\n",
          "bad.txt:1: expect: 'StartScreen/Title' shows \"Drovak\", not \"Hello there\""},
     };

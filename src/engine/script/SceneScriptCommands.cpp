@@ -120,9 +120,42 @@ ScriptStep RunExpect(const ScriptLine& line) {
     return ScriptStep::Failure("expect: '" + path + "' has no text");
 }
 
+// "waitfor PATH active|inactive|missing [SECONDS]": frames pass until the scene is so (an animation of
+// unknown length has ended), or the run fails after the time-out (10 s by default).
+bool SceneIs(const std::string& path, const std::string& state) {
+    Scene* scene = Scene::Current();
+    Object* object = scene ? scene->Find(path) : nullptr;
+    if (state == "missing") return object == nullptr;
+    if (!object) return false;
+    return object->ActiveInHierarchy() == (state == "active");
+}
+
+std::string CheckWaitFor(const ScriptLine& line) {
+    float seconds = 0;
+    if ((line.args.size() == 2 || line.args.size() == 3) &&
+        (line.args[1] == "active" || line.args[1] == "inactive" || line.args[1] == "missing") &&
+        (line.args.size() == 2 || (ParseCoordinate(line.args[2], seconds) && seconds > 0)))
+        return {};
+    return "a path, active, inactive or missing, and an optional time-out in seconds expected";
+}
+
+ScriptStep WaitForStep(ScriptHost& host, std::string path, std::string state, double deadline) {
+    if (SceneIs(path, state)) return ScriptStep::Next();
+    if (host.Seconds() >= deadline) return ScriptStep::Failure("waitfor: '" + path + "' did not become " + state);
+    return ScriptStep::Frames(1, [&host, path, state, deadline] { return WaitForStep(host, path, state, deadline); });
+}
+
 }  // namespace
 
 void RegisterSceneScriptCommands() {
+    ScriptCommands::Register("waitfor", {"waitfor PATH active|inactive|missing [SECONDS]", CheckWaitFor,
+                                         [](ScriptContext& context) {
+                                             const auto& args = context.line.args;
+                                             float timeout = 10.0f;
+                                             if (args.size() == 3) ParseCoordinate(args[2], timeout);
+                                             return WaitForStep(context.host, args[0], args[1],
+                                                                context.host.Seconds() + timeout);
+                                         }});
     ScriptCommands::Register("drag", {"drag X1 Y1 X2 Y2 [SECONDS]",
                                       [](const ScriptLine& line) -> std::string {
                                           Drag drag;
