@@ -1,5 +1,7 @@
 #include "engine/render/QuadBatcher.h"
 
+#include <cstring>
+
 namespace Engine {
 
 void QuadBatcher::Add(const DrawState& state, const QuadVertex* corners) {
@@ -29,8 +31,39 @@ void QuadBatcher::AddRect(const DrawState& state, const glm::vec2& min, const gl
 
 void QuadBatcher::Flush() {
     if (vertices_.empty()) return;
-    device_.DrawQuads(state_, vertices_.data(), static_cast<int>(vertices_.size() / 4));
+    if (recording_) {
+        // Reuse the recording's buffers from frame to frame, so recording allocates nothing.
+        if (recorded_ == recording_->size()) recording_->emplace_back();
+        Batch& b = (*recording_)[recorded_++];
+        b.state = state_;
+        b.vertices.assign(vertices_.begin(), vertices_.end());
+    } else {
+        device_.DrawQuads(state_, vertices_.data(), static_cast<int>(vertices_.size() / 4));
+    }
     vertices_.clear();
+}
+
+bool QuadBatcher::Batch::operator==(const Batch& other) const {
+    return state == other.state && vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(QuadVertex)) == 0;
+}
+
+void QuadBatcher::BeginRecording(Recording& out) {
+    Flush();
+    recording_ = &out;
+    recorded_ = 0;
+}
+
+void QuadBatcher::EndRecording() {
+    Flush();
+    if (recording_) recording_->resize(recorded_);
+    recording_ = nullptr;
+}
+
+void QuadBatcher::Replay(const Recording& recording) {
+    Flush();
+    for (const Batch& b : recording)
+        device_.DrawQuads(b.state, b.vertices.data(), static_cast<int>(b.vertices.size() / 4));
 }
 
 }  // namespace Engine

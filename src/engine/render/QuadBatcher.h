@@ -10,6 +10,14 @@ namespace Engine {
 
 class QuadBatcher {
 public:
+    // One draw call's worth: a state and its quads' corners.
+    struct Batch {
+        DrawState state;
+        std::vector<QuadVertex> vertices;
+        bool operator==(const Batch& other) const;
+    };
+    using Recording = std::vector<Batch>;
+
     explicit QuadBatcher(RenderDevice& device) : device_(device) { vertices_.reserve(4096); }
 
     // Queue one quad (four corners: top-left, top-right, bottom-right, bottom-left).
@@ -21,7 +29,16 @@ public:
     void Flush();
     RenderDevice& Device() { return device_; }
 
+    // While recording, flushed batches are kept in out (cleared first) instead of drawn, so a frame
+    // can be compared with the previous one before anything reaches the device.
+    void BeginRecording(Recording& out);
+    void EndRecording();
+    // Draw a recording.
+    void Replay(const Recording& recording);
+
 private:
+    Recording* recording_ = nullptr;
+    size_t recorded_ = 0;
     RenderDevice& device_;
     DrawState state_{};
     std::vector<QuadVertex> vertices_;

@@ -23,6 +23,9 @@ struct QuadVertex {
     glm::vec4 uv2{0.0f};                // extra channel 2 (shader data written by mesh steps)
 };
 
+// Frames are compared byte for byte, so the vertex must have no padding.
+static_assert(sizeof(QuadVertex) == 52, "QuadVertex must stay tightly packed");
+
 enum class TextureFormat : std::uint8_t { Rgba8, Alpha8 };
 
 struct TextureOptions {

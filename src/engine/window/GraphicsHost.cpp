@@ -62,10 +62,25 @@ GraphicsHost::~GraphicsHost() {
 void GraphicsHost::DrawFrame() {
     if (!session_.Draws()) return;
     Renderer& renderer = Renderer::I();
+    // The scene is walked into a recording first: a frame identical to the last one (a screen waiting
+    // for a tap) is not drawn again, which spares the software rasteriser almost all its work.
+    QuadBatcher& batch = renderer.Batch();
+    batch.BeginRecording(frame_);
+    SceneRenderer(batch).Draw(scene_);
+    batch.EndRecording();
+    bool animated = false;  // shaders that move with time alone
+    for (const auto& b : frame_)
+        animated = animated || (b.state.shader == ShaderKind::LiquidSurface && b.state.params[0].x > 0.0f);
+    if (!forceDraw_ && !animated && !renderer.ScreenshotPending() && frame_ == previous_) {
+        ++framesUnchanged_;
+        return;
+    }
+    forceDraw_ = false;
     renderer.BeginFrame(session_.Fit(), clear_, static_cast<float>(Time::RealtimeSinceStartup()));
-    SceneRenderer(renderer.Batch()).Draw(scene_);
+    batch.Replay(frame_);
     renderer.EndFrame();
     if (Window* w = session_.GetWindow()) w->Present();
+    previous_.swap(frame_);
     ++framesDrawn_;
 }
 
@@ -101,6 +116,7 @@ void GraphicsHost::OnTextInput(std::string_view text) { InputSystem::Of(scene_).
 void GraphicsHost::OnFocus(bool focused) { scene_.SetFocus(focused); }
 
 void GraphicsHost::OnResize(int width, int height) {
+    forceDraw_ = true;
     Camera::SetWindowSize({static_cast<float>(width), static_cast<float>(height)});
 }
 

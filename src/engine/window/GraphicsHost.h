@@ -4,6 +4,7 @@
 // in the draw phase it draws the scene's UI and presents the frame; at the frame's end it moves the
 // silent audio clock on. A headless session draws nothing but keeps the same phases.
 #include "engine/core/Color.h"
+#include "engine/render/QuadBatcher.h"
 #include "engine/window/GraphicsSession.h"
 
 #include <string>
@@ -26,8 +27,9 @@ public:
     // Draw the current state once more and write it as a PNG (the end-of-run screenshot). False when
     // nothing is drawn (headless) or the file cannot be written.
     bool WriteScreenshot(const std::string& path);
-    // Frames drawn so far, and the draw calls of the last one.
+    // Frames drawn so far, and frames left as they were because nothing on screen changed.
     long FramesDrawn() const { return framesDrawn_; }
+    long FramesUnchanged() const { return framesUnchanged_; }
 
 private:
     void DrawFrame();
@@ -39,6 +41,7 @@ private:
     void OnTextInput(std::string_view text) override;
     void OnFocus(bool focused) override;
     void OnResize(int width, int height) override;
+    void OnExposed() override { forceDraw_ = true; }
     void OnQuit() override { quit_ = true; }
 
     Scene& scene_;
@@ -47,6 +50,9 @@ private:
     bool quit_ = false;
     bool typing_ = false;
     long framesDrawn_ = 0;
+    long framesUnchanged_ = 0;
+    bool forceDraw_ = true;
+    QuadBatcher::Recording frame_, previous_;
     Color clear_ = Colors::FromHex(0x141833ff);
 };
 

@@ -129,6 +129,8 @@ bool Window::PollEvents(WindowEvents& events) {
                         events.OnResize(d.x, d.y);
                         break;
                     }
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESTORED: events.OnExposed(); break;
                     case SDL_WINDOWEVENT_CLOSE: quit(); break;
                     default: break;
                 }

@@ -25,6 +25,7 @@ public:
     virtual void OnTextInput(std::string_view) {}  // UTF-8 typed text for input fields
     virtual void OnFocus(bool) {}                  // gained (true) or lost (false)
     virtual void OnResize(int, int) {}             // new framebuffer size in pixels
+    virtual void OnExposed() {}                    // the window's picture must be drawn again
     virtual void OnQuit() {}                       // always after a focus loss, so the game saves
 };
 
