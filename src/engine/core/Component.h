@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace Engine {
 
@@ -38,6 +39,10 @@ public:
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
     // After a tree copy: point references into the copied tree at the copies (see CloneMap).
     virtual void RemapReferences(const CloneMap& map) { (void)map; }
+    // Which per-frame calls the type overrides (ENGINE_COMPONENT works it out), so the frame loop
+    // only calls components that do something each frame.
+    enum Callback : std::uint8_t { kUpdate = 1, kLateUpdate = 2 };
+    virtual std::uint8_t Callbacks() const { return kUpdate | kLateUpdate; }
 
     Object& GetObject() const { return *object_; }
     RectTransform& Rect() const;
@@ -82,6 +87,24 @@ protected:
     // The object was moved under another parent.
     virtual void OnTransformParentChanged() {}
 
+    // The per-frame calls T overrides. Asked from here, a call T inherits from Component is visible;
+    // an override hidden from us (private higher up) counts as present, so nothing is ever skipped wrongly.
+    template <class T>
+    static constexpr std::uint8_t CallbacksOf() {
+        std::uint8_t mask = 0;
+        if constexpr (requires { &T::Update; }) {
+            if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kUpdate;
+        } else {
+            mask |= kUpdate;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kLateUpdate;
+        } else {
+            mask |= kLateUpdate;
+        }
+        return mask;
+    }
+
 private:
     friend class Object;
     friend class Scene;
@@ -94,7 +117,9 @@ private:
     bool onEnableCalled_ = false;  // between OnEnable and OnDisable
     bool destroying_ = false;
     bool pendingStart_ = false;
-    int activeIndex_ = -1;  // slot in the scene's list of live components
+    int activeIndex_ = -1;  // slots in the scene's lists of live, updating and late-updating components
+    int updateIndex_ = -1;
+    int lateIndex_ = -1;
 };
 
 }  // namespace Engine
@@ -107,6 +132,7 @@ public:                                                                         
     std::unique_ptr<::Engine::Component> CloneComponent() const override {             \
         return std::make_unique<Type>(*this);                                          \
     }                                                                                  \
+    std::uint8_t Callbacks() const override { return CallbacksOf<Type>(); }             \
                                                                                        \
 public:
 

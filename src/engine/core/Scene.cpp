@@ -52,7 +52,7 @@ const char* FramePhaseName(FramePhase phase) {
 Scene::Scene() {
     LiveScenes().push_back(this);
     CurrentScene() = this;
-    live_.reserve(1024);
+    live_.items.reserve(1024);
 }
 
 Scene::~Scene() {
@@ -99,8 +99,10 @@ void Scene::Awaken(Component& c) {
 
 void Scene::EnableComponent(Component& c) {
     c.onEnableCalled_ = true;
-    c.activeIndex_ = static_cast<int>(live_.size());
-    live_.push_back(&c);
+    live_.Add(&c, c.activeIndex_);
+    const std::uint8_t callbacks = c.Callbacks();
+    if (callbacks & Component::kUpdate) updating_.Add(&c, c.updateIndex_);
+    if (callbacks & Component::kLateUpdate) lateUpdating_.Add(&c, c.lateIndex_);
     if (!c.started_ && !c.pendingStart_) {
         c.pendingStart_ = true;
         pendingStart_.push_back(&c);
@@ -110,11 +112,9 @@ void Scene::EnableComponent(Component& c) {
 
 void Scene::DisableComponent(Component& c) {
     c.onEnableCalled_ = false;
-    if (c.activeIndex_ >= 0) {
-        live_[static_cast<std::size_t>(c.activeIndex_)] = nullptr;
-        c.activeIndex_ = -1;
-        ++liveHoles_;
-    }
+    live_.Remove(c.activeIndex_);
+    updating_.Remove(c.updateIndex_);
+    lateUpdating_.Remove(c.lateIndex_);
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -195,16 +195,34 @@ void Scene::ProcessDestroys() {
     }
 }
 
-void Scene::CompactLive() {
-    if (liveHoles_ == 0) return;
+void Scene::LiveList::Add(Component* c, int& index) {
+    index = static_cast<int>(items.size());
+    items.push_back(c);
+}
+
+void Scene::LiveList::Remove(int& index) {
+    if (index < 0) return;
+    items[static_cast<std::size_t>(index)] = nullptr;
+    index = -1;
+    ++holes;
+}
+
+void Scene::LiveList::Compact(int Component::*index) {
+    if (holes == 0) return;
     std::size_t write = 0;
-    for (Component* c : live_) {
+    for (Component* c : items) {
         if (!c) continue;
-        c->activeIndex_ = static_cast<int>(write);
-        live_[write++] = c;
+        c->*index = static_cast<int>(write);
+        items[write++] = c;
     }
-    live_.resize(write);
-    liveHoles_ = 0;
+    items.resize(write);
+    holes = 0;
+}
+
+void Scene::CompactLive() {
+    live_.Compact(&Component::activeIndex_);
+    updating_.Compact(&Component::updateIndex_);
+    lateUpdating_.Compact(&Component::lateIndex_);
 }
 
 void Scene::RunStarts() {
@@ -228,9 +246,9 @@ void Scene::RunStarts() {
 
 void Scene::SetFocus(bool focused) {
     focused_ = focused;
-    const std::size_t count = live_.size();
+    const std::size_t count = live_.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+        Component* c = live_.items[i];
         if (c && !c->destroying_) Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
     }
 }
@@ -300,9 +318,9 @@ void Scene::Step(float realDelta) {
     phase_ = FramePhase::Update;
     RunStarts();
     {
-        const std::size_t count = live_.size();
+        const std::size_t count = updating_.items.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Component* c = live_[i];
+            Component* c = updating_.items[i];
             if (c && c->started_ && !c->destroying_) Guarded(*c, "Update", [&] { c->Update(); });
         }
     }
@@ -317,9 +335,9 @@ void Scene::Step(float realDelta) {
 
     phase_ = FramePhase::LateUpdate;
     {
-        const std::size_t count = live_.size();
+        const std::size_t count = lateUpdating_.items.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Component* c = live_[i];
+            Component* c = lateUpdating_.items[i];
             if (c && c->started_ && !c->destroying_) Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
         }
     }

@@ -119,8 +119,18 @@ private:
     FrameClock clock_;
     RoutineScheduler routines_;
     std::vector<Object*> roots_;
-    std::vector<Component*> live_;  // enabled components of active objects, in enable order
-    int liveHoles_ = 0;
+    // Enabled components of active objects in enable order: all of them, and those with per-frame calls.
+    // Disabling leaves a hole that the end of the frame closes.
+    struct LiveList {
+        std::vector<Component*> items;
+        int holes = 0;
+        void Add(Component* c, int& index);
+        void Remove(int& index);
+        void Compact(int Component::*index);
+    };
+    LiveList live_;
+    LiveList updating_;
+    LiveList lateUpdating_;
     std::vector<Component*> pendingStart_;
     std::vector<Object*> destroyObjects_;
     std::vector<std::pair<Component*, std::uint64_t>> destroyComponents_;  // with lifetime tokens
