@@ -24,10 +24,12 @@ protected:
             {"dir": "levels", "prefix": "Levels", "type": "text"},
             {"dir": "ui", "prefix": "UI", "type": "template"},
             {"dir": "icons", "prefix": "Icons", "sprite": {"pivot": [0.5, 0]}},
+            {"dir": "uipanels", "prefix": "UIPanels", "type": "template", "separator": "/"},
             {"dir": "names", "prefix": "Names", "type": "text", "list": {"location": "Names", "type": "textlist"}}]})");
         Write("assets/levels/Level_12.txt", "QUJD");
         Write("assets/levels/C_Level_3.txt", "REVG");
         Write("assets/ui/GameUIForm.json", R"({"name": "GameUIForm"})");
+        Write("assets/uipanels/SettingPanel.json", R"({"name": "SettingPanel"})");
         Write("assets/icons/undo.svg",
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
         Write("assets/icons/undo.svg.meta", R"({"width": 120, "height": 80, "border": [4, 4, 4, 4]})");
@@ -81,6 +83,7 @@ TEST_F(BakeTest, MakesThePackageAndRedoesOnlyWhatChanged) {
     EXPECT_EQ(assets["Levels_Level_12"], nlohmann::json({{"type", "text"}, {"name", "Level_12"}, {"file", "Levels/Level_12.txt"}}));
     EXPECT_EQ(assets["Levels_C_Level_3"]["file"], "Levels/C_Level_3.txt");
     EXPECT_EQ(assets["UI_GameUIForm"]["type"], "template");
+    EXPECT_EQ(assets["UIPanels/SettingPanel"]["file"], "UIPanels/SettingPanel.json");
     EXPECT_EQ(assets["Names"], nlohmann::json({{"type", "textlist"}, {"items", {"Names_USA"}}}));
     EXPECT_FALSE(assets.contains("Names_README"));
     // Sprites: reference-pixel sizes at the package's scale, pivot from the group, border from the sidecar.

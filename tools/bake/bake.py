@@ -122,7 +122,9 @@ class Baker:
                     # becomes PipePackages_pipepackage_0_front.
                     rel_dir = os.path.relpath(root, folder)
                     inner = stem if rel_dir == "." else rel_dir.replace(os.sep, "_") + "_" + stem
-                    location = f"{prefix}_{inner}" if prefix else inner
+                    # Most names join with "_" ("Levels_Level_12"); a few use a path ("UIPanels/Name").
+                    separator = group.get("separator", "_")
+                    location = f"{prefix}{separator}{inner}" if prefix else inner
                     self.plan_file(os.path.join(root, name), location, stem, ext, group)
                     members.append(location)
             if "list" in group:
