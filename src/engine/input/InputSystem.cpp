@@ -74,6 +74,9 @@ void InputSystem::Tap(glm::vec2 position, int pointerId) {
     PointerDown(position, pointerId);
     PointerUp(position, pointerId);
 }
+void InputSystem::Wheel(glm::vec2 position, glm::vec2 delta) {
+    queue_.push_back({Queued::Kind::Wheel, {PointerEvent::Type::Move, 0, position}, Key::Unknown, {}, delta});
+}
 void InputSystem::KeyDown(Key key) { queue_.push_back({Queued::Kind::KeyDown, {}, key, {}}); }
 void InputSystem::KeyUp(Key key) { queue_.push_back({Queued::Kind::KeyUp, {}, key, {}}); }
 void InputSystem::TextInput(std::string utf8) { queue_.push_back({Queued::Kind::Text, {}, Key::Unknown, std::move(utf8)}); }
@@ -149,6 +152,19 @@ void InputSystem::Dispatch() {
                 const auto k = static_cast<std::size_t>(q.key);
                 keyHeld_[k] = false;
                 keyUp_[k] = true;
+                break;
+            }
+            case Queued::Kind::Wheel: {
+                if (!pointerEnabled_) break;
+                RaycastResult hit;
+                Object* target = UIRaycaster::RaycastTop(scene_, q.pointer.position, hit) ? hit.object : nullptr;
+                if (Object* handler = FindHandlerObject<IScrollHandler>(target)) {
+                    PointerEventData data;
+                    data.position = q.pointer.position;
+                    data.worldPosition = Camera::ReferenceToWorld(q.pointer.position);
+                    data.hit = target;
+                    Send<IScrollHandler>(handler, [&](IScrollHandler& h) { h.OnScroll(data, q.wheel); });
+                }
                 break;
             }
             case Queued::Kind::Text:

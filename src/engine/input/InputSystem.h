@@ -46,6 +46,8 @@ public:
     void PointerUp(glm::vec2 position, int pointerId = 0);
     // Down and up at one place, routed in the same frame.
     void Tap(glm::vec2 position, int pointerId = 0);
+    // The mouse wheel at a position (wheel steps; y > 0 is away from the user).
+    void Wheel(glm::vec2 position, glm::vec2 delta);
     void KeyDown(Key key);
     void KeyUp(Key key);
     // Typed text (UTF-8) for the selected text field.
@@ -84,10 +86,11 @@ public:
 
 private:
     struct Queued {
-        enum class Kind { Pointer, KeyDown, KeyUp, Text } kind;
+        enum class Kind { Pointer, KeyDown, KeyUp, Text, Wheel } kind;
         PointerEvent pointer;
         Key key = Key::Unknown;
         std::string text;
+        glm::vec2 wheel{0.0f};
     };
     struct PointerState {
         PointerEventData data;

@@ -46,6 +46,14 @@ public:
     virtual void OnEndDrag(PointerEventData& event) = 0;
 };
 
+// The mouse wheel over the object (delta in wheel steps: y > 0 scrolls the content down into view
+// from above, as wheels do).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& event, glm::vec2 delta) = 0;
+};
+
 // Keyboard focus for text fields: the selected object gets typed text and editing keys.
 class ISelectHandler {
 public:

@@ -80,6 +80,8 @@ glm::vec2 ScrollRect::Offset(glm::vec2 delta) const {
         const float min = b.min[axis] + delta[axis], max = b.max[axis] + delta[axis];
         if (min > viewRect.Min()[axis]) offset[axis] = viewRect.Min()[axis] - min;
         else if (max < viewRect.Max()[axis]) offset[axis] = viewRect.Max()[axis] - max;
+        // Rounding through the world transforms leaves specks; they are not worth a spring.
+        if (std::abs(offset[axis]) < 0.01f) offset[axis] = 0.0f;
     }
     return offset;
 }
@@ -121,6 +123,18 @@ void ScrollRect::OnDrag(PointerEventData& event) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::OnScroll(PointerEventData&, glm::vec2 delta) {
+    Object* c = content.Get();
+    if (!IsActiveAndEnabled() || !c) return;
+    // Wheel up shows what is above: the content moves down. A wheel on a horizontal-only view scrolls it.
+    glm::vec2 step{delta.x, -delta.y};
+    if (!vertical && horizontal && step.x == 0.0f) step.x = step.y;
+    glm::vec2 position = c->Rect().AnchoredPosition() + step * scrollSensitivity;
+    if (movementType != MovementType::Unrestricted) position += Offset(position - c->Rect().AnchoredPosition());
+    velocity_ = glm::vec2(0.0f);
+    SetContentPosition(position);
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // ScrollRect: a scroll view. Dragging moves the content rectangle inside the viewport; on release it
 // keeps moving with the drag's velocity, slowing down by the deceleration rate per second, and an
-// elastic view springs back when pulled past its ends. normalizedPosition is 0..1 (0 = bottom/left).
+// elastic view springs back when pulled past its ends; the mouse wheel scrolls it too (never past the
+// ends). normalizedPosition is 0..1 (0 = bottom/left).
 #include "engine/core/Event.h"
 #include "engine/core/Component.h"
 #include "engine/input/PointerHandlers.h"
@@ -10,7 +11,11 @@
 
 namespace Engine {
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
     ENGINE_COMPONENT(ScrollRect)
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -23,6 +28,7 @@ public:
     float elasticity = 0.1f;        // seconds the spring takes, about
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second
+    float scrollSensitivity = 60.0f;  // units per wheel step
     Event<glm::vec2> onValueChanged;  // normalized position
 
     glm::vec2 Velocity() const { return velocity_; }
@@ -37,6 +43,7 @@ public:
     void OnBeginDrag(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
+    void OnScroll(PointerEventData& event, glm::vec2 delta) override;
     void RemapReferences(const CloneMap& map) override;
 
 protected:

@@ -83,4 +83,17 @@ TEST(ScrollRectTest, ClampedViewsStopAtTheEndsAndNormalizedPositionsMapTheRange)
     EXPECT_FLOAT_EQ(w.Y(), 600.0f);
 }
 
+TEST(ScrollRectTest, TheWheelScrollsWithinTheEnds) {
+    ScrollWorld w;
+    w.Input().Wheel({540, 960}, {0, -2});  // towards the user: further down the column
+    w.scene.Step();
+    EXPECT_NEAR(w.Y(), 120.0f, 1e-3);
+    w.Input().Wheel({540, 960}, {0, 5});
+    w.scene.Step();
+    EXPECT_NEAR(w.Y(), 0.0f, 1e-3);  // stops at the top
+    w.Input().Wheel({540, 400}, {0, -2});  // outside the view: nothing
+    w.scene.Step();
+    EXPECT_NEAR(w.Y(), 0.0f, 1e-3);
+}
+
 }  // namespace
