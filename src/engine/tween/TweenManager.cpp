@@ -46,8 +46,9 @@ double WrapHalfTurn(double degrees) {
 }  // namespace
 
 TweenManager& TweenManager::Instance() {
-    static TweenManager manager;
-    return manager;
+    // Never destroyed: scenes and components torn down at exit may still kill their tweens.
+    static TweenManager* manager = new TweenManager();
+    return *manager;
 }
 
 void TweenManager::Log(const char* message) { Engine::Log::Warning("Tween: {}", message); }
