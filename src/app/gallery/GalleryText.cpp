@@ -6,6 +6,7 @@
 #include "engine/render/TextOutlineMesh.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Text.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 
@@ -93,11 +94,16 @@ void GalleryText::Build(Object* root) {
     auto* back = names->AddComponent<Engine::Image>();
     back->SetColor(Engine::Colors::FromHex(0x0d1030a0));
     back->SetRaycastTarget(false);
-    for (int i = 0; i < 39; ++i) {
-        const int column = i % 4, row = i / 4;
-        Label("Language" + std::to_string(i), names, {-390.0f + 260.0f * column, 190.0f - 42.0f * row}, {250, 42},
-              kLanguageNames[i], 30, Engine::Colors::FromHex(0xe8ecffff));
-    }
+    // A grid layout places them: four columns of 250 x 42 from the top-left.
+    auto* grid = names->AddComponent<Engine::GridLayoutGroup>();
+    grid->cellSize = {250.0f, 42.0f};
+    grid->spacing = {10.0f, 0.0f};
+    grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    grid->SetPadding({5.0f, 5.0f, 11.0f, 11.0f});
+    for (int i = 0; i < 39; ++i)
+        Label("Language" + std::to_string(i), names, {0, 0}, {250, 42}, kLanguageNames[i], 30,
+              Engine::Colors::FromHex(0xe8ecffff));
 }
 
 }  // namespace Drovak
