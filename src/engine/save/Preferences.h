@@ -1,6 +1,6 @@
 #pragma once
 // Preferences: the engine's small persistent integer settings ("FirstLaunch", "HasRating"), kept in
-// memory and written to Preferences.json in the data folder only on Flush, like the phone engine's
+// memory and written to Preferences.json in the data folder only on Flush, like a phone app's
 // key-value store. A damaged file is set aside and reads as empty.
 #include <filesystem>
 #include <map>
