@@ -1,0 +1,71 @@
+#include "data/DataManager.h"
+
+#include "engine/assets/AssetUtils.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/save/Preferences.h"
+#include "puzzle/level/LevelFile.h"
+
+namespace Tarnwick::Manager {
+
+void DataManager::GetAwake() {
+    SaveHandler = Handler::SaveHandler{};
+    UserData = ReadData<Data::UserData>();
+    SettingsData = ReadData<Data::SettingsData>();
+    ShopData = ReadData<Data::ShopData>();
+    DailyChallengeData = ReadData<Data::DailyChallengeData>();
+    RankData = ReadData<Data::RankData>();
+    DateData = ReadData<Data::DateData>();
+    SaveHandler.NormalSave = ReadData<Data::NormalSave>();
+    SaveHandler.DailyChallengeSave = ReadData<Data::DailyChallengeSave>();
+
+    Engine::Preferences& preferences = Engine::Preferences::Default();
+    FirstLaunch = preferences.GetInt("FirstLaunch", 0) == 0;
+    preferences.SetInt("FirstLaunch", 1);
+    preferences.Flush();
+}
+
+void DataManager::OnApplicationFocus(bool focused) {
+    if (!focused) SaveAll();
+}
+
+void DataManager::SaveAll() {
+    if (!CanSave) return;
+    SaveData(SettingsData);
+    SaveData(UserData);
+    SaveData(ShopData);
+    SaveData(DailyChallengeData);
+    SaveData(RankData);
+    SaveData(DateData);
+    SaveHandler.Save();
+}
+
+bool DataManager::DotCanShow() const {
+    const Data::DcDayData* today = DailyChallengeData.TodayData;
+    return today != nullptr && today->passed == 0 && UserData.level > 10 &&
+           DailyChallengeData.lastEnterTime < Engine::DateTime::Today().Ticks();
+}
+
+LevelReadResult DataManager::ReadLevel(int level) {
+    return ReadLevelAt(Utility::LevelFile::NumberedLocation(level));
+}
+
+LevelReadResult DataManager::ReadDailyChallengeLevel(int level) {
+    return ReadLevelAt(Utility::LevelFile::DailyLocation(level));
+}
+
+LevelReadResult DataManager::ReadLevelAt(const std::string& location) {
+    const auto asset = Engine::AssetUtils::LoadAsset<Engine::TextAsset>(location);
+    if (!asset) return LevelReadResult::Missing;
+    ::LevelData level;
+    std::string error;
+    if (!Utility::LevelFile::TryRead(asset->text, level, error)) {
+        Engine::Log::Error("[level] {} cannot be read: {}", location, error);
+        return LevelReadResult::Damaged;
+    }
+    LevelData = std::move(level);
+    return LevelReadResult::Loaded;
+}
+
+}  // namespace Tarnwick::Manager

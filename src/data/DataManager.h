@@ -1,0 +1,111 @@
+#pragma once
+// DataManager: owns every saved record and the level being played. It reads the records once when it
+// is made, at the start of start-up; other parts change them in memory and the whole set is written
+// when the app loses focus (with the unfinished board). A record whose file is missing starts from its
+// defaults; a damaged one is kept aside by the save store, logged, and starts from its defaults too,
+// leaving the other records as they were.
+#include <memory>
+#include <string>
+
+#include "data/LevelReadResult.h"
+#include "data/experiment/Exp10200.h"
+#include "data/handler/SaveHandler.h"
+#include "data/records/DailyChallengeData.h"
+#include "data/records/DateData.h"
+#include "data/records/RankData.h"
+#include "data/records/SettingsData.h"
+#include "data/records/ShopData.h"
+#include "data/records/UserData.h"
+#include "engine/save/SaveStore.h"
+#include "puzzle/level/LevelData.h"
+#include "ui/common/MonoSingleton.h"
+
+namespace Tarnwick::Manager {
+
+class DataManager : public Quillon::Common::MonoSingleton<DataManager> {
+    ENGINE_COMPONENT(DataManager)
+
+public:
+    Data::UserData UserData;
+    Data::SettingsData SettingsData;
+    Data::ShopData ShopData;
+    Data::DailyChallengeData DailyChallengeData;
+    Data::RankData RankData;
+    Data::DateData DateData;
+    // Absent until the experiments assign or read it; shared with the experiments' own holder.
+    std::shared_ptr<Experiment::Exps::Exp10200> Exp10200;
+    // The level being played; never stored.
+    ::LevelData LevelData;
+    Handler::SaveHandler SaveHandler;
+    // Only the developer panel's clear data turns saving off, for the rest of the run.
+    bool CanSave = true;
+    // This is the first start of the app on this device.
+    bool FirstLaunch = false;
+
+    // T's stored record, or a new T with its defaults when there is none (or it was damaged).
+    template <class T>
+    static T ReadData();
+    // Replaces T's stored record; a missing record stores nothing.
+    template <class T>
+    static void SaveData(const T& data);
+    template <class T>
+    static void SaveData(const T* data);
+    // Whether T's file exists.
+    template <class T>
+    static bool CheckData();
+    // T's file name.
+    template <class T>
+    static std::string TypePath();
+
+    // Whether the daily challenge button shows its dot: today's record exists and is not won, the
+    // challenge is open (level above 10), and the calendar has not been opened today.
+    bool DotCanShow() const;
+
+    // Reads numbered level `level` (1-based) into LevelData.
+    LevelReadResult ReadLevel(int level);
+    // Reads the daily challenge of day of the year `level` (1..366) into LevelData.
+    LevelReadResult ReadDailyChallengeLevel(int level);
+
+    // Stores the six player records in order, then the unfinished board (when saving is on).
+    void SaveAll();
+
+protected:
+    void GetAwake() override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    LevelReadResult ReadLevelAt(const std::string& location);
+};
+
+template <class T>
+T DataManager::ReadData() {
+    const std::string name(T::kRecordName);
+    Engine::SaveStore& store = Engine::SaveStore::Default();
+    if (!store.Exists(name)) return T{};
+    if (auto record = store.template Load<T>(name)) return std::move(*record);
+    // The store moved an unreadable file aside itself; a readable one without the record is just as lost.
+    if (store.Exists(name)) store.SetAside(name, "no " + name + " in it");
+    return T{};
+}
+
+template <class T>
+void DataManager::SaveData(const T& data) {
+    Engine::SaveStore::Default().Save(std::string(T::kRecordName), data);
+}
+
+template <class T>
+void DataManager::SaveData(const T* data) {
+    if (data != nullptr) SaveData(*data);
+}
+
+template <class T>
+bool DataManager::CheckData() {
+    return Engine::SaveStore::Default().Exists(std::string(T::kRecordName));
+}
+
+template <class T>
+std::string DataManager::TypePath() {
+    return Engine::SaveStore::Default().PathOf(std::string(T::kRecordName)).filename().string();
+}
+
+}  // namespace Tarnwick::Manager

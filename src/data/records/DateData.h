@@ -1,0 +1,22 @@
+#pragma once
+// DateData: the midnight (in ticks) of the day the app was last started; 0 before the first start, so
+// the first start is always a new day.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string_view>
+
+namespace Tarnwick::Data {
+
+struct DateData {
+    static constexpr std::string_view kRecordName = "DateData";
+
+    std::int64_t lastTimeLogin = 0;
+
+    bool operator==(const DateData&) const = default;
+};
+
+void to_json(nlohmann::json& out, const DateData& data);
+void from_json(const nlohmann::json& in, DateData& data);
+
+}  // namespace Tarnwick::Data

@@ -1,0 +1,18 @@
+#include "data/records/DcDayData.h"
+
+#include "data/records/RecordJson.h"
+
+namespace Tarnwick::Data {
+
+void to_json(nlohmann::json& out, const DcDayData& data) {
+    out = {{"passed", data.passed}, {"unlocked", data.unlocked}, {"crown", data.crown}};
+}
+
+void from_json(const nlohmann::json& in, DcDayData& data) {
+    RecordJson::RequireObject(in, "DcDayData");
+    RecordJson::Read(in, "passed", data.passed);
+    RecordJson::Read(in, "unlocked", data.unlocked);
+    RecordJson::Read(in, "crown", data.crown);
+}
+
+}  // namespace Tarnwick::Data

@@ -1,0 +1,18 @@
+#include "data/records/SettingsData.h"
+
+#include "data/records/RecordJson.h"
+
+namespace Tarnwick::Data {
+
+void to_json(nlohmann::json& out, const SettingsData& data) {
+    out = {{"sound", data.sound}, {"vibration", data.vibration}, {"currentLanguage", data.currentLanguage}};
+}
+
+void from_json(const nlohmann::json& in, SettingsData& data) {
+    RecordJson::RequireObject(in, SettingsData::kRecordName);
+    RecordJson::Read(in, "sound", data.sound);
+    RecordJson::Read(in, "vibration", data.vibration);
+    RecordJson::Read(in, "currentLanguage", data.currentLanguage);
+}
+
+}  // namespace Tarnwick::Data
