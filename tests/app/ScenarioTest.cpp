@@ -94,6 +94,7 @@ TEST_F(ScenarioTest, TapsWaitsAndDumpsTheVisibleScene) {
     // The button is 520 x 160 reference pixels, 300 below the centre of the 1080 x 1920 screen.
     EXPECT_EQ((*button)["rect"], nlohmann::json({280, 1180, 520, 160}));
     EXPECT_EQ((*button)["alpha"], 1.0);
+    EXPECT_EQ((*button)["interactable"], true);
     EXPECT_EQ((*FindObject(before, "StartScreen/Panel"))["active"], false);
     EXPECT_EQ((*FindObject(after, "StartScreen/Panel"))["active"], true);
     EXPECT_EQ((*FindObject(closed, "StartScreen/Panel"))["active"], false);

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/TextDisplay.h"
 
 #include <algorithm>
@@ -61,6 +62,8 @@ nlohmann::ordered_json SceneDump::Describe(const Object& object) {
         if (const auto* text = dynamic_cast<const TextDisplay*>(component.get())) entry["text"] = text->DisplayedText();
     }
     if (!components.empty()) entry["components"] = std::move(components);
+    // Controls say whether a tap would reach them (own flag and the canvas groups above).
+    if (const Selectable* control = object.GetComponent<Selectable>()) entry["interactable"] = control->IsInteractable();
     for (const auto& describer : Describers()) describer(object, entry);
     return entry;
 }
