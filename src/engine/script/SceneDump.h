@@ -2,8 +2,8 @@
 // SceneDump: the visible scene as JSON, for scenario scripts and tests: every object whose parents
 // are active, by path, with its own active flag, its world rectangle in reference pixels (x, y from the
 // top-left, width, height), its effective alpha (canvas groups times its graphic's colour), its
-// components, the string of a text element, whether a control is interactable and what describers add. Inactive objects appear without
-// their children.
+// components, the string of a text element, whether a control is interactable and what describers
+// add. Inactive objects appear without their children.
 #include <nlohmann/json.hpp>
 
 #include <array>
