@@ -166,3 +166,33 @@ void BM_RoutineStartFinish(benchmark::State& state) {
 BENCHMARK(BM_RoutineStartFinish);
 
 }  // namespace
+
+#include "engine/ui/UIRaycaster.h"
+#include "engine/ui/UITraversal.h"
+
+namespace {
+
+// What the renderer pays each frame to find what to draw, in order.
+void BM_UiWalk(benchmark::State& state) {
+    BusyScene busy;
+    struct Counter final : Engine::UIVisitor {
+        int graphics = 0;
+        void VisitGraphic(Engine::Graphic&, const Engine::UIDrawContext&) override { ++graphics; }
+    } counter;
+    for (auto _ : state) {
+        counter.graphics = 0;
+        Engine::UITraversal::Walk(busy.scene, counter);
+    }
+    state.counters["graphics"] = counter.graphics;
+}
+BENCHMARK(BM_UiWalk)->Unit(benchmark::kMicrosecond);
+
+// One tap's routing query over the same scene.
+void BM_Raycast(benchmark::State& state) {
+    BusyScene busy;
+    Engine::RaycastResult hit;
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::UIRaycaster::RaycastTop(busy.scene, {540, 960}, hit));
+}
+BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

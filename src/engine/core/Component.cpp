@@ -18,6 +18,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Object::NoteStructureChange();
     if (!object_ || destroying_ || !object_->ActiveInHierarchy()) return;
     Scene& scene = object_->GetScene();
     if (enabled) {

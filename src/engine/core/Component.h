@@ -43,6 +43,9 @@ public:
     // only calls components that do something each frame.
     enum Callback : std::uint8_t { kUpdate = 1, kLateUpdate = 2 };
     virtual std::uint8_t Callbacks() const { return kUpdate | kLateUpdate; }
+    // Bits naming families of components (the UI sets them for graphics, masks, canvases, groups) so
+    // per-frame walks can skip objects without asking each component its type. 0 for most.
+    virtual std::uint32_t KindBits() const { return 0; }
 
     Object& GetObject() const { return *object_; }
     RectTransform& Rect() const;

@@ -11,6 +11,7 @@ namespace Engine {
 Object::Object(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), token_(Lifetime::Acquire()), rect_(*this) {
     ++scene_->objectCount_;
+    ++structureVersion_;
 }
 
 Object::~Object() {
@@ -22,6 +23,7 @@ Object::~Object() {
     components_.clear();
     Lifetime::Release(token_);
     --scene_->objectCount_;
+    ++structureVersion_;
 }
 
 Object* Object::Create(std::string name, Object* parent) {
@@ -84,6 +86,7 @@ Object* Object::Find(std::string_view path) const {
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ++structureVersion_;
     UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
     if (parent_) parent_->NotifyChildrenChanged();
 }
@@ -144,6 +147,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
         worldScale = rect_.LossyScale();
     }
     ++hierarchyVersion_;
+    ++structureVersion_;
     DetachFromParent();
     if (parent) {
         parent_ = parent;
@@ -194,6 +198,8 @@ Component* Object::Attach(std::unique_ptr<Component> component) {
     c->object_ = this;
     c->token_ = Lifetime::Acquire();
     components_.push_back(std::move(component));
+    kindBits_ |= c->KindBits();
+    ++structureVersion_;
     if (activeInHierarchy_) {
         scene_->Awaken(*c);
         // Awake may have deactivated the object or disabled the component.
@@ -209,6 +215,12 @@ void Object::NotifyRectChanged() {
 
 void Object::NotifyChildrenChanged() {
     if (layoutListener_) scene_->NotifyLayout(*this);
+}
+
+void Object::RecomputeKindBits() {
+    ++structureVersion_;
+    kindBits_ = 0;
+    for (const auto& c : components_) kindBits_ |= c->KindBits();
 }
 
 // --- Destruction ---
@@ -245,6 +257,7 @@ Object* Object::CopyTree(const Object& original, Object* parent, CloneMap& map, 
         c->object_ = copy;
         c->token_ = Lifetime::Acquire();
         copy->components_.push_back(std::move(clone));
+        copy->kindBits_ |= c->KindBits();
         map.Add(component.get(), c);
         made.push_back(c);
     }

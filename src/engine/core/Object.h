@@ -83,6 +83,8 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The KindBits of all its components, or-ed (see Component::KindBits).
+    std::uint32_t KindBits() const { return kindBits_; }
 
     // Destroys this object and its children at the end of the frame.
     void Destroy();
@@ -97,6 +99,10 @@ public:
     Scene& GetScene() const { return *scene_; }
     // Raised by every SetParent anywhere, so caches of "what is above me" know to look again.
     static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
+    // Raised when any object is made, freed, activated, deactivated or reparented, or a component is
+    // added, removed, enabled or disabled: caches of "what is in the scene" compare it.
+    static std::uint64_t StructureVersion() { return structureVersion_; }
+    static void NoteStructureChange() { ++structureVersion_; }
     std::uint64_t LifeToken() const { return token_; }
 
     // Layout bookkeeping: a layout controller on this object wants to hear about rectangle changes of
@@ -115,10 +121,12 @@ private:
     void NotifyRectChanged();
     void NotifyChildrenChanged();
     void DetachFromParent();
+    void RecomputeKindBits();
     static Object* CopyTree(const Object& original, Object* parent, CloneMap& map,
                             std::vector<Component*>& made);
 
     static inline std::uint64_t hierarchyVersion_ = 1;
+    static inline std::uint64_t structureVersion_ = 1;
     Scene* scene_;
     std::string name_;
     std::uint64_t token_;
@@ -131,6 +139,7 @@ private:
     bool destroying_ = false;
     bool persistent_ = false;
     bool layoutListener_ = false;
+    std::uint32_t kindBits_ = 0;
 };
 
 }  // namespace Engine

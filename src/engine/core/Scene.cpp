@@ -182,6 +182,7 @@ void Scene::ProcessDestroys() {
             if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
             auto& list = owner->components_;
             list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
+            owner->RecomputeKindBits();
         }
         std::vector<Object*> objects;
         objects.swap(destroyObjects_);

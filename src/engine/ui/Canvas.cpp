@@ -2,17 +2,20 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
+#include "engine/ui/UiKind.h"
 
 namespace Engine {
 
 namespace {
 Canvas* ParentCanvas(const Object& object) {
     for (Object* p = object.Parent(); p; p = p->Parent()) {
-        if (auto* canvas = p->GetComponent<Canvas>(); canvas && canvas->Enabled()) return canvas;
+        if (auto* canvas = UiKind::FindEnabled<Canvas>(*p, UiKind::Canvas)) return canvas;
     }
     return nullptr;
 }
 }  // namespace
+
+std::uint32_t Canvas::KindBits() const { return UiKind::Canvas; }
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas(GetObject()) == nullptr; }
 

@@ -4,6 +4,7 @@
 // screen (1080 x 1920 reference pixels, scaled by 0.01 so one world unit is 100 of them, centred on
 // the world origin). A nested canvas draws with its parent's order unless it overrides sorting.
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 #include <string>
 
@@ -15,7 +16,10 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on) {
+        if (on != overrideSorting_) Object::NoteStructureChange();  // it joins or leaves the sorting canvases
+        overrideSorting_ = on;
+    }
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     // Screen canvases follow the reference screen; off leaves the rectangle where its object puts it
@@ -23,6 +27,7 @@ public:
     bool FitsScreen() const { return fitsScreen_; }
     void SetFitsScreen(bool on);
 
+    std::uint32_t KindBits() const override;
     // No canvas above it.
     bool IsRootCanvas() const;
     // Draws as its own batch: root canvases and nested canvases that override sorting.

@@ -1,10 +1,13 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/UiKind.h"
 
 #include <algorithm>
 
 namespace Engine {
+
+std::uint32_t CanvasGroup::KindBits() const { return UiKind::CanvasGroup; }
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 
@@ -26,6 +29,7 @@ void CanvasGroup::SetIgnoreParentGroups(bool on) {
 CanvasGroup::State CanvasGroup::Resolve(const Object& object) {
     State state;
     for (const Object* node = &object; node; node = node->Parent()) {
+        if (!(node->KindBits() & UiKind::CanvasGroup)) continue;
         bool stop = false;
         for (const auto& component : node->Components()) {
             auto* group = dynamic_cast<const CanvasGroup*>(component.get());

@@ -24,6 +24,7 @@ public:
     // Resolve tells them.
     static std::uint64_t FlagsVersion() { return flagsVersion_; }
 
+    std::uint32_t KindBits() const override;
     // The combined state of every enabled group at or above an object.
     struct State {
         float alpha = 1.0f;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiKind.h"
 
 namespace Engine {
 
@@ -42,6 +43,8 @@ Canvas* Graphic::GetCanvas() const {
     }
     return canvasRef_.Get();
 }
+
+std::uint32_t Graphic::KindBits() const { return UiKind::Graphic; }
 
 void Graphic::SetVerticesDirty() { dirty_ = true; }
 

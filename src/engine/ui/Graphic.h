@@ -46,6 +46,8 @@ public:
     virtual float PreferredWidth() const { return -1.0f; }
     virtual float PreferredHeight() const { return -1.0f; }
 
+    std::uint32_t KindBits() const override;
+
     void SetVerticesDirty();
     bool IsVerticesDirty() const { return dirty_; }
     // The mesh in local units, rebuilt when dirty.

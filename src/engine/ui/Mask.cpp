@@ -2,8 +2,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiKind.h"
 
 namespace Engine {
+
+std::uint32_t Mask::KindBits() const { return UiKind::Mask; }
 
 Graphic* Mask::MaskGraphic() const { return GetObject().GetComponent<Graphic>(); }
 

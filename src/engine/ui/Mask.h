@@ -18,6 +18,7 @@ public:
     void SetAlphaCutoff(float cutoff) { alphaCutoff_ = cutoff; }
     // The graphic whose shape clips (the one on this object), or null.
     Graphic* MaskGraphic() const;
+    std::uint32_t KindBits() const override;
     // Whether a world point passes this mask (inside its rectangle).
     bool Contains(glm::vec3 worldPoint) const;
 

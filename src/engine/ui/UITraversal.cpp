@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/UiKind.h"
 
 #include <algorithm>
 
@@ -15,32 +16,17 @@ namespace {
 
 void FindSortingCanvases(Object& object, std::vector<Canvas*>& out) {
     if (!object.ActiveInHierarchy()) return;
-    for (const auto& component : object.Components()) {
-        auto* canvas = dynamic_cast<Canvas*>(component.get());
-        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsSortingCanvas()) {
-            out.push_back(canvas);
-            break;
-        }
-    }
+    if (auto* canvas = UiKind::FindEnabled<Canvas>(object, UiKind::Canvas); canvas && canvas->IsSortingCanvas())
+        out.push_back(canvas);
     for (Object* child : object.Children()) FindSortingCanvases(*child, out);
 }
 
-// The first enabled component of type T on an object (without the dynamic_cast per component of
-// GetComponent when the object has none of them is not possible; objects carry few components).
-template <class T>
-T* Enabled(const Object& object) {
-    for (const auto& component : object.Components()) {
-        if (auto* found = dynamic_cast<T*>(component.get())) {
-            if (found->Enabled() && !found->IsDestroying()) return found;
-        }
-    }
-    return nullptr;
-}
-
 void ApplyGroup(const Object& object, UIDrawContext& context) {
+    if (!(object.KindBits() & UiKind::CanvasGroup)) return;
     for (const auto& component : object.Components()) {
-        auto* group = dynamic_cast<CanvasGroup*>(component.get());
-        if (!group || !group->Enabled() || group->IsDestroying()) continue;
+        if (!(component->KindBits() & UiKind::CanvasGroup)) continue;
+        auto* group = static_cast<CanvasGroup*>(component.get());
+        if (!group->Enabled() || group->IsDestroying()) continue;
         if (group->IgnoreParentGroups()) {
             context.alpha = group->Alpha();
             context.interactable = group->Interactable();
@@ -56,11 +42,12 @@ void ApplyGroup(const Object& object, UIDrawContext& context) {
 void WalkObject(Object& object, UIDrawContext context, UIVisitor& visitor, bool isRoot) {
     if (!object.ActiveInHierarchy()) return;
     if (!isRoot) {
-        if (auto* canvas = Enabled<Canvas>(object); canvas && canvas->IsSortingCanvas()) return;  // own turn
+        if (auto* canvas = UiKind::FindEnabled<Canvas>(object, UiKind::Canvas); canvas && canvas->IsSortingCanvas())
+            return;  // own turn
     }
     ApplyGroup(object, context);
-    Graphic* graphic = Enabled<Graphic>(object);
-    Mask* mask = Enabled<Mask>(object);
+    Graphic* graphic = UiKind::FindEnabled<Graphic>(object, UiKind::Graphic);
+    Mask* mask = UiKind::FindEnabled<Mask>(object, UiKind::Mask);
     if (mask) {
         visitor.BeginMask(*mask, graphic, context);
         UIDrawContext inner = context;
@@ -76,8 +63,17 @@ void WalkObject(Object& object, UIDrawContext context, UIVisitor& visitor, bool 
 }  // namespace
 
 void UITraversal::SortingCanvases(Scene& scene, std::vector<Canvas*>& out) {
-    out.clear();
-    for (Object* root : scene.Roots()) FindSortingCanvases(*root, out);
+    // Finding them walks the whole scene; the set only changes with the scene's structure.
+    static Scene* cachedScene = nullptr;
+    static std::uint64_t cachedVersion = 0;
+    static std::vector<Canvas*> cached;
+    if (cachedScene != &scene || cachedVersion != Object::StructureVersion()) {
+        cached.clear();
+        for (Object* root : scene.Roots()) FindSortingCanvases(*root, cached);
+        cachedScene = &scene;
+        cachedVersion = Object::StructureVersion();
+    }
+    out.assign(cached.begin(), cached.end());
     std::stable_sort(out.begin(), out.end(),
                      [](Canvas* a, Canvas* b) { return a->EffectiveSortingOrder() < b->EffectiveSortingOrder(); });
 }
@@ -97,7 +93,7 @@ void UITraversal::Walk(Scene& scene, UIVisitor& visitor) {
         for (Object* p = object.Parent(); p; p = p->Parent()) chain.push_back(p);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             ApplyGroup(**it, context);
-            if (Enabled<Mask>(**it)) context.maskDepth += 1;
+            if (UiKind::FindEnabled<Mask>(**it, UiKind::Mask)) context.maskDepth += 1;
         }
         visitor.BeginCanvas(*canvas, context);
         WalkObject(object, context, visitor, true);
