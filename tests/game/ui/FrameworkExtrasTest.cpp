@@ -16,6 +16,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/template/Template.h"
+#include "ui/common/FrameworkComponentReaders.h"
 #include "ui/common/SimpleMono.h"
 #include "ui/extras/ImageFitSplashImage.h"
 #include "ui/extras/SimpleProgressBar.h"
@@ -137,4 +139,26 @@ TEST(ImageFitSplashImage, ScalesByTheLargerAspectOverTheSmaller) {
     EXPECT_FLOAT_EQ(ImageFitSplashImage::CoverScale(0.5625f, 0.45f), 1.25f);
     EXPECT_FLOAT_EQ(ImageFitSplashImage::CoverScale(0.5f, 1.0f), 2.0f);
     EXPECT_FLOAT_EQ(ImageFitSplashImage::CoverScale(0.5f, 0.0f), 1.0f);  // no picture: left alone
+}
+
+TEST(FrameworkComponentReaders, TemplatesWireTheBarsBeforeTheyWake) {
+    Engine::Scene scene;
+    Quillon::Common::FrameworkComponentReaders::Register();
+    const Engine::Template bars(
+        "Test_Bars", nlohmann::ordered_json::parse(R"({
+            "name": "Bars",
+            "children": [
+              {"name": "Simple", "components": {"SimpleProgressBar": {"bar": "Simple/Fill"}},
+               "children": [{"name": "Fill", "rect": {"size": [600, 40]}}]},
+              {"name": "World", "components": {"SpriteProgressBar": {"bar": "World/Fill"}},
+               "children": [{"name": "Fill", "rect": {"scale": [3, 1, 1]}}]}
+            ]})"));
+    Engine::Object* root = bars.Instantiate();
+    auto* simple = root->Find("Simple")->GetComponent<Quillon::UIComponents::SimpleProgressBar>();
+    auto* world = root->Find("World")->GetComponent<Quillon::UIComponents::SpriteProgressBar>();
+    ASSERT_NE(simple, nullptr);
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(simple->bar, &root->Find("Simple/Fill")->Rect());
+    EXPECT_EQ(simple->maxWidth, 600.0f);
+    EXPECT_EQ(world->maxScale, 3.0f);
 }

@@ -1,0 +1,32 @@
+#include "ui/forms/FormHooks.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/AssetUtils.h"
+#include "engine/ui/Sprite.h"
+
+namespace Tarnwick::UI {
+
+std::string FormHooks::GetText(const std::string& key) { return getText ? getText(key) : key; }
+
+std::shared_ptr<Engine::Sprite> FormHooks::GetBackgroundSprite(int id) {
+    if (getBackgroundSprite) return getBackgroundSprite(id);
+    return Engine::AssetUtils::LoadAsset<Engine::Sprite>(fmt::format("Textures_bg_{}", id));
+}
+
+bool FormHooks::IsDailyChallengeMode() { return isDailyChallengeMode && isDailyChallengeMode(); }
+
+void FormHooks::Reset() {
+    getText = {};
+    getBackgroundSprite = {};
+    onChangeBackground = {};
+    handleWavingLeaves = {};
+    isDailyChallengeMode = {};
+    gameScreenBack = {};
+    claimRewardBack = {};
+    languageBack = {};
+    reviewBack = {};
+    calendarBack = {};
+}
+
+}  // namespace Tarnwick::UI

@@ -1,0 +1,44 @@
+#include "ui/forms/UIAdaptScreenSafeArea.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/window/ScreenFit.h"
+
+namespace Tarnwick::UI {
+
+UIAdaptScreenSafeArea::Display UIAdaptScreenSafeArea::CurrentDisplay() {
+    if (displayProvider) return displayProvider();
+    const Engine::ScreenFit::Insets insets = Engine::ScreenFit::SimulatedInsets();
+    Display d;
+    d.width = Engine::ScreenFit::kReferenceWidth;
+    d.height = Engine::ScreenFit::kReferenceHeight;
+    d.x = insets.left;
+    d.y = insets.bottom;
+    d.safeWidth = d.width - insets.left - insets.right;
+    d.safeHeight = d.height - insets.top - insets.bottom;
+    return d;
+}
+
+void UIAdaptScreenSafeArea::Awake() { Adapt(); }
+
+void UIAdaptScreenSafeArea::Adapt() {
+    _rectTrans = &Rect();
+    _rectTrans->SetAnchorMin({0.0f, 0.0f});
+    _rectTrans->SetAnchorMax({1.0f, 1.0f});
+    _rectTrans->SetAnchoredPosition({0.0f, 0.0f});
+    _rectTrans->SetSizeDelta({0.0f, 0.0f});
+    const Display d = CurrentDisplay();
+    if (d.width <= 0 || d.height <= 0 || d.safeWidth <= 0 || d.safeHeight <= 0) {
+        Engine::Log::Warning("UIAdaptScreenSafeArea: no usable display size; the whole screen is used");
+        return;
+    }
+    const glm::vec2 min{std::clamp(d.x / d.width, 0.0f, 1.0f), std::clamp(d.y / d.height, 0.0f, 1.0f)};
+    const glm::vec2 max{std::clamp((d.x + d.safeWidth) / d.width, min.x, 1.0f),
+                        std::clamp((d.y + d.safeHeight) / d.height, min.y, 1.0f)};
+    _rectTrans->SetAnchorMin(min);
+    _rectTrans->SetAnchorMax(max);
+}
+
+}  // namespace Tarnwick::UI

@@ -1,0 +1,37 @@
+#pragma once
+// UIAdaptScreenSafeArea: fits the safe-area root to the device's safe area once, when it first wakes:
+// stretched over its parent, then its anchors cut to the safe rectangle's share of the display. A
+// later change of orientation or notch is not followed (the game is portrait only).
+#include <functional>
+
+#include "engine/core/Component.h"
+
+namespace Tarnwick::UI {
+
+class UIAdaptScreenSafeArea : public Engine::Component {
+    ENGINE_COMPONENT(UIAdaptScreenSafeArea)
+public:
+    // The display and its safe rectangle in pixels; x and y from the bottom-left corner.
+    struct Display {
+        float width = 0, height = 0;
+        float x = 0, y = 0, safeWidth = 0, safeHeight = 0;
+    };
+    // Where the display is read from; unset: the reference screen with the simulated insets
+    // (DROVAK_SAFE_AREA).
+    static inline std::function<Display()> displayProvider;
+    static Display CurrentDisplay();
+
+    UIAdaptScreenSafeArea() = default;
+    UIAdaptScreenSafeArea(const UIAdaptScreenSafeArea& other) : Engine::Component(other) {}
+
+    // Applies the safe area now.
+    void Adapt();
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::RectTransform* _rectTrans = nullptr;
+};
+
+}  // namespace Tarnwick::UI
