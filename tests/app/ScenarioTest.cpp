@@ -125,6 +125,13 @@ TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
     }
 }
 
+TEST_F(ScenarioTest, TheGameSeesTheClockOfNow) {
+    const auto script = Write("clock.txt", "print {now} frame {frame}\nwait 61s\nprint {now} at {seconds}\n");
+    const RunResult run = Run("--now 2026-03-14T09:30 --script '" + script.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "2026-03-14T09:30:00 frame 0\n2026-03-14T09:31:01 at 61.000\n");
+}
+
 TEST_F(ScenarioTest, CommandLineChecksItsOptions) {
     EXPECT_EQ(Run("--frames 3").exitCode, 0);
     for (const char* bad : {"--now 2026-02-31T10:00", "--now yesterday", "--frames 0", "--fps 0", "--bogus",

@@ -1,11 +1,15 @@
 #include "engine/script/BuiltinScriptCommands.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/script/ScriptHost.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <optional>
 
 namespace Engine {
@@ -69,6 +73,27 @@ std::string ExpectArgs(const ScriptLine& line, std::size_t min, std::size_t max)
     return {};
 }
 
+// print's placeholders: the frame, the run's seconds and the clock the game sees (--now).
+std::string FillIn(std::string text, ScriptHost& host) {
+    const std::pair<const char*, std::function<std::string()>> fields[] = {
+        {"{frame}", [&host] { return std::to_string(host.Frame()); }},
+        {"{seconds}", [&host] {
+             char buffer[32];
+             std::snprintf(buffer, sizeof buffer, "%.3f", host.Seconds());
+             return std::string(buffer);
+         }},
+        {"{now}", [] { return DateTime::Now().ToIsoString(); }},
+    };
+    for (const auto& [name, value] : fields) {
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+            const std::string filled = value();
+            text.replace(at, std::strlen(name), filled);
+            at += filled.size();
+        }
+    }
+    return text;
+}
+
 std::optional<Key> KeyByName(const std::string& name) {
     static const std::pair<const char*, Key> keys[] = {
         {"escape", Key::Escape}, {"back", Key::Escape},   {"enter", Key::Enter}, {"backspace", Key::Backspace},
@@ -94,8 +119,9 @@ void RegisterBuiltinScriptCommands() {
                                           return wait.frames ? ScriptStep::Frames(static_cast<long>(wait.amount))
                                                              : ScriptStep::Seconds(wait.amount);
                                       }});
-    ScriptCommands::Register("print", {"print TEXT", nullptr, [](ScriptContext& context) {
-                                           context.host.Out() << context.line.rest << "\n";
+    ScriptCommands::Register("print", {"print TEXT ({frame}, {seconds} and {now} are filled in)", nullptr,
+                                       [](ScriptContext& context) {
+                                           context.host.Out() << FillIn(context.line.rest, context.host) << "\n";
                                            context.host.Out().flush();
                                            return ScriptStep::Next();
                                        }});
