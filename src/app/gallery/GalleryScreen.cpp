@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/ParticleEmitter.h"
@@ -70,12 +71,12 @@ Object* GalleryScreen::Build() {
     wide->SetType(Image::Type::Sliced);
     wide->SetRaycastTarget(true);
     wide->GetObject().AddComponent<Engine::Button>();
-    Image* small = Picture("SmallButton", &panel->GetObject(), {-120, 70}, {150, 100}, Art("button"),
-                           Colors::FromHex(0xff9f43ff));
-    small->SetType(Image::Type::Sliced);
-    Image* tall = Picture("TallButton", &panel->GetObject(), {120, 70}, {150, 120}, Art("button"),
-                          Colors::FromHex(0x5b8cffff));
-    tall->SetType(Image::Type::Sliced);
+    // A text field: tap it and type (the window's text input, or a script's "type").
+    Image* field = Picture("NameField", &panel->GetObject(), {0, 70}, {440, 96}, Art("button"),
+                           Colors::FromHex(0xe9ecf7ff));
+    field->SetType(Image::Type::Sliced);
+    field->SetRaycastTarget(true);
+    field->GetObject().AddComponent<Engine::InputField>()->characterLimit = 16;
 
     // --- Filled images ---
     Object* fills = Node("Fills", root, {262, 610}, {500, 340});

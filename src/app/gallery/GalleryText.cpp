@@ -8,6 +8,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Material.h"
 
 #include <cmath>
@@ -86,6 +87,16 @@ void GalleryText::Build(Object* root) {
     Outline(*caption, Engine::Colors::FromHex(0xc0392bff), 4.0f, false);
 
     Label("ButtonLabel", root->Find("Panel/Button"), {0, 6}, {360, 90}, "Play", 54, Colors::White);
+
+    // The text field shows what is typed, and a grey hint while it is empty.
+    if (Object* fieldObject = root->Find("Panel/NameField")) {
+        Text* typed = Label("Text", fieldObject, {0, 4}, {400, 80}, "", 44, Engine::Colors::FromHex(0x2b2f63ff));
+        Text* hint = Label("Placeholder", fieldObject, {0, 4}, {400, 80}, "Your name", 44,
+                           Engine::Colors::FromHex(0x8a90b8ff));
+        auto* field = fieldObject->GetComponent<Engine::InputField>();
+        field->textComponent = Engine::Ref<Engine::Component>(typed);
+        field->placeholder = Engine::Ref<Engine::Object>(&hint->GetObject());
+    }
 
     // Every interface language by its own name, four columns.
     Object* names = Object::Create("Languages", root);
