@@ -44,6 +44,9 @@ def measure(png):
     width, height, alpha = read_alpha(png)
     inside = [[alpha[(height - 1 - y) * width + x] > 242 for x in range(width)] for y in range(height)]
     top = next(y for y in range(height - 1, -1, -1) if any(inside[y]))
+    full = math.ceil(4 * UNIT_FACTOR * height)
+    if top != height - 1 or not all(inside[y][width // 2] for y in range(full)):
+        raise SystemExit(f"{png}: the mask must be opaque from its floor up to four units and reach its top edge")
     mouth_left = inside[top].index(True)
     pivot_x = mouth_left / width
     # Sample pixel centres, y up from the mask's bottom edge.
