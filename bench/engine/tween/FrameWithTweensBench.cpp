@@ -1,4 +1,6 @@
-// A whole headless frame of a busy screen: 2,000 objects, 200 running tweens on them and 50 routines.
+// A whole headless frame of a busy screen, with and without tweens: 2,000 objects in a canvas (ten
+// laid-out columns of rows, each row a button with images), 50 routines, and 200 running tweens on the
+// rows' parts (scale, fade, full turns, anchored moves). The difference is the tweens' share.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -7,61 +9,91 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Waits.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 
-// A component with a per-frame update and a routine that waits on time and frames.
-class Ticker : public Engine::Component {
-    ENGINE_COMPONENT(Ticker)
+using Engine::Object;
+
+// Countdowns and delayed calls of the kind the game runs.
+class TweenBenchTicker : public Engine::Component {
+    ENGINE_COMPONENT(TweenBenchTicker)
 public:
     int ticks = 0;
-    Engine::Routine Loop() {
+    Engine::Routine Loop(double seconds) {
         for (;;) {
-            co_await Engine::WaitSeconds(0.1);
+            co_await Engine::WaitSeconds(seconds);
             co_await Engine::NextFrame();
             ++ticks;
         }
     }
-
-protected:
-    void Update() override { ++ticks; }
 };
 
-void BM_FrameWith2000Objects200Tweens50Routines(benchmark::State& state) {
-    Engine::TweenManager::Instance().KillAll();
-    Engine::Scene scene;
-    Engine::Object* root = Engine::Object::Create("Root");
-    std::vector<Engine::Object*> objects;
-    objects.reserve(2000);
-    for (int i = 0; i < 2000; ++i) {
-        Engine::Object* parent = i < 20 ? root : objects[static_cast<std::size_t>(i % 20)];
-        objects.push_back(Engine::Object::Create("Item", parent));
-    }
-    for (int i = 0; i < 50; ++i) {
-        auto* ticker = objects[static_cast<std::size_t>(100 + i)]->AddComponent<Ticker>();
-        ticker->StartRoutine(ticker->Loop());
-    }
-    for (int i = 0; i < 200; ++i) {
-        Engine::RectTransform& rect = objects[static_cast<std::size_t>(20 + i * 9)]->Rect();
-        switch (i % 4) {
-            case 0: Engine::Tweens::LocalMoveY(rect, 50.0f, 0.6f).SetLoops(-1, Engine::LoopType::Yoyo); break;
-            case 1: Engine::Tweens::Scale(rect, 1.2f, 1.0f).SetLoops(-1, Engine::LoopType::Yoyo); break;
-            case 2:
-                Engine::Tweens::LocalRotate(rect, {0.0f, 0.0f, -360.0f}, 18.0f, Engine::RotateMode::FullTurn)
-                    .SetEase(Engine::Ease::Linear)
-                    .SetLoops(-1);
-                break;
-            default: Engine::Tweens::Size(rect, {300.0f, 40.0f}, 0.2f).SetLoops(-1, Engine::LoopType::Yoyo); break;
+struct TweenedScreen {
+    explicit TweenedScreen(bool withTweens) {
+        Engine::TweenManager::Instance().KillAll();
+        Object* canvas = Object::Create("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+        std::vector<Object*> parts;
+        for (int c = 0; c < 10; ++c) {
+            Object* column = Object::Create("Column", canvas);
+            column->Rect().SetSizeDelta({400, 1800});
+            column->AddComponent<Engine::VerticalLayoutGroup>()->spacing = 4;
+            for (int r = 0; r < 20; ++r) {
+                Object* row = Object::CreateWith<Engine::Image, Engine::Button>("Row", column);
+                row->Rect().SetSizeDelta({400, 80});
+                for (int k = 0; k < 9; ++k) {
+                    Object* part = Object::CreateWith<Engine::Image>("Part", row);
+                    part->Rect().SetAnchoredPosition({k * 40.0f - 160.0f, 0});
+                    part->Rect().SetSizeDelta({36, 36});
+                    parts.push_back(part);
+                }
+            }
         }
+        Object* holder = Object::Create("Routines", canvas);
+        for (int i = 0; i < 50; ++i) {
+            auto* ticker = holder->AddComponent<TweenBenchTicker>();
+            ticker->StartRoutine(ticker->Loop(0.05 + 0.01 * i));
+        }
+        if (withTweens) {
+            for (int i = 0; i < 200; ++i) {
+                Object* part = parts[static_cast<std::size_t>(i * 9)];
+                switch (i % 4) {
+                    case 0: Engine::Tweens::Scale(part->Rect(), 1.2f, 1.0f).SetLoops(-1, Engine::LoopType::Yoyo); break;
+                    case 1:
+                        Engine::Tweens::Fade(*part->GetComponent<Engine::Image>(), 0.2f, 0.6f)
+                            .SetLoops(-1, Engine::LoopType::Yoyo);
+                        break;
+                    case 2:
+                        Engine::Tweens::LocalRotate(part->Rect(), {0, 0, -360}, 18.0f, Engine::RotateMode::FullTurn)
+                            .SetEase(Engine::Ease::Linear)
+                            .SetLoops(-1);
+                        break;
+                    default:
+                        Engine::Tweens::AnchorPosY(part->Rect(), 20.0f, 0.4f).SetLoops(-1, Engine::LoopType::Yoyo);
+                        break;
+                }
+            }
+        }
+        objects = scene.ObjectCount();
+        scene.StepFrames(10);
     }
-    scene.StepFrames(2);
-    for (auto _ : state) scene.Step();
+    ~TweenedScreen() { Engine::TweenManager::Instance().KillAll(); }
+    Engine::Scene scene;
+    int objects = 0;
+};
+
+void BM_BusyFrameWithTweens(benchmark::State& state) {
+    TweenedScreen screen(state.range(0) != 0);
+    for (auto _ : state) screen.scene.Step();
+    state.counters["objects"] = screen.objects;
     state.counters["tweens"] = Engine::TweenManager::Instance().PlayingCount();
-    state.counters["objects"] = scene.ObjectCount();
-    Engine::TweenManager::Instance().KillAll();
 }
-BENCHMARK(BM_FrameWith2000Objects200Tweens50Routines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyFrameWithTweens)->Arg(0)->Arg(1)->ArgName("tweens")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
