@@ -6,6 +6,7 @@
 // leaving the other records as they were.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "data/LevelReadResult.h"
 #include "data/experiment/Exp10200.h"
@@ -47,6 +48,7 @@ public:
     static T ReadData();
     // Replaces T's stored record; a missing record stores nothing.
     template <class T>
+        requires(!std::is_pointer_v<T>)
     static void SaveData(const T& data);
     template <class T>
     static void SaveData(const T* data);
@@ -89,6 +91,7 @@ T DataManager::ReadData() {
 }
 
 template <class T>
+    requires(!std::is_pointer_v<T>)
 void DataManager::SaveData(const T& data) {
     Engine::SaveStore::Default().Save(std::string(T::kRecordName), data);
 }

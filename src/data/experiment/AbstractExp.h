@@ -22,6 +22,10 @@ public:
     std::string GroupName() const;
     std::string ContentName() const;
     void Close() { Closed = true; }
+    // Same assignment (the experiment's type aside).
+    bool operator==(const AbstractExp& other) const {
+        return group == other.group && content == other.content && Closed == other.Closed;
+    }
 
 protected:
     AbstractExp() = default;
