@@ -22,8 +22,9 @@ GLYPHS = {
            '<path d="M66 70 Q60 78 66 82 Q72 78 66 70 Z" fill="currentColor"/>',
     "hint": '<path d="M36 62 Q36 54 30 48 A22 22 0 1 1 66 48 Q60 54 60 62 Z"/><path d="M38 72 H58 M42 82 H54"/>',
     "answer": '<path d="M10 48 Q48 10 86 48 Q48 86 10 48 Z"/><circle cx="48" cy="48" r="11" fill="currentColor"/>',
-    "settings": '<circle cx="48" cy="48" r="12"/><path d="M48 14 V24 M48 72 V82 M14 48 H24 M72 48 H82 M24 24 L31 31'
-                ' M65 65 L72 72 M72 24 L65 31 M31 65 L24 72" stroke-width="12"/><circle cx="48" cy="48" r="23"/>',
+    "settings": '<circle cx="48" cy="48" r="22"/><circle cx="48" cy="48" r="7"/>' + "".join(
+        f'<rect x="41" y="12" width="14" height="16" rx="4" fill="currentColor" stroke="none" transform="rotate({a} 48 48)"/>'
+        for a in range(0, 360, 45)),
     "shop": '<path d="M20 34 H76 L70 80 H26 Z"/><path d="M36 40 V28 A12 12 0 0 1 60 28 V40"/>',
     "daily": '<rect x="16" y="22" width="64" height="58" rx="10"/><path d="M16 40 H80 M32 14 V28 M64 14 V28"/>'
              '<path d="M36 60 L45 68 L62 52"/>',
