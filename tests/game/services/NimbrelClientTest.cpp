@@ -52,14 +52,19 @@ TEST(NimbrelClientStart, CompletesOnceThroughUpdatesAndTimeOuts) {
         double t = 0;
         while (t < c.createdBy && !client.AdCreatingFinished()) rig.Frame(), t += 1.0 / 60;
         EXPECT_TRUE(client.AdCreatingFinished()) << "at " << t;
-        if (c.createdBy < 0.1) EXPECT_LE(t, 1.0 / 60 + 1e-9) << "created on the first frame after the start";
+        if (c.createdBy < 0.1) {
+            EXPECT_LE(t, 1.0 / 60 + 1e-9) << "created on the first frame after the start";
+        }
         while (t < c.callbackBy && callbacks == 0) rig.Frame(), t += 1.0 / 60;
         EXPECT_EQ(callbacks, 1) << "at " << t;
         rig.Seconds(7);
         EXPECT_EQ(callbacks, 1) << "exactly once";
         EXPECT_EQ(rig.Count("Enter initialAdManager"), 1);
-        if (c.timeoutLine) EXPECT_EQ(rig.Count(c.timeoutLine), 1);
-        if (!c.timeoutLine) EXPECT_EQ(rig.Count("timeout for wait config update"), c.updateExpected ? 0 : 1);
+        if (c.timeoutLine) {
+            EXPECT_EQ(rig.Count(c.timeoutLine), 1);
+        } else {
+            EXPECT_EQ(rig.Count("timeout for wait config update"), c.updateExpected ? 0 : 1);
+        }
         EXPECT_EQ(rig.Count("final timeout for wait initialAdManager"), c.mediationDelay < 0 ? 1 : 0);
         EXPECT_EQ(rig.Count("max finished"), c.mediationDelay < 0 ? 0 : 1);
     }
