@@ -46,6 +46,8 @@ double MillisecondsSinceProcessStart() {
     return startTicks ? nowMs - static_cast<double>(startTicks) / ticks * 1000.0 : -1.0;
 }
 
+constexpr long kWarmFrames = 5;
+
 double CpuMilliseconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -108,13 +110,14 @@ int GalleryApp::Run() {
     double cpuAfterFirst = 0.0;
     long framesAfterFirst = 0;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
-        if (frame == 1) cpuAfterFirst = CpuMilliseconds();
+        // Steady frames only: the first ones compile shaders and make the frosted card's blur.
+        if (frame == kWarmFrames) cpuAfterFirst = CpuMilliseconds();
         if (scripted) {
             script.Tick(scriptHost);
             if (script.Finished()) break;
         }
         scene.Step();
-        if (frame >= 1) ++framesAfterFirst;
+        if (frame >= kWarmFrames) ++framesAfterFirst;
         if (frame == 0 && session.Draws())
             std::printf("Gallery: first frame drawn %.0f ms after start, %d draw calls, %d quads\n",
                         MillisecondsSinceProcessStart(), Engine::Renderer::I().LastFrame().drawCalls,
@@ -132,7 +135,7 @@ int GalleryApp::Run() {
             code = 1;
         }
     }
-    // The whole process's CPU time (every rasteriser thread included) per frame after the first.
+    // The whole process's CPU time (every rasteriser thread included) per steady frame.
     const double cpuPerFrame = framesAfterFirst ? (CpuMilliseconds() - cpuAfterFirst) / framesAfterFirst : 0.0;
     std::printf("Gallery: %ld frames, last frame %d draw calls, %.2f ms CPU per frame\n", host.FramesDrawn(),
                 Engine::Renderer::I().LastFrame().drawCalls, cpuPerFrame);

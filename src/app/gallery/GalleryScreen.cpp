@@ -1,5 +1,6 @@
 #include "app/gallery/GalleryScreen.h"
 
+#include "app/gallery/GalleryBlurCard.h"
 #include "app/gallery/GalleryText.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Object.h"
@@ -173,8 +174,16 @@ Object* GalleryScreen::Build() {
 
     // --- Canvas group alpha and sorting order ---
     Object* layers = Node("Layers", root, {250, -320}, {440, 360});
-    Image* under = Picture("Under", layers, {-60, 40}, {260, 200}, Art("panel"), Colors::FromHex(0xff5a6eff));
+    // A frosted card: the blurred screen seen through a rounded mask.
+    Image* under = Picture("Frosted", layers, {-60, 40}, {260, 200}, Art("panel"), Colors::FromHex(0xff5a6eff));
     under->SetType(Image::Type::Sliced);
+    auto* frostMask = under->GetObject().AddComponent<Engine::Mask>();
+    frostMask->SetAlphaCutoff(0.5f);
+    // The blurred screen at full size, placed so the card shows what lies under it.
+    const glm::vec2 cardCenter = glm::vec2(250, -320) + glm::vec2(-60, 40);
+    Image* frost = Picture("Blur", &under->GetObject(), -cardCenter, {1080, 1920}, nullptr, Colors::Clear);
+    auto* card = under->GetObject().AddComponent<GalleryBlurCard>();
+    card->picture = frost;
     Object* faded = Node("Faded", layers, {60, -40}, {260, 200});
     faded->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.55f);
     Image* over = Picture("Glass", faded, {0, 0}, {260, 200}, Art("panel"), Colors::FromHex(0x3ec8ffff));
