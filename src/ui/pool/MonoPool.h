@@ -36,10 +36,14 @@ public:
         return this->mFactory->Create();
     }
 
-    // Refuses (false) an object that no longer exists; otherwise resets it and keeps it.
+    // Refuses (false) an object that no longer exists, or one already idle here (a second recycle
+    // would hand the same object out twice); otherwise resets it and keeps it.
     bool Recycle(Engine::Ref<T> obj) override {
         T* target = obj.Get();
         if (target == nullptr) return false;
+        for (const Engine::Ref<T>& idle : this->mCacheStack) {
+            if (idle.Get() == target) return false;
+        }
         if (mResetMethod) mResetMethod(*target);
         this->mCacheStack.push_back(obj);
         return true;

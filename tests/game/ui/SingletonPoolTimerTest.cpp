@@ -87,6 +87,8 @@ TEST(MonoPool, MadeUpFrontThenOnDemandSkippingDestroyedOnes) {
     EXPECT_TRUE(pool.Recycle(out[0]));
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(out[0]->Rect().LocalScale(), glm::vec3(0.0f));
+    EXPECT_FALSE(pool.Recycle(out[0]));  // already idle: never handed out twice
+    EXPECT_EQ(resets, 1);
     out[1]->DestroyImmediate();
     EXPECT_FALSE(pool.Recycle(out[1]));
     EXPECT_EQ(pool.CurCount(), 1);
