@@ -12,7 +12,11 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const WindowOptions& options) {
     if (window_) return true;
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Offscreen is a promise to the caller (screenshot tests), so it wins over SDL_VIDEODRIVER.
+    if (options.offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // Without a GPU, Mesa's software rasteriser starts a thread per core; a portrait phone screen
     // needs few, and starting fewer makes the first frame come sooner. A value the user set wins.
     setenv("LP_NUM_THREADS", "2", 0);
