@@ -21,7 +21,10 @@ namespace {
 std::atomic<std::uint64_t> gAllocations{0};
 }  // namespace
 
-// Counting every heap allocation of the program (benchmarks only).
+// Counting every heap allocation of the program (benchmarks only). The replacement pair is
+// malloc/free by design, which GCC's mismatch check cannot see through once inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -29,6 +32,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
