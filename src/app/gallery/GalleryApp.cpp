@@ -97,6 +97,10 @@ int GalleryApp::Run() {
 
     const double atStart = MillisecondsSinceProcessStart();
     Engine::GraphicsSession session(mode);
+    if (session.Failed() && mode == Engine::GraphicsMode::Windowed) {
+        std::fprintf(stderr, "Gallery: no window could be opened (is there a display?)\n");
+        return 1;
+    }
     Engine::GraphicsHost host(scene, session);
     const double atContext = MillisecondsSinceProcessStart();
     GalleryScreen::Build();

@@ -21,6 +21,9 @@ public:
     GraphicsMode Mode() const { return mode_; }
     // True when frames are really drawn (a GL device is in the renderer).
     bool Draws() const { return draws_; }
+    // A window or offscreen context was asked for and could not be made (no display, no GL ES 3.0):
+    // a windowed run should then end with a message rather than play on unseen.
+    bool Failed() const { return mode_ != GraphicsMode::Headless && !draws_; }
     // The window (offscreen or not); null for a headless run.
     Window* GetWindow() { return window_.get(); }
     // The reference-screen fit of the window, or of the default 540 x 960 when headless.
