@@ -58,6 +58,9 @@ public:
     // T's file name.
     template <class T>
     static std::string TypePath();
+    // Removes T's file (the developer panel's clear data); true when there was one.
+    template <class T>
+    static bool DeleteData();
 
     // Whether the daily challenge button shows its dot: today's record exists and is not won, the
     // challenge is open (level above 10), and the calendar has not been opened today.
@@ -109,6 +112,11 @@ bool DataManager::CheckData() {
 template <class T>
 std::string DataManager::TypePath() {
     return Engine::SaveStore::Default().PathOf(std::string(T::kRecordName)).filename().string();
+}
+
+template <class T>
+bool DataManager::DeleteData() {
+    return Engine::SaveStore::Default().Delete(std::string(T::kRecordName));
 }
 
 }  // namespace Tarnwick::Manager

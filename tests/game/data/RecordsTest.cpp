@@ -101,6 +101,9 @@ void RoundTrip(DataTestRig& rig, const T& sample, const std::set<std::string>& f
     ASSERT_TRUE(file.contains(std::string(T::kRecordName)));
     EXPECT_EQ(KeysOf(file[std::string(T::kRecordName)]), fields);
     ExpectSame(DataManager::ReadData<T>(), sample);
+    EXPECT_TRUE(DataManager::DeleteData<T>());
+    ExpectSame(DataManager::ReadData<T>(), T{});
+    DataManager::SaveData(sample);
 }
 
 class RecordsTest : public DataTestRig {};
