@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/template/Template.h"
+#include "ui/forms/FormComponentReaders.h"
 
 namespace Drovak {
 
@@ -13,6 +14,7 @@ void GameEntry::RegisterComponents() {
     Engine::TextComponentReader::Register();
     // The game's components: every registration the game's Parts add goes here.
     Tarnwick::EffectComponentReaders::Register();
+    Tarnwick::UI::FormComponentReaders::Register();
     StartScreen::Register();
 }
 
