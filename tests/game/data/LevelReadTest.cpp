@@ -89,7 +89,9 @@ TEST_F(LevelReadTest, AMissingFileKeepsThePreviousLevelAndADamagedOneIsReportedW
         EXPECT_EQ(c.read(data), c.result);
         EXPECT_EQ(data.LevelData.minSteps, 1000);
         EXPECT_EQ(data.LevelData.pipeDatas.size(), 3u);
-        if (c.logged) EXPECT_TRUE(Logged(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged));
+        }
     }
 }
 
