@@ -33,6 +33,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     auto* seedOption = app.add_option("--seed", seedValue, "Seed of the shared random generator");
     app.add_option("--lang", lang, "The phone's language code (en, de, pt ...)");
     app.add_option("--country", country, "The phone's country code (us, br, id ...)");
+    app.add_option("--ad-sdk", adSdk,
+                   "Advertising SDK behaviour: presets or key=value (always-ready, never-ready, slow, rewardedLength=3)")
+        ->delimiter(',');
     auto* framesOption =
         app.add_option("--frames", frameCount, "Stop after N frames")->check(CLI::PositiveNumber);
     app.add_option("--screenshot", screenshot, "Write a PNG of the last frame");

@@ -19,6 +19,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;    // the shared random generator
     std::string lang;                     // phone locale language code ("en", "pt")
     std::string country;                  // phone locale country code ("br", "id")
+    std::vector<std::string> adSdk;       // advertising SDK presets or key=value ("always-ready")
     std::optional<long> frames;           // stop after this many frames
     std::string screenshot;               // PNG of the last frame
     std::string script;                   // scenario to run

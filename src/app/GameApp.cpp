@@ -15,8 +15,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/window/GraphicsHost.h"
 #include "engine/window/GraphicsSession.h"
-#include "platform/device/DataFolder.h"
-#include "platform/device/Locale.h"
+#include "platform/PlatformSetup.h"
 
 #include <atomic>
 #include <chrono>
@@ -37,13 +36,12 @@ void OnStopSignal(int) { g_stopRequested = true; }
 
 bool GameApp::Setup() {
     if (!options_.config.empty()) BuildConfig::SetPath(options_.config);
-    Platform::Locale::SetOverrides(options_.lang, options_.country);
     if (options_.seed) Engine::Random::InitState(static_cast<std::uint32_t>(*options_.seed));
 
     const auto dataFolder = Engine::SaveStore::ResolveDataFolder(options_.dataDir);
     Engine::SaveStore::SetDefaultFolder(dataFolder);
     Engine::Preferences::SetDefaultFolder(dataFolder);
-    Platform::DataFolder::Set(dataFolder);
+    Platform::PlatformSetup::Apply({dataFolder, options_.lang, options_.country, options_.adSdk, options_.headless});
 
     const std::string package =
         options_.assets.empty() ? Engine::AssetPackage::FindBesideProgram() : options_.assets;
@@ -86,6 +84,8 @@ int GameApp::Run() {
     Engine::GraphicsSession session(mode);
     Engine::GraphicsHost host(scene, session);
     AppScriptHost scriptHost(scene, session, host);
+    // Adverts and toasts draw above every form and take the taps meant for them.
+    Platform::PlatformSetup::AttachScene(scene);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
