@@ -26,7 +26,7 @@ namespace Tarnwick::Manager {
 class DataManager : public Quillon::Common::MonoSingleton<DataManager> {
     ENGINE_COMPONENT(DataManager)
 
-public:
+  public:
     Data::UserData UserData;
     Data::SettingsData SettingsData;
     Data::ShopData ShopData;
@@ -48,8 +48,7 @@ public:
     static T ReadData();
     // Replaces T's stored record; a missing record stores nothing.
     template <class T>
-        requires(!std::is_pointer_v<T>)
-    static void SaveData(const T& data);
+    requires(!std::is_pointer_v<T>) static void SaveData(const T& data);
     template <class T>
     static void SaveData(const T* data);
     // Whether T's file exists.
@@ -74,11 +73,11 @@ public:
     // Stores the six player records in order, then the unfinished board (when saving is on).
     void SaveAll();
 
-protected:
+  protected:
     void GetAwake() override;
     void OnApplicationFocus(bool focused) override;
 
-private:
+  private:
     LevelReadResult ReadLevelAt(const std::string& location);
 };
 
@@ -94,8 +93,7 @@ T DataManager::ReadData() {
 }
 
 template <class T>
-    requires(!std::is_pointer_v<T>)
-void DataManager::SaveData(const T& data) {
+requires(!std::is_pointer_v<T>) void DataManager::SaveData(const T& data) {
     Engine::SaveStore::Default().Save(std::string(T::kRecordName), data);
 }
 

@@ -6,15 +6,20 @@ namespace Tarnwick::Experiment::Exps {
 namespace {
 
 std::string NameAt(const std::vector<std::string>& names, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < names.size() ? names[static_cast<std::size_t>(index)]
-                                                                          : std::string();
+    return index >= 0 && static_cast<std::size_t>(index) < names.size()
+               ? names[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 }  // namespace
 
-std::string AbstractExp::GroupName() const { return NameAt(Groups(), group); }
+std::string AbstractExp::GroupName() const {
+    return NameAt(Groups(), group);
+}
 
-std::string AbstractExp::ContentName() const { return NameAt(Contents(), content); }
+std::string AbstractExp::ContentName() const {
+    return NameAt(Contents(), content);
+}
 
 void to_json(nlohmann::json& out, const AbstractExp& exp) {
     out = {{"group", exp.group}, {"content", exp.content}, {"Closed", exp.Closed}};

@@ -3,14 +3,13 @@
 // drawn for this install, and whether its reporting was closed. Each experiment names its own groups
 // and contents; a stored index outside them reads as an empty name rather than failing.
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
 namespace Tarnwick::Experiment::Exps {
 
 class AbstractExp {
-public:
+  public:
     virtual ~AbstractExp() = default;
 
     int group = 0;
@@ -27,7 +26,7 @@ public:
         return group == other.group && content == other.content && Closed == other.Closed;
     }
 
-protected:
+  protected:
     AbstractExp() = default;
     AbstractExp(const AbstractExp&) = default;
     AbstractExp& operator=(const AbstractExp&) = default;

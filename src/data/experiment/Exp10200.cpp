@@ -8,7 +8,8 @@ const std::vector<std::string>& Exp10200::Groups() const {
 }
 
 const std::vector<std::string>& Exp10200::Contents() const {
-    static const std::vector<std::string> contents{"None", "color_hid_Indonesia", "new_ui_Brazil", "hint_help"};
+    static const std::vector<std::string> contents{"None", "color_hid_Indonesia", "new_ui_Brazil",
+                                                   "hint_help"};
     return contents;
 }
 

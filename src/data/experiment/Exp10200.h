@@ -8,7 +8,7 @@
 namespace Tarnwick::Experiment::Exps {
 
 class Exp10200 : public AbstractExp {
-public:
+  public:
     static constexpr std::string_view kRecordName = "Exp10200";
 
     const std::vector<std::string>& Groups() const override;

@@ -8,7 +8,7 @@
 namespace Tarnwick::Manager::Handler {
 
 class IPlaySession {
-public:
+  public:
     virtual ~IPlaySession() = default;
 
     // The game screen is the form on top and the level's status is Start: a won or lost level, or

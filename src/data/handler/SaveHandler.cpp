@@ -51,7 +51,8 @@ void SaveHandler::Save() {
 bool SaveHandler::Load() {
     if (session_ == nullptr) return false;
     DataManager& data = DataManager::I();
-    if (session_->IsDailyChallenge()) return Restore(DailyChallengeSave, data.DailyChallengeData.DayOfYear, "daily challenge");
+    if (session_->IsDailyChallenge())
+        return Restore(DailyChallengeSave, data.DailyChallengeData.DayOfYear, "daily challenge");
     return Restore(NormalSave, data.UserData.level, "level");
 }
 
@@ -66,8 +67,9 @@ bool SaveHandler::Restore(Record& kept, int level, const char* what) {
     DataManager& data = DataManager::I();
     std::string why;
     if (!Fits(kept, data.LevelData, why)) {
-        Engine::Log::Warning("[save] the unfinished board of {} {} does not fit its level file ({}); starting afresh",
-                             what, level, why);
+        Engine::Log::Warning(
+            "[save] the unfinished board of {} {} does not fit its level file ({}); starting afresh", what,
+            level, why);
         kept = Record{};
         return false;
     }

@@ -14,7 +14,7 @@
 namespace Tarnwick::Manager::Handler {
 
 class SaveHandler {
-public:
+  public:
     Data::NormalSave NormalSave;
     Data::DailyChallengeSave DailyChallengeSave;
 
@@ -38,7 +38,7 @@ public:
     // the same liquid, and moves between those bottles; why says what is wrong when not.
     static bool Fits(const Data::NormalSave& saved, const LevelData& level, std::string& why);
 
-private:
+  private:
     template <class Record>
     bool Restore(Record& kept, int level, const char* what);
 

@@ -5,7 +5,10 @@
 namespace Tarnwick::Data {
 
 void to_json(nlohmann::json& out, const DCMonthData& data) {
-    out = {{"Crowns", data.Crowns}, {"Trophies", data.Trophies}, {"Wins", data.Wins}, {"TotalDays", data.TotalDays}};
+    out = {{"Crowns", data.Crowns},
+           {"Trophies", data.Trophies},
+           {"Wins", data.Wins},
+           {"TotalDays", data.TotalDays}};
 }
 
 void from_json(const nlohmann::json& in, DCMonthData& data) {

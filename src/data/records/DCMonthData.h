@@ -12,7 +12,9 @@ struct DCMonthData {
     int TotalDays = 0;
 
     // Share of the month's days won; 0 for a month whose length is not known yet.
-    float Percent() const { return TotalDays > 0 ? static_cast<float>(Wins) / static_cast<float>(TotalDays) : 0.0f; }
+    float Percent() const {
+        return TotalDays > 0 ? static_cast<float>(Wins) / static_cast<float>(TotalDays) : 0.0f;
+    }
 
     bool operator==(const DCMonthData&) const = default;
 };

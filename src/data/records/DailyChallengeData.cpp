@@ -36,8 +36,9 @@ DailyChallengeData& DailyChallengeData::operator=(const DailyChallengeData& othe
 }
 
 void to_json(nlohmann::json& out, const DailyChallengeData& data) {
-    out = {{"bronze", data.bronze},       {"silver", data.silver},         {"golden", data.golden},
-           {"daysData", data.daysData},   {"monthsData", data.monthsData}, {"lastEnterTime", data.lastEnterTime}};
+    out = {{"bronze", data.bronze},         {"silver", data.silver},
+           {"golden", data.golden},         {"daysData", data.daysData},
+           {"monthsData", data.monthsData}, {"lastEnterTime", data.lastEnterTime}};
 }
 
 void from_json(const nlohmann::json& in, DailyChallengeData& data) {

@@ -4,10 +4,9 @@
 // day, the month shown and today's record. The working state is never stored; SelectedDayData,
 // ThisMonth and TodayData point at entries of the maps (the same objects), and a copy points into its
 // own maps.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

@@ -3,7 +3,6 @@
 // the challenge's day of the year) plus the move limit, the seconds left, and whether the challenge
 // was revived and its solution replay unlocked.
 #include <nlohmann/json.hpp>
-
 #include <string_view>
 
 #include "data/records/NormalSave.h"

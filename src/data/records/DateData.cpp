@@ -4,7 +4,9 @@
 
 namespace Tarnwick::Data {
 
-void to_json(nlohmann::json& out, const DateData& data) { out = {{"lastTimeLogin", data.lastTimeLogin}}; }
+void to_json(nlohmann::json& out, const DateData& data) {
+    out = {{"lastTimeLogin", data.lastTimeLogin}};
+}
 
 void from_json(const nlohmann::json& in, DateData& data) {
     RecordJson::RequireObject(in, DateData::kRecordName);

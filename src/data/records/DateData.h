@@ -1,9 +1,8 @@
 #pragma once
 // DateData: the midnight (in ticks) of the day the app was last started; 0 before the first start, so
 // the first start is always a new day.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace Tarnwick::Data {

@@ -6,7 +6,8 @@
 namespace Tarnwick::Data {
 
 void to_json(nlohmann::json& out, const NormalSave& data) {
-    out = {{"addPipeOrNot", data.addPipeOrNot}, {"ids", data.ids}, {"level", data.level}, {"moves", data.moves}};
+    out = {
+        {"addPipeOrNot", data.addPipeOrNot}, {"ids", data.ids}, {"level", data.level}, {"moves", data.moves}};
 }
 
 void from_json(const nlohmann::json& in, NormalSave& data) {

@@ -3,7 +3,6 @@
 // first; the extra bottle, when added, last), whether the extra bottle was added, the level it
 // belongs to (-1: none) and the move stack, most recent move first.
 #include <nlohmann/json.hpp>
-
 #include <string_view>
 #include <vector>
 

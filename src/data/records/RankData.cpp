@@ -23,7 +23,8 @@ void from_json(const nlohmann::json& in, RankData::Npc& npc) {
 }
 
 void to_json(nlohmann::json& out, const RankData::Player& player) {
-    out = {{"name", player.name}, {"score", player.score}, {"country", player.country}, {"rank", player.rank}};
+    out = {
+        {"name", player.name}, {"score", player.score}, {"country", player.country}, {"rank", player.rank}};
 }
 
 void from_json(const nlohmann::json& in, RankData::Player& player) {

@@ -2,9 +2,8 @@
 // RankData: the weekly ladder: the Monday (in ticks) its week starts, the hours counted so far, the
 // player's entry, the generated opponents (highest score first) and last week's reward waiting to be
 // collected. A new record is all zero and empty; the ladder fills it when a week starts.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

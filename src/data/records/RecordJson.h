@@ -2,11 +2,10 @@
 // RecordJson: how saved records meet JSON. A field missing from an older file keeps its default, an
 // unknown one is ignored, and a field of the wrong kind (or a number that does not fit) throws, so the
 // save store treats the whole file as damaged instead of handing the game a half-read record.
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,7 +15,7 @@
 namespace Tarnwick::Data {
 
 class RecordJson {
-public:
+  public:
     // A record stored as anything but an object is of the wrong shape.
     static void RequireObject(const nlohmann::json& value, std::string_view record) {
         if (!value.is_object()) throw std::runtime_error(std::string(record) + " is not an object");
@@ -55,14 +54,15 @@ public:
         } else if constexpr (IsStringMap<T>::value) {
             if (!value.is_object()) throw Wrong(key, "a map");
             T out;
-            for (const auto& [name, item] : value.items()) out.emplace(name, As<typename T::mapped_type>(item, key));
+            for (const auto& [name, item] : value.items())
+                out.emplace(name, As<typename T::mapped_type>(item, key));
             return out;
         } else {
             return value.get<T>();  // a nested record: its own from_json
         }
     }
 
-private:
+  private:
     template <class T>
     struct IsVector : std::false_type {};
     template <class E, class A>
@@ -82,7 +82,8 @@ private:
         if (value.is_number_integer()) {
             if (value.is_number_unsigned()) {
                 const auto v = value.get<std::uint64_t>();
-                if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) throw Wrong(key, "in range");
+                if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                    throw Wrong(key, "in range");
                 return static_cast<T>(v);
             }
             const auto v = value.get<std::int64_t>();

@@ -2,7 +2,6 @@
 // SettingsData: the player's settings: sound effects, vibration and the interface language (a
 // LanguageEnum value; -1 until the player or the system detection picks one).
 #include <nlohmann/json.hpp>
-
 #include <string_view>
 
 namespace Tarnwick::Data {

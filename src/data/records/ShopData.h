@@ -2,7 +2,6 @@
 // ShopData: what the shop has sold the player: the skin and background in use, those unlocked (the
 // default id 0 from the start) and the daily counter of the skin guide.
 #include <nlohmann/json.hpp>
-
 #include <string_view>
 #include <vector>
 

@@ -5,9 +5,9 @@
 namespace Tarnwick::Data {
 
 void to_json(nlohmann::json& out, const UserData& data) {
-    out = {{"level", data.level},     {"undo", data.undo},         {"addPipe", data.addPipe},
-           {"tap", data.tap},         {"hint", data.hint},         {"giftPercent", data.giftPercent},
-           {"coins", data.coins},     {"reviewed", data.reviewed}, {"dcUnlocked", data.dcUnlocked}};
+    out = {{"level", data.level}, {"undo", data.undo},         {"addPipe", data.addPipe},
+           {"tap", data.tap},     {"hint", data.hint},         {"giftPercent", data.giftPercent},
+           {"coins", data.coins}, {"reviewed", data.reviewed}, {"dcUnlocked", data.dcUnlocked}};
 }
 
 void from_json(const nlohmann::json& in, UserData& data) {

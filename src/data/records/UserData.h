@@ -2,7 +2,6 @@
 // UserData: the player's progress and belongings: the next numbered level, the props owned, the gift
 // bar, the coin balance and two one-time flags. A new player starts with the values below.
 #include <nlohmann/json.hpp>
-
 #include <string_view>
 
 namespace Tarnwick::Data {

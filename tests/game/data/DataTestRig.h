@@ -18,11 +18,12 @@
 namespace DataTests {
 
 class DataTestRig : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         Engine::SaveStore::SetDefaultFolder(folder.Path());
         Engine::Preferences::SetDefaultFolder(folder.Path());
-        previousSink = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        previousSink =
+            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
     }
     void TearDown() override {
         scene.reset();

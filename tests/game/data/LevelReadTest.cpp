@@ -23,7 +23,7 @@ LevelData LevelOfFile(int file) {
 }
 
 class LevelReadTest : public DataTests::DataTestRig {
-public:
+  public:
     void SetUp() override {
         DataTestRig::SetUp();
         nlohmann::json assets = nlohmann::json::object();
@@ -35,10 +35,12 @@ public:
             add("Levels_Level_" + std::to_string(file), "Levels/" + LevelFile::NumberedFileName(file),
                 LevelFile::Write(LevelOfFile(file)));
         // The producer writes a byte-order mark in front.
-        add("Levels_C_Level_366", "Levels/C_Level_366.txt", std::string(LevelFile::ByteOrderMark) + LevelFile::Write(LevelOfFile(366)));
+        add("Levels_C_Level_366", "Levels/C_Level_366.txt",
+            std::string(LevelFile::ByteOrderMark) + LevelFile::Write(LevelOfFile(366)));
         add("Levels_Level_7", "Levels/Level_7.txt", "this is not a level file");
         add("Levels_Level_8", "Levels/Level_8.txt", LevelFile::Write(LevelOfFile(8)).substr(0, 24));
-        folder.Write("DefaultPackage/manifest.json", nlohmann::json{{"version", 1}, {"assets", assets}}.dump());
+        folder.Write("DefaultPackage/manifest.json",
+                     nlohmann::json{{"version", 1}, {"assets", assets}}.dump());
         ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage((folder.Path() / "DefaultPackage").string()));
     }
     void TearDown() override {
@@ -75,11 +77,13 @@ TEST_F(LevelReadTest, AMissingFileKeepsThePreviousLevelAndADamagedOneIsReportedW
         LevelReadResult result;
         const char* logged;
     } cases[] = {
-        {"a numbered file that is not there", [](DataManager& d) { return d.ReadLevel(1002); }, LevelReadResult::Missing, nullptr},
+        {"a numbered file that is not there", [](DataManager& d) { return d.ReadLevel(1002); },
+         LevelReadResult::Missing, nullptr},
         {"no level 0", [](DataManager& d) { return d.ReadLevel(0); }, LevelReadResult::Missing, nullptr},
-        {"no daily wrap after 366", [](DataManager& d) { return d.ReadDailyChallengeLevel(367); }, LevelReadResult::Missing, nullptr},
-        {"text that is no level file", [](DataManager& d) { return d.ReadLevel(7); }, LevelReadResult::Damaged,
-         "[level] Levels_Level_7 cannot be read"},
+        {"no daily wrap after 366", [](DataManager& d) { return d.ReadDailyChallengeLevel(367); },
+         LevelReadResult::Missing, nullptr},
+        {"text that is no level file", [](DataManager& d) { return d.ReadLevel(7); },
+         LevelReadResult::Damaged, "[level] Levels_Level_7 cannot be read"},
         {"a file cut short", [](DataManager& d) { return d.ReadLevel(8); }, LevelReadResult::Damaged,
          "[level] Levels_Level_8 cannot be read"},
     };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <set>
 
 #include "DataTestRig.h"
@@ -16,15 +15,23 @@
 namespace {
 
 using namespace Tarnwick::Data;
+using DataTests::DataTestRig;
 using Tarnwick::Experiment::Exps::Exp10100;
 using Tarnwick::Experiment::Exps::Exp10200;
 using Tarnwick::Manager::DataManager;
-using DataTests::DataTestRig;
 
-UserData SampleUser() { return {37, 1, 0, 4, 9, 0.75f, 1234, true, true}; }
-SettingsData SampleSettings() { return {false, false, 14}; }
-ShopData SampleShop() { return {3, 2, {0, 3, 5}, {0, 2}, 4}; }
-DateData SampleDate() { return {638'700'000'000'000'000}; }
+UserData SampleUser() {
+    return {37, 1, 0, 4, 9, 0.75f, 1234, true, true};
+}
+SettingsData SampleSettings() {
+    return {false, false, 14};
+}
+ShopData SampleShop() {
+    return {3, 2, {0, 3, 5}, {0, 2}, 4};
+}
+DateData SampleDate() {
+    return {638'700'000'000'000'000};
+}
 
 DailyChallengeData SampleDaily() {
     DailyChallengeData data;
@@ -48,7 +55,9 @@ RankData SampleRank() {
     return data;
 }
 
-NormalSave SampleNormal() { return {true, {0, 0, 1, 2, 0, 1, 2, 2, 0, 0, 0, 1}, 37, {{2, 1, 1, false}, {0, 2, 1, true}}}; }
+NormalSave SampleNormal() {
+    return {true, {0, 0, 1, 2, 0, 1, 2, 2, 0, 0, 0, 1}, 37, {{2, 1, 1, false}, {0, 2, 1, true}}};
+}
 
 DailyChallengeSave SampleDailySave() {
     DailyChallengeSave save;
@@ -132,12 +141,14 @@ TEST_F(RecordsTest, ANewPlayerStartsFromTheDefaultsAndOnlyTheFirstStartIsTheFirs
 }
 
 TEST_F(RecordsTest, EveryRecordReadsBackAsWrittenUnderItsOwnFieldNames) {
-    RoundTrip(*this, SampleUser(), {"level", "undo", "addPipe", "tap", "hint", "giftPercent", "coins", "reviewed",
-                                    "dcUnlocked"});
+    RoundTrip(*this, SampleUser(),
+              {"level", "undo", "addPipe", "tap", "hint", "giftPercent", "coins", "reviewed", "dcUnlocked"});
     RoundTrip(*this, SampleSettings(), {"sound", "vibration", "currentLanguage"});
     RoundTrip(*this, SampleShop(),
-              {"currentPipeSkin", "currentBackground", "unlockedPipeSkins", "unlockedBackgrounds", "canShowGuideCount"});
-    RoundTrip(*this, SampleDaily(), {"bronze", "silver", "golden", "daysData", "monthsData", "lastEnterTime"});
+              {"currentPipeSkin", "currentBackground", "unlockedPipeSkins", "unlockedBackgrounds",
+               "canShowGuideCount"});
+    RoundTrip(*this, SampleDaily(),
+              {"bronze", "silver", "golden", "daysData", "monthsData", "lastEnterTime"});
     RoundTrip(*this, SampleRank(), {"week", "hoursInWeek", "player", "npcs", "rankReward"});
     RoundTrip(*this, SampleDate(), {"lastTimeLogin"});
     RoundTrip(*this, SampleNormal(), {"addPipeOrNot", "ids", "level", "moves"});
@@ -152,8 +163,10 @@ TEST_F(RecordsTest, EveryRecordReadsBackAsWrittenUnderItsOwnFieldNames) {
     EXPECT_EQ(KeysOf(rank["npcs"][0]), (std::set<std::string>{"name", "score", "country"}));
     EXPECT_EQ(KeysOf(rank["rankReward"]), (std::set<std::string>{"canGet", "rank", "coin"}));
     const auto daily = nlohmann::json::parse(FileText("DailyChallengeData"))["DailyChallengeData"];
-    EXPECT_EQ(KeysOf(daily["daysData"]["2025-05-14"]), (std::set<std::string>{"passed", "unlocked", "crown"}));
-    EXPECT_EQ(KeysOf(daily["monthsData"]["20255"]), (std::set<std::string>{"Crowns", "Trophies", "Wins", "TotalDays"}));
+    EXPECT_EQ(KeysOf(daily["daysData"]["2025-05-14"]),
+              (std::set<std::string>{"passed", "unlocked", "crown"}));
+    EXPECT_EQ(KeysOf(daily["monthsData"]["20255"]),
+              (std::set<std::string>{"Crowns", "Trophies", "Wins", "TotalDays"}));
     const auto normal = nlohmann::json::parse(FileText("NormalSave"))["NormalSave"];
     EXPECT_EQ(normal["moves"][1], (nlohmann::json{{"from", 0}, {"to", 2}, {"count", 1}, {"tap", true}}));
 
@@ -172,7 +185,8 @@ TEST_F(RecordsTest, EveryRecordReadsBackAsWrittenUnderItsOwnFieldNames) {
 TEST_F(RecordsTest, AnOlderFileKeepsTheDefaultsOfFieldsItLacksAndIgnoresFieldsItDoesNotKnow) {
     WriteFile("UserData", R"({"UserData": {"level": 12, "coins": 80, "oldField": [1, 2]}})");
     WriteFile("ShopData", R"({"ShopData": {"currentPipeSkin": 2}, "Other": 1})");
-    WriteFile("DailyChallengeSave", R"({"DailyChallengeSave": {"ids": [0,0,0,1], "level": 9, "moves": [{"from": 1}]}})");
+    WriteFile("DailyChallengeSave",
+              R"({"DailyChallengeSave": {"ids": [0,0,0,1], "level": 9, "moves": [{"from": 1}]}})");
     DataManager& data = StartApp();
     EXPECT_EQ(data.UserData, (UserData{12, 5, 2, 2, 5, 0.0f, 80, false, false}));
     EXPECT_EQ(data.ShopData, (ShopData{2, 0, {0}, {0}, 0}));

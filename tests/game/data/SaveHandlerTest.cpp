@@ -17,7 +17,7 @@ using Tarnwick::Manager::Handler::SaveHandler;
 
 // Stands in for the level play controller and its board.
 class FakeSession : public IPlaySession {
-public:
+  public:
     bool playing = true;
     bool daily = false;
     PlaySnapshot board;
@@ -37,9 +37,10 @@ const std::vector<int> kPlayed{0, 2, 1, 2, 0, 0, 2, 1, 0, 0, 0, 2, 0, 0, 1, 1};
 const Move kFirst{0, 2, 1, false}, kSecond{1, 3, 1, false}, kThird{2, 3, 1, true};
 
 class SaveHandlerTest : public DataTests::DataTestRig {
-public:
+  public:
     // Starts level `level` the way the controller does: the level file read, then the saved board.
-    bool StartLevel(DataManager& data, FakeSession& session, int level, const std::vector<int>& file = kLevel) {
+    bool StartLevel(DataManager& data, FakeSession& session, int level,
+                    const std::vector<int>& file = kLevel) {
         data.SaveHandler.SetSession(&session);
         data.UserData.level = level;
         data.LevelData.ids = file;
@@ -93,7 +94,9 @@ TEST_F(SaveHandlerTest, ABoardThatIsSolvedOrDoesNotFitItsLevelIsNotPutBack) {
         {"nothing kept", NormalSave{}, false},
         {"another level", {false, kLevel, 36, {}}, false},
         {"solved", {false, {1, 1, 1, 1, 0, 0, 0, 0, 2, 2, 2, 2}, 37, {kFirst}}, false},
-        {"solved with the extra bottle", {true, {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 0, 0, 0, 0}, 37, {}}, false},
+        {"solved with the extra bottle",
+         {true, {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 0, 0, 0, 0}, 37, {}},
+         false},
         {"a bottle too few", {false, {0, 2, 1, 2, 0, 0, 2, 1}, 37, {}}, true},
         {"the extra bottle not marked", {false, kPlayed, 37, {}}, true},
         {"a unit cut off", {false, {0, 2, 1, 2, 2, 1, 2, 1, 0, 0, 0}, 37, {}}, true},
@@ -213,7 +216,8 @@ TEST(SaveHandler, GameFinishedWhenEveryBottleIsEmptyOrFullOfOneColour) {
         {{0, 0, 1, 1, 0, 0, 1, 1}, false},
         {{0, 1, 1, 1}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(SaveHandler::GameFinished(c.ids), c.finished) << ::testing::PrintToString(c.ids);
+    for (const auto& c : cases)
+        EXPECT_EQ(SaveHandler::GameFinished(c.ids), c.finished) << ::testing::PrintToString(c.ids);
 }
 
 }  // namespace
