@@ -1,0 +1,145 @@
+#include "settings/localization/LocalizationManager.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+
+#include "board/effects/EffectServices.h"
+#include "data/DataManager.h"
+#include "engine/assets/AssetUtils.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/text/FontLibrary.h"
+#include "platform/device/Locale.h"
+#include "settings/localization/AndroidUtils.h"
+
+namespace Tarnwick::Manager {
+namespace {
+
+using Utility::LanguageEnum;
+using Dictionary = LocalizationManager::Dictionary;
+
+enum class TableRead { Loaded, Missing, Damaged };
+
+Data::SettingsData& Settings() { return DataManager::I().SettingsData; }
+
+std::string TableLocation(LanguageEnum language) { return "Languages_" + Utility::ToString(language); }
+
+TableRead ReadTable(LanguageEnum language, Dictionary& out) {
+    const std::string location = TableLocation(language);
+    if (!Engine::AssetUtils::Exists(location)) return TableRead::Missing;
+    const auto asset = Engine::AssetUtils::LoadAsset<Engine::TextAsset>(location);
+    if (!asset) return TableRead::Damaged;  // the asset layer has said why
+    std::string_view text = asset->text;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Engine::Log::Error("[lang] {} is not a JSON object of texts; English is shown instead", location);
+        return TableRead::Damaged;
+    }
+    Dictionary dic;
+    int skipped = 0;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) dic.emplace(key, value.get<std::string>());
+        else ++skipped;
+    }
+    if (skipped > 0) Engine::Log::Warning("[lang] {}: {} entries are not texts and were left out", location, skipped);
+    out = std::move(dic);
+    return TableRead::Loaded;
+}
+
+}  // namespace
+
+LocalizationManager::LocalizationManager() {
+    // The button and text effects hear about language changes through their own seam.
+    EffectServices::AddLanguageListener() = [](std::function<void()> action) { return I().AddListener(std::move(action)); };
+    EffectServices::RemoveLanguageListener() = [](int id) { I().RemoveListener(id); };
+    StartUp();
+}
+
+void LocalizationManager::StartUp() {
+    Data::SettingsData& settings = Settings();
+    if (settings.currentLanguage == static_cast<int>(LanguageEnum::Unset)) {
+        settings.currentLanguage = static_cast<int>(LoadSystemLang());
+        Engine::Log::Info("[lang] first start: the phone's language '{}' gives {}", Platform::Locale::Language(),
+                          Utility::ToString(CurrentLanguage()));
+    }
+    LoadDic();
+}
+
+LocalizationManager::LanguageEnum LocalizationManager::CurrentLanguage() const {
+    return static_cast<LanguageEnum>(Settings().currentLanguage);
+}
+
+std::string LocalizationManager::GetText(const std::string& key) {
+    if (const auto found = langDic.find(key); found != langDic.end()) return found->second;
+    // Once per key and table: a text on screen asks again at every language change.
+    if (warnedKeys_.insert(key).second)
+        Engine::Log::Warning("[lang] no text for key '{}' in {}; the key is shown", key, TableLocation(CurrentLanguage()));
+    return key;
+}
+
+void LocalizationManager::ChangeLang(LanguageEnum eLang) {
+    Settings().currentLanguage = static_cast<int>(eLang);
+    LoadDic();
+    langUpdate.Invoke();
+}
+
+int LocalizationManager::AddListener(std::function<void()> action) { return langUpdate.AddListener(std::move(action)); }
+
+void LocalizationManager::RemoveListener(int id) { langUpdate.RemoveListener(id); }
+
+std::vector<int> LocalizationManager::AddListeners(std::vector<std::function<void()>> actions) {
+    std::vector<int> ids;
+    ids.reserve(actions.size());
+    for (auto& action : actions) ids.push_back(AddListener(std::move(action)));
+    return ids;
+}
+
+std::string LocalizationManager::GetDateLocalizedString() {
+    static constexpr std::array<const char*, 12> kMonthKeys{"Jan", "Feb", "Mar", "Apr",  "May", "Jun",
+                                                            "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"};
+    const Engine::DateTime now = Engine::DateTime::Now();
+    return fmt::format("{} {:04}", GetText(kMonthKeys[static_cast<std::size_t>(now.Month() - 1)]), now.Year());
+}
+
+LocalizationManager::LanguageEnum LocalizationManager::LoadSystemLang() {
+    const auto language = Utility::ParseLanguageEnum(Utility::ToString(Utility::AndroidUtils::SystemLanguange()));
+    return language.value_or(LanguageEnum::English);
+}
+
+void LocalizationManager::LoadDic() {
+    langDic = LoadLangDic(CurrentLanguage());
+    warnedKeys_.clear();
+    Engine::FontLibrary::I().SetInterfaceLanguage(Utility::LanguageCode(CurrentLanguage()));
+}
+
+LocalizationManager::Dictionary LocalizationManager::LoadLangDic(LanguageEnum eLang) {
+    Dictionary dic;
+    const TableRead read = ReadTable(eLang, dic);
+    if (read == TableRead::Loaded) return dic;
+    if (read == TableRead::Missing) Engine::Log::Warning("Languages/{} does not exist", Utility::ToString(eLang));
+    Settings().currentLanguage = static_cast<int>(LanguageEnum::English);
+    if (eLang == LanguageEnum::English) return dic;
+    const TableRead english = ReadTable(LanguageEnum::English, dic);
+    if (english == TableRead::Missing) Engine::Log::Error("Languages/English does not exist; every text shows its key");
+    return dic;
+}
+
+std::string LocalizationManager::FormatText(const std::string& text, const std::vector<std::string>& args) {
+    if (args.empty()) return text;
+    fmt::dynamic_format_arg_store<fmt::format_context> store;
+    for (const std::string& arg : args) store.push_back(arg);
+    try {
+        return fmt::vformat(text, store);
+    } catch (const fmt::format_error& error) {
+        Engine::Log::Warning("[lang] '{}' does not take its {} arguments ({}); shown unfilled", text, args.size(),
+                             error.what());
+        return text;
+    }
+}
+
+}  // namespace Tarnwick::Manager

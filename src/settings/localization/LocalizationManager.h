@@ -1,0 +1,68 @@
+#pragma once
+// LocalizationManager: every text the player reads comes from here, looked up by key in the table of
+// the chosen language. On the first start the language follows the phone's; afterwards it is the
+// player's choice (SettingsData.currentLanguage). A change loads the new table at once and tells every
+// listener (the texts on screen), so nothing shows the old language for even a frame.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "settings/localization/LanguageEnum.h"
+#include "ui/common/Singleton.h"
+
+namespace Tarnwick::Manager {
+
+class LocalizationManager : public Quillon::Common::Singleton<LocalizationManager> {
+public:
+    using LanguageEnum = Utility::LanguageEnum;
+    using Dictionary = std::map<std::string, std::string, std::less<>>;
+
+    // Key -> text of the current language.
+    Dictionary langDic;
+    // Raised after every language change.
+    Engine::Event<> langUpdate;
+
+    // The current table's text for key; the key itself (and a warning, once per key and table) when
+    // the table lacks it.
+    std::string GetText(const std::string& key);
+    // Chooses a language: stores it in the settings, loads its table and tells the listeners.
+    void ChangeLang(LanguageEnum eLang);
+    // The language whose table is loaded (the settings' choice).
+    LanguageEnum CurrentLanguage() const;
+
+    // Subscribes to language changes; the id is for RemoveListener.
+    int AddListener(std::function<void()> action);
+    void RemoveListener(int id);
+    std::vector<int> AddListeners(std::vector<std::function<void()>> actions);
+
+    // "Sept 2026": the current local month's translated short name and the four-digit year.
+    std::string GetDateLocalizedString();
+
+    // The game's language for the phone's language (English when the game has no table for it).
+    LanguageEnum LoadSystemLang();
+    // Loads the settings' language into langDic.
+    void LoadDic();
+    // The table of eLang; English (which then becomes the settings' choice) when eLang has no usable
+    // table.
+    Dictionary LoadLangDic(LanguageEnum eLang);
+
+    // Fills {0}, {1} ... of text with args (composite formatting, "{{" for a brace); a text whose
+    // placeholders do not fit its arguments is logged and shown unfilled rather than lost.
+    static std::string FormatText(const std::string& text, const std::vector<std::string>& args);
+
+    // The creation step: picks the first start's language and loads its table. The constructor runs
+    // it; a new app run in the same process (tests, clearing all data) runs it again.
+    void StartUp();
+
+private:
+    friend class Quillon::Common::Singleton<LocalizationManager>;
+    LocalizationManager();
+
+    // Keys already reported missing from the current table.
+    std::set<std::string, std::less<>> warnedKeys_;
+};
+
+}  // namespace Tarnwick::Manager
