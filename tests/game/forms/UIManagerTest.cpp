@@ -1,5 +1,8 @@
 // The form manager on the engine, headless: pages and pop-ups on the stack, their drawing orders,
 // the fades on the virtual clock, closing and BackToGame, and what a damaged package still gives.
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -206,21 +209,47 @@ TEST_F(ManagerTest, ContentErrorsAreLoggedAndChangeNothing) {
     EXPECT_TRUE(Logged("CloseCurrentForm with no form shown"));
 }
 
-TEST_F(ManagerTest, WithoutItsTemplateAPlainManagerStillShowsFormsAndMessages) {
-    std::filesystem::remove(dir / "UI" / "UIManager.json");
-    Engine::AssetUtils::ClearCache();
-    UIManager& m = M();
-    EXPECT_TRUE(Logged("no template \"UI_UIManager\""));
-    for (UIRootEnum root : {UIRootEnum::SafeArea, UIRootEnum::Background, UIRootEnum::FullScreenArea})
-        EXPECT_EQ(m.Root(root)->Name(), Tarnwick::UI::UIRootName(root));
-    auto* game = Show<GameUIForm>(Page);
-    ASSERT_NE(game, nullptr);
-    m.PopMsgHandler()->ShowMsgText("hello");
-    Settle();
-    EXPECT_EQ(m.PopMsgHandler()->cg->Alpha(), 1.0f);
-    m.DelayToDo(0.1f, [] {});
-    EXPECT_TRUE(m.Blocking());
-    std::filesystem::copy_file(DROVAK_SOURCE_DIR "/assets/ui/UIManager.json", dir / "UI" / "UIManager.json");
+TEST_F(ManagerTest, AMissingOrDamagedManagerTemplateStillGivesAWorkingManager) {
+    const auto file = dir / "UI" / "UIManager.json";
+    std::ifstream in(DROVAK_SOURCE_DIR "/assets/ui/UIManager.json");
+    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Puts the real template back whatever happens here.
+    struct Restore {
+        std::filesystem::path file;
+        std::string text;
+        ~Restore() { std::ofstream(file) << text; }
+    } restore{file, good};
+    std::string misnamed = good;
+    for (std::size_t at; (at = misnamed.find("\"SafeArea\"")) != std::string::npos;)
+        misnamed.replace(at, 10, "\"Safearea\"");
+    struct Case {
+        const char* what;
+        std::string text;  // empty: no template at all
+        const char* line;
+    };
+    for (const Case& c : {Case{"missing", "", "no template \"UI_UIManager\""},
+                          Case{"misnamed root", misnamed, "root \"Safearea\" is not a UIRootEnum name"}}) {
+        scene = std::make_unique<Engine::Scene>();
+        log.clear();
+        std::filesystem::remove(file);
+        if (!c.text.empty()) std::ofstream(file) << c.text;
+        Engine::AssetUtils::ClearCache();
+        UIManager& m = M();
+        EXPECT_TRUE(Logged(c.line)) << c.what;
+        for (UIRootEnum root : {UIRootEnum::SafeArea, UIRootEnum::Background, UIRootEnum::FullScreenArea})
+            EXPECT_EQ(m.Root(root)->Name(), Tarnwick::UI::UIRootName(root)) << c.what;
+        EXPECT_NE(m.Root(UIRootEnum::SafeArea)->GetComponent<Tarnwick::UI::UIAdaptScreenSafeArea>(), nullptr);
+        auto* game = Show<GameUIForm>(Page);
+        ASSERT_NE(game, nullptr) << c.what;
+        EXPECT_EQ(game->GetObject().Parent(), m.Root(UIRootEnum::SafeArea)) << c.what;
+        m.PopMsgHandler()->ShowMsgText("hello");
+        Settle();
+        EXPECT_EQ(m.PopMsgHandler()->cg->Alpha(), 1.0f) << c.what;
+        m.DelayToDo(0.1f, [] {});
+        EXPECT_TRUE(m.Blocking()) << c.what;
+        Back();
+        EXPECT_EQ(Stack().size(), 2u) << c.what << ": the back key";
+    }
 }
 
 TEST_F(ManagerTest, TheSafeAreaRootTakesTheDisplaysSafeRectangle) {
