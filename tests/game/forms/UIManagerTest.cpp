@@ -149,6 +149,15 @@ TEST_F(ManagerTest, BackToGamePopsDownToTheGameScreen) {
     EXPECT_EQ(rank->hides, 1);
     EXPECT_EQ(shop->hides, 1) << "a form already hidden is not hidden again";
 
+    // A page over a page hides the hidden forms once more; the back key must come back all the same.
+    Show<ShopUIForm>(Page);
+    Show<RankUIForm>(Page);
+    Settle();
+    EXPECT_TRUE(M().BackHandler()->CanBack);
+    EXPECT_FALSE(game->GetObject().ActiveSelf());
+    M().BackToGame();
+    Settle();
+
     // Going to a page and back with ShowUIForm pushes the game screen again.
     Show<ShopUIForm>(Page);
     Show<GameUIForm>(Page);
