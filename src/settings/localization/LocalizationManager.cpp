@@ -53,14 +53,12 @@ TableRead ReadTable(LanguageEnum language, Dictionary& out) {
 
 }  // namespace
 
-LocalizationManager::LocalizationManager() {
+LocalizationManager::LocalizationManager() { StartUp(); }
+
+void LocalizationManager::StartUp() {
     // The button and text effects hear about language changes through their own seam.
     EffectServices::AddLanguageListener() = [](std::function<void()> action) { return I().AddListener(std::move(action)); };
     EffectServices::RemoveLanguageListener() = [](int id) { I().RemoveListener(id); };
-    StartUp();
-}
-
-void LocalizationManager::StartUp() {
     Data::SettingsData& settings = Settings();
     if (settings.currentLanguage == static_cast<int>(LanguageEnum::Unset)) {
         settings.currentLanguage = static_cast<int>(LoadSystemLang());

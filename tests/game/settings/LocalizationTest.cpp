@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "board/effects/EffectServices.h"
+#include "engine/core/Object.h"
+#include "engine/template/EngineComponentReaders.h"
+#include "engine/template/Template.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextComponentReader.h"
+#include "game/settings/SettingsTestRig.h"
+#include "settings/SettingsComponentReaders.h"
+#include "settings/localization/AndroidUtils.h"
+#include "settings/localization/LocalizedText.h"
+#include "settings/localization/MySystemLanguage.h"
+#include "settings/localization/PublicPara.h"
+
+namespace SettingsTests {
+namespace {
+
+using Tarnwick::LocalizedText;
+using Tarnwick::Utility::AndroidUtils;
+using Tarnwick::Utility::MySystemLanguage;
+
+using LocalizationTest = SettingsTestRig;
+
+struct FirstStartCase {
+    const char* language;
+    const char* country;
+    LanguageEnum expected;
+};
+
+TEST_F(LocalizationTest, FirstStartTakesThePhonesLanguageAndStoresIt) {
+    const FirstStartCase cases[] = {
+        {"ca", "ES", LanguageEnum::English},           {"zh", "TW", LanguageEnum::ChineseTW},
+        {"zh", "HK", LanguageEnum::ChineseTW},         {"zh", "CN", LanguageEnum::ChineseSimplified},
+        {"zh", "", LanguageEnum::ChineseSimplified},   {"in", "ID", LanguageEnum::Indonesian},
+        {"nn", "NO", LanguageEnum::Norwegian},         {"sr", "RS", LanguageEnum::SerboCroatian},
+        {"he", "IL", LanguageEnum::English},           {"xx", "", LanguageEnum::English},
+        {"lb", "LU", LanguageEnum::English},           {"pt", "BR", LanguageEnum::Portuguese},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + "-" + c.country);
+        EngineTests::IoTestFolder fresh;
+        Engine::SaveStore::SetDefaultFolder(fresh.Path());
+        Engine::Preferences::SetDefaultFolder(fresh.Path());
+        LocalizationManager& lang = StartApp(c.language, c.country);
+        EXPECT_EQ(lang.CurrentLanguage(), c.expected);
+        EXPECT_EQ(lang.GetText("hello"), Tarnwick::Utility::ToString(c.expected) + " hello");
+        EXPECT_EQ(StoredLanguage(), static_cast<int>(c.expected));
+        scene.reset();
+    }
+}
+
+TEST(SystemLanguage, UnknownAndMissingCodesGiveUnknown) {
+    EXPECT_EQ(AndroidUtils::FromLocale("", ""), MySystemLanguage::Unknown);
+    EXPECT_EQ(AndroidUtils::FromLocale("tlh", "US"), MySystemLanguage::Unknown);
+    EXPECT_EQ(AndroidUtils::FromLocale("ca", "ES"), MySystemLanguage::Catalan);
+    EXPECT_EQ(Tarnwick::Utility::ToString(MySystemLanguage::Malay), "Malay");
+    EXPECT_EQ(Tarnwick::Utility::PublicPara::NativeName(LanguageEnum::Slovenian), "Slovenščina ");
+    EXPECT_EQ(Tarnwick::Utility::PublicPara::LocalizedLangName().size(), 39u);
+}
+
+TEST_F(LocalizationTest, AStoredChoiceOutlivesALaterChangeOfThePhonesLanguage) {
+    StartApp("fr", "FR");
+    EXPECT_EQ(StoredLanguage(), static_cast<int>(LanguageEnum::French));
+    LocalizationManager& lang = StartApp("ja", "JP");
+    EXPECT_EQ(lang.CurrentLanguage(), LanguageEnum::French);
+    EXPECT_EQ(lang.GetText("hello"), "French hello");
+
+    lang.ChangeLang(LanguageEnum::Korean);
+    EXPECT_EQ(StoredLanguage(), static_cast<int>(LanguageEnum::Korean));
+    EXPECT_EQ(StartApp("de", "DE").GetText("hello"), "Korean hello");
+}
+
+TEST_F(LocalizationTest, ALanguageWithoutAUsableTableFallsBackToEnglishAndStoresIt) {
+    struct Case {
+        LanguageEnum language;
+        const char* line;
+    };
+    const Case cases[] = {
+        {LanguageEnum::Luxembourgish, "Languages/Luxembourgish does not exist"},
+        {LanguageEnum::German, "[lang] Languages_German is not a JSON object of texts"},
+        {static_cast<LanguageEnum>(57), "Languages/57 does not exist"},  // a damaged settings file
+    };
+    LocalizationManager& lang = StartApp("fr");
+    int changes = 0;
+    const int id = lang.AddListener([&] { ++changes; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        lang.ChangeLang(LanguageEnum::French);
+        log.clear();
+        lang.ChangeLang(c.language);
+        EXPECT_EQ(Logged(c.line), 1);
+        EXPECT_EQ(lang.CurrentLanguage(), LanguageEnum::English);
+        EXPECT_EQ(lang.GetText("hello"), "English hello");
+        EXPECT_EQ(StoredLanguage(), 0);
+    }
+    EXPECT_EQ(changes, 6);
+    lang.RemoveListener(id);
+
+    // The same holds at start-up, for a value that a damaged settings file brought in.
+    Data().SettingsData.currentLanguage = 57;
+    lang.StartUp();
+    EXPECT_EQ(lang.GetText("hello"), "English hello");
+}
+
+TEST_F(LocalizationTest, AMissingKeyShowsTheKeyWithOneWarning) {
+    LocalizationManager& lang = StartApp("en");
+    EXPECT_EQ(lang.GetText("no_such_key"), "no_such_key");
+    EXPECT_EQ(lang.GetText("no_such_key"), "no_such_key");
+    EXPECT_EQ(Logged("no text for key 'no_such_key' in Languages_English"), 1);
+    // A new table may lack it again: that is worth a new line.
+    lang.ChangeLang(LanguageEnum::French);
+    EXPECT_EQ(lang.GetText("no_such_key"), "no_such_key");
+    EXPECT_EQ(Logged("no text for key 'no_such_key' in Languages_French"), 1);
+}
+
+TEST_F(LocalizationTest, LocalizedTextsRenderAgainWithTheirArgumentsAfterALanguageChange) {
+    Engine::RegisterEngineComponents();
+    Engine::TextComponentReader::Register();
+    Tarnwick::SettingsComponentReaders::Register();
+    LocalizationManager& lang = StartApp("en");
+
+    // One made in code, one from a template whose text element is a child.
+    Engine::Object* title = Engine::Object::CreateWith<Engine::Text>("Title");
+    auto* byCode = title->AddComponent<LocalizedText>();
+    EXPECT_EQ(title->GetComponent<Engine::Text>()->GetText(), "");  // no key yet: nothing shown
+    byCode->SetKey("level", {"12"});
+    const Engine::Template label("UI_Label", nlohmann::ordered_json::parse(R"({
+        "name": "Button", "components": {"LocalizedText": {"key": "level", "args": [7]}},
+        "children": [{"name": "Label", "components": {"Text": {}}}]})"));
+    Engine::Object* button = label.Instantiate();
+    Engine::Text* buttonText = button->Find("Label")->GetComponent<Engine::Text>();
+    Engine::Object* broken = Engine::Object::CreateWith<Engine::Text>("Broken");
+    broken->AddComponent<LocalizedText>()->SetKey("bad", {"x"});  // "{1}" with one argument
+
+    EXPECT_EQ(title->GetComponent<Engine::Text>()->GetText(), "English level 12");
+    EXPECT_EQ(buttonText->GetText(), "English level 7");
+    EXPECT_EQ(broken->GetComponent<Engine::Text>()->GetText(), "English {1}");
+    EXPECT_EQ(Logged("'English {1}' does not take its 1 arguments"), 1);
+
+    lang.ChangeLang(LanguageEnum::ChineseTW);
+    EXPECT_EQ(title->GetComponent<Engine::Text>()->GetText(), "ChineseTW level 12");
+    EXPECT_EQ(buttonText->GetText(), "ChineseTW level 7");
+
+    // A destroyed text stops listening; the others go on.
+    const int listeners = lang.langUpdate.ListenerCount();
+    button->Destroy();
+    scene->Step();
+    EXPECT_EQ(lang.langUpdate.ListenerCount(), listeners - 1);
+    lang.ChangeLang(LanguageEnum::Thai);
+    EXPECT_EQ(title->GetComponent<Engine::Text>()->GetText(), "Thai level 12");
+}
+
+TEST_F(LocalizationTest, TheTextEffectsHearLanguageChangesThroughTheirSeam) {
+    LocalizationManager& lang = StartApp("en");
+    int heard = 0;
+    const int id = Tarnwick::EffectServices::ListenToLanguage([&] { ++heard; });
+    lang.ChangeLang(LanguageEnum::French);
+    Tarnwick::EffectServices::StopListening(id);
+    lang.ChangeLang(LanguageEnum::English);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(LocalizationTest, TheMonthAndYearTextUsesTheTranslatedShortMonth) {
+    struct Case {
+        Engine::DateTime now;
+        LanguageEnum language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Engine::DateTime(2026, 9, 30, 23, 59), LanguageEnum::English, "English-Sept 2026"},
+        {Engine::DateTime(2026, 9, 1), LanguageEnum::Japanese, "Japanese-Sept 2026"},
+        {Engine::DateTime(2027, 1, 1), LanguageEnum::French, "French-Jan 2027"},
+        {Engine::DateTime(987, 1, 15), LanguageEnum::English, "English-Jan 0987"},
+    };
+    LocalizationManager& lang = StartApp("en");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Engine::DateTime::SetNowProvider([now = c.now] { return now; });
+        lang.ChangeLang(c.language);
+        EXPECT_EQ(lang.GetDateLocalizedString(), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace SettingsTests
