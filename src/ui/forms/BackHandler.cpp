@@ -9,7 +9,9 @@
 
 namespace Tarnwick::UI {
 
-void BackHandler::Start() { uiManager = GetComponent<Manager::UIManager>(); }
+void BackHandler::Start() {
+    uiManager = GetComponent<Manager::UIManager>();
+}
 
 void BackHandler::Update() {
     if (!Engine::Input::GetKeyDown(Engine::Key::Escape) || !CanBack) return;
@@ -23,8 +25,10 @@ void BackHandler::Act(UIForm& form) {
     if (manager == nullptr) return;
     const std::string_view name = form.TypeName();
     const auto run = [&](const FormHooks::FormAction& hook) {
-        if (hook) hook(form);
-        else manager->CloseCurrentForm(false);
+        if (hook)
+            hook(form);
+        else
+            manager->CloseCurrentForm(false);
     };
     if (name == "GameUIForm") {
         if (!FormHooks::IsDailyChallengeMode()) {

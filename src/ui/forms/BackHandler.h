@@ -15,7 +15,7 @@ class UIForm;
 
 class BackHandler : public Engine::Component {
     ENGINE_COMPONENT(BackHandler)
-public:
+  public:
     BackHandler() = default;
     BackHandler(const BackHandler& other) : Engine::Component(other) {}
 
@@ -25,11 +25,11 @@ public:
     // What the back key does on this form (the frame check aside).
     void Act(UIForm& form);
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     Manager::UIManager* uiManager = nullptr;
 };
 

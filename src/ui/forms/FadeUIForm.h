@@ -8,20 +8,20 @@
 namespace Tarnwick::UI {
 
 class FadeUIForm : public UIForm {
-public:
+  public:
     FadeUIForm() = default;
     FadeUIForm(const FadeUIForm& other) : UIForm(other), fadeTime(other.fadeTime) {}
 
     float fadeTime = 0.2f;
 
-protected:
+  protected:
     void OnAnimationIn() override;
     void OnAnimationOut(bool destroy) override;
     void OnAnimationInEnd() override;
     void OnAnimationOutEnd(bool destroy) override;
     void OnDestroy() override;
 
-private:
+  private:
     static void SetCanBack(bool canBack);
 
     Engine::Tween fade;

@@ -15,7 +15,8 @@ void FormComponentReaders::Register() {
     Engine::ComponentRegistry::Register<Manager::UIManager>([](Manager::UIManager& m, TemplateProps& p) {
         auto* self = &m;
         p.ComponentRef<Engine::Image>("imgBg", [self](Engine::Image* image) { self->imgBg = image; });
-        p.ObjectRefList("uiRootList", [self](std::vector<Engine::Object*> roots) { self->uiRootList = std::move(roots); });
+        p.ObjectRefList("uiRootList",
+                        [self](std::vector<Engine::Object*> roots) { self->uiRootList = std::move(roots); });
         p.ObjectRef("blocker", [self](Engine::Object* o) { self->blocker = o; });
         p.ObjectRef("adBlocker", [self](Engine::Object* o) { self->adBlocker = o; });
         p.ObjectRef("topLayer", [self](Engine::Object* o) { self->topLayer = o; });

@@ -13,15 +13,17 @@
 namespace Tarnwick::UI {
 
 class FormComponentReaders {
-public:
+  public:
     static void Register();
 
     template <class T>
     static void RegisterForm(std::function<void(T&, Engine::TemplateProps&)> reader = {}) {
-        Engine::ComponentRegistry::Register<T>([reader = std::move(reader)](T& form, Engine::TemplateProps& props) {
-            if constexpr (std::is_base_of_v<FadeUIForm, T>) form.fadeTime = props.Float("fadeTime", form.fadeTime);
-            if (reader) reader(form, props);
-        });
+        Engine::ComponentRegistry::Register<T>(
+            [reader = std::move(reader)](T& form, Engine::TemplateProps& props) {
+                if constexpr (std::is_base_of_v<FadeUIForm, T>)
+                    form.fadeTime = props.Float("fadeTime", form.fadeTime);
+                if (reader) reader(form, props);
+            });
     }
 };
 

@@ -7,14 +7,18 @@
 
 namespace Tarnwick::UI {
 
-std::string FormHooks::GetText(const std::string& key) { return getText ? getText(key) : key; }
+std::string FormHooks::GetText(const std::string& key) {
+    return getText ? getText(key) : key;
+}
 
 std::shared_ptr<Engine::Sprite> FormHooks::GetBackgroundSprite(int id) {
     if (getBackgroundSprite) return getBackgroundSprite(id);
     return Engine::AssetUtils::LoadAsset<Engine::Sprite>(fmt::format("Textures_bg_{}", id));
 }
 
-bool FormHooks::IsDailyChallengeMode() { return isDailyChallengeMode && isDailyChallengeMode(); }
+bool FormHooks::IsDailyChallengeMode() {
+    return isDailyChallengeMode && isDailyChallengeMode();
+}
 
 void FormHooks::Reset() {
     getText = {};

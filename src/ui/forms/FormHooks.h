@@ -16,7 +16,7 @@ namespace Tarnwick::UI {
 class UIForm;
 
 class FormHooks {
-public:
+  public:
     using FormAction = std::function<void(UIForm&)>;
 
     // Translated text of a key (localization); unset: the key itself.

@@ -9,7 +9,9 @@
 
 namespace Tarnwick::UI {
 
-void PopMsgHandler::Awake() { HideBox(); }
+void PopMsgHandler::Awake() {
+    HideBox();
+}
 
 void PopMsgHandler::HideBox() {
     if (cg == nullptr) return;
@@ -38,7 +40,9 @@ void PopMsgHandler::ShowMsgText(const std::string& text) {
         .Append(Engine::Tweens::Fade(*cg, 0.0f, kFadeTime));
 }
 
-void PopMsgHandler::ShowMsgKey(const std::string& key) { ShowMsgText(FormHooks::GetText(key)); }
+void PopMsgHandler::ShowMsgKey(const std::string& key) {
+    ShowMsgText(FormHooks::GetText(key));
+}
 
 void PopMsgHandler::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(MsgText);

@@ -16,13 +16,14 @@ namespace Tarnwick::UI {
 
 class PopMsgHandler : public Engine::Component {
     ENGINE_COMPONENT(PopMsgHandler)
-public:
+  public:
     static constexpr float kFadeTime = 0.2f;
     static constexpr float kHoldTime = 1.5f;
 
     PopMsgHandler() = default;
     // A copy points at the copied box (RemapReferences) and has no sequence running.
-    PopMsgHandler(const PopMsgHandler& other) : Engine::Component(other), MsgText(other.MsgText), cg(other.cg) {}
+    PopMsgHandler(const PopMsgHandler& other)
+        : Engine::Component(other), MsgText(other.MsgText), cg(other.cg) {}
 
     Engine::Text* MsgText = nullptr;
     Engine::CanvasGroup* cg = nullptr;
@@ -35,11 +36,11 @@ public:
     void Bind(Engine::Text* text, Engine::CanvasGroup* group);
     void RemapReferences(const Engine::CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override { sq.Kill(); }
 
-private:
+  private:
     void HideBox();
 
     Engine::Sequence sq;

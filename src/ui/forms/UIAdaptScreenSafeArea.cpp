@@ -21,7 +21,9 @@ UIAdaptScreenSafeArea::Display UIAdaptScreenSafeArea::CurrentDisplay() {
     return d;
 }
 
-void UIAdaptScreenSafeArea::Awake() { Adapt(); }
+void UIAdaptScreenSafeArea::Awake() {
+    Adapt();
+}
 
 void UIAdaptScreenSafeArea::Adapt() {
     _rectTrans = &Rect();

@@ -10,7 +10,7 @@ namespace Tarnwick::UI {
 
 class UIAdaptScreenSafeArea : public Engine::Component {
     ENGINE_COMPONENT(UIAdaptScreenSafeArea)
-public:
+  public:
     // The display and its safe rectangle in pixels; x and y from the bottom-left corner.
     struct Display {
         float width = 0, height = 0;
@@ -27,10 +27,10 @@ public:
     // Applies the safe area now.
     void Adapt();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     Engine::RectTransform* _rectTrans = nullptr;
 };
 

@@ -37,7 +37,9 @@ void UIForm::OnShow() {
     OnAnimationIn();
 }
 
-void UIForm::OnAnimationInEnd() { SetGroup(true, true); }
+void UIForm::OnAnimationInEnd() {
+    SetGroup(true, true);
+}
 
 void UIForm::OnHide(bool destroy) {
     IsOnShow = false;

@@ -19,7 +19,7 @@ class RectTransform;
 namespace Tarnwick::UI {
 
 class UIForm : public Engine::Component {
-public:
+  public:
     UIForm() = default;
     // A copied form takes its parts afresh when it wakes and starts hidden.
     UIForm(const UIForm& other) : Engine::Component(other) {}
@@ -40,7 +40,7 @@ public:
     // The drawing order, on the form's canvas too.
     void SetSortOrder(std::int32_t order);
 
-protected:
+  protected:
     // The creation step: takes the canvas (own sorting on, layer "UI"), the group and the rectangle.
     // Screens that extend it call it first.
     void Awake() override;
@@ -51,7 +51,7 @@ protected:
     virtual void OnAnimationInEnd();
     virtual void OnAnimationOutEnd(bool destroy);
 
-private:
+  private:
     void SetGroup(bool blocksRaycasts, bool interactable);
 };
 

@@ -26,7 +26,9 @@ constexpr int kMessageOrder = 100010;
 constexpr int kBlockerOrder = 100020;
 constexpr int kAdBlockerOrder = 100030;
 
-bool IsGameScreen(const UI::UIForm& form) { return form.TypeName() == "GameUIForm"; }
+bool IsGameScreen(const UI::UIForm& form) {
+    return form.TypeName() == "GameUIForm";
+}
 
 }  // namespace
 
@@ -78,8 +80,9 @@ void UIManager::GetAwake() {
         if (root == nullptr) continue;
         const auto value = UI::ParseUIRoot(root->Name());
         if (!value) {
-            Engine::Log::Error("UIManager: root \"{}\" is not a UIRootEnum name (SafeArea, Background, FullScreenArea)",
-                               root->Name());
+            Engine::Log::Error(
+                "UIManager: root \"{}\" is not a UIRootEnum name (SafeArea, Background, FullScreenArea)",
+                root->Name());
             continue;
         }
         uiRootDic[*value] = root;
@@ -162,7 +165,8 @@ void UIManager::PruneDead() {
 }
 
 void UIManager::Register(UIForm* form) {
-    const bool known = std::any_of(UIForms.begin(), UIForms.end(), [form](const auto& r) { return r.Get() == form; });
+    const bool known =
+        std::any_of(UIForms.begin(), UIForms.end(), [form](const auto& r) { return r.Get() == form; });
     if (!known) UIForms.emplace_back(form);
 }
 
@@ -297,7 +301,9 @@ std::vector<UI::UIForm*> UIManager::RegisteredForms() const {
 
 // --- Blockers, delays, background ---
 
-bool UIManager::Blocking() const { return blocker != nullptr && blocker->ActiveSelf(); }
+bool UIManager::Blocking() const {
+    return blocker != nullptr && blocker->ActiveSelf();
+}
 
 void UIManager::SetBlocker(bool on) {
     if (blocker != nullptr) blocker->SetActive(on);

@@ -34,7 +34,7 @@ namespace Tarnwick::Manager {
 class UIManager : public Quillon::Common::MonoSingleton<UIManager> {
     ENGINE_COMPONENT(UIManager)
 
-public:
+  public:
     using UIForm = UI::UIForm;
     using UIFormTypeEnum = UI::UIFormTypeEnum;
     using UIRootEnum = UI::UIRootEnum;
@@ -100,11 +100,11 @@ public:
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
-protected:
+  protected:
     void GetAwake() override;
     void OnApplicationFocus(bool focused) override;
 
-private:
+  private:
     UIForm* NewUIForm(std::string_view formName, UIRootEnum eUIRoot);
     void HideAllExceptCurrent();
     void HandleAllFormsAfterClose();

@@ -16,7 +16,9 @@ enum class UIRootEnum : std::int32_t {
 
 inline constexpr std::array<std::string_view, 3> kUIRootNames{"SafeArea", "Background", "FullScreenArea"};
 
-inline std::string_view UIRootName(UIRootEnum root) { return kUIRootNames[static_cast<std::size_t>(root)]; }
+inline std::string_view UIRootName(UIRootEnum root) {
+    return kUIRootNames[static_cast<std::size_t>(root)];
+}
 
 // The root a name stands for; nothing for a name that is not one of the three.
 inline std::optional<UIRootEnum> ParseUIRoot(std::string_view name) {

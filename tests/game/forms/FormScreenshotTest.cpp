@@ -46,7 +46,8 @@ const char* kSampleForm = R"({
 
 TEST(FormScreenshot, AFormWithTheMessageBoxOverIt) {
     const char* bin = std::getenv("DROVAK_BIN_DIR");
-    const std::filesystem::path package = std::filesystem::path(bin ? bin : DROVAK_BINARY_DIR "/bin") / "DefaultPackage";
+    const std::filesystem::path package =
+        std::filesystem::path(bin ? bin : DROVAK_BINARY_DIR "/bin") / "DefaultPackage";
     if (!std::filesystem::exists(package) || !Engine::AssetUtils::OpenDefaultPackage(package.string()) ||
         !Engine::AssetUtils::Exists("UI_UIManager"))
         GTEST_SKIP() << "no baked package with the form manager here";
@@ -63,7 +64,8 @@ TEST(FormScreenshot, AFormWithTheMessageBoxOverIt) {
         manager.SetBackground(Engine::AssetUtils::LoadAsset<Engine::Sprite>("Textures_white"), 1.0f);
         manager.imgBg->SetColor(Engine::Color(0.16f, 0.27f, 0.52f, 1.0f));
         Engine::Template sample("UI_SampleUIForm", nlohmann::ordered_json::parse(kSampleForm));
-        auto* form = sample.Instantiate(manager.Root(Tarnwick::UI::UIRootEnum::SafeArea))->GetComponent<SampleUIForm>();
+        auto* form = sample.Instantiate(manager.Root(Tarnwick::UI::UIRootEnum::SafeArea))
+                         ->GetComponent<SampleUIForm>();
         ASSERT_NE(form, nullptr);
         form->SetSortOrder(0);
         form->OnShow();

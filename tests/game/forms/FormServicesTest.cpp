@@ -54,9 +54,10 @@ TEST_F(BackKey, EndScreensIgnoreItAndHookedScreensTakeTheirOwnAction) {
     };
     int calls = 0;
     FormHooks::claimRewardBack = [&](UIForm&) { ++calls; };
-    for (const Case& c : {Case{"EndScreenUIForm", false, 2, 0}, Case{"DailyChallengeEndScreenUIForm", false, 2, 0},
-                          Case{"ClaimRewardUIForm", true, 2, 1}, Case{"LanguageUIForm", false, 1, 0},
-                          Case{"TipUIForm", false, 1, 0}}) {
+    for (const Case& c :
+         {Case{"EndScreenUIForm", false, 2, 0}, Case{"DailyChallengeEndScreenUIForm", false, 2, 0},
+          Case{"ClaimRewardUIForm", true, 2, 1}, Case{"LanguageUIForm", false, 1, 0},
+          Case{"TipUIForm", false, 1, 0}}) {
         calls = 0;
         ASSERT_NE(M().ShowUIForm(c.form, PopUp, UIRootEnum::FullScreenArea), nullptr);
         Settle();
@@ -74,7 +75,8 @@ TEST_F(Services, DelayToDoBlocksTapsUntilTheLastBlockingActionHasRun) {
     Settle();
     std::vector<std::string> ran;
     M().DelayToDo(1.0f, [&] { ran.push_back("long"); });
-    M().DelayToDo(0.5f, [&] { ran.push_back("short, not blocking"); }, false);
+    M().DelayToDo(
+        0.5f, [&] { ran.push_back("short, not blocking"); }, false);
     EXPECT_TRUE(M().Blocking());
     TapMiddle();
     EXPECT_EQ(game->clicks, 0);
@@ -132,7 +134,9 @@ TEST_F(Services, ASecondMessageShowsAtOnceAndStaysAFullHoldAfterItsFadeIn) {
 
     Seconds(1.6f);  // 1.85 s in: the first is fading out
     EXPECT_LT(box.Alpha(), 1.0f);
-    FormHooks::getText = [](const std::string& key) { return key == "hint_noad" ? "No video right now" : key; };
+    FormHooks::getText = [](const std::string& key) {
+        return key == "hint_noad" ? "No video right now" : key;
+    };
     msg.ShowMsgKey("hint_noad");
     EXPECT_EQ(msg.MsgText->GetText(), "No video right now");
     Seconds(0.25f);

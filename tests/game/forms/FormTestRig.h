@@ -31,12 +31,12 @@ namespace FormTest {
 
 // Counts its show and hide animations; fades as every screen does.
 class TestForm : public Tarnwick::UI::FadeUIForm {
-public:
+  public:
     int shows = 0;
     int hides = 0;
     int clicks = 0;
 
-protected:
+  protected:
     void OnAnimationIn() override {
         ++shows;
         FadeUIForm::OnAnimationIn();
@@ -75,26 +75,30 @@ constexpr UIFormTypeEnum PopUp = UIFormTypeEnum::PopUp;
 inline const glm::vec2 kMiddle{540.0f, 960.0f};
 
 class Rig : public ::testing::Test {
-protected:
+  protected:
     static inline std::filesystem::path dir;
 
     static void SetUpTestSuite() {
         dir = std::filesystem::temp_directory_path() / ("drovak-forms-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "UI");
-        std::filesystem::copy_file(DROVAK_SOURCE_DIR "/assets/ui/UIManager.json", dir / "UI" / "UIManager.json",
+        std::filesystem::copy_file(DROVAK_SOURCE_DIR "/assets/ui/UIManager.json",
+                                   dir / "UI" / "UIManager.json",
                                    std::filesystem::copy_options::overwrite_existing);
-        std::string manifest = R"({"assets": {"UI_UIManager": {"type": "template", "file": "UI/UIManager.json"})";
-        for (const char* name : {"GameUIForm", "ShopUIForm", "TipUIForm", "RankUIForm", "QuitConfirmUIForm",
-                                 "EndScreenUIForm", "DailyChallengeEndScreenUIForm", "ClaimRewardUIForm",
-                                 "LanguageUIForm", "NoFormHere"}) {
+        std::string manifest =
+            R"({"assets": {"UI_UIManager": {"type": "template", "file": "UI/UIManager.json"})";
+        for (const char* name :
+             {"GameUIForm", "ShopUIForm", "TipUIForm", "RankUIForm", "QuitConfirmUIForm", "EndScreenUIForm",
+              "DailyChallengeEndScreenUIForm", "ClaimRewardUIForm", "LanguageUIForm", "NoFormHere"}) {
             const std::string component = std::string(name) == "NoFormHere" ? "TipUIForm" : name;
             std::ofstream(dir / "UI" / (std::string(name) + ".json")) << R"({"name": ")" << name << R"(",
               "rect": {"anchors": "stretch"},
-              "components": {"Canvas": {}, "CanvasGroup": {}, ")" << component << R"(": {"fadeTime": 0.2}},
+              "components": {"Canvas": {}, "CanvasGroup": {}, ")" << component
+                                                                      << R"(": {"fadeTime": 0.2}},
               "children": [
                 {"name": "Cover", "rect": {"anchors": "stretch"}, "components": {"Image": {"color": "#00000060"}}},
                 {"name": "Ok", "rect": {"size": [600, 600]}, "components": {"Image": {}, "Button": {}}}]})";
-            manifest += std::string(R"(, "UI_)") + name + R"(": {"type": "template", "file": "UI/)" + name + R"(.json"})";
+            manifest += std::string(R"(, "UI_)") + name + R"(": {"type": "template", "file": "UI/)" + name +
+                        R"(.json"})";
         }
         std::ofstream(dir / "manifest.json") << manifest << "}}";
         Engine::RegisterEngineComponents();
@@ -115,7 +119,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage(dir.string()));
-        previousSink = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        previousSink =
+            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         FormHooks::Reset();
         Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = {};
         scene = std::make_unique<Engine::Scene>();
