@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/template/Template.h"
+#include "settings/SettingsComponentReaders.h"
 #include "ui/forms/FormComponentReaders.h"
 
 namespace Drovak {
@@ -15,6 +16,7 @@ void GameEntry::RegisterComponents() {
     // The game's components: every registration the game's Parts add goes here.
     Tarnwick::EffectComponentReaders::Register();
     Tarnwick::UI::FormComponentReaders::Register();
+    Tarnwick::SettingsComponentReaders::Register();
     StartScreen::Register();
 }
 
