@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/text/Text.h"
@@ -15,8 +16,10 @@ class LocalizedText : public Engine::Component {
     ENGINE_COMPONENT(LocalizedText)
 public:
     LocalizedText() = default;
-    // A copy has the key and arguments; it finds its own text element and subscribes when it wakes.
-    LocalizedText(const LocalizedText& other) : Engine::Component(other), key(other.key), args(other.args) {}
+    // A copy has the key, the arguments and the element (remapped into the copied tree); it subscribes
+    // when it wakes.
+    LocalizedText(const LocalizedText& other)
+        : Engine::Component(other), key(other.key), args(other.args), text(other.text) {}
 
     std::string key;
     std::vector<std::string> args;  // placeholder values, {0} first
@@ -26,6 +29,8 @@ public:
     void SetKey(std::string newKey, std::vector<std::string> newArgs = {});
     // Writes the current language's text to the element.
     void UpdateText();
+
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(text); }
 
 protected:
     void Awake() override;

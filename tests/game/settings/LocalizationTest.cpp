@@ -144,6 +144,13 @@ TEST_F(LocalizationTest, LocalizedTextsRenderAgainWithTheirArgumentsAfterALangua
     EXPECT_EQ(title->GetComponent<Engine::Text>()->GetText(), "ChineseTW level 12");
     EXPECT_EQ(buttonText->GetText(), "ChineseTW level 7");
 
+    // A copy writes to its own label, not the original's.
+    Engine::Object* copy = Engine::Object::Instantiate(*button);
+    buttonText->SetText("");
+    lang.ChangeLang(LanguageEnum::Greek);
+    EXPECT_EQ(copy->Find("Label")->GetComponent<Engine::Text>()->GetText(), "Greek level 7");
+    EXPECT_EQ(buttonText->GetText(), "Greek level 7");
+
     // A destroyed text stops listening; the others go on.
     const int listeners = lang.langUpdate.ListenerCount();
     button->Destroy();
