@@ -17,9 +17,12 @@ void SettingsComponentReaders::Register() {
             } else {
                 t.args.clear();
                 for (const auto& arg : *args) {
-                    if (arg.is_string()) t.args.push_back(arg.get<std::string>());
-                    else if (arg.is_number()) t.args.push_back(arg.dump());
-                    else p.Error("args", "expected texts or numbers, not " + arg.dump());
+                    if (arg.is_string())
+                        t.args.push_back(arg.get<std::string>());
+                    else if (arg.is_number())
+                        t.args.push_back(arg.dump());
+                    else
+                        p.Error("args", "expected texts or numbers, not " + arg.dump());
                 }
             }
         }

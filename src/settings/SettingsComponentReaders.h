@@ -5,7 +5,7 @@
 namespace Tarnwick {
 
 class SettingsComponentReaders {
-public:
+  public:
     static void Register();
 };
 

@@ -14,7 +14,8 @@ void AudioManager::GetAwake() {
     Engine::AudioClip::RegisterAssetLoader();
     // Button clicks reach the manager through the effects' seam.
     EffectServices::PlaySound() = [](int clip) {
-        if (clip >= 0 && clip < Utility::kAudioClipCount && !IsNull()) I().PlaySe(static_cast<AudioClipEnum>(clip));
+        if (clip >= 0 && clip < Utility::kAudioClipCount && !IsNull())
+            I().PlaySe(static_cast<AudioClipEnum>(clip));
     };
 }
 

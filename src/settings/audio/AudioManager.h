@@ -19,7 +19,7 @@ namespace Tarnwick::Manager {
 
 class AudioManager : public Quillon::Common::MonoSingleton<AudioManager> {
     ENGINE_COMPONENT(AudioManager)
-public:
+  public:
     using AudioClipEnum = Utility::AudioClipEnum;
 
     // Loaded clips; a clip the package lacks is kept as null, so it is looked for once.
@@ -49,11 +49,11 @@ public:
     // 0.5 for the quiet board sounds (clicks, pours, a completed bottle), 1.0 for the others.
     static float SeVolumeHandler(AudioClipEnum eAudioClip);
 
-protected:
+  protected:
     void GetAwake() override;
     void OnDestroy() override;
 
-private:
+  private:
     // Every sound source of the current scene, inactive objects included.
     static std::vector<Engine::AudioSource*> AllSources();
     static void Remove(Engine::AudioSource* source);

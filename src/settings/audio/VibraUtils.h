@@ -4,7 +4,7 @@
 namespace Tarnwick::Utility {
 
 class VibraUtils {
-public:
+  public:
     // One vibration of that many milliseconds, no delay, no repetition.
     static void Vibrate(long milliseconds);
 };

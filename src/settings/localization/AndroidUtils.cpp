@@ -16,17 +16,17 @@ MySystemLanguage AndroidUtils::FromLocale(std::string_view language, std::string
     if (language == "zh") return country == "HK" || country == "TW" ? L::ChineseTW : L::ChineseSimplified;
     // "in" is the old code Android still reports for Indonesian.
     static constexpr std::array<std::pair<std::string_view, L>, 45> kCodes{{
-        {"af", L::Afrikaans},  {"ar", L::Arabic},     {"eu", L::Basque},     {"be", L::Belarusian},
-        {"bg", L::Bulgarian},  {"ca", L::Catalan},    {"cs", L::Czech},      {"da", L::Danish},
-        {"nl", L::Dutch},      {"en", L::English},    {"et", L::Estonian},   {"fo", L::Faroese},
-        {"fi", L::Finnish},    {"fr", L::French},     {"de", L::German},     {"el", L::Greek},
-        {"he", L::Hebrew},     {"hu", L::Hungarian},  {"is", L::Icelandic},  {"id", L::Indonesian},
-        {"in", L::Indonesian}, {"it", L::Italian},    {"ja", L::Japanese},   {"ko", L::Korean},
-        {"lv", L::Latvian},    {"lt", L::Lithuanian}, {"nb", L::Norwegian},  {"nn", L::Norwegian},
-        {"pl", L::Polish},     {"pt", L::Portuguese}, {"ro", L::Romanian},   {"ru", L::Russian},
-        {"sr", L::SerboCroatian}, {"sk", L::Slovak},  {"sl", L::Slovenian},  {"es", L::Spanish},
-        {"sv", L::Swedish},    {"th", L::Thai},       {"tr", L::Turkish},    {"uk", L::Ukrainian},
-        {"vi", L::Vietnamese}, {"hr", L::Croatian},   {"ms", L::Malay},      {"hi", L::Hindi},
+        {"af", L::Afrikaans},     {"ar", L::Arabic},     {"eu", L::Basque},    {"be", L::Belarusian},
+        {"bg", L::Bulgarian},     {"ca", L::Catalan},    {"cs", L::Czech},     {"da", L::Danish},
+        {"nl", L::Dutch},         {"en", L::English},    {"et", L::Estonian},  {"fo", L::Faroese},
+        {"fi", L::Finnish},       {"fr", L::French},     {"de", L::German},    {"el", L::Greek},
+        {"he", L::Hebrew},        {"hu", L::Hungarian},  {"is", L::Icelandic}, {"id", L::Indonesian},
+        {"in", L::Indonesian},    {"it", L::Italian},    {"ja", L::Japanese},  {"ko", L::Korean},
+        {"lv", L::Latvian},       {"lt", L::Lithuanian}, {"nb", L::Norwegian}, {"nn", L::Norwegian},
+        {"pl", L::Polish},        {"pt", L::Portuguese}, {"ro", L::Romanian},  {"ru", L::Russian},
+        {"sr", L::SerboCroatian}, {"sk", L::Slovak},     {"sl", L::Slovenian}, {"es", L::Spanish},
+        {"sv", L::Swedish},       {"th", L::Thai},       {"tr", L::Turkish},   {"uk", L::Ukrainian},
+        {"vi", L::Vietnamese},    {"hr", L::Croatian},   {"ms", L::Malay},     {"hi", L::Hindi},
         {"", L::Unknown},
     }};
     for (const auto& [code, value] : kCodes)

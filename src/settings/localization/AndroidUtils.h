@@ -8,7 +8,7 @@
 namespace Tarnwick::Utility {
 
 class AndroidUtils {
-public:
+  public:
     // The phone's language from its current locale.
     static MySystemLanguage SystemLanguange();
     // The phone's language for a locale's language code ("pt", "zh") and country code ("TW");

@@ -12,16 +12,26 @@ struct LanguageInfo {
 
 // Indexed by value, English first.
 constexpr std::array<LanguageInfo, kLanguageCount> kLanguages{{
-    {"English", "en"},        {"French", "fr"},          {"German", "de"},     {"Portuguese", "pt-BR"},
-    {"Spanish", "es"},        {"Italian", "it"},         {"Hungarian", "hu"},  {"Dutch", "nl"},
-    {"Polish", "pl"},         {"Czech", "cs"},           {"Swedish", "sv"},    {"Romanian", "ro"},
-    {"Danish", "da"},         {"Finnish", "fi"},         {"Indonesian", "id"}, {"Norwegian", "nb"},
-    {"Bulgarian", "bg"},      {"Croatian", "hr"},        {"Estonian", "et"},   {"Greek", "el"},
-    {"Icelandic", "is"},      {"Latvian", "lv"},         {"Lithuanian", "lt"}, {"Luxembourgish", "lb"},
-    {"Russian", "ru"},        {"SerboCroatian", "sr-Cyrl"}, {"Slovak", "sk"},  {"Slovenian", "sl"},
-    {"Turkish", "tr"},        {"Ukrainian", "uk"},       {"Arabic", "ar"},     {"ChineseSimplified", "zh-CN"},
-    {"ChineseTW", "zh-TW"},   {"Hindi", "hi"},           {"Japanese", "ja"},   {"Korean", "ko"},
-    {"Malay", "ms"},          {"Thai", "th"},            {"Vietnamese", "vi"},
+    {"English", "en"},      {"French", "fr"},
+    {"German", "de"},       {"Portuguese", "pt-BR"},
+    {"Spanish", "es"},      {"Italian", "it"},
+    {"Hungarian", "hu"},    {"Dutch", "nl"},
+    {"Polish", "pl"},       {"Czech", "cs"},
+    {"Swedish", "sv"},      {"Romanian", "ro"},
+    {"Danish", "da"},       {"Finnish", "fi"},
+    {"Indonesian", "id"},   {"Norwegian", "nb"},
+    {"Bulgarian", "bg"},    {"Croatian", "hr"},
+    {"Estonian", "et"},     {"Greek", "el"},
+    {"Icelandic", "is"},    {"Latvian", "lv"},
+    {"Lithuanian", "lt"},   {"Luxembourgish", "lb"},
+    {"Russian", "ru"},      {"SerboCroatian", "sr-Cyrl"},
+    {"Slovak", "sk"},       {"Slovenian", "sl"},
+    {"Turkish", "tr"},      {"Ukrainian", "uk"},
+    {"Arabic", "ar"},       {"ChineseSimplified", "zh-CN"},
+    {"ChineseTW", "zh-TW"}, {"Hindi", "hi"},
+    {"Japanese", "ja"},     {"Korean", "ko"},
+    {"Malay", "ms"},        {"Thai", "th"},
+    {"Vietnamese", "vi"},
 }};
 
 }  // namespace

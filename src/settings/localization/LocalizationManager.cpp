@@ -2,9 +2,9 @@
 
 #include <fmt/args.h>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "board/effects/EffectServices.h"
 #include "data/DataManager.h"
@@ -24,9 +24,13 @@ using Dictionary = LocalizationManager::Dictionary;
 
 enum class TableRead { Loaded, Missing, Damaged };
 
-Data::SettingsData& Settings() { return DataManager::I().SettingsData; }
+Data::SettingsData& Settings() {
+    return DataManager::I().SettingsData;
+}
 
-std::string TableLocation(LanguageEnum language) { return "Languages_" + Utility::ToString(language); }
+std::string TableLocation(LanguageEnum language) {
+    return "Languages_" + Utility::ToString(language);
+}
 
 TableRead ReadTable(LanguageEnum language, Dictionary& out) {
     const std::string location = TableLocation(language);
@@ -43,27 +47,34 @@ TableRead ReadTable(LanguageEnum language, Dictionary& out) {
     Dictionary dic;
     int skipped = 0;
     for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) dic.emplace(key, value.get<std::string>());
-        else ++skipped;
+        if (value.is_string())
+            dic.emplace(key, value.get<std::string>());
+        else
+            ++skipped;
     }
-    if (skipped > 0) Engine::Log::Warning("[lang] {}: {} entries are not texts and were left out", location, skipped);
+    if (skipped > 0)
+        Engine::Log::Warning("[lang] {}: {} entries are not texts and were left out", location, skipped);
     out = std::move(dic);
     return TableRead::Loaded;
 }
 
 }  // namespace
 
-LocalizationManager::LocalizationManager() { StartUp(); }
+LocalizationManager::LocalizationManager() {
+    StartUp();
+}
 
 void LocalizationManager::StartUp() {
     // The button and text effects hear about language changes through their own seam.
-    EffectServices::AddLanguageListener() = [](std::function<void()> action) { return I().AddListener(std::move(action)); };
+    EffectServices::AddLanguageListener() = [](std::function<void()> action) {
+        return I().AddListener(std::move(action));
+    };
     EffectServices::RemoveLanguageListener() = [](int id) { I().RemoveListener(id); };
     Data::SettingsData& settings = Settings();
     if (settings.currentLanguage == static_cast<int>(LanguageEnum::Unset)) {
         settings.currentLanguage = static_cast<int>(LoadSystemLang());
-        Engine::Log::Info("[lang] first start: the phone's language '{}' gives {}", Platform::Locale::Language(),
-                          Utility::ToString(CurrentLanguage()));
+        Engine::Log::Info("[lang] first start: the phone's language '{}' gives {}",
+                          Platform::Locale::Language(), Utility::ToString(CurrentLanguage()));
     }
     LoadDic();
 }
@@ -76,7 +87,8 @@ std::string LocalizationManager::GetText(const std::string& key) {
     if (const auto found = langDic.find(key); found != langDic.end()) return found->second;
     // Once per key and table: a text on screen asks again at every language change.
     if (warnedKeys_.insert(key).second)
-        Engine::Log::Warning("[lang] no text for key '{}' in {}; the key is shown", key, TableLocation(CurrentLanguage()));
+        Engine::Log::Warning("[lang] no text for key '{}' in {}; the key is shown", key,
+                             TableLocation(CurrentLanguage()));
     return key;
 }
 
@@ -86,9 +98,13 @@ void LocalizationManager::ChangeLang(LanguageEnum eLang) {
     langUpdate.Invoke();
 }
 
-int LocalizationManager::AddListener(std::function<void()> action) { return langUpdate.AddListener(std::move(action)); }
+int LocalizationManager::AddListener(std::function<void()> action) {
+    return langUpdate.AddListener(std::move(action));
+}
 
-void LocalizationManager::RemoveListener(int id) { langUpdate.RemoveListener(id); }
+void LocalizationManager::RemoveListener(int id) {
+    langUpdate.RemoveListener(id);
+}
 
 std::vector<int> LocalizationManager::AddListeners(std::vector<std::function<void()>> actions) {
     std::vector<int> ids;
@@ -98,14 +114,16 @@ std::vector<int> LocalizationManager::AddListeners(std::vector<std::function<voi
 }
 
 std::string LocalizationManager::GetDateLocalizedString() {
-    static constexpr std::array<const char*, 12> kMonthKeys{"Jan", "Feb", "Mar", "Apr",  "May", "Jun",
+    static constexpr std::array<const char*, 12> kMonthKeys{"Jan", "Feb", "Mar",  "Apr", "May", "Jun",
                                                             "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"};
     const Engine::DateTime now = Engine::DateTime::Now();
-    return fmt::format("{} {:04}", GetText(kMonthKeys[static_cast<std::size_t>(now.Month() - 1)]), now.Year());
+    return fmt::format("{} {:04}", GetText(kMonthKeys[static_cast<std::size_t>(now.Month() - 1)]),
+                       now.Year());
 }
 
 LocalizationManager::LanguageEnum LocalizationManager::LoadSystemLang() {
-    const auto language = Utility::ParseLanguageEnum(Utility::ToString(Utility::AndroidUtils::SystemLanguange()));
+    const auto language =
+        Utility::ParseLanguageEnum(Utility::ToString(Utility::AndroidUtils::SystemLanguange()));
     return language.value_or(LanguageEnum::English);
 }
 
@@ -119,11 +137,13 @@ LocalizationManager::Dictionary LocalizationManager::LoadLangDic(LanguageEnum eL
     Dictionary dic;
     const TableRead read = ReadTable(eLang, dic);
     if (read == TableRead::Loaded) return dic;
-    if (read == TableRead::Missing) Engine::Log::Warning("Languages/{} does not exist", Utility::ToString(eLang));
+    if (read == TableRead::Missing)
+        Engine::Log::Warning("Languages/{} does not exist", Utility::ToString(eLang));
     Settings().currentLanguage = static_cast<int>(LanguageEnum::English);
     if (eLang == LanguageEnum::English) return dic;
     const TableRead english = ReadTable(LanguageEnum::English, dic);
-    if (english == TableRead::Missing) Engine::Log::Error("Languages/English does not exist; every text shows its key");
+    if (english == TableRead::Missing)
+        Engine::Log::Error("Languages/English does not exist; every text shows its key");
     return dic;
 }
 
@@ -134,8 +154,8 @@ std::string LocalizationManager::FormatText(const std::string& text, const std::
     try {
         return fmt::vformat(text, store);
     } catch (const fmt::format_error& error) {
-        Engine::Log::Warning("[lang] '{}' does not take its {} arguments ({}); shown unfilled", text, args.size(),
-                             error.what());
+        Engine::Log::Warning("[lang] '{}' does not take its {} arguments ({}); shown unfilled", text,
+                             args.size(), error.what());
         return text;
     }
 }

@@ -16,7 +16,7 @@
 namespace Tarnwick::Manager {
 
 class LocalizationManager : public Quillon::Common::Singleton<LocalizationManager> {
-public:
+  public:
     using LanguageEnum = Utility::LanguageEnum;
     using Dictionary = std::map<std::string, std::string, std::less<>>;
 
@@ -57,7 +57,7 @@ public:
     // it; a new app run in the same process (tests, clearing all data) runs it again.
     void StartUp();
 
-private:
+  private:
     friend class Quillon::Common::Singleton<LocalizationManager>;
     LocalizationManager();
 

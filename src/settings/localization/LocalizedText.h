@@ -14,7 +14,7 @@ namespace Tarnwick {
 
 class LocalizedText : public Engine::Component {
     ENGINE_COMPONENT(LocalizedText)
-public:
+  public:
     LocalizedText() = default;
     // A copy has the key, the arguments and the element (remapped into the copied tree); it subscribes
     // when it wakes.
@@ -22,7 +22,7 @@ public:
         : Engine::Component(other), key(other.key), args(other.args), text(other.text) {}
 
     std::string key;
-    std::vector<std::string> args;  // placeholder values, {0} first
+    std::vector<std::string> args;   // placeholder values, {0} first
     Engine::Ref<Engine::Text> text;  // the element written to
 
     // Shows key's text with args, now and after every language change.
@@ -32,11 +32,11 @@ public:
 
     void RemapReferences(const Engine::CloneMap& map) override { map.Remap(text); }
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void FindText();
     int languageListener_ = 0;
 };

@@ -10,7 +10,7 @@
 namespace Tarnwick::Utility {
 
 class PublicPara {
-public:
+  public:
     static const std::map<std::string, std::string, std::less<>>& LocalizedLangName();
     // The native name of a language; empty for Unset or a number outside the list.
     static std::string NativeName(LanguageEnum language);

@@ -15,7 +15,7 @@ using Tarnwick::Manager::AudioManager;
 using Tarnwick::Utility::AudioClipEnum;
 
 class AudioTest : public SettingsTestRig {
-protected:
+  protected:
     void SetUp() override {
         SettingsTestRig::SetUp();
         scene = std::make_unique<Engine::Scene>();
@@ -30,7 +30,8 @@ protected:
 TEST_F(AudioTest, EffectsPlayTogetherAtTheirVolumeOnlyWithSoundOnAndLeaveASecondAfterTheirEnd) {
     AudioManager& audio = AudioManager::I();
     Data().SettingsData.sound = false;
-    for (int clip = 0; clip < Tarnwick::Utility::kAudioClipCount; ++clip) audio.PlaySe(static_cast<AudioClipEnum>(clip));
+    for (int clip = 0; clip < Tarnwick::Utility::kAudioClipCount; ++clip)
+        audio.PlaySe(static_cast<AudioClipEnum>(clip));
     EXPECT_TRUE(Sources().empty());
 
     Data().SettingsData.sound = true;

@@ -32,12 +32,12 @@ struct FirstStartCase {
 
 TEST_F(LocalizationTest, FirstStartTakesThePhonesLanguageAndStoresIt) {
     const FirstStartCase cases[] = {
-        {"ca", "ES", LanguageEnum::English},           {"zh", "TW", LanguageEnum::ChineseTW},
-        {"zh", "HK", LanguageEnum::ChineseTW},         {"zh", "CN", LanguageEnum::ChineseSimplified},
-        {"zh", "", LanguageEnum::ChineseSimplified},   {"in", "ID", LanguageEnum::Indonesian},
-        {"nn", "NO", LanguageEnum::Norwegian},         {"sr", "RS", LanguageEnum::SerboCroatian},
-        {"he", "IL", LanguageEnum::English},           {"xx", "", LanguageEnum::English},
-        {"lb", "LU", LanguageEnum::English},           {"pt", "BR", LanguageEnum::Portuguese},
+        {"ca", "ES", LanguageEnum::English},         {"zh", "TW", LanguageEnum::ChineseTW},
+        {"zh", "HK", LanguageEnum::ChineseTW},       {"zh", "CN", LanguageEnum::ChineseSimplified},
+        {"zh", "", LanguageEnum::ChineseSimplified}, {"in", "ID", LanguageEnum::Indonesian},
+        {"nn", "NO", LanguageEnum::Norwegian},       {"sr", "RS", LanguageEnum::SerboCroatian},
+        {"he", "IL", LanguageEnum::English},         {"xx", "", LanguageEnum::English},
+        {"lb", "LU", LanguageEnum::English},         {"pt", "BR", LanguageEnum::Portuguese},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + "-" + c.country);

@@ -4,9 +4,8 @@
 // Luxembourgish (no table) and German (a damaged one); two sound effects are short silent WAVs.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,20 +32,37 @@ using Tarnwick::Utility::LanguageEnum;
 inline std::string SilentWav(float seconds) {
     const auto samples = static_cast<std::uint32_t>(8000 * seconds);
     std::string wav;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav += char((v >> (8 * i)) & 0xFF); };
-    auto u16 = [&](std::uint16_t v) { wav += char(v & 0xFF); wav += char(v >> 8); };
-    wav += "RIFF"; u32(36 + samples); wav += "WAVE";
-    wav += "fmt "; u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
-    wav += "data"; u32(samples); wav.append(samples, char(0x80));
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav += char((v >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [&](std::uint16_t v) {
+        wav += char(v & 0xFF);
+        wav += char(v >> 8);
+    };
+    wav += "RIFF";
+    u32(36 + samples);
+    wav += "WAVE";
+    wav += "fmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(8000);
+    u16(1);
+    u16(8);
+    wav += "data";
+    u32(samples);
+    wav.append(samples, char(0x80));
     return wav;
 }
 
 class SettingsTestRig : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         Engine::SaveStore::SetDefaultFolder(saves.Path());
         Engine::Preferences::SetDefaultFolder(saves.Path());
-        previousSink = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        previousSink =
+            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         WritePackage();
         ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage((package.Path() / "DefaultPackage").string()));
     }
@@ -86,7 +102,7 @@ public:
     std::vector<std::string> log;
     Engine::Log::Sink previousSink;
 
-private:
+  private:
     void WritePackage() {
         nlohmann::json assets;
         for (int i = 0; i < Tarnwick::Utility::kLanguageCount; ++i) {
@@ -94,8 +110,11 @@ private:
             if (name == "Luxembourgish") continue;
             const std::string file = "Languages/" + name + ".json";
             assets["Languages_" + name] = {{"type", "json"}, {"file", file}, {"name", name}};
-            const nlohmann::json table = {{"level", name + " level {0}"}, {"hello", name + " hello"},
-                                          {"Sept", name + "-Sept"}, {"Jan", name + "-Jan"}, {"bad", name + " {1}"}};
+            const nlohmann::json table = {{"level", name + " level {0}"},
+                                          {"hello", name + " hello"},
+                                          {"Sept", name + "-Sept"},
+                                          {"Jan", name + "-Jan"},
+                                          {"bad", name + " {1}"}};
             // German's file is cut short, as a broken download would leave it.
             package.Write("DefaultPackage/" + file, name == "German" ? R"({"level": "Ebene)" : table.dump());
         }
@@ -104,7 +123,8 @@ private:
             assets[std::string("AudioClips_") + clip] = {{"type", "audio"}, {"file", file}, {"name", clip}};
             package.Write("DefaultPackage/" + file, SilentWav(0.5f));
         }
-        package.Write("DefaultPackage/manifest.json", nlohmann::json{{"version", 1}, {"assets", assets}}.dump());
+        package.Write("DefaultPackage/manifest.json",
+                      nlohmann::json{{"version", 1}, {"assets", assets}}.dump());
     }
 };
 
