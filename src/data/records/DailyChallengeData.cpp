@@ -1,6 +1,10 @@
 #include "data/records/DailyChallengeData.h"
 
+#include <fmt/format.h>
+
 #include "data/records/RecordJson.h"
+#include "engine/core/Log.h"
+#include "puzzle/level/LevelFile.h"
 
 namespace Tarnwick::Data {
 namespace {
@@ -33,6 +37,115 @@ DailyChallengeData::DailyChallengeData(const DailyChallengeData& other)
 DailyChallengeData& DailyChallengeData::operator=(const DailyChallengeData& other) {
     if (this != &other) *this = DailyChallengeData(other);
     return *this;
+}
+
+std::string DailyChallengeData::DayKey(Engine::DateTime date) {
+    return fmt::format("{:04}-{:02}-{:02}", date.Year(), date.Month(), date.Day());
+}
+
+std::string DailyChallengeData::MonthKey(Engine::DateTime date) {
+    return fmt::format("{}{}", date.Year(), date.Month());
+}
+
+std::string DailyChallengeData::LevelLocation(Engine::DateTime date) {
+    return Utility::LevelFile::DailyLocation(date.DayOfYear());
+}
+
+std::string DailyChallengeData::TrophyName(int trophy) {
+    switch (trophy) {
+        case Bronze:
+            return "bronze";
+        case Silver:
+            return "silver";
+        case Gold:
+            return "gold";
+        default:
+            return {};
+    }
+}
+
+DcDayData& DailyChallengeData::GetDcDayData(Engine::DateTime date) {
+    return daysData[DayKey(date)];
+}
+
+DCMonthData& DailyChallengeData::GetMonthData(Engine::DateTime date) {
+    DCMonthData& month = monthsData[MonthKey(date)];
+    month.TotalDays = Engine::DateTime::DaysInMonth(date.Year(), date.Month());
+    return month;
+}
+
+void DailyChallengeData::InitTodayData() {
+    TodayData = &GetDcDayData(Engine::DateTime::Now());
+}
+
+void DailyChallengeData::SelectDate(Engine::DateTime date) {
+    DayOfYear = date.DayOfYear();
+    Month = date.Month();
+    Day = date.Day();
+    SelectedDayData = &GetDcDayData(date);
+}
+
+void DailyChallengeData::UnlockTheDate() {
+    if (SelectedDayData == nullptr) {
+        Engine::Log::Warning("[daily] unlock without a selected day");
+        return;
+    }
+    SelectedDayData->unlocked = 1;
+}
+
+std::string DailyChallengeData::SelectDateString() const {
+    return fmt::format("{}/{}", Month, Day);
+}
+
+DailyChallengeData::DayAction DailyChallengeData::SelectedAction() const {
+    if (SelectedDayData == nullptr || SelectedDayData->passed == 1) return DayAction::None;
+    return SelectedDayData->unlocked == 1 ? DayAction::Start : DayAction::UnlockByAd;
+}
+
+DailyChallengeData::DayState DailyChallengeData::GetDayState(Engine::DateTime date, Engine::DateTime today) {
+    DcDayData& day = GetDcDayData(date);
+    const Engine::DateTime d = date.Date();
+    const Engine::DateTime t = today.Date();
+    if (d > t) return DayState::Closed;
+    if (d == t) day.unlocked = 1;
+    if (day.passed == 1) return DayState::Passed;
+    return day.unlocked == 1 ? DayState::Open : DayState::Locked;
+}
+
+DailyChallengeData::WinResult DailyChallengeData::PassSelectedDay(bool canCrown) {
+    WinResult result;
+    if (SelectedDayData == nullptr) {
+        Engine::Log::Warning("[daily] a win without a selected day is not counted");
+        return result;
+    }
+    if (SelectedDayData->passed == 1) return result;
+    // The calendar shows the clock's month; a win before it was built still lands in a month record.
+    if (ThisMonth == nullptr) ThisMonth = &GetMonthData(Engine::DateTime::Now());
+
+    result.counted = true;
+    const int wins = ++ThisMonth->Wins;
+    if (wins == kSilverWins) {
+        result.trophy = Silver;
+        ++silver;
+    } else if (wins == kBronzeWins) {
+        result.trophy = Bronze;
+        ++bronze;
+    } else if (wins == ThisMonth->TotalDays) {
+        result.trophy = Gold;
+        ++golden;
+    }
+    if (result.trophy != NoTrophy) ThisMonth->Trophies = result.trophy;
+    if (canCrown) {
+        ++ThisMonth->Crowns;
+        SelectedDayData->crown = 1;
+    }
+    SelectedDayData->passed = 1;
+    return result;
+}
+
+bool DailyChallengeData::DotCanShow(int userLevel, std::int64_t todayTicks) const {
+    return TodayData != nullptr && TodayData->passed == 0 && IsDailyOpen(userLevel) &&
+           lastEnterTime < todayTicks;
 }
 
 void to_json(nlohmann::json& out, const DailyChallengeData& data) {

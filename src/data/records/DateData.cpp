@@ -4,6 +4,12 @@
 
 namespace Tarnwick::Data {
 
+bool DateData::MarkLogin(std::int64_t todayTicks) {
+    const bool newDay = lastTimeLogin < todayTicks;
+    lastTimeLogin = todayTicks;
+    return newDay;
+}
+
 void to_json(nlohmann::json& out, const DateData& data) {
     out = {{"lastTimeLogin", data.lastTimeLogin}};
 }

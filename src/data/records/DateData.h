@@ -12,6 +12,10 @@ struct DateData {
 
     std::int64_t lastTimeLogin = 0;
 
+    // The start of the app on the day of todayTicks (a midnight): true when that is a later day than
+    // the last start, so the caller runs its once-a-day work; the day is then remembered either way.
+    bool MarkLogin(std::int64_t todayTicks);
+
     bool operator==(const DateData&) const = default;
 };
 
