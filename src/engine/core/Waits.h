@@ -4,6 +4,7 @@
 // EndOfFrame after the frame is drawn; WaitUntil / WaitWhile poll a condition once per frame.
 #include "engine/core/RoutineAwaiter.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -43,9 +44,16 @@ public:
     RoutinePhase Phase() const override { return RoutinePhase::EndOfFrame; }
 };
 
+// g++ 12 destroys a co_await operand's temporaries twice; a condition that owns anything (a captured
+// shared_ptr, string, function) would be freed twice. Capture plain pointers or values instead.
+template <class Condition>
+inline constexpr bool kSafeWaitCondition = std::is_trivially_destructible_v<Condition>;
+
 // Resumes on the first frame (after this one) on which condition() is true.
 template <class Condition>
 class WaitUntil final : public RoutineAwaiter {
+    static_assert(kSafeWaitCondition<Condition>, "WaitUntil: capture only pointers or plain values");
+
 public:
     explicit WaitUntil(Condition condition) : condition_(std::move(condition)) {}
     bool Ready(const RoutineClock&) override { return static_cast<bool>(condition_()); }
@@ -57,6 +65,8 @@ private:
 // Resumes on the first frame (after this one) on which condition() is false.
 template <class Condition>
 class WaitWhile final : public RoutineAwaiter {
+    static_assert(kSafeWaitCondition<Condition>, "WaitWhile: capture only pointers or plain values");
+
 public:
     explicit WaitWhile(Condition condition) : condition_(std::move(condition)) {}
     bool Ready(const RoutineClock&) override { return !static_cast<bool>(condition_()); }
