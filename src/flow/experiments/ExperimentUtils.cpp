@@ -1,0 +1,146 @@
+#include "flow/experiments/ExperimentUtils.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "platform/device/Locale.h"
+
+namespace Tarnwick::Experiment {
+
+using Manager::DataManager;
+
+std::shared_ptr<Exps::Exp10100> ExperimentUtils::Exp10100;
+std::shared_ptr<Exps::Exp10200> ExperimentUtils::Exp10200;
+std::shared_ptr<Exps::AbstractExp> ExperimentUtils::CurrentExp;
+ExperimentAnalytics ExperimentUtils::analytics_;
+
+namespace {
+
+bool Switch(const Exps::AbstractExp* exp, int content) {
+    return exp != nullptr && exp->content == content && exp->group == 1;
+}
+
+// An earlier experiment's record, when there is one, decides alone.
+bool OldOrCurrent(int content) {
+    if (ExperimentUtils::Exp10100) return Switch(ExperimentUtils::Exp10100.get(), content);
+    return Switch(ExperimentUtils::Exp10200.get(), content);
+}
+
+const char* LogPrefix(int content) {
+    switch (content) {
+        case 1:
+            return "ExpHideWaterMode: ";
+        case 2:
+            return "ExpNewUI: ";
+        default:
+            return "ExpHintHelp: ";
+    }
+}
+
+}  // namespace
+
+int ExperimentUtils::ContentForCountry(const std::string& country) {
+    std::string code = country;
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (code == "id" || code == "idn") return 1;
+    if (code == "br" || code == "bra") return 2;
+    if (code == "in" || code == "ind") return 3;
+    return 0;
+}
+
+void ExperimentUtils::Init() {
+    DataManager& data = DataManager::I();
+    Exp10100.reset();
+    Exp10200.reset();
+    CurrentExp.reset();
+    data.Exp10200.reset();
+
+    if (DataManager::CheckData<Exps::Exp10100>()) {
+        Engine::Log::Info("10100的老玩家");
+        Exp10100 = std::make_shared<Exps::Exp10100>(DataManager::ReadData<Exps::Exp10100>());
+        CurrentExp = Exp10100;
+        return;
+    }
+
+    if (!DataManager::CheckData<Exps::Exp10200>() || data.FirstLaunch) {
+        Engine::Log::Info("10200的新玩家");
+        auto exp = std::make_shared<Exps::Exp10200>();
+        data.Exp10200 = exp;
+        Exp10200 = exp;
+        CurrentExp = exp;
+        exp->content = ContentForCountry(Platform::Locale::Country());
+        if (exp->content != 0) {
+            exp->group = Engine::Random::Range(0, 2);
+            Engine::Log::Info("{}{}", LogPrefix(exp->content), exp->GroupName());
+            if (analytics_.onExpStart) analytics_.onExpStart(exp->ContentName(), exp->GroupName());
+        }
+        DataManager::SaveData(*exp);
+        return;
+    }
+
+    Engine::Log::Info("10200的老玩家");
+    auto exp = std::make_shared<Exps::Exp10200>(DataManager::ReadData<Exps::Exp10200>());
+    data.Exp10200 = exp;
+    Exp10200 = exp;
+    CurrentExp = exp;
+}
+
+bool ExperimentUtils::Exp10100HideWaterMode() {
+    return OldOrCurrent(1);
+}
+
+bool ExperimentUtils::Exp10100NewUI() {
+    return OldOrCurrent(2);
+}
+
+bool ExperimentUtils::Exp10200HintNew() {
+    return Switch(Exp10200.get(), 3);
+}
+
+bool ExperimentUtils::HidesColours(int level) {
+    return level > 0 && level % 5 == 0 && Exp10100HideWaterMode();
+}
+
+std::string ExperimentUtils::ItemLocation(const std::string& pattern, int id) {
+    std::string location = pattern;
+    if (auto at = location.find("{0}"); at != std::string::npos) location.replace(at, 3, std::to_string(id));
+    if (id == 0 && Exp10100NewUI()) location += "_test";
+    return location;
+}
+
+bool ExperimentUtils::ShowsLeaves(int backgroundId) {
+    return backgroundId == 0 && Exp10100NewUI();
+}
+
+int ExperimentUtils::BronzeRewardType() {
+    return Exp10100NewUI() ? 1 : 2;
+}
+
+bool ExperimentUtils::SkipAnalytics() {
+    return CurrentExp == nullptr || CurrentExp->content == 0 || CurrentExp->Closed;
+}
+
+void ExperimentUtils::OnLevelEnd(bool win) {
+    if (SkipAnalytics() || !analytics_.onLevelEnd) return;
+    analytics_.onLevelEnd(CurrentExp->ContentName(), CurrentExp->GroupName(), win);
+}
+
+void ExperimentUtils::OnInterShow(const std::string& where) {
+    if (SkipAnalytics() || !analytics_.onInterShow) return;
+    analytics_.onInterShow(CurrentExp->ContentName(), CurrentExp->GroupName(), where);
+}
+
+void ExperimentUtils::OnRewardShow(const std::string& where) {
+    if (SkipAnalytics() || !analytics_.onRewardShow) return;
+    analytics_.onRewardShow(CurrentExp->ContentName(), CurrentExp->GroupName(), where);
+}
+
+void ExperimentUtils::SetAnalytics(ExperimentAnalytics analytics) {
+    analytics_ = std::move(analytics);
+}
+
+}  // namespace Tarnwick::Experiment
