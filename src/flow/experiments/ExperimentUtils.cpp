@@ -40,6 +40,22 @@ const char* LogPrefix(int content) {
     }
 }
 
+// A stored index outside the experiment's lists (a damaged or edited file) would report nameless
+// events and match no switch: treat it as no experiment, leaving the file as it was.
+template <class T>
+std::shared_ptr<T> Checked(T exp) {
+    const auto inside = [](int index, std::size_t size) {
+        return index >= 0 && static_cast<std::size_t>(index) < size;
+    };
+    if (!inside(exp.content, exp.Contents().size()) || !inside(exp.group, exp.Groups().size())) {
+        Engine::Log::Warning("[experiment] {}: content {} group {} is not one of ours, no experiment",
+                             T::kRecordName, exp.content, exp.group);
+        exp.content = 0;
+        exp.group = 0;
+    }
+    return std::make_shared<T>(std::move(exp));
+}
+
 }  // namespace
 
 int ExperimentUtils::ContentForCountry(const std::string& country) {
@@ -61,7 +77,7 @@ void ExperimentUtils::Init() {
 
     if (DataManager::CheckData<Exps::Exp10100>()) {
         Engine::Log::Info("10100的老玩家");
-        Exp10100 = std::make_shared<Exps::Exp10100>(DataManager::ReadData<Exps::Exp10100>());
+        Exp10100 = Checked(DataManager::ReadData<Exps::Exp10100>());
         CurrentExp = Exp10100;
         return;
     }
@@ -83,7 +99,7 @@ void ExperimentUtils::Init() {
     }
 
     Engine::Log::Info("10200的老玩家");
-    auto exp = std::make_shared<Exps::Exp10200>(DataManager::ReadData<Exps::Exp10200>());
+    auto exp = Checked(DataManager::ReadData<Exps::Exp10200>());
     data.Exp10200 = exp;
     Exp10200 = exp;
     CurrentExp = exp;

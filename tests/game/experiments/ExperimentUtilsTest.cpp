@@ -202,4 +202,30 @@ TEST_F(ExperimentUtilsTest, FirstLaunchDrawsAgainOverAKeptRecord) {
     EXPECT_EQ(DataManager::ReadData<Exp10200>().content, 0);
 }
 
+TEST_F(ExperimentUtilsTest, StoredIndexOutsideTheListsMeansNoExperiment) {
+    Start("FR");  // installed before
+    for (const auto& [content, group] : std::vector<std::pair<int, int>>{{9, 1}, {-1, 1}, {3, 2}, {1, -4}}) {
+        SCOPED_TRACE(std::to_string(content) + " " + std::to_string(group));
+        Exp10200 stored;
+        stored.content = content;
+        stored.group = group;
+        DataManager::SaveData(stored);
+        log.clear();
+        Start("ID");
+        EXPECT_TRUE(Logged("is not one of ours"));
+        EXPECT_EQ(ExperimentUtils::Exp10200->content, 0);
+        EXPECT_TRUE(ExperimentUtils::SkipAnalytics());
+        EXPECT_FALSE(ExperimentUtils::Exp10100HideWaterMode() || ExperimentUtils::Exp10200HintNew());
+        ExperimentUtils::OnLevelEnd(true);
+    }
+    Exp10100 old;
+    old.content = 1;
+    old.group = 7;
+    DataManager::SaveData(old);
+    Start("ID");
+    EXPECT_EQ(ExperimentUtils::Exp10100->content, 0);
+    ExperimentUtils::OnInterShow("level_end");
+    EXPECT_TRUE(sent.empty());
+}
+
 }  // namespace
