@@ -1,5 +1,8 @@
 #include "flow/experiments/Exp10100NewUIImg.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -15,8 +18,14 @@ void Exp10100NewUIImg::Awake() {
         return;
     }
     std::shared_ptr<Engine::Sprite> picture = spriteA;
-    if (!picture && image->GetSprite() && !image->GetSprite()->name.empty())
-        picture = Engine::AssetUtils::LoadAsset<Engine::Sprite>(image->GetSprite()->name + "_test");
+    // A copy of an image that already swapped holds the "_test" picture itself.
+    static constexpr std::string_view kSuffix = "_test";
+    if (!picture && image->GetSprite()) {
+        const std::string& name = image->GetSprite()->name;
+        const bool swapped = name.size() >= kSuffix.size() && name.ends_with(kSuffix);
+        if (!name.empty() && !swapped)
+            picture = Engine::AssetUtils::LoadAsset<Engine::Sprite>(name + "_test");
+    }
     if (!picture) return;
     image->SetSprite(picture);
     if (setNativeSize) image->SetNativeSize();

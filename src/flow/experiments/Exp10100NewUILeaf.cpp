@@ -8,7 +8,8 @@
 namespace Tarnwick::Experiment {
 
 void Exp10100NewUILeaf::Awake() {
-    restAngle_ = Rect().LocalEulerAngles().z;
+    if (!placed_) restAngle_ = Rect().LocalEulerAngles().z;
+    placed_ = true;
     if (!ExperimentUtils::Exp10100NewUI()) GetObject().SetActive(false);
 }
 

@@ -15,9 +15,13 @@ class Exp10100NewUILeaf : public Engine::Component {
     float halfPeriod = 1.6f;
 
     Exp10100NewUILeaf() = default;
-    // A copy waves on its own (its tween is started when it is shown).
+    // A copy waves on its own about the original's placed angle, even when copied mid-sway.
     Exp10100NewUILeaf(const Exp10100NewUILeaf& other)
-        : Engine::Component(other), swing(other.swing), halfPeriod(other.halfPeriod) {}
+        : Engine::Component(other),
+          swing(other.swing),
+          halfPeriod(other.halfPeriod),
+          restAngle_(other.restAngle_),
+          placed_(other.placed_) {}
 
   protected:
     void Awake() override;
@@ -26,6 +30,7 @@ class Exp10100NewUILeaf : public Engine::Component {
 
   private:
     float restAngle_ = 0.0f;
+    bool placed_ = false;
     Engine::Tween wave_;
 };
 

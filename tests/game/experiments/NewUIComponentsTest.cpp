@@ -98,8 +98,11 @@ TEST_F(NewUIComponentsTest, LeafHidesOutsideTheNewLookAndSwaysInIt) {
     }
     EXPECT_NEAR(low, 20 - sway->swing, 0.5f);
     EXPECT_NEAR(high, 20 + sway->swing, 0.5f);
+    Engine::Object* copy = Engine::Object::Instantiate(*leaf);  // mid-sway
     leaf->SetActive(false);
     EXPECT_NEAR(leaf->Rect().LocalEulerAngles().z, 20, 0.01f) << "rests where it was placed";
+    copy->SetActive(false);
+    EXPECT_NEAR(copy->Rect().LocalEulerAngles().z, 20, 0.01f) << "a copy sways about the same angle";
 }
 
 }  // namespace
