@@ -1,13 +1,18 @@
 // The new look's marks on screen objects: an image takes its alternative picture only in the new look,
 // and a leaf is hidden outside it and sways about where it was placed inside it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "data/experiment/Exp10100.h"
+#include "engine/assets/AssetUtils.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/PngWriter.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "flow/experiments/Exp10100NewUIImg.h"
@@ -75,6 +80,34 @@ TEST_F(NewUIComponentsTest, ImageTakesItsAlternativeOnlyInTheNewLook) {
     image = MarkedImage(false);
     EXPECT_EQ(image->GetSprite(), alternative);
     EXPECT_EQ(image->Rect().SizeDelta(), glm::vec2(10, 10));
+}
+
+TEST_F(NewUIComponentsTest, WithoutAnAlternativeTheTestPictureBesideItsOwnIsShown) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("drovak-exp-" + std::to_string(::getpid())) / "DefaultPackage";
+    fs::create_directories(dir);
+    std::ofstream(dir / "manifest.json") << R"({"assets": {
+        "Textures_bg_0": {"type": "sprite", "file": "bg_0.png"},
+        "Textures_bg_0_test": {"type": "sprite", "file": "bg_0_test.png"},
+        "Textures_frame": {"type": "sprite", "file": "bg_0.png"}}})";
+    ASSERT_TRUE(
+        Engine::PngWriter::Write((dir / "bg_0.png").string(), 2, 2, std::vector<std::uint8_t>(16, 255)));
+    ASSERT_TRUE(
+        Engine::PngWriter::Write((dir / "bg_0_test.png").string(), 4, 2, std::vector<std::uint8_t>(32, 255)));
+    ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage(dir.string()));
+    alternative = nullptr;
+
+    Look(true);
+    original = Engine::AssetUtils::LoadAsset<Engine::Sprite>("Textures_bg_0");
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(MarkedImage(true)->GetSprite(),
+              Engine::AssetUtils::LoadAsset<Engine::Sprite>("Textures_bg_0_test"));
+    original = Engine::AssetUtils::LoadAsset<Engine::Sprite>("Textures_frame");  // no picture of its own
+    EXPECT_EQ(MarkedImage(true)->GetSprite(), original);
+
+    Engine::AssetUtils::CloseDefaultPackage();
+    fs::remove_all(dir.parent_path());
 }
 
 TEST_F(NewUIComponentsTest, LeafHidesOutsideTheNewLookAndSwaysInIt) {
