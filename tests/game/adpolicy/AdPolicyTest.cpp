@@ -1,0 +1,257 @@
+// The ad policy over the in-process SDK on the virtual clock: rewards, the advert blocker, the SDK's
+// refusal, interstitial pacing and the level rule, app-open on resume, and what creation sets up.
+#include <atomic>
+#include <locale>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../services/AdTestRig.h"
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+#include "engine/save/Preferences.h"
+#include "engine/save/SaveStore.h"
+#include "engine/text/Text.h"
+#include "engine/tween/TweenManager.h"
+#include "platform/ads/AdManager.h"
+#include "services/ads/ADManager.h"
+#include "ui/forms/FormHooks.h"
+#include "ui/forms/UIManager.h"
+
+namespace {
+
+using Platform::Ads::AdKind;
+using Tarnwick::Manager::ADManager;
+using Tarnwick::Manager::DataManager;
+using Tarnwick::Manager::InterAdWhere;
+using Tarnwick::Manager::UIManager;
+using Tarnwick::UI::FormHooks;
+
+Platform::Ads::AdSdkSettings Sdk(const std::string& preset = "always-ready") {
+    auto s = AdTest::QuickSdk();
+    s.autoClose = true;  // nobody taps the close button in these runs
+    EXPECT_TRUE(s.ApplyOverride(preset));
+    return s;
+}
+
+class AdPolicy {
+  public:
+    explicit AdPolicy(Platform::Ads::AdSdkSettings settings) : rig(settings) {
+        Engine::SaveStore::SetDefaultFolder(rig.folder.string());
+        Engine::Preferences::SetDefaultFolder(rig.folder.string());
+        FormHooks::Reset();
+        // The plain form manager's notes about its missing template are expected here.
+        previousSink = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+        ADManager::analytics.onInterShow = [this](const std::string& where, int level) {
+            inters.emplace_back(where, level);
+        };
+        ADManager::analytics.onOpenAdShow = [this] { ++openAds; };
+        ads = &ADManager::I();
+        rig.Seconds(2);  // the SDK starts and loads
+    }
+    ~AdPolicy() {
+        rig.Sdk().Settle();
+        ADManager::analytics = {};
+        ADManager::isLandscapeLeft = nullptr;
+        FormHooks::Reset();
+        Engine::TweenManager::Instance().KillAll();
+        Engine::Log::SetSink(previousSink);
+    }
+
+    bool Blocker() { return UIManager::I().adBlocker->ActiveSelf(); }
+    std::string Message() { return UIManager::I().PopMsgHandler()->MsgText->GetText(); }
+    std::optional<AdKind> OnScreen() {
+        auto shown = rig.Sdk().Snapshot().fullScreen;
+        return shown ? std::optional(shown->kind) : std::nullopt;
+    }
+    void SetLevel(int level) { DataManager::I().UserData.level = level; }
+    // Runs frames until the SDK has nothing full-screen up.
+    void UntilClosed() {
+        for (int i = 0; i < 600 && OnScreen(); ++i) rig.Frame();
+        rig.Frame();
+    }
+
+    AdTest::Rig rig;
+    ADManager* ads = nullptr;
+    std::vector<std::pair<std::string, int>> inters;
+    int openAds = 0;
+    Engine::Log::Sink previousSink;
+};
+
+TEST(AdPolicyReward, PaidExactlyOneFrameAfterTheSdkReportsIt) {
+    AdPolicy p(Sdk());
+    ASSERT_TRUE(p.ads->IsRewardLoaded());
+    std::atomic<bool> reported{false};
+    p.ads->configclient->rewardListener->OnFinishWithReward.Subscribe(
+        [&](const void*, const Nimbrel::EventArgs&) { reported = true; });
+    p.ads->adTimer = 0;
+    int paid = 0;
+    p.ads->ShowRewardAd([&] { ++paid; });
+    EXPECT_TRUE(p.Blocker());
+    EXPECT_EQ(p.OnScreen(), AdKind::Rewarded);
+
+    for (int i = 0; i < 600 && !reported; ++i) p.rig.Frame();
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(paid, 0) << "never paid inside the SDK's event";
+    EXPECT_TRUE(p.Blocker());
+    p.rig.Frame();
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(p.Blocker());
+    EXPECT_GT(p.ads->adTimer, 29.0f);
+    EXPECT_TRUE(p.ads->otherAdShown);
+
+    p.UntilClosed();
+    p.rig.Seconds(1);
+    EXPECT_EQ(paid, 1) << "the close after the reward pays nothing more";
+    EXPECT_FALSE(p.Blocker());
+
+    // The reward's pause keeps interstitials away.
+    p.SetLevel(20);
+    p.ads->ShowInterstitialAd(InterAdWhere::game_end);
+    EXPECT_FALSE(p.OnScreen());
+    EXPECT_TRUE(p.inters.empty());
+}
+
+TEST(AdPolicyReward, ClosedBeforeTheRewardPaysNothingAndKeepsTheCountdown) {
+    auto settings = Sdk();
+    settings.autoClose = false;
+    AdPolicy p(settings);
+    p.ads->adTimer = 0;
+    int paid = 0;
+    p.ads->ShowRewardAd([&] { ++paid; });
+    p.rig.Seconds(1.2);  // the skip button is there
+    Engine::InputSystem::Of(*p.rig.scene).Tap({Platform::Ads::AdLayout::CloseButton.x + 20,
+                                               Platform::Ads::AdLayout::CloseButton.y + 20});
+    p.rig.Frames(3);
+    EXPECT_FALSE(p.OnScreen());
+    EXPECT_FALSE(p.Blocker());
+    EXPECT_FALSE(p.ads->RewardPending());
+    EXPECT_LE(p.ads->adTimer, 0.0f);
+    p.rig.Seconds(5);
+    EXPECT_EQ(paid, 0);
+}
+
+// The SDK said no to the show: with nothing loaded, or refusing after saying one was loaded (another
+// full-screen advert is up). Either way no event will come, so the attempt must end at once.
+TEST(AdPolicyReward, RefusedShowLowersTheBlockerAndSaysSo) {
+    struct Case {
+        const char* name;
+        const char* preset;
+        bool otherAdvertOnScreen;
+        bool loaded;
+    };
+    for (const Case& c : {Case{"nothing loaded", "never-ready", false, false},
+                          Case{"refused after loaded", "always-ready", true, true}}) {
+        SCOPED_TRACE(c.name);
+        AdPolicy p(Sdk(c.preset));
+        if (c.otherAdvertOnScreen) {
+            ASSERT_TRUE(p.ads->configclient->ShowInterstitial(0));
+        }
+        EXPECT_EQ(p.ads->IsRewardLoaded(), c.loaded);
+        int paid = 0;
+        p.ads->ShowRewardAd([&] { ++paid; });
+        EXPECT_FALSE(p.Blocker());
+        EXPECT_FALSE(p.ads->RewardPending());
+        EXPECT_EQ(p.Message(), "hint_noad");
+        p.UntilClosed();
+        p.rig.Seconds(4);
+        EXPECT_EQ(paid, 0);
+        EXPECT_FALSE(p.Blocker());
+    }
+}
+
+TEST(AdPolicyInterstitial, PacingWindowAndLevelRule) {
+    AdPolicy p(Sdk());
+    p.SetLevel(5);
+    EXPECT_GT(p.ads->adTimer, 0.0f) << "launch pause";
+    const float atLaunch = p.ads->adTimer;
+    p.ads->ShowInterstitialAd(InterAdWhere::game_end);
+    EXPECT_FALSE(p.OnScreen());
+    EXPECT_FLOAT_EQ(p.ads->adTimer, atLaunch);
+
+    p.rig.Seconds(9);
+    EXPECT_LE(p.ads->adTimer, 0.0f);
+    p.SetLevel(4);
+    p.ads->ShowInterstitialAd(InterAdWhere::restart);
+    EXPECT_FALSE(p.OnScreen()) << "level 4 shows none";
+
+    p.SetLevel(5);
+    p.ads->ShowInterstitialAd(InterAdWhere::restart);
+    EXPECT_EQ(p.OnScreen(), AdKind::Interstitial);
+    EXPECT_TRUE(p.Blocker());
+    EXPECT_TRUE(p.ads->otherAdShown);
+    EXPECT_FLOAT_EQ(p.ads->adTimer, 30.0f);
+    p.UntilClosed();
+    EXPECT_FALSE(p.Blocker()) << "lowered by the dismissal";
+
+    p.rig.Seconds(20);  // still inside the window
+    p.ads->ShowInterstitialAd(InterAdWhere::game_end);
+    EXPECT_FALSE(p.OnScreen());
+    p.rig.Seconds(10);
+    FormHooks::isDailyChallengeMode = [] { return true; };
+    p.ads->ShowInterstitialAd(InterAdWhere::daily_end);
+    EXPECT_EQ(p.OnScreen(), AdKind::Interstitial);
+    p.UntilClosed();
+
+    EXPECT_EQ(p.inters, (std::vector<std::pair<std::string, int>>{{"restart", 5}, {"daily_end", 0}}));
+}
+
+TEST(AdPolicyAppOpen, ShownOnResumeOnlyWhenTheCountdownAndOtherAdvertsAllow) {
+    AdPolicy p(Sdk());
+    p.SetLevel(5);
+    auto pauseAndResume = [&] {
+        p.rig.scene->SetFocus(false);
+        p.rig.Frames(2);
+        p.rig.scene->SetFocus(true);
+        p.rig.Frames(4);
+    };
+    p.rig.Seconds(9);  // past the launch pause
+    p.ads->ShowInterstitialAd(InterAdWhere::game_end);
+    p.UntilClosed();
+    pauseAndResume();
+    EXPECT_EQ(p.openAds, 0) << "inside the interstitial's pause";
+    EXPECT_EQ(p.rig.Count("opads availab"), 0);
+
+    p.rig.Seconds(31);
+    pauseAndResume();
+    EXPECT_EQ(p.OnScreen(), AdKind::AppOpen);
+    EXPECT_EQ(p.openAds, 1);
+    EXPECT_EQ(p.rig.Count("opads availab"), 1);
+    EXPECT_GT(p.ads->adTimer, 9.8f) << "the app-open pause";
+    EXPECT_LE(p.ads->adTimer, 10.0f);
+}
+
+TEST(AdPolicyAppOpen, NoneReadyFetchesAnother) {
+    AdPolicy p(Sdk("never-ready"));
+    p.rig.Seconds(9);
+    p.rig.scene->SetFocus(false);
+    p.rig.Frames(2);
+    p.rig.scene->SetFocus(true);
+    p.rig.Frames(4);
+    EXPECT_EQ(p.rig.Count("opads not availab"), 1);
+    EXPECT_EQ(p.openAds, 0);
+    EXPECT_FALSE(p.OnScreen());
+}
+
+// A numpunct with a comma, standing in for a device language that writes 1,5.
+struct CommaNumbers : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(AdPolicyCreation, BannerAtTheBottomOrientationAndInvariantNumbers) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
+    ADManager::isLandscapeLeft = [] { return true; };
+    {
+        AdPolicy p(Sdk());
+        EXPECT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), '.');
+        ASSERT_TRUE(p.rig.Sdk().Snapshot().banner);
+        EXPECT_EQ(p.rig.Sdk().GetAdManager().Orientation(), 2);
+        EXPECT_FALSE(p.ads->bannerShow) << "the start shows the banner without touching bannerShow";
+        p.ads->ToggleBannerShow();
+        EXPECT_TRUE(p.ads->bannerShow);
+        EXPECT_EQ(p.rig.Count("SetBannerVisibility : True"), 1);
+    }
+    std::locale::global(before);
+}
+
+}  // namespace
