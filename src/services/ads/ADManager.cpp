@@ -155,15 +155,11 @@ void ADManager::ForceUpdateBannerPos() {
 }
 
 Engine::Routine ADManager::ShowRewardAdCo() {
+    if (!configclient) co_return;
     // The answer lives in the routine's frame; the callback gets a plain pointer to it.
-    bool answered = false;
     bool result = false;
-    bool* answeredPtr = &answered;
     bool* resultPtr = &result;
-    co_await configclient->ShowRewardAdCo([answeredPtr, resultPtr](bool shown) {
-        *resultPtr = shown;
-        *answeredPtr = true;
-    });
+    co_await configclient->ShowRewardAdCo([resultPtr](bool shown) { *resultPtr = shown; });
     Log::Info(std::string("show reward result ") + (result ? "True" : "False"));
 }
 
