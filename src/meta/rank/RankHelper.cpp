@@ -1,5 +1,7 @@
 #include "meta/rank/RankHelper.h"
 
+#include "meta/daily/DateDataHelper.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -147,11 +149,7 @@ float RankHelper::GetDelta(int i) {
     return std::max(linear, 0.0f) * Engine::Random::Range(0.9f, 1.0f);
 }
 
-std::int64_t RankHelper::GetMondayTicks(Engine::DateTime now) {
-    const Engine::DateTime day = now.Date();
-    const int sinceMonday = (static_cast<int>(day.GetDayOfWeek()) + 6) % 7;
-    return day.Ticks() - sinceMonday * Engine::TimeSpan::kTicksPerDay;
-}
+std::int64_t RankHelper::GetMondayTicks(Engine::DateTime now) { return Daily::DateDataHelper::GetMondayTicks(now); }
 
 int RankHelper::HoursSinceMonday(Engine::DateTime now) {
     return static_cast<int>((now.Ticks() - GetMondayTicks(now)) / Engine::TimeSpan::kTicksPerHour);
