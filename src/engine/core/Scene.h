@@ -43,6 +43,8 @@ public:
     // Replaces the content: at the end of this frame every top-level object not kept by
     // DontDestroyOnLoad is destroyed.
     void ChangeScene();
+    // True from ChangeScene until the end of the frame that carries it out.
+    bool ChangePending() const { return changeScene_; }
     // Objects alive now (those waiting for the end-of-frame destroy included).
     int ObjectCount() const { return objectCount_; }
 

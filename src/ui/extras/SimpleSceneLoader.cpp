@@ -68,6 +68,9 @@ void SimpleSceneLoader::Poll() {
         changeAsked = true;
         return;
     }
+    // Asked before any frame ran (the routine's first step), the change has not happened yet: building
+    // now would put the new scene among the objects it sweeps away.
+    if (scene->ChangePending()) return;
     const Engine::Template scenery(handler->location, std::move(handler->content));
     root = scenery.Instantiate(nullptr);
     built = true;
