@@ -39,6 +39,17 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 struct Bounds {
     glm::vec2 min{0.0f}, max{0.0f};
 };
+
+// The content's corners in the view's frame.
+Bounds ContentInView(Object& view, Object& content) {
+    Bounds b{glm::vec2(1e30f), glm::vec2(-1e30f)};
+    for (const glm::vec3& corner : content.Rect().WorldCorners()) {
+        const glm::vec2 p = glm::vec2(view.Rect().InverseTransformPoint(corner));
+        b.min = glm::min(b.min, p);
+        b.max = glm::max(b.max, p);
+    }
+    return b;
+}
 }  // namespace
 
 Object* ScrollRect::View() const {
@@ -56,13 +67,7 @@ glm::vec2 ScrollRect::Offset(glm::vec2 delta) const {
     if (!c) return glm::vec2(0.0f);
     Object* view = View();
     const Engine::Rect viewRect = view->Rect().GetRect();
-    // The content's corners in the view's frame.
-    Bounds b{glm::vec2(1e30f), glm::vec2(-1e30f)};
-    for (const glm::vec3& corner : c->Rect().WorldCorners()) {
-        const glm::vec2 p = glm::vec2(view->Rect().InverseTransformPoint(corner));
-        b.min = glm::min(b.min, p);
-        b.max = glm::max(b.max, p);
-    }
+    Bounds b = ContentInView(*view, *c);
     // Content smaller than the view gets the view's size around its pivot, so it rests aligned.
     const glm::vec2 contentSize = b.max - b.min;
     const glm::vec2 pivot = c->Rect().Pivot();
@@ -185,12 +190,7 @@ glm::vec2 ScrollRect::NormalizedPosition() const {
     if (!c) return glm::vec2(0.0f);
     Object* view = View();
     const Engine::Rect viewRect = view->Rect().GetRect();
-    Bounds b{glm::vec2(1e30f), glm::vec2(-1e30f)};
-    for (const glm::vec3& corner : c->Rect().WorldCorners()) {
-        const glm::vec2 p = glm::vec2(view->Rect().InverseTransformPoint(corner));
-        b.min = glm::min(b.min, p);
-        b.max = glm::max(b.max, p);
-    }
+    const Bounds b = ContentInView(*view, *c);
     glm::vec2 result{0.0f};
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = (b.max[axis] - b.min[axis]) - viewRect.Size()[axis];
@@ -205,12 +205,7 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
     if (!c) return;
     Object* view = View();
     const Engine::Rect viewRect = view->Rect().GetRect();
-    Bounds b{glm::vec2(1e30f), glm::vec2(-1e30f)};
-    for (const glm::vec3& corner : c->Rect().WorldCorners()) {
-        const glm::vec2 p = glm::vec2(view->Rect().InverseTransformPoint(corner));
-        b.min = glm::min(b.min, p);
-        b.max = glm::max(b.max, p);
-    }
+    const Bounds b = ContentInView(*view, *c);
     glm::vec2 anchored = c->Rect().AnchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = (b.max[axis] - b.min[axis]) - viewRect.Size()[axis];
