@@ -2,9 +2,16 @@
 
 #include "app/StartScreen.h"
 #include "board/effects/EffectComponentReaders.h"
+#include "board/end/EndScreenComponentReaders.h"
+#include "board/pipes/PipeComponentReaders.h"
+#include "board/screen/GameScreenComponentReaders.h"
 #include "engine/core/Scene.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/template/Template.h"
+#include "flow/experiments/ExperimentComponentReaders.h"
+#include "flow/game/FlowComponentReaders.h"
+#include "meta/rank/RankComponentReaders.h"
+#include "meta/shop/ShopComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
 #include "ui/forms/FormComponentReaders.h"
 
@@ -17,6 +24,13 @@ void GameEntry::RegisterComponents() {
     Tarnwick::EffectComponentReaders::Register();
     Tarnwick::UI::FormComponentReaders::Register();
     Tarnwick::SettingsComponentReaders::Register();
+    Tarnwick::PipeComponentReaders::Register();
+    Tarnwick::GameScreenComponentReaders::Register();
+    Tarnwick::EndScreenComponentReaders::Register();
+    Tarnwick::ShopComponentReaders::Register();
+    Tarnwick::RankComponentReaders::Register();
+    Tarnwick::FlowComponentReaders::Register();
+    Tarnwick::Experiment::ExperimentComponentReaders::Register();
     StartScreen::Register();
 }
 
