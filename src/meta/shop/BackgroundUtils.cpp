@@ -1,0 +1,21 @@
+#include "meta/shop/BackgroundUtils.h"
+
+#include "engine/assets/AssetUtils.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Sprite.h"
+#include "flow/experiments/ExperimentUtils.h"
+
+namespace Tarnwick::Utility {
+
+std::string BackgroundUtils::GetBackgroundLocation(int id) {
+    return Experiment::ExperimentUtils::ItemLocation("Textures_bg_{0}", id);
+}
+
+std::shared_ptr<Engine::Sprite> BackgroundUtils::GetBackgroundSprite(int id) {
+    const std::string location = GetBackgroundLocation(id);
+    auto sprite = Engine::AssetUtils::LoadAsset<Engine::Sprite>(location);
+    if (!sprite) Engine::Log::Warning("[shop] no background picture {}", location);
+    return sprite;
+}
+
+}  // namespace Tarnwick::Utility
