@@ -26,13 +26,13 @@ class CoinHandler : public Engine::Component {
     ENGINE_COMPONENT(CoinHandler)
 
   public:
-    CoinHandler() = default;
+    CoinHandler();
     CoinHandler(const CoinHandler& other);
 
     // Set in the template.
     Engine::Object* coin = nullptr;        // one flying coin picture (kept inactive)
     Engine::Object* coinTarget = nullptr;  // where coins fly without a target of their own
-    Engine::AnimationCurve coinCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    Engine::AnimationCurve coinCurve;      // the target's pulse; rises and falls back to 0
 
     static constexpr float duration = 0.5f;
     static constexpr float interval = 0.02f;
