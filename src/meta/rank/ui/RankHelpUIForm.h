@@ -1,0 +1,26 @@
+#pragma once
+// RankHelpUIForm: a still pop-up explaining the weekly ladder and its prizes; Back closes it.
+#include "ui/forms/FadeUIForm.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Tarnwick::UI::UIForms {
+
+class RankHelpUIForm : public FadeUIForm {
+    ENGINE_COMPONENT(RankHelpUIForm)
+
+  public:
+    RankHelpUIForm() = default;
+    RankHelpUIForm(const RankHelpUIForm& other) : FadeUIForm(other), btnBack(other.btnBack) {}
+
+    Engine::Button* btnBack = nullptr;
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+  protected:
+    void Awake() override;
+};
+
+}  // namespace Tarnwick::UI::UIForms
