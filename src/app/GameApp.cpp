@@ -2,6 +2,7 @@
 
 #include "app/AppScriptHost.h"
 #include "app/GameEntry.h"
+#include "app/GameScriptCommands.h"
 #include "config/BuildConfig.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/AssetUtils.h"
@@ -52,6 +53,7 @@ bool GameApp::Setup() {
     if (!Engine::AssetUtils::OpenDefaultPackage(package)) return false;
     Engine::AudioClip::RegisterAssetLoader();
     GameEntry::RegisterComponents();
+    GameScriptCommands::Register();
     return true;
 }
 
