@@ -1,0 +1,4 @@
+#include "board/screen/GameScreenLinks.h"
+namespace Tarnwick::UI::UIForms {
+void GameScreenLinks::Reset() {}
+}

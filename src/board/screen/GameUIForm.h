@@ -1,0 +1,118 @@
+#pragma once
+// GameUIForm: the screen the board is played on. It carries the level title or the daily challenge's
+// date, move and time texts, the top buttons (restart, settings, calendar with its red dot, rank, and
+// back in the daily challenge), the bottom tool bar of prop buttons, the tutorial text and hand, and
+// the answer page on which a daily challenge's stored solution is replayed. The bottles are drawn by
+// the board in the band between the top bar and the tool bar. Shown once at start-up, never destroyed.
+#include <string>
+
+#include "engine/core/RoutineHandle.h"
+#include "ui/forms/FadeUIForm.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class CloneMap;
+class Object;
+class Routine;
+class Text;
+}  // namespace Engine
+
+namespace Tarnwick::UI::UIComponents::PropBtn {
+class AddPipeBtn;
+class HintBtn;
+class ShowAnswerBtn;
+class TapBtn;
+class UndoBtn;
+}  // namespace Tarnwick::UI::UIComponents::PropBtn
+
+namespace Tarnwick::UI::UIForms {
+
+// 0 Normal, 1 DailyChallenge, as the level play controller's GameMode.
+enum class GameUIMode { Normal = 0, DailyChallenge = 1 };
+
+class GameUIForm : public FadeUIForm {
+    ENGINE_COMPONENT(GameUIForm)
+  public:
+    GameUIForm();
+    GameUIForm(const GameUIForm& other);
+
+    // Prop buttons.
+    UIComponents::PropBtn::AddPipeBtn* btnAddPipe = nullptr;
+    UIComponents::PropBtn::UndoBtn* btnUndo = nullptr;
+    UIComponents::PropBtn::ShowAnswerBtn* btnShowAnswer = nullptr;
+    UIComponents::PropBtn::TapBtn* btnTap = nullptr;
+    UIComponents::PropBtn::HintBtn* btnHint = nullptr;
+    // Top buttons and the answer page's close button.
+    Engine::Button* btnRestart = nullptr;
+    Engine::Button* btnSetting = nullptr;
+    Engine::Button* btnBack = nullptr;
+    Engine::Button* btnDailyChallenge = nullptr;
+    Engine::Button* btnHideAnswer = nullptr;
+    Engine::Button* btnRank = nullptr;
+    // Texts.
+    Engine::Text* txtLevel = nullptr;
+    Engine::Text* txtGuide = nullptr;
+    Engine::Text* txtDate = nullptr;
+    Engine::Text* txtMove = nullptr;
+    Engine::Text* txtTime = nullptr;
+    Engine::Text* txtDcTitle = nullptr;
+    Engine::Text* txtSolution = nullptr;
+    // The tutorial hand.
+    Engine::Object* clickAnim = nullptr;
+    // Fade groups: the answer page, the bottom tool bar, the red dot on the calendar button.
+    Engine::CanvasGroup* cgHintPage = nullptr;
+    Engine::CanvasGroup* cgBtnBottom = nullptr;
+    Engine::CanvasGroup* cgDailyChallengeDot = nullptr;
+    Engine::Object* wavingLeafL = nullptr;
+    Engine::Object* wavingLeafR = nullptr;
+    // The running solution line, or empty.
+    Engine::RoutineHandle solutionTextCo;
+
+    // The fade group of txtGuide, found when the screen is created.
+    Engine::CanvasGroup* CgGuideText() const { return cgGuideText; }
+
+    // The screen, when the form manager has made it (null before).
+    static GameUIForm* Current();
+
+    void SetUI(GameUIMode gameMode);
+    void SetUI(int gameMode) { SetUI(static_cast<GameUIMode>(gameMode)); }
+    void HideAnswerBox(GameUIMode gameMode);
+    void HideAnswerBox(int gameMode) { HideAnswerBox(static_cast<GameUIMode>(gameMode)); }
+    void ShowAnswerPage();
+    // Refreshes the undo, extra-bottle, tap and hint badges.
+    void ToolsHandler();
+    void HandleWavingLeaves(int id);
+    void ClearDot();
+    void ShowTopBtns();
+    void HideTopBtns();
+    void HandleTextColor();
+
+    void OnRestartClick();
+    void OnSettingClick();
+    void OnBackClick();
+    void OnDailyChallengeClick();
+    void OnRankClick();
+
+    // The solution line after `dots` seconds-steps: the bare text, then one to three full stops.
+    static std::string SolutionLine(const std::string& text, int dots);
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnAnimationIn() override;
+    void OnDestroy() override;
+
+  private:
+    Engine::Routine SolutionTextCo();
+    // True while a bottle is in the air: every top button waits.
+    static bool PourInFlight();
+    bool IsDaily() const;
+
+    Engine::CanvasGroup* cgGuideText = nullptr;
+    GameUIMode mode = GameUIMode::Normal;
+};
+
+}  // namespace Tarnwick::UI::UIForms
