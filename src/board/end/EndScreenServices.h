@@ -1,0 +1,58 @@
+#pragma once
+// EndScreenServices: the end screens' calls into the shop, the board and the level controller, kept
+// behind settable functions so the screens and their tests run without them. Each function left unset
+// does the plain thing noted beside it.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+namespace Engine {
+class Object;
+class RectTransform;
+class Sprite;
+}  // namespace Engine
+
+namespace Tarnwick::EndSreen {
+
+class EndScreenServices {
+  public:
+    enum class ShopItemKind { PipeSkin, Background };
+    struct ShopItemInfo {
+        ShopItemKind kind = ShopItemKind::PipeSkin;
+        int id = 0;
+    };
+
+    // Flying coins from a world point to a target. Unset: the form manager's coin handler, if any.
+    static inline std::function<void(int count, glm::vec3 fromPos, Engine::RectTransform* to)> generateCoins;
+    // A random locked skin id, -1 when all are owned. Unset: drawn from the shop record.
+    static inline std::function<int()> getRandomLockedPipeSkin;
+    // Unset: appended to the shop record's unlocked skins unless there.
+    static inline std::function<void(int id)> unlockPipeSkin;
+    // Makes skin id the board's template bottle. Unset: nothing.
+    static inline std::function<void(int id)> setPipeStandard;
+    // Skin id's cover picture. Unset: the skin package's cover, if it loads.
+    static inline std::function<std::shared_ptr<Engine::Sprite>(int id)> getPipeCoverSprite;
+    // Which shop item a view shows. Unset: nothing known (the claim page scrolls nowhere).
+    static inline std::function<std::optional<ShopItemInfo>(Engine::Object& view)> describeShopItem;
+    // Puts a copied item view in its deselected look. Unset: nothing.
+    static inline std::function<void(Engine::Object& view)> deselectShopItem;
+    // Scrolls the shop's list of that kind to id (which selects it). Unset: nothing.
+    static inline std::function<void(ShopItemInfo item)> scrollShopTo;
+    // Starts the next level when the rank climb cannot show. Unset: nothing.
+    static inline std::function<void()> startNextLevel;
+
+    // The calls, each falling back as noted above.
+    static void GenerateCoins(int count, glm::vec3 fromPos, Engine::RectTransform* to);
+    static int GetRandomLockedPipeSkin();
+    static void UnlockPipeSkin(int id);
+    static void SetPipeStandard(int id);
+    static std::shared_ptr<Engine::Sprite> GetPipeCoverSprite(int id);
+    static std::optional<ShopItemInfo> DescribeShopItem(Engine::Object& view);
+    static void DeselectShopItem(Engine::Object& view);
+    static void ScrollShopTo(ShopItemInfo item);
+    static void StartNextLevel();
+};
+
+}  // namespace Tarnwick::EndSreen

@@ -1,0 +1,112 @@
+#pragma once
+// EndScreenUIForm: the pop-up that celebrates a won numbered level. Each showing pays the level's 25
+// coins at once and then counts them in, fills the gift bar a step further, and offers either Next
+// (on to the rank climb) or, once the bar is full, opening the gift for a rewarded advert: a new
+// bottle skin, five undos or two extra bottles. Fireworks, a victory sound and a turning halo go
+// with it. The form stays alive between wins and remembers how far the bar got this run.
+#include "board/end/EndScreenRewardEnum.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "ui/forms/FadeUIForm.h"
+
+namespace Engine {
+class Animator;
+class Button;
+class Canvas;
+class CanvasGroup;
+class Image;
+class Object;
+class Text;
+}  // namespace Engine
+
+namespace Tarnwick {
+class LocalizedText;
+namespace EndSreen {
+class GiftCtrl;
+}
+}  // namespace Tarnwick
+
+namespace Tarnwick::UI::UIForms {
+
+class EndScreenUIForm : public FadeUIForm {
+    ENGINE_COMPONENT(EndScreenUIForm)
+
+  public:
+    static constexpr int kCoinsPerWin = 25;
+
+    EndScreenUIForm() { fadeTime = 0.2f; }
+    // A copy keeps its template references (remapped) and starts a fresh run: no bar reached yet.
+    EndScreenUIForm(const EndScreenUIForm& other);
+
+    // Set in the template.
+    Engine::CanvasGroup* cgCase1 = nullptr;  // btnNext1, while the gift is not full
+    Engine::CanvasGroup* cgCase2 = nullptr;  // btnCollect2 and btnNext2, once it is full
+    Engine::Button* btnNext1 = nullptr;
+    Engine::Button* btnCollect2 = nullptr;
+    Engine::Button* btnNext2 = nullptr;
+    Engine::Text* txtPercentage = nullptr;
+    Engine::Text* txtCoins = nullptr;
+    Engine::Object* coins = nullptr;  // the earned-coins group
+    EndSreen::GiftCtrl* giftCtrl = nullptr;
+    Engine::Object* halo = nullptr;
+    Engine::CanvasGroup* cgGiftClose = nullptr;
+    Engine::Animator* giftOpen = nullptr;  // on the open gift; its "GiftOpen" state opens it
+    Engine::Object* cgRewards = nullptr;   // the reward group
+    Engine::CanvasGroup* rewardNewPipeSkin = nullptr;
+    Engine::CanvasGroup* rewardUndoX5 = nullptr;
+    Engine::CanvasGroup* rewardAddPipeX2 = nullptr;
+    Engine::Image* imgRwdNewPipeSkin = nullptr;  // the skin picture inside rewardNewPipeSkin
+    Engine::AnimationCurve collectPopCurve;
+    Engine::Text* coinBarText = nullptr;
+    Engine::Object* coinBar = nullptr;
+    Engine::Object* coinBarCoin = nullptr;
+    Engine::Canvas* darkCanvas = nullptr;
+    // The form's own canvas, taken when it is created.
+    Engine::Canvas* canvas = nullptr;
+    // The label of btnNext1 ("next", or "claim" once the gift was opened).
+    LocalizedText* txtNext = nullptr;
+
+    // Run time.
+    int coinsToAdd = 0;
+    float prevPercent = 0.0f;
+    // Where the bar got at this form's last showing in this run of the app.
+    float currentPercent = 0.0f;
+    bool giftFull = false;
+    EndScreenRewardEnum reward = EndScreenRewardEnum::NoRewards;
+    Engine::Tween haloTween;
+    Engine::Tween collectPopTween;
+    // The opening timeline of the current showing.
+    Engine::Sequence showSq;
+
+    // Next (btnNext1 and btnNext2): passes on a full gift, then on to the rank climb.
+    void OnNextClicked();
+    // Collect (btnCollect2): a rewarded advert after a short pause, or the "no advert" message.
+    void OnCollectClicked();
+    // The advert's reward: empties the bar, opens the gift and grants what it holds.
+    void OnGiftAdRewarded();
+    // Shows the button group that fits the bar.
+    void HandleButtonCase();
+    // Draws the gift's reward and grants it.
+    void HandleRewards();
+    // Advances the bar by this win's step and stores it in the player's record.
+    void HandlePercent();
+    // Balance += change at once; answers the one-second counter tween of coinBarText.
+    Engine::Tween CoinChange(int change);
+    // "37%": the whole percent of a bar value.
+    static std::string PercentText(float value);
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+  protected:
+    void Awake() override;
+    void OnAnimationIn() override;
+    void OnDisable() override;
+
+  private:
+    void ResetView();
+    void PlayTimeline();
+    void ShowReward(EndScreenRewardEnum which);
+};
+
+}  // namespace Tarnwick::UI::UIForms
