@@ -1,10 +1,92 @@
 #include "board/props/TapBtn.h"
+
+#include "board/props/PropUse.h"
+#include "board/screen/GameScreenLinks.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "services/analytics/AnalyticsManager.h"
+
 namespace Tarnwick::UI::UIComponents::PropBtn {
-void TapBtn::OnBtnClicked() {}
-void TapBtn::UpdateBtn() {}
-void TapBtn::ChangeCount(int) {}
-void TapBtn::OnCancelClicked() {}
-void TapBtn::Disarm() {}
-void TapBtn::Awake() { PropBtn::Awake(); }
-void TapBtn::RemapReferences(const Engine::CloneMap& map) { PropBtn::RemapReferences(map); }
+
+using UIForms::GameScreenLinks;
+
+void TapBtn::Awake() {
+    PropBtn::Awake();
+    if (btnCancel == nullptr) return;
+    Engine::Ref<TapBtn> self(this);
+    btnCancel->onClick.AddListener([self] {
+        if (TapBtn* button = self.Get()) button->OnCancelClicked();
+    });
 }
+
+void TapBtn::RemapReferences(const Engine::CloneMap& map) {
+    PropBtn::RemapReferences(map);
+    map.Remap(btnCancel);
+}
+
+void TapBtn::OnBtnClicked() {
+    if (!GameScreenLinks::checkCanUseTool()) return;
+    if (GameScreenLinks::revealLevel()) {
+        ShowMsg("hint_cant_tap");
+        return;
+    }
+    if (GameScreenLinks::tapShow()) {
+        Disarm();
+        return;
+    }
+    GameScreenLinks::killBlink(true);
+    if (PropUse::User().tap > 0) {
+        GameScreenLinks::tryCancelSelectedPipe();
+        GameScreenLinks::setTapShow(true);
+        GameScreenLinks::handleRevealLevel(true);
+        ChangeCount(-1);
+        return;
+    }
+    Engine::Ref<TapBtn> self(this);
+    const std::string name = PropUse::RewardName("tap");
+    PropUse::PayWithAdvert([self, name] {
+        Manager::AnalyticsManager::I().OnRewardShow(name);
+        if (TapBtn* button = self.Get())
+            button->ChangeCount(kAdRefill);
+        else
+            PropUse::User().tap += kAdRefill;
+    });
+}
+
+void TapBtn::OnCancelClicked() {
+    // Only an armed tap can be given back; a stray second click must not mint a free one.
+    if (!GameScreenLinks::tapShow()) {
+        UpdateBtn();
+        return;
+    }
+    Disarm();
+}
+
+void TapBtn::Disarm() {
+    GameScreenLinks::setTapShow(false);
+    GameScreenLinks::handleRevealLevel(false);
+    GameScreenLinks::hideCanPourHints();
+    ChangeCount(1);
+}
+
+void TapBtn::UpdateBtn() {
+    const bool armed = GameScreenLinks::tapShow();
+    if (btnCancel != nullptr) btnCancel->GetObject().SetActive(armed);
+    if (armed) {
+        if (cgBox != nullptr) cgBox->SetAlpha(0.0f);
+        if (txt != nullptr) txt->SetText("");
+        return;
+    }
+    ShowBadge(PropUse::User().tap);
+}
+
+void TapBtn::ChangeCount(int count) {
+    PropUse::User().tap += count;
+    UpdateBtn();
+}
+
+}  // namespace Tarnwick::UI::UIComponents::PropBtn

@@ -1,6 +1,42 @@
 #include "board/props/UndoBtn.h"
+
+#include "board/props/PropUse.h"
+#include "board/screen/GameScreenLinks.h"
+#include "engine/core/Ref.h"
+#include "services/analytics/AnalyticsManager.h"
+
 namespace Tarnwick::UI::UIComponents::PropBtn {
-void UndoBtn::OnBtnClicked() {}
-void UndoBtn::UpdateBtn() {}
-void UndoBtn::ChangeCount(int) {}
+
+using UIForms::GameScreenLinks;
+
+void UndoBtn::OnBtnClicked() {
+    if (GameScreenLinks::moveStackEmpty() || !GameScreenLinks::checkCanUseTool()) return;
+    GameScreenLinks::killBlink(false);
+    if (PropUse::User().undo <= 0) {
+        Engine::Ref<UndoBtn> self(this);
+        const std::string name = PropUse::RewardName("undo");
+        PropUse::PayWithAdvert([self, name] {
+            Manager::AnalyticsManager::I().OnRewardShow(name);
+            // The player watched the advert: the refill is theirs even if the screen went meanwhile.
+            if (UndoBtn* button = self.Get())
+                button->ChangeCount(kAdRefill);
+            else
+                PropUse::User().undo += kAdRefill;
+        });
+        return;
+    }
+    PropUse::ReportUse("undo");
+    GameScreenLinks::tryCancelSelectedPipe();
+    GameScreenLinks::popMove();
+    GameScreenLinks::addMoveLeft(1);
+    ChangeCount(-1);
 }
+
+void UndoBtn::UpdateBtn() { ShowBadge(PropUse::User().undo); }
+
+void UndoBtn::ChangeCount(int count) {
+    PropUse::User().undo += count;
+    UpdateBtn();
+}
+
+}  // namespace Tarnwick::UI::UIComponents::PropBtn

@@ -1,31 +1,309 @@
 #include "board/screen/GameUIForm.h"
+
+#include "board/props/AddPipeBtn.h"
+#include "board/props/HintBtn.h"
+#include "board/props/ShowAnswerBtn.h"
+#include "board/props/TapBtn.h"
+#include "board/props/UndoBtn.h"
+#include "board/screen/GameScreenLinks.h"
+#include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Waits.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "flow/experiments/ExperimentUtils.h"
+#include "services/ads/ADManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/forms/FormHooks.h"
+#include "ui/forms/UIManager.h"
+
 namespace Tarnwick::UI::UIForms {
-GameUIForm::GameUIForm() { fadeTime = 0.2f; }
-GameUIForm::GameUIForm(const GameUIForm& other) : FadeUIForm(other) {}
-GameUIForm* GameUIForm::Current() { return nullptr; }
-void GameUIForm::SetUI(GameUIMode) {}
-void GameUIForm::HideAnswerBox(GameUIMode) {}
-void GameUIForm::ShowAnswerPage() {}
-void GameUIForm::ToolsHandler() {}
-void GameUIForm::HandleWavingLeaves(int) {}
-void GameUIForm::ClearDot() {}
-void GameUIForm::ShowTopBtns() {}
-void GameUIForm::HideTopBtns() {}
-void GameUIForm::HandleTextColor() {}
-void GameUIForm::OnRestartClick() {}
-void GameUIForm::OnSettingClick() {}
-void GameUIForm::OnBackClick() {}
-void GameUIForm::OnDailyChallengeClick() {}
-void GameUIForm::OnRankClick() {}
-std::string GameUIForm::SolutionLine(const std::string& text, int dots) { return text + std::string(dots, '.'); }
-void GameUIForm::RemapReferences(const Engine::CloneMap& map) { FadeUIForm::RemapReferences(map); }
-void GameUIForm::Awake() { FadeUIForm::Awake(); }
-void GameUIForm::Start() {}
-void GameUIForm::OnAnimationIn() { FadeUIForm::OnAnimationIn(); }
-void GameUIForm::OnDestroy() { FadeUIForm::OnDestroy(); }
-Engine::Routine GameUIForm::SolutionTextCo() { co_return; }
-bool GameUIForm::PourInFlight() { return false; }
-bool GameUIForm::IsDaily() const { return mode == GameUIMode::DailyChallenge; }
+
+namespace {
+
+Engine::Ref<GameUIForm> current;
+
+void Show(Engine::Component* c, bool on) {
+    if (c != nullptr) c->GetObject().SetActive(on);
 }
+
+void Show(Engine::Object* o, bool on) {
+    if (o != nullptr) o->SetActive(on);
+}
+
+void SetGroup(Engine::CanvasGroup* group, bool on) {
+    if (group == nullptr) return;
+    group->SetAlpha(on ? 1.0f : 0.0f);
+    group->SetInteractable(on);
+    group->SetBlocksRaycasts(on);
+}
+
+void Wire(Engine::Button* button, GameUIForm* form, void (GameUIForm::*handler)()) {
+    if (button == nullptr) return;
+    Engine::Ref<GameUIForm> self(form);
+    button->onClick.AddListener([self, handler] {
+        if (GameUIForm* f = self.Get()) (f->*handler)();
+    });
+}
+
+}  // namespace
+
+GameUIForm::GameUIForm() { fadeTime = 0.2f; }
+
+GameUIForm::GameUIForm(const GameUIForm& other)
+    : FadeUIForm(other),
+      btnAddPipe(other.btnAddPipe),
+      btnUndo(other.btnUndo),
+      btnShowAnswer(other.btnShowAnswer),
+      btnTap(other.btnTap),
+      btnHint(other.btnHint),
+      btnRestart(other.btnRestart),
+      btnSetting(other.btnSetting),
+      btnBack(other.btnBack),
+      btnDailyChallenge(other.btnDailyChallenge),
+      btnHideAnswer(other.btnHideAnswer),
+      btnRank(other.btnRank),
+      txtLevel(other.txtLevel),
+      txtGuide(other.txtGuide),
+      txtDate(other.txtDate),
+      txtMove(other.txtMove),
+      txtTime(other.txtTime),
+      txtDcTitle(other.txtDcTitle),
+      txtSolution(other.txtSolution),
+      clickAnim(other.clickAnim),
+      cgHintPage(other.cgHintPage),
+      cgBtnBottom(other.cgBtnBottom),
+      cgDailyChallengeDot(other.cgDailyChallengeDot),
+      wavingLeafL(other.wavingLeafL),
+      wavingLeafR(other.wavingLeafR) {}
+
+GameUIForm* GameUIForm::Current() { return current.Get(); }
+
+void GameUIForm::RemapReferences(const Engine::CloneMap& map) {
+    FadeUIForm::RemapReferences(map);
+    map.Remap(btnAddPipe);
+    map.Remap(btnUndo);
+    map.Remap(btnShowAnswer);
+    map.Remap(btnTap);
+    map.Remap(btnHint);
+    map.Remap(btnRestart);
+    map.Remap(btnSetting);
+    map.Remap(btnBack);
+    map.Remap(btnDailyChallenge);
+    map.Remap(btnHideAnswer);
+    map.Remap(btnRank);
+    map.Remap(txtLevel);
+    map.Remap(txtGuide);
+    map.Remap(txtDate);
+    map.Remap(txtMove);
+    map.Remap(txtTime);
+    map.Remap(txtDcTitle);
+    map.Remap(txtSolution);
+    map.Remap(clickAnim);
+    map.Remap(cgHintPage);
+    map.Remap(cgBtnBottom);
+    map.Remap(cgDailyChallengeDot);
+    map.Remap(wavingLeafL);
+    map.Remap(wavingLeafR);
+}
+
+void GameUIForm::Awake() {
+    FadeUIForm::Awake();
+    if (!GameScreenLinks::startLevel) GameScreenLinks::Reset();
+    current = Engine::Ref<GameUIForm>(this);
+
+    // The level controller fades the guide in and out, so it always needs a group of its own.
+    if (txtGuide != nullptr) {
+        cgGuideText = txtGuide->GetComponent<Engine::CanvasGroup>();
+        if (cgGuideText == nullptr) cgGuideText = txtGuide->GetObject().AddComponent<Engine::CanvasGroup>();
+    }
+
+    if (btnHideAnswer != nullptr) {
+        Engine::Ref<GameUIForm> self(this);
+        btnHideAnswer->onClick.AddListener([self] {
+            GameUIForm* form = self.Get();
+            if (form == nullptr) return;
+            form->HideAnswerBox(GameUIMode::DailyChallenge);
+            GameScreenLinks::endDcAutoPlay();
+        });
+    }
+    Wire(btnRestart, this, &GameUIForm::OnRestartClick);
+    Wire(btnSetting, this, &GameUIForm::OnSettingClick);
+    Wire(btnBack, this, &GameUIForm::OnBackClick);
+    Wire(btnDailyChallenge, this, &GameUIForm::OnDailyChallengeClick);
+    Wire(btnRank, this, &GameUIForm::OnRankClick);
+
+    FormHooks::handleWavingLeaves = [](UIForm& form, int id) {
+        if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->HandleWavingLeaves(id);
+    };
+    FormHooks::gameScreenBack = [](UIForm& form) {
+        if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->OnBackClick();
+    };
+}
+
+void GameUIForm::Start() {
+    Manager::DataManager::I().DailyChallengeData.InitTodayData();
+    ToolsHandler();
+    const int id = GameScreenLinks::currentBackground();
+    Manager::UIManager::I().SetBackground(GameScreenLinks::backgroundSprite(id), id == 0 ? 1.0f : 0.8f);
+    HandleWavingLeaves(id);
+    GameScreenLinks::setPipeStandard();
+    GameScreenLinks::startLevel(false, false);
+}
+
+void GameUIForm::OnAnimationIn() {
+    HandleTextColor();
+    // Back from a pop-up, runs may have been mid-animation: show them at their true heights.
+    GameScreenLinks::updateAllWater();
+    FadeUIForm::OnAnimationIn();
+}
+
+void GameUIForm::OnDestroy() {
+    if (current.Get() == this) current = {};
+    FadeUIForm::OnDestroy();
+}
+
+void GameUIForm::SetUI(GameUIMode gameMode) {
+    mode = gameMode;
+    const bool normal = gameMode == GameUIMode::Normal;
+    Show(txtLevel, normal);
+    Show(btnSetting, normal);
+    Show(btnDailyChallenge, normal);
+    Show(btnRank, normal);
+    Show(txtDcTitle, !normal);
+    Show(txtMove, !normal);
+    Show(txtTime, !normal);
+    Show(btnBack, !normal);
+    if (cgDailyChallengeDot != nullptr)
+        cgDailyChallengeDot->SetAlpha(Manager::DataManager::I().DotCanShow() ? 1.0f : 0.0f);
+    if (btnShowAnswer != nullptr) btnShowAnswer->SetActive(!normal);
+    if (btnHint != nullptr) btnHint->SetActive(normal);
+}
+
+void GameUIForm::HideAnswerBox(GameUIMode gameMode) {
+    mode = gameMode;
+    SetGroup(cgHintPage, false);
+    SetGroup(cgBtnBottom, true);
+    Show(txtSolution, false);
+    if (gameMode == GameUIMode::DailyChallenge) Show(txtTime, true);
+    ShowTopBtns();
+    StopRoutine(solutionTextCo);
+}
+
+void GameUIForm::ShowAnswerPage() {
+    GameScreenLinks::gameRestart(true);
+    SetGroup(cgHintPage, true);
+    SetGroup(cgBtnBottom, false);
+    Show(txtSolution, true);
+    Show(txtTime, false);
+    HideTopBtns();
+    GameScreenLinks::startDcAutoPlay();
+    // A second opening must not leave the first line's routine running beside the new one.
+    StopRoutine(solutionTextCo);
+    solutionTextCo = StartRoutine(SolutionTextCo());
+}
+
+std::string GameUIForm::SolutionLine(const std::string& text, int dots) {
+    return text + std::string(static_cast<std::size_t>(dots < 0 ? 0 : dots), '.');
+}
+
+Engine::Routine GameUIForm::SolutionTextCo() {
+    const std::string text = FormHooks::GetText("presenting_solution");
+    int counter = 0;
+    if (txtSolution != nullptr) txtSolution->SetText(SolutionLine(text, counter));
+    for (;;) {
+        co_await Engine::WaitSeconds(1.0f);
+        ++counter;
+        if (txtSolution != nullptr) txtSolution->SetText(SolutionLine(text, counter));
+        if (counter > 2) counter = 0;
+    }
+}
+
+void GameUIForm::ToolsHandler() {
+    if (btnUndo != nullptr) btnUndo->UpdateBtn();
+    if (btnAddPipe != nullptr) btnAddPipe->UpdateBtn();
+    if (btnTap != nullptr) btnTap->UpdateBtn();
+    if (btnHint != nullptr) btnHint->UpdateBtn();
+}
+
+void GameUIForm::HandleWavingLeaves(int id) {
+    const bool show = id == 0 && Experiment::ExperimentUtils::Exp10100NewUI();
+    Show(wavingLeafL, show);
+    Show(wavingLeafR, show);
+}
+
+void GameUIForm::ClearDot() {
+    if (cgDailyChallengeDot != nullptr) cgDailyChallengeDot->SetAlpha(0.0f);
+}
+
+void GameUIForm::ShowTopBtns() {
+    if (IsDaily())
+        Show(btnBack, true);
+    else
+        Show(btnSetting, true);
+    Show(btnRestart, true);
+}
+
+void GameUIForm::HideTopBtns() {
+    Show(btnSetting, false);
+    Show(btnBack, false);
+    Show(btnRestart, false);
+}
+
+void GameUIForm::HandleTextColor() {
+    // Background 6 is the one light picture: white titles would vanish on it.
+    const Engine::Color color =
+        Manager::DataManager::I().ShopData.currentBackground == 6 ? Engine::Colors::Black : Engine::Colors::White;
+    for (Engine::Text* text : {txtLevel, txtDate, txtDcTitle})
+        if (text != nullptr) text->SetColor(color);
+}
+
+bool GameUIForm::PourInFlight() { return GameScreenLinks::pouringPipeCount() > 0; }
+
+bool GameUIForm::IsDaily() const { return mode == GameUIMode::DailyChallenge; }
+
+void GameUIForm::OnRestartClick() {
+    if (PourInFlight()) return;
+    GameScreenLinks::gameRestart(false);
+}
+
+void GameUIForm::OnSettingClick() {
+    if (PourInFlight()) return;
+    Manager::DataManager::I().SaveHandler.Save();
+    Manager::UIManager::I().ShowUIForm("SettingsUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+    Manager::AnalyticsManager::I().OnClickSetting();
+}
+
+void GameUIForm::OnBackClick() {
+    if (PourInFlight() || !IsDaily()) return;
+    Manager::DataManager::I().SaveHandler.Save();
+    GameScreenLinks::stopCountDown();
+    Manager::ADManager::I().ShowInterstitialAd(Manager::InterAdWhere::daily_back);
+    Manager::UIManager::I().ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default,
+                                       UIRootEnum::SafeArea);
+}
+
+void GameUIForm::OnDailyChallengeClick() {
+    if (PourInFlight()) return;
+    const int level = Manager::DataManager::I().UserData.level;
+    if (!Data::DailyChallengeData::IsDailyOpen(level)) {
+        if (auto* msg = Manager::UIManager::I().PopMsgHandler()) msg->ShowMsgKey("dc_locked");
+        return;
+    }
+    Manager::DataManager::I().SaveHandler.Save();
+    Manager::AnalyticsManager::I().OnClickDailyChallenge(level);
+    Manager::UIManager::I().ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default,
+                                       UIRootEnum::SafeArea);
+}
+
+void GameUIForm::OnRankClick() {
+    if (PourInFlight()) return;
+    Manager::UIManager::I().ShowUIForm("RankUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+}
+
+}  // namespace Tarnwick::UI::UIForms
