@@ -1,8 +1,21 @@
 #include "meta/rank/ui/RankHelpUIForm.h"
 
+#include "engine/core/CloneMap.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "ui/forms/UIManager.h"
+
 namespace Tarnwick::UI::UIForms {
 
-void RankHelpUIForm::RemapReferences(const Engine::CloneMap&) {}
-void RankHelpUIForm::Awake() { FadeUIForm::Awake(); }
+void RankHelpUIForm::Awake() {
+    FadeUIForm::Awake();
+    if (btnBack == nullptr) return;
+    btnBack->onClick.AddListener([] { Manager::UIManager::I().CloseCurrentForm(); });
+}
+
+void RankHelpUIForm::RemapReferences(const Engine::CloneMap& map) {
+    FadeUIForm::RemapReferences(map);
+    map.Remap(btnBack);
+}
 
 }  // namespace Tarnwick::UI::UIForms

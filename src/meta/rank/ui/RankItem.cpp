@@ -1,9 +1,10 @@
 #include "meta/rank/ui/RankItem.h"
 
 #include "engine/core/CloneMap.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "meta/rank/NpcGenerator.h"
+#include "meta/rank/ui/RankScreenLinks.h"
 
 namespace Tarnwick::UI::UIForms {
 
@@ -22,7 +23,17 @@ void RankItem::UpdateRank(int newRank) {
 
 const std::string& RankItem::Name() const { return GetObject().Name(); }
 
-void RankItem::UpdateUI() {}
+void RankItem::UpdateUI() {
+    icon = Rank::NpcGenerator::GetCountryIcon(country);
+    if (imgIcon != nullptr) {
+        imgIcon->SetSprite(icon);
+        // Without any picture a white square would stand in for the flag.
+        imgIcon->SetEnabled(icon != nullptr);
+    }
+    if (txtRank != nullptr) txtRank->SetText(std::to_string(rank));
+    if (txtName != nullptr) txtName->SetText(Name());
+    if (txtScore != nullptr) txtScore->SetText(RankScreenLinks::Text("level", {std::to_string(score)}));
+}
 
 void RankItem::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(txtRank);

@@ -46,9 +46,6 @@ class RankRewardUIForm : public FadeUIForm {
   protected:
     void Awake() override;
     void OnAnimationIn() override;
-
-  private:
-    bool paid = false;
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -1,15 +1,56 @@
 #include "meta/rank/ui/RankScreenLinks.h"
 
+#include "flow/game/GameManager.h"
+#include "meta/shop/ShopUtils.h"
+#include "services/ads/ADManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "settings/localization/LocalizationManager.h"
+
 namespace Tarnwick::UI::UIForms {
 
-void RankScreenLinks::SetDefaults() {}
+void RankScreenLinks::StartNextLevel() {
+    if (startNextLevel)
+        startNextLevel();
+    else
+        Manager::GameManager::I().StartLevel(false, false);
+}
+
+void RankScreenLinks::ShowGameEndInterstitial() {
+    if (showGameEndInterstitial)
+        showGameEndInterstitial();
+    else
+        Manager::ADManager::I().ShowInterstitialAd(Manager::InterAdWhere::game_end);
+}
+
+bool RankScreenLinks::CanShowGuide() { return canShowGuide ? canShowGuide() : Utility::ShopUtils::CanShowGuide(); }
+
+bool RankScreenLinks::IsRewardLoaded() {
+    return isRewardLoaded ? isRewardLoaded() : Manager::ADManager::I().IsRewardLoaded();
+}
+
+void RankScreenLinks::ShowRewardAd(std::function<void()> onReward) {
+    if (showRewardAd)
+        showRewardAd(std::move(onReward));
+    else
+        Manager::ADManager::I().ShowRewardAd(std::move(onReward));
+}
+
+void RankScreenLinks::OnRewardShow(const std::string& where) {
+    if (onRewardShow)
+        onRewardShow(where);
+    else
+        Manager::AnalyticsManager::I().OnRewardShow(where);
+}
+
+std::string RankScreenLinks::Text(const std::string& key, const std::vector<std::string>& args) {
+    auto& localization = Manager::LocalizationManager::I();
+    return Manager::LocalizationManager::FormatText(localization.GetText(key), args);
+}
 
 void RankScreenLinks::Clear() {
     startNextLevel = {};
     showGameEndInterstitial = {};
     canShowGuide = {};
-    showSkinGuide = {};
-    addCoins = {};
     isRewardLoaded = {};
     showRewardAd = {};
     onRewardShow = {};

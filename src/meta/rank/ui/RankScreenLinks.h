@@ -1,32 +1,36 @@
 #pragma once
-// RankScreenLinks: the few calls the rank screens make into the level controller, the shop, the ad
-// policy and analytics, in one place. Each is set at start-up to the real call; a test puts its own
-// in, so the screens can be driven without the whole game behind them.
+// RankScreenLinks: the calls the rank screens make into the level controller, the shop, the ad policy
+// and analytics, in one place. Each goes to the real manager unless a test has put its own function
+// in the matching field, so the screens can be driven without the whole game behind them.
 #include <functional>
 #include <string>
-
-#include <glm/vec3.hpp>
+#include <vector>
 
 namespace Tarnwick::UI::UIForms {
 
 class RankScreenLinks {
   public:
-    // Starts the next normal level.
+    // Overrides; empty means the real call.
     static inline std::function<void()> startNextLevel;
-    // Asks for an interstitial between levels (the pacing rule decides).
     static inline std::function<void()> showGameEndInterstitial;
-    // Whether the skin guide should be offered, and showing it.
     static inline std::function<bool()> canShowGuide;
-    static inline std::function<void()> showSkinGuide;
-    // Adds coins to the balance with flyingCoins coins flying from a world position to the counter.
-    static inline std::function<void(int coins, glm::vec3 from, int flyingCoins)> addCoins;
     static inline std::function<bool()> isRewardLoaded;
     static inline std::function<void(std::function<void()>)> showRewardAd;
     static inline std::function<void(const std::string&)> onRewardShow;
 
-    // The real calls for every link still unset.
-    static void SetDefaults();
-    // Forgets every link (tests).
+    // The next normal level (GameManager.StartLevel(false, false)).
+    static void StartNextLevel();
+    // An interstitial between levels; the ad pacing rule decides whether one shows.
+    static void ShowGameEndInterstitial();
+    // Whether the skin guide should be offered now.
+    static bool CanShowGuide();
+    static bool IsRewardLoaded();
+    // Plays a rewarded advert; onReward runs only when it was watched to the end.
+    static void ShowRewardAd(std::function<void()> onReward);
+    static void OnRewardShow(const std::string& where);
+    // The current language's text for key, its {0}, {1} ... filled with args.
+    static std::string Text(const std::string& key, const std::vector<std::string>& args = {});
+    // Forgets every override (tests).
     static void Clear();
 };
 

@@ -32,6 +32,7 @@ class RankUpAnim : public Engine::Component {
           placeHolder(other.placeHolder),
           content(other.content),
           view(other.view),
+          overlay(other.overlay),
           npcItemTemplate(other.npcItemTemplate),
           playerItemTemplate(other.playerItemTemplate),
           top3(other.top3),
@@ -43,6 +44,8 @@ class RankUpAnim : public Engine::Component {
     Engine::RectTransform* content = nullptr;
     // The clipped window over the column; its height is itemHeight times the rows shown.
     Engine::RectTransform* view = nullptr;
+    // A layer over the view, unclipped, for the floating copy (the view itself when unset).
+    Engine::RectTransform* overlay = nullptr;
     // Inactive rows to copy: an opponent's and the player's.
     Engine::Object* npcItemTemplate = nullptr;
     Engine::Object* playerItemTemplate = nullptr;
@@ -76,11 +79,13 @@ class RankUpAnim : public Engine::Component {
     void RemapReferences(const Engine::CloneMap& map) override;
 
   protected:
+    void LateUpdate() override;
     void OnDisable() override;
 
   private:
     RankUpItem* MakeRow(Engine::Object* rowTemplate);
-    void SetPodium(int playerIndex);
+    int SiblingFor(int rowPosition) const;
+    void SetPodium(int playerIndex, int playerScore);
     void RebuildColumn();
 };
 
