@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <glm/vec3.hpp>
 
@@ -42,6 +43,12 @@ class EndScreenServices {
     static inline std::function<void(ShopItemInfo item)> scrollShopTo;
     // Starts the next level when the rank climb cannot show. Unset: nothing.
     static inline std::function<void()> startNextLevel;
+    // Rewarded adverts. Unset: the ad manager's.
+    static inline std::function<bool()> isRewardLoaded;
+    static inline std::function<void(std::function<void()> onReward)> showRewardAd;
+    // Analytics of the gift. Unset: the analytics front's OnFreeGift and OnRewardShow.
+    static inline std::function<void(const std::string& result, int level)> reportFreeGift;
+    static inline std::function<void(const std::string& where)> reportRewardShow;
 
     // The calls, each falling back as noted above.
     static void GenerateCoins(int count, glm::vec3 fromPos, Engine::RectTransform* to);
@@ -53,6 +60,12 @@ class EndScreenServices {
     static void DeselectShopItem(Engine::Object& view);
     static void ScrollShopTo(ShopItemInfo item);
     static void StartNextLevel();
+    static bool IsRewardLoaded();
+    static void ShowRewardAd(std::function<void()> onReward);
+    static void ReportFreeGift(const std::string& result, int level);
+    static void ReportRewardShow(const std::string& where);
+    // Empties every function (tests).
+    static void Reset();
 };
 
 }  // namespace Tarnwick::EndSreen

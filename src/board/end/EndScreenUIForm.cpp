@@ -1,29 +1,395 @@
 #include "board/end/EndScreenUIForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "board/end/EndScreenServices.h"
+#include "board/end/FireworkHandler.h"
+#include "board/end/GiftCtrl.h"
+#include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "meta/rank/RankHelper.h"
+#include "settings/audio/AudioManager.h"
+#include "settings/localization/LocalizedText.h"
+#include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
 
-EndScreenUIForm::EndScreenUIForm(const EndScreenUIForm& other) : FadeUIForm(other) {}
-void EndScreenUIForm::OnNextClicked() {}
-void EndScreenUIForm::OnCollectClicked() {}
-void EndScreenUIForm::OnGiftAdRewarded() {}
-void EndScreenUIForm::HandleButtonCase() {}
-void EndScreenUIForm::HandleRewards() {}
-void EndScreenUIForm::HandlePercent() {}
-Engine::Tween EndScreenUIForm::CoinChange(int) { return {}; }
-std::string EndScreenUIForm::PercentText(float value) {
-    return std::to_string(static_cast<int>(std::trunc(value * 100.0f))) + "%";
+namespace {
+
+using Engine::Ease;
+using Engine::Tweens;
+using Services = EndSreen::EndScreenServices;
+using Tarnwick::Utility::AudioClipEnum;
+
+constexpr float kCoinsIn = 0.8f;
+constexpr float kFlyingCoinsAt = 1.0f;
+constexpr float kCounterAt = 1.8f;
+constexpr float kGiftAt = 2.0f;
+constexpr float kGiftFillTime = 1.0f;
+constexpr float kFullAt = 3.0f;
+constexpr float kGrowTime = 0.5f;
+constexpr float kHaloTurn = 18.0f;
+
+Data::UserData& User() { return Manager::DataManager::I().UserData; }
+
+void SetScale(Engine::Object* object, float scale) {
+    if (object != nullptr) object->Rect().SetLocalScale({scale, scale, scale});
 }
-void EndScreenUIForm::RemapReferences(const Engine::CloneMap&) {}
-void EndScreenUIForm::Awake() { FadeUIForm::Awake(); }
-void EndScreenUIForm::OnAnimationIn() { FadeUIForm::OnAnimationIn(); }
-void EndScreenUIForm::OnDisable() {}
-void EndScreenUIForm::ResetView() {}
-void EndScreenUIForm::PlayTimeline() {}
-void EndScreenUIForm::ShowReward(EndScreenRewardEnum) {}
+
+void SetScale(Engine::Component* component, float scale) {
+    if (component != nullptr) SetScale(&component->GetObject(), scale);
+}
+
+// A tween of nothing keeps a sequence's timing when a template part is missing.
+Engine::Tween GrowTo(Engine::Object* object, float scale, float duration, Ease ease) {
+    if (object == nullptr) return Tweens::Float(0.0f, 1.0f, duration, [](float) {});
+    return Tweens::Scale(object->Rect(), scale, duration).SetEase(ease);
+}
+
+void ShowGroup(Engine::CanvasGroup* group, bool on) {
+    if (group == nullptr) return;
+    group->SetAlpha(on ? 1.0f : 0.0f);
+    group->SetBlocksRaycasts(on);
+    group->SetInteractable(on);
+}
+
+void PlaySound(AudioClipEnum clip) { Manager::AudioManager::I().PlaySe(clip); }
+
+}  // namespace
+
+EndScreenUIForm::EndScreenUIForm(const EndScreenUIForm& other)
+    : FadeUIForm(other),
+      cgCase1(other.cgCase1),
+      cgCase2(other.cgCase2),
+      btnNext1(other.btnNext1),
+      btnCollect2(other.btnCollect2),
+      btnNext2(other.btnNext2),
+      txtPercentage(other.txtPercentage),
+      txtCoins(other.txtCoins),
+      coins(other.coins),
+      giftCtrl(other.giftCtrl),
+      halo(other.halo),
+      cgGiftClose(other.cgGiftClose),
+      giftOpen(other.giftOpen),
+      cgRewards(other.cgRewards),
+      rewardNewPipeSkin(other.rewardNewPipeSkin),
+      rewardUndoX5(other.rewardUndoX5),
+      rewardAddPipeX2(other.rewardAddPipeX2),
+      imgRwdNewPipeSkin(other.imgRwdNewPipeSkin),
+      collectPopCurve(other.collectPopCurve),
+      coinBarText(other.coinBarText),
+      coinBar(other.coinBar),
+      coinBarCoin(other.coinBarCoin),
+      darkCanvas(other.darkCanvas),
+      txtNext(other.txtNext) {}
+
+void EndScreenUIForm::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(cgCase1);
+    map.Remap(cgCase2);
+    map.Remap(btnNext1);
+    map.Remap(btnCollect2);
+    map.Remap(btnNext2);
+    map.Remap(txtPercentage);
+    map.Remap(txtCoins);
+    map.Remap(coins);
+    map.Remap(giftCtrl);
+    map.Remap(halo);
+    map.Remap(cgGiftClose);
+    map.Remap(giftOpen);
+    map.Remap(cgRewards);
+    map.Remap(rewardNewPipeSkin);
+    map.Remap(rewardUndoX5);
+    map.Remap(rewardAddPipeX2);
+    map.Remap(imgRwdNewPipeSkin);
+    map.Remap(coinBarText);
+    map.Remap(coinBar);
+    map.Remap(coinBarCoin);
+    map.Remap(darkCanvas);
+    map.Remap(txtNext);
+}
+
+void EndScreenUIForm::Awake() {
+    FadeUIForm::Awake();
+    canvas = Canvas;
+    // Parts a damaged template lost are named once; the screen still pays and moves on without them.
+    const std::pair<const char*, const void*> parts[] = {
+        {"cgCase1", cgCase1},     {"cgCase2", cgCase2},         {"btnNext1", btnNext1},
+        {"btnCollect2", btnCollect2}, {"btnNext2", btnNext2},   {"giftCtrl", giftCtrl},
+        {"txtPercentage", txtPercentage}, {"coinBarText", coinBarText}, {"giftOpen", giftOpen},
+    };
+    for (const auto& [name, part] : parts)
+        if (part == nullptr) Engine::Log::Warning("EndScreenUIForm: the template has no {}", name);
+    if (darkCanvas != nullptr) darkCanvas->SetOverrideSorting(true);
+    Engine::Ref<EndScreenUIForm> self(this);
+    auto next = [self] {
+        if (EndScreenUIForm* form = self.Get()) form->OnNextClicked();
+    };
+    if (btnNext1 != nullptr) btnNext1->onClick.AddListener(next);
+    if (btnNext2 != nullptr) btnNext2->onClick.AddListener(next);
+    if (btnCollect2 != nullptr)
+        btnCollect2->onClick.AddListener([self] {
+            if (EndScreenUIForm* form = self.Get()) form->OnCollectClicked();
+        });
+}
+
+void EndScreenUIForm::OnAnimationIn() {
+    FadeUIForm::OnAnimationIn();
+    if (txtNext != nullptr) txtNext->SetKey("next");
+    Rank::RankHelper::OnGameWin();
+
+    const int order = canvas != nullptr ? canvas->SortingOrder() : SortOrder;
+    if (!Manager::UIManager::IsNull())
+        if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>())
+            fireworks->PlayFireWorks(order - 1);
+    if (darkCanvas != nullptr) darkCanvas->SetSortingOrder(order - 2);
+    PlaySound(AudioClipEnum::sfx_victory_1);
+
+    ResetView();
+    reward = EndScreenRewardEnum::NoRewards;
+    ShowReward(EndScreenRewardEnum::NoRewards);
+    coinsToAdd = kCoinsPerWin;
+    // Paid now, so leaving before the counter ends loses nothing.
+    Engine::Tween counter = CoinChange(coinsToAdd);
+    HandlePercent();
+    HandleButtonCase();
+    PlayTimeline();
+    // The counter belongs to the timeline: it waits for its moment there.
+    if (counter) showSq.Insert(kCounterAt, counter);
+}
+
+void EndScreenUIForm::ResetView() {
+    if (coinBarText != nullptr) coinBarText->SetText(std::to_string(User().coins));
+    if (txtCoins != nullptr) txtCoins->SetText("0");
+    SetScale(txtPercentage, 1.0f);
+    SetScale(giftCtrl, 0.0f);
+    SetScale(coins, 0.0f);
+    SetScale(cgCase1, 0.0f);
+    SetScale(cgCase2, 0.0f);
+    SetScale(coinBar, 0.0f);
+    SetScale(btnCollect2, 1.0f);
+    if (cgGiftClose != nullptr) cgGiftClose->SetAlpha(1.0f);
+    if (giftOpen != nullptr) giftOpen->GetObject().SetActive(false);
+    SetScale(cgRewards, 0.0f);
+    if (halo != nullptr) halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+}
+
+void EndScreenUIForm::HandlePercent() {
+    prevPercent = User().giftPercent;
+    const float step = currentPercent >= 0.8f ? 0.2f : Engine::Random::Range(0.15f, 0.2f);
+    currentPercent = std::min(prevPercent + step, 1.0f);
+    User().giftPercent = currentPercent;
+}
+
+void EndScreenUIForm::HandleButtonCase() {
+    giftFull = User().giftPercent >= 1.0f;
+    ShowGroup(cgCase1, !giftFull);
+    ShowGroup(cgCase2, giftFull);
+}
+
+std::string EndScreenUIForm::PercentText(float value) {
+    // The small epsilon keeps 0.29f (28.99998...) from showing as 28%.
+    return std::to_string(static_cast<int>(std::floor(value * 100.0f + 1e-3f))) + "%";
+}
+
+Engine::Tween EndScreenUIForm::CoinChange(int change) {
+    const int previous = User().coins;
+    User().coins = previous + change;
+    if (coinBarText == nullptr) return {};
+    Engine::Ref<Engine::Text> label(coinBarText);
+    return Tweens::Int(previous, previous + change, 1.0f,
+                       [label](int value) {
+                           if (Engine::Text* text = label.Get()) text->SetText(std::to_string(value));
+                       })
+        .OnComplete([label] {
+            if (Engine::Text* text = label.Get()) text->SetText(std::to_string(User().coins));
+        });
+}
+
+void EndScreenUIForm::PlayTimeline() {
+    showSq.Kill();
+    haloTween.Kill();
+    collectPopTween.Kill();
+    Engine::Ref<EndScreenUIForm> self(this);
+    const float from = prevPercent;
+    const float to = currentPercent;
+    const bool full = to >= 1.0f;
+
+    showSq = Engine::Sequence::Create();
+    showSq.SetTarget(this);
+    // The coins won: the group pops up, counts to 25, and makes way.
+    showSq.Insert(kCoinsIn, GrowTo(coins, 1.0f, kGrowTime, Ease::OutBack)
+                                .OnComplete([self] {
+                                    if (EndScreenUIForm* form = self.Get())
+                                        if (form->coins != nullptr)
+                                            Tweens::Scale(form->coins->Rect(), 0.0f, kGrowTime).SetEase(Ease::InBack);
+                                }));
+    if (txtCoins != nullptr) {
+        Engine::Ref<Engine::Text> label(txtCoins);
+        showSq.Insert(kCoinsIn, Tweens::Int(0, coinsToAdd, kGrowTime, [label](int value) {
+                          if (Engine::Text* text = label.Get()) text->SetText(std::to_string(value));
+                      }));
+    }
+    showSq.Insert(kCoinsIn, GrowTo(coinBar, 1.0f, kGrowTime, Ease::OutBack));
+    showSq.InsertCallback(kFlyingCoinsAt, [self] {
+        EndScreenUIForm* form = self.Get();
+        if (form == nullptr) return;
+        const glm::vec3 fromPos =
+            form->rewardUndoX5 != nullptr ? form->rewardUndoX5->Rect().Position() : form->Rect().Position();
+        Services::GenerateCoins(form->coinsToAdd, fromPos,
+                                form->coinBarCoin != nullptr ? &form->coinBarCoin->Rect() : nullptr);
+    });
+
+    // The gift and its bar.
+    showSq.Insert(kGiftAt, GrowTo(giftCtrl != nullptr ? &giftCtrl->GetObject() : nullptr, 1.0f, kGrowTime,
+                                  Ease::OutBack));
+    if (txtPercentage != nullptr) {
+        Engine::Ref<Engine::Text> label(txtPercentage);
+        label->SetText(PercentText(from));
+        showSq.Insert(kGiftAt, Tweens::Float(from, to, kGiftFillTime, [label](float value) {
+                          if (Engine::Text* text = label.Get()) text->SetText(PercentText(value));
+                      }));
+    }
+    Engine::Tween fill = giftCtrl != nullptr ? giftCtrl->ChangePercent(from, to, kGiftFillTime) : Engine::Tween{};
+    showSq.Insert(kGiftAt, fill ? fill : Tweens::Float(0.0f, 1.0f, kGiftFillTime, [](float) {}));
+    showSq.InsertCallback(kFullAt, [self, full] {
+        EndScreenUIForm* form = self.Get();
+        if (form == nullptr || !full) return;
+        if (form->cgGiftClose != nullptr) form->cgGiftClose->SetAlpha(0.0f);
+        if (form->giftOpen != nullptr) form->giftOpen->GetObject().SetActive(true);
+        if (form->txtPercentage != nullptr)
+            Tweens::Scale(form->txtPercentage->Rect(), 0.0f, 0.2f).SetEase(Ease::InBack);
+    });
+
+    // The buttons that fit the bar.
+    if (full)
+        showSq.Insert(kFullAt, GrowTo(cgCase2 != nullptr ? &cgCase2->GetObject() : nullptr, 1.0f, kGrowTime,
+                                      Ease::OutBack));
+    else
+        showSq.Insert(kGiftAt, GrowTo(cgCase1 != nullptr ? &cgCase1->GetObject() : nullptr, 1.0f, kGrowTime,
+                                      Ease::OutBack));
+    showSq.OnComplete([self] {
+        EndScreenUIForm* form = self.Get();
+        if (form == nullptr || form->btnCollect2 == nullptr) return;
+        form->collectPopTween = Tweens::Scale(form->btnCollect2->Rect(), 1.1f, 1.5f)
+                                    .SetEase(form->collectPopCurve)
+                                    .SetLoops(-1, Engine::LoopType::Restart);
+    });
+
+    if (halo != nullptr)
+        haloTween = Tweens::LocalRotate(halo->Rect(), {0.0f, 0.0f, -360.0f}, kHaloTurn, Engine::RotateMode::FullTurn)
+                        .SetEase(Ease::Linear)
+                        .SetLoops(-1, Engine::LoopType::Restart);
+}
+
+void EndScreenUIForm::OnNextClicked() {
+    if (giftFull) Services::ReportFreeGift("pass", User().level - 1);
+    if (!Manager::UIManager::IsNull())
+        if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>())
+            fireworks->StopFireWorks();
+    Manager::UIManager& manager = Manager::UIManager::I();
+    if (manager.CurrentUIForm() == this) manager.CloseCurrentForm();
+    else OnHide();
+    if (manager.ShowUIForm("RankUpAnimUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea) == nullptr) {
+        // Without the rank climb the player would be stuck on an empty board: go straight on.
+        Engine::Log::Warning("EndScreenUIForm: no rank-up screen; the next level starts at once");
+        Services::StartNextLevel();
+    }
+}
+
+void EndScreenUIForm::OnCollectClicked() {
+    Engine::Ref<EndScreenUIForm> self(this);
+    Manager::UIManager::I().DelayToDo(0.15f, [self] {
+        if (self.Get() == nullptr) return;
+        if (Services::IsRewardLoaded()) {
+            Services::ShowRewardAd([self] {
+                if (EndScreenUIForm* form = self.Get()) form->OnGiftAdRewarded();
+            });
+        } else if (UI::PopMsgHandler* messages = Manager::UIManager::I().PopMsgHandler()) {
+            messages->ShowMsgKey("hint_noad");
+        }
+    });
+}
+
+void EndScreenUIForm::OnGiftAdRewarded() {
+    // One advert opens one gift: a second reward for the same tap would pay twice.
+    if (!giftFull) {
+        Engine::Log::Warning("EndScreenUIForm: a gift reward came with no full gift; ignored");
+        return;
+    }
+    User().giftPercent = 0.0f;
+    Services::ReportFreeGift("claim", User().level - 1);
+    Services::ReportRewardShow("free_gift");
+    if (txtNext != nullptr) txtNext->SetKey("claim");
+    Manager::UIManager::I().DelayToDo(0.1f, [] { PlaySound(AudioClipEnum::sfx_reward_1); });
+    SetScale(cgRewards, 0.0f);
+    HandleButtonCase();
+    HandleRewards();
+    if (giftOpen != nullptr) {
+        giftOpen->GetObject().SetActive(true);
+        if (giftOpen->HasState("GiftOpen")) giftOpen->Play("GiftOpen");
+    }
+    if (cgRewards != nullptr)
+        Tweens::Scale(cgRewards->Rect(), 1.0f, 0.3f).SetEase(Ease::OutBack).SetDelay(1.0f);
+}
+
+void EndScreenUIForm::HandleRewards() {
+    const int id = Services::GetRandomLockedPipeSkin();
+    if (id == -1 || Engine::Random::Range(0, 100) <= 70)
+        reward = Engine::Random::Range(0, 2) == 0 ? EndScreenRewardEnum::UndoX5 : EndScreenRewardEnum::AddPipesX2;
+    else
+        reward = EndScreenRewardEnum::NewSkin;
+
+    switch (reward) {
+    case EndScreenRewardEnum::AddPipesX2:
+        User().addPipe += 2;
+        break;
+    case EndScreenRewardEnum::UndoX5:
+        User().undo += 5;
+        break;
+    case EndScreenRewardEnum::NewSkin:
+        Services::UnlockPipeSkin(id);
+        Services::SetPipeStandard(id);
+        Manager::DataManager::I().ShopData.currentPipeSkin = id;
+        if (imgRwdNewPipeSkin != nullptr) {
+            if (auto cover = Services::GetPipeCoverSprite(id)) {
+                imgRwdNewPipeSkin->SetSprite(cover);
+                imgRwdNewPipeSkin->SetNativeSize();
+            } else {
+                Engine::Log::Warning("EndScreenUIForm: skin {} has no cover picture", id);
+            }
+        }
+        break;
+    case EndScreenRewardEnum::NoRewards:
+        break;
+    }
+    ShowReward(reward);
+}
+
+void EndScreenUIForm::ShowReward(EndScreenRewardEnum which) {
+    if (rewardNewPipeSkin != nullptr) rewardNewPipeSkin->SetAlpha(which == EndScreenRewardEnum::NewSkin ? 1.0f : 0.0f);
+    if (rewardUndoX5 != nullptr) rewardUndoX5->SetAlpha(which == EndScreenRewardEnum::UndoX5 ? 1.0f : 0.0f);
+    if (rewardAddPipeX2 != nullptr)
+        rewardAddPipeX2->SetAlpha(which == EndScreenRewardEnum::AddPipesX2 ? 1.0f : 0.0f);
+}
+
+void EndScreenUIForm::OnDisable() {
+    FadeUIForm::OnDisable();
+    // A hidden screen ends its show at once (the counter shows the balance) and stops its loops.
+    showSq.Kill(true);
+    haloTween.Kill();
+    collectPopTween.Kill();
+}
 
 }  // namespace Tarnwick::UI::UIForms
