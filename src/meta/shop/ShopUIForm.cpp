@@ -1,0 +1,203 @@
+#include "meta/shop/ShopUIForm.h"
+
+#include <string>
+
+#include "board/end/ClaimRewardUIForm.h"
+#include "data/DataManager.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "meta/shop/BackgroundsSvCtrl.h"
+#include "meta/shop/CoinHandler.h"
+#include "meta/shop/PipeSkinsSvCtrl.h"
+#include "meta/shop/ShopItem.h"
+#include "meta/shop/ShopUtils.h"
+#include "services/ads/ADManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/forms/UIManager.h"
+
+namespace Tarnwick::UI::UIForms {
+
+namespace {
+
+using Utility::ShopUtils;
+
+constexpr Engine::Color kDisabledGrey{0.55f, 0.55f, 0.55f, 1.0f};
+
+int Balance() { return Manager::DataManager::I().UserData.coins; }
+
+void SetGridShown(ShopSvCtrl* grid, bool shown) {
+    if (grid == nullptr) return;
+    Engine::Object& object = grid->GetObject();
+    auto* group = object.GetComponent<Engine::CanvasGroup>();
+    if (group == nullptr) group = object.AddComponent<Engine::CanvasGroup>();
+    group->SetAlpha(shown ? 1.0f : 0.0f);
+    group->SetInteractable(shown);
+    group->SetBlocksRaycasts(shown);
+}
+
+// A tab's first child is its normal look, the second its selected look.
+void SetTabLook(Engine::Button* tab, bool open) {
+    if (tab == nullptr) return;
+    const auto& children = tab->GetObject().Children();
+    if (children.size() > 0) children[0]->SetActive(!open);
+    if (children.size() > 1) children[1]->SetActive(open);
+}
+
+}  // namespace
+
+ShopUIForm::ShopUIForm(const ShopUIForm& other)
+    : FadeUIForm(other),
+      btnBack(other.btnBack),
+      btnPipeSkins(other.btnPipeSkins),
+      btBackgrounds(other.btBackgrounds),
+      btnRandomBuy(other.btnRandomBuy),
+      btnWatchAD(other.btnWatchAD),
+      txtCoinAmount(other.txtCoinAmount),
+      pipeSkinsCtrl(other.pipeSkinsCtrl),
+      backgroundsCtrl(other.backgroundsCtrl),
+      selector(other.selector),
+      coins(other.coins),
+      CurrentPage(other.CurrentPage) {}
+
+void ShopUIForm::Awake() {
+    FadeUIForm::Awake();
+    if (pipeSkinsCtrl != nullptr) pipeSkinsCtrl->Build();
+    if (backgroundsCtrl != nullptr) backgroundsCtrl->Build();
+    if (btnBack != nullptr) btnBack->onClick.AddListener([] { Manager::UIManager::I().BackToGame(); });
+    if (btnPipeSkins != nullptr) btnPipeSkins->onClick.AddListener([this] { SwitchPage(ShopPageEnum::PipeSkins); });
+    if (btBackgrounds != nullptr)
+        btBackgrounds->onClick.AddListener([this] { SwitchPage(ShopPageEnum::Backgrounds); });
+    if (btnRandomBuy != nullptr) btnRandomBuy->onClick.AddListener([this] { OnRandomBuyClick(); });
+    if (btnWatchAD != nullptr) btnWatchAD->onClick.AddListener([this] { OnWatchADClick(); });
+    if (selector != nullptr && btnPipeSkins != nullptr)
+        selector->Rect().SetPosition(btnPipeSkins->GetObject().Rect().Position());
+    HandleRandomBuyColor();
+}
+
+void ShopUIForm::OnAnimationIn() {
+    if (txtCoinAmount != nullptr) txtCoinAmount->SetText(std::to_string(Balance()));
+    ApplyPage();
+    if (pipeSkinsCtrl != nullptr) pipeSkinsCtrl->UpdateItems();
+    if (backgroundsCtrl != nullptr) backgroundsCtrl->UpdateItems();
+    FadeUIForm::OnAnimationIn();
+}
+
+ShopSvCtrl* ShopUIForm::Grid(ShopPageEnum page) const {
+    if (page == ShopPageEnum::PipeSkins) return pipeSkinsCtrl;
+    return backgroundsCtrl;
+}
+
+Engine::Button* ShopUIForm::TabButton(ShopPageEnum page) const {
+    return page == ShopPageEnum::PipeSkins ? btnPipeSkins : btBackgrounds;
+}
+
+void ShopUIForm::SwitchPage(ShopPageEnum page) {
+    CurrentPage = page;
+    if (selector != nullptr && TabButton(page) != nullptr) {
+        selectorTween.Kill();
+        selectorTween =
+            Engine::Tweens::Move(selector->Rect(), TabButton(page)->GetObject().Rect().Position(), TabMoveTime);
+    }
+    ApplyPage();
+}
+
+void ShopUIForm::ApplyPage() {
+    const bool skins = CurrentPage == ShopPageEnum::PipeSkins;
+    SetGridShown(pipeSkinsCtrl, skins);
+    SetGridShown(backgroundsCtrl, !skins);
+    SetTabLook(btnPipeSkins, skins);
+    SetTabLook(btBackgrounds, !skins);
+    if (btnRandomBuy != nullptr) {
+        const auto& parts = btnRandomBuy->GetObject().Children();
+        Engine::Text* price = parts.empty() ? nullptr : parts[0]->GetComponentInChildren<Engine::Text>(true);
+        if (price != nullptr)
+            price->SetText(std::to_string(skins ? ShopUtils::PipeSkinPrice : ShopUtils::BackgroundPrice));
+    }
+    HandleRandomBuyColor();
+}
+
+void ShopUIForm::HandleRandomBuyColor() {
+    if (btnRandomBuy == nullptr) return;
+    const bool skins = CurrentPage == ShopPageEnum::PipeSkins;
+    // CanUnlock… asks both: something is left to buy, and the balance pays for it.
+    const bool canBuy = skins ? ShopUtils::CanUnlockPipeSkin() : ShopUtils::CanUnlockBackground();
+    btnRandomBuy->SetInteractable(canBuy);
+    if (auto* image = btnRandomBuy->GetObject().GetComponent<Engine::Image>())
+        image->SetColor(canBuy ? Engine::Colors::White : kDisabledGrey);
+}
+
+Engine::Tween ShopUIForm::CoinChange(int change) {
+    return UI::CoinHandler::CoinChange(change, txtCoinAmount, [this] { HandleRandomBuyColor(); });
+}
+
+void ShopUIForm::OnRandomBuyClick() {
+    const bool skins = CurrentPage == ShopPageEnum::PipeSkins;
+    const int price = skins ? ShopUtils::PipeSkinPrice : ShopUtils::BackgroundPrice;
+    if (Balance() < price) return;
+    const int id = skins ? ShopUtils::GetRandomLockedPipeSkin() : ShopUtils::GetRandomLockedBackground();
+    if (id < 0) return;
+    auto& analytics = Manager::AnalyticsManager::I();
+    if (skins) {
+        ShopUtils::UnlockPipeSkin(id);
+        analytics.OnBuyBottle(ShopUtils::GetUnlockedSkinCount());
+    } else {
+        ShopUtils::UnlockBackground(id);
+        analytics.OnBuyBackground(ShopUtils::GetUnlockedBackgroundCount());
+    }
+    coinTween.Kill();
+    CoinChange(-price);
+    ShopSvCtrl* grid = Grid(CurrentPage);
+    if (grid == nullptr || id >= static_cast<int>(grid->items.size())) {
+        Engine::Log::Warning("[shop] bought item {} has no tile to present", id);
+        return;
+    }
+    grid->UnlockItem(id);
+    Engine::Object* view = &grid->items[static_cast<std::size_t>(id)]->GetObject();
+    Manager::UIManager::I().ShowUIForm<ClaimRewardUIForm>(UIFormTypeEnum::Default, UIRootEnum::FullScreenArea,
+                                                          std::any(view));
+}
+
+void ShopUIForm::OnWatchADClick() {
+    Engine::Ref<ShopUIForm> self(this);
+    Manager::UIManager::I().DelayToDo(0.15f, [self] {
+        auto& ads = Manager::ADManager::I();
+        if (ads.IsRewardLoaded()) {
+            ads.ShowRewardAd([self] {
+                if (ShopUIForm* shop = self.Get()) shop->OnFreeCoinRwdADEnd();
+            });
+        } else if (auto* messages = Manager::UIManager::I().PopMsgHandler()) {
+            messages->ShowMsgKey(Manager::ADManager::kNoAdMessageKey);
+        }
+    });
+}
+
+void ShopUIForm::OnFreeCoinRwdADEnd() {
+    Manager::AnalyticsManager::I().OnRewardShow("shop_coins");
+    if (auto* handler = Manager::UIManager::I().GetHandler<UI::CoinHandler>())
+        handler->GenerateCoins(25, GetObject().Rect().Position(), coins);
+    coinTween.Kill();
+    coinTween = CoinChange(FreeCoins);
+    coinTween.SetDelay(FreeCoinsCounterDelay);
+}
+
+void ShopUIForm::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(btnBack);
+    map.Remap(btnPipeSkins);
+    map.Remap(btBackgrounds);
+    map.Remap(btnRandomBuy);
+    map.Remap(btnWatchAD);
+    map.Remap(txtCoinAmount);
+    map.Remap(pipeSkinsCtrl);
+    map.Remap(backgroundsCtrl);
+    map.Remap(selector);
+    map.Remap(coins);
+}
+
+}  // namespace Tarnwick::UI::UIForms
