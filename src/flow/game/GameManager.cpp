@@ -1,58 +1,596 @@
 #include "flow/game/GameManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Waits.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "flow/experiments/ExperimentUtils.h"
+#include "platform/device/AppInfo.h"
+#include "services/ads/ADManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "settings/audio/AudioManager.h"
+#include "settings/localization/LocalizationManager.h"
+#include "ui/forms/FormHooks.h"
+#include "ui/forms/PopMsgHandler.h"
+#include "ui/forms/UIForm.h"
+#include "ui/forms/UIManager.h"
+#include "ui/timer/TimeSystem.h"
+
 namespace Tarnwick::Manager {
+namespace {
+
+using Flow::IPlayBoard;
+using Flow::IPlayScreen;
+using Prop = IPlayScreen::Prop;
+using UI::UIFormTypeEnum;
+using UI::UIRootEnum;
+using Utility::AudioClipEnum;
+
+constexpr float kBlinkPause = 3.0f;
+constexpr float kBlinkScale = 1.2f;
+constexpr float kBlinkHalfPulse = 1.0f;
+constexpr int kBlinkPulses = 3;
+constexpr float kHandAboveFirstPipe = 3.0f;
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+void ShowForm(const std::string& form, UIFormTypeEnum type, UIRootEnum root) {
+    if (GameManager::hooks.showForm) {
+        GameManager::hooks.showForm(form, type, root);
+        return;
+    }
+    UIManager::I().ShowUIForm(form, type, root);
+}
+
+void PlaySe(AudioClipEnum clip) {
+    if (GameManager::hooks.playSe) {
+        GameManager::hooks.playSe(clip);
+        return;
+    }
+    AudioManager::I().PlaySe(clip);
+}
+
+std::string Text(const std::string& key) { return LocalizationManager::I().GetText(key); }
+
+// A won or lost board must not come back at the next start, so the emptied record is stored at once.
+template <class Record>
+void StoreEmpty(Record& kept) {
+    kept = Record{};
+    if (DataManager::I().CanSave) DataManager::SaveData(kept);
+}
+
+}  // namespace
 
 GameManager::GameManager(const GameManager& other)
     : Quillon::Common::MonoSingleton<GameManager>(other), Handler::IPlaySession() {}
 
 GameManager::~GameManager() = default;
 
-void GameManager::GetAwake() {}
-void GameManager::OnDestroy() {}
+void GameManager::GetAwake() {
+    Version = Platform::AppInfo::Version();
+    Engine::Time::SetTargetFrameRate(60);
+    DataManager::I().SaveHandler.SetSession(this);
+    UI::FormHooks::isDailyChallengeMode = [] {
+        return !GameManager::IsNull() && GameManager::I().GameMode == Tarnwick::GameMode::DailyChallenge;
+    };
+}
+
+void GameManager::OnDestroy() {
+    blinkSq.Kill();
+    if (instance.Get() != this) return;
+    if (!DataManager::IsNull() && DataManager::I().SaveHandler.Session() == this)
+        DataManager::I().SaveHandler.SetSession(nullptr);
+    UI::FormHooks::isDailyChallengeMode = nullptr;
+}
+
+// ---- Starting a level ----
 
 void GameManager::StartLevel(Tarnwick::GameMode mode) {
+    KeepOutgoingBoard();
     GameMode = mode;
     StartLevel(false, false);
 }
-void GameManager::StartLevel(bool, bool) {}
-void GameManager::StartNormalLevel(int, bool) {}
-void GameManager::StartDailyChallenge(bool, bool) {}
-void GameManager::GameRestart(bool) {}
-void GameManager::GameRevived() {}
-void GameManager::PushMove(int from, int to, int pourCount, bool tap) { moveStack.emplace_back(from, to, pourCount, tap); }
-void GameManager::PopMove() {}
-void GameManager::LevelWin() {}
-void GameManager::LevelAddOne() {}
-void GameManager::CheckOutOfMove() {}
-void GameManager::StartCountDown() {}
-void GameManager::StopCountDown() {}
-void GameManager::OnTimeOut() {}
-void GameManager::ToolBlink() {}
+
+void GameManager::StartLevel(bool restart, bool hintRestart) {
+    if (!restart) KeepOutgoingBoard();
+    KillToolBlink();
+    if (hooks.findScreen) gameUI = hooks.findScreen();
+    if (hooks.findBoard) board = hooks.findBoard();
+    GameState = GameStatus::Start;
+    TimeSystem::I().StartTimer();
+    AlreadyWon = false;
+    PipeAdded = false;
+    moveStack.clear();
+    StopCountDown();
+    restoredBoard_ = false;
+    levelStarted_ = true;
+
+    if (GameMode == Tarnwick::GameMode::DailyChallenge)
+        StartDailyChallenge(restart, hintRestart);
+    else
+        StartNormalLevel(DataManager::I().UserData.level, restart);
+
+    if (gameUI) {
+        gameUI->UpdateBtn(Prop::ShowAnswer);
+        gameUI->UpdateBtn(Prop::Undo);
+        gameUI->UpdateBtn(Prop::AddPipe);
+        gameUI->UpdateBtn(Prop::Tap);
+    }
+}
+
+void GameManager::StartNormalLevel(int level, bool restart) {
+    DataManager& data = DataManager::I();
+    // A saved level number below 1 (a damaged record) would read no file and never advance sensibly.
+    if (level < 1) {
+        Engine::Log::Warning("[game] level {} is not a level; starting level 1", level);
+        level = 1;
+    }
+    if (board) {
+        board->SetRevealLevel(false);
+        if (level % 5 == 0 && Experiment::ExperimentUtils::Exp10100HideWaterMode()) board->SetRevealLevel(true);
+    }
+    if (level == 11 && !data.UserData.dcUnlocked) {
+        data.UserData.dcUnlocked = true;
+        if (hooks.showMessage)
+            hooks.showMessage("dc_unlocked");
+        else if (auto* box = UIManager::I().PopMsgHandler())
+            box->ShowMsgKey("dc_unlocked");
+    }
+    if (gameUI) {
+        gameUI->SetUI(Tarnwick::GameMode::Normal);
+        gameUI->HideAnswerBox(Tarnwick::GameMode::Normal);
+    }
+    AnalyticsManager::I().OnLevelStart(level);
+    data.UserData.level = level;
+    data.ReadLevel(level);
+    if (!restart) restoredBoard_ = data.SaveHandler.Load();
+    if (board) board->InitState();
+    GuideHandler(level);
+    if (gameUI) gameUI->SetLevelText("level", level);
+}
+
+void GameManager::StartDailyChallenge(bool restart, bool hintRestart) {
+    DataManager& data = DataManager::I();
+    if (board) board->SetRevealLevel(false);
+    Revived = false;
+    AutoPlay = false;
+    UnlockedHint = false;
+    if (gameUI) {
+        gameUI->SetUI(Tarnwick::GameMode::DailyChallenge);
+        gameUI->HideAnswerBox(Tarnwick::GameMode::DailyChallenge);
+    }
+    data.ReadDailyChallengeLevel(data.DailyChallengeData.DayOfYear);
+    MaxMove = data.LevelData.minSteps + 1;
+    Engine::Log::Info("{0} {1}", TrueFalse(restart), TrueFalse(hintRestart));
+    if (!restart) restoredBoard_ = data.SaveHandler.Load();
+    if (!hintRestart) AnalyticsManager::I().OnDailyStart(DateText());
+    MoveLeft = MaxMove - static_cast<int>(moveStack.size());
+    if (board) board->InitState();
+    HideGuide();
+    SetTools(true);
+    if (!restoredBoard_) TimeLeft = (board ? board->PipeCount() : 0) * 10 - 20;
+    UpdateDateText();
+    UpdateMoveText();
+    UpdateTimeText();
+}
+
+void GameManager::KeepOutgoingBoard() {
+    // Leaving a level that is being played for another one (the calendar's day, back to the numbered
+    // levels) would otherwise drop every pour since the last focus loss. A level without a move is
+    // its file, and before the first start the board holds nothing worth keeping.
+    if (!levelStarted_ || GameState != GameStatus::Start || moveStack.empty() || board == nullptr) return;
+    keepingOutgoing_ = true;
+    DataManager::I().SaveHandler.Save();
+    keepingOutgoing_ = false;
+}
+
+// ---- Restart and revive ----
+
+void GameManager::GameRestart(bool hintRestart) {
+    if (moveStack.empty() && !hintRestart) return;
+    Engine::TweenManager::Instance().KillAll(true);
+    DataManager& data = DataManager::I();
+    if (!hintRestart) {
+        if (GameMode == Tarnwick::GameMode::DailyChallenge) {
+            ShowInterstitial(InterAdWhere::daily_restart);
+            AnalyticsManager::I().OnDailyRestart(DateText());
+        } else {
+            ShowInterstitial(InterAdWhere::restart);
+            AnalyticsManager::I().OnLevelRestart(data.UserData.level, TimeSystem::I().TimerTime());
+        }
+    }
+    const bool pipeAdded = PipeAdded;
+    const bool unlockedHint = UnlockedHint;
+    const bool tapArmed = board && board->TapShow();
+    StartLevel(true, hintRestart);
+    if (pipeAdded && board) {
+        board->AddNewEmptyPipe();
+        board->RangePipes();
+        PipeAdded = true;
+    }
+    if (unlockedHint && GameMode == Tarnwick::GameMode::DailyChallenge) {
+        UnlockedHint = true;
+        if (gameUI) gameUI->UpdateBtn(Prop::ShowAnswer);
+    }
+    if (tapArmed) {
+        board->SetTapShow(false);
+        data.UserData.tap += 1;
+        if (gameUI) gameUI->UpdateBtn(Prop::Tap);
+    }
+}
+
+void GameManager::GameRevived() {
+    AnalyticsManager::I().OnDailyRevive("Yes", DateText());
+    Revived = true;
+    MaxMove += 3;
+    MoveLeft += 3;
+    TimeLeft += 30;
+    GameState = GameStatus::Start;
+    UpdateMoveText();
+    UpdateTimeText();
+}
+
+// ---- Move stack ----
+
+void GameManager::PushMove(int from, int to, int pourCount, bool tap) {
+    moveStack.emplace_back(from, to, pourCount, tap);
+    KillToolBlink();
+    if (GameMode == Tarnwick::GameMode::DailyChallenge) UpdateMoveText();
+}
+
+void GameManager::PopMove() {
+    if (moveStack.empty()) return;
+    const Move move = moveStack.back();
+    moveStack.pop_back();
+    KillToolBlink();
+    UpdateMoveText();
+    ReverseOnBoard(move);
+}
+
+void GameManager::ReverseOnBoard(const Move& move) {
+    if (!board) return;
+    const int count = board->PipeCount();
+    if (move.from < 0 || move.from >= count || move.to < 0 || move.to >= count || move.from == move.to) {
+        Engine::Log::Warning("[game] undo of a pour from {} to {} does not fit a board of {} bottles", move.from,
+                             move.to, count);
+        return;
+    }
+    const std::vector<IPlayBoard::Run> target = board->Runs(move.to);
+    if (target.empty() || move.count < 1) {
+        Engine::Log::Warning("[game] undo of a pour from {} to {}: nothing to take back", move.from, move.to);
+        return;
+    }
+    const IPlayBoard::Run top = target.front();
+    // Never more than the run holds, and never past the source's four units: a damaged history must
+    // not make liquid out of nothing.
+    const int k = std::min(move.count, top.count);
+    const std::vector<IPlayBoard::Run> source = board->Runs(move.from);
+    int held = 0;
+    for (const auto& run : source) held += run.count;
+    if (held + k > 4) {
+        Engine::Log::Warning("[game] undo of a pour from {} to {}: {} more units do not fit", move.from, move.to, k);
+        return;
+    }
+    if (!source.empty()) {
+        const int end = move.tap ? static_cast<int>(source.size()) - 1 : 0;
+        if (source[end].type == top.type)
+            board->SetRunCount(move.from, end, source[end].count + k);
+        else if (move.tap)
+            board->AddWaterToBottom(move.from, top.type, k);
+        else
+            board->AddWaterToTop(move.from, top.type, k);
+    } else if (move.tap) {
+        board->AddWaterToBottom(move.from, top.type, k);
+    } else {
+        board->AddWaterToTop(move.from, top.type, k);
+    }
+    if (top.count <= k)
+        board->RemoveRun(move.to, 0);
+    else
+        board->SetRunCount(move.to, 0, top.count - k);
+    if (board->RevealLevel()) {
+        board->RevealWaters(move.from, false);
+        // The run under the one taken back is the target's top again and shows its colour.
+        board->RevealWaters(move.to, false);
+    }
+    board->PipeCanceled(move.from, false);
+    board->PipeCanceled(move.to, false);
+}
+
+// ---- Win ----
+
+void GameManager::LevelWin() {
+    // A second win (the developer panel on a won board) would advance the level twice, and a pour
+    // landing after a daily loss must not turn the lose screen into a win.
+    if (AlreadyWon || GameState == GameStatus::Lost) return;
+    GameState = GameStatus::Won;
+    AlreadyWon = true;
+    DataManager& data = DataManager::I();
+    if (GameMode == Tarnwick::GameMode::DailyChallenge) {
+        if (AutoPlay) {
+            StopRoutine(endAutoPlayCo);
+            endAutoPlayCo = StartRoutine(DelayedEndAutoPlay());
+            return;
+        }
+        const auto* month = data.DailyChallengeData.ThisMonth;
+        AnalyticsManager::I().OnDailyEnd(DateText(), "win", "win", (month ? month->Wins : 0) + 1);
+        StopCountDown();
+        StoreEmpty(data.SaveHandler.DailyChallengeSave);
+        if (hooks.selectDayPass)
+            hooks.selectDayPass(!UnlockedHint);
+        else
+            data.DailyChallengeData.PassSelectedDay(!UnlockedHint);
+        ShowForm("DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+        return;
+    }
+    const int level = data.UserData.level;
+    const int seconds = TimeSystem::I().TimerTime();
+    StoreEmpty(data.SaveHandler.NormalSave);
+    AnalyticsManager::I().OnLevelEnd(level, data.ShopData.currentPipeSkin, data.ShopData.currentBackground, seconds);
+    SendMilestone(level);
+    if (CanShowReview())
+        ShowReview();
+    else
+        ShowForm("EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+    data.UserData.level += 1;
+}
+
+void GameManager::SendMilestone(int level) {
+    if (std::find(std::begin(MilestoneLevels), std::end(MilestoneLevels), level) == std::end(MilestoneLevels)) return;
+    if (hooks.trackMilestone)
+        hooks.trackMilestone(level);
+    else
+        AnalyticsManager::I().TrackLevelMilestone(level);
+}
+
+void GameManager::LevelAddOne() { DataManager::I().UserData.level += 1; }
+
+bool GameManager::CanShowReview() const {
+    const Data::UserData& user = DataManager::I().UserData;
+    if (user.reviewed) return false;
+    if (user.level % 50 == 0) return true;
+    return std::find(std::begin(ShowReviewLevel), std::end(ShowReviewLevel), user.level) != std::end(ShowReviewLevel);
+}
+
+void GameManager::ShowReview() { ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea); }
+
+// ---- Daily challenge limits ----
+
+void GameManager::CheckOutOfMove() {
+    if (GameMode != Tarnwick::GameMode::DailyChallenge || AlreadyWon || MoveLeft > 0) return;
+    OpenLoseScreen(Tarnwick::LoseReason::move);
+}
+
+void GameManager::OnTimeOut() {
+    if (GameMode != Tarnwick::GameMode::DailyChallenge || AlreadyWon) return;
+    OpenLoseScreen(Tarnwick::LoseReason::time);
+}
+
+void GameManager::OpenLoseScreen(Tarnwick::LoseReason reason) {
+    // Several pours may land after the last allowed one: the challenge is lost once, with one screen.
+    if (GameState == GameStatus::Lost) return;
+    StoreEmpty(DataManager::I().SaveHandler.DailyChallengeSave);
+    GameState = GameStatus::Lost;
+    LoseReason = reason;
+    StopCountDown();
+    const bool interLoaded =
+        hooks.isInterLoaded ? hooks.isInterLoaded() : (!ADManager::IsNull() && ADManager::I().IsInterLoaded());
+    if (!Revived && interLoaded)
+        ShowForm("DailyChallengeReviveUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+    else
+        ShowForm("DailyChallengeLoseUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+}
+
+void GameManager::ShowInterstitial(InterAdWhere where) {
+    if (hooks.showInterstitial)
+        hooks.showInterstitial(where);
+    else if (!ADManager::IsNull())
+        ADManager::I().ShowInterstitialAd(where);
+}
+
+void GameManager::StartCountDown() {
+    if (GameMode != Tarnwick::GameMode::DailyChallenge || AutoPlay || CountDownStarted) return;
+    CountDownStarted = true;
+    countDownCo = StartRoutine(CountDown());
+}
+
+void GameManager::StopCountDown() {
+    CountDownStarted = false;
+    StopRoutine(countDownCo);
+}
+
+Engine::Routine GameManager::CountDown() {
+    while (true) {
+        if (TimeLeft <= 0) {
+            // This routine ends here; the handle must not name it while the loss stops the countdown.
+            countDownCo = {};
+            OnTimeOut();
+            co_return;
+        }
+        TimeLeft -= 1;
+        if (TimeLeft <= 5) PlaySe(AudioClipEnum::sfx_dc_beep);
+        UpdateTimeText();
+        co_await Engine::WaitSeconds(1.0);
+    }
+}
+
+// ---- Tool blink ----
+
+void GameManager::ToolBlink() {
+    KillToolBlink();
+    if (!gameUI) return;
+    Engine::RectTransform* rect = gameUI->PropRect(PipeAdded ? Prop::Undo : Prop::AddPipe);
+    if (rect == nullptr) return;
+    Engine::Ref<Engine::Object> button(&rect->GetObject());
+    blinkSq = Engine::Sequence::Create();
+    blinkSq.AppendInterval(kBlinkPause);
+    for (int i = 0; i < kBlinkPulses; ++i) {
+        blinkSq.Append(Engine::Tweens::Scale(*rect, kBlinkScale, kBlinkHalfPulse));
+        blinkSq.Append(Engine::Tweens::Scale(*rect, 1.0f, kBlinkHalfPulse));
+    }
+    blinkSq.SetLoops(-1).OnKill([button] {
+        if (Engine::Object* object = button.Get()) object->Rect().SetLocalScale({1.0f, 1.0f, 1.0f});
+    });
+}
+
 void GameManager::KillToolBlink() { blinkSq.Kill(true); }
-void GameManager::StartDcAutoPlay() {}
-void GameManager::EndDcAutoPlay() {}
-void GameManager::GuideHandler(int) {}
-void GameManager::HideGuide() {}
-void GameManager::SetTools(bool) {}
-void GameManager::UpdateDateText() {}
-void GameManager::UpdateMoveText() {}
-void GameManager::UpdateTimeText() {}
-std::string GameManager::IntToTimeString(int sec) { return fmt::format("{0}:{1:02}", sec / 60, sec % 60); }
-bool GameManager::CanShowReview() const { return false; }
-void GameManager::ShowReview() {}
-std::string GameManager::DateText() const { return {}; }
-bool GameManager::CanSaveBoard() const { return false; }
+
+// ---- Solution replay ----
+
+void GameManager::StartDcAutoPlay() {
+    AutoPlay = true;
+    StopRoutine(autoPlayCo);
+    autoPlayCo = StartRoutine(AutoPlayRoutine());
+}
+
+Engine::Routine GameManager::AutoPlayRoutine() {
+    AutoPlayNext = true;
+    const std::vector<int> path = DataManager::I().LevelData.hintPath;
+    std::size_t i = 0;
+    // Pairs only: an odd last number in a level file has no target to pour into.
+    while (i + 1 < path.size()) {
+        if (AutoPlayNext) {
+            co_await Engine::WaitSeconds(0.2);
+            if (board) {
+                board->TapPipe(path[i] - 1);
+                board->TapPipe(path[i + 1] - 1);
+            }
+            i += 2;
+            AutoPlayNext = false;
+            co_await Engine::EndOfFrame();
+        } else {
+            co_await Engine::NextFrame();
+        }
+    }
+}
+
+Engine::Routine GameManager::DelayedEndAutoPlay() {
+    co_await Engine::WaitSeconds(1.0);
+    endAutoPlayCo = {};
+    if (gameUI) gameUI->HideAnswerBox(Tarnwick::GameMode::DailyChallenge);
+    EndDcAutoPlay();
+}
+
+void GameManager::EndDcAutoPlay() {
+    StopRoutine(endAutoPlayCo);
+    StopRoutine(autoPlayCo);
+    GameRestart(true);
+}
+
+// ---- Guide ----
+
+void GameManager::GuideHandler(int level) {
+    if (GameMode != Tarnwick::GameMode::Normal || !gameUI) return;
+    gameUI->SetHand(std::nullopt);
+    switch (level) {
+        case 1: {
+            gameUI->SetGuideKey("guide_1");
+            if (board) {
+                if (auto point = board->FirstPipeEffectPoint()) {
+                    glm::vec3 above = *point;
+                    above.y += kHandAboveFirstPipe;
+                    gameUI->SetHand(above);
+                }
+            }
+            SetTools(false);
+            gameUI->SetGuideAlpha(0.0f);
+            break;
+        }
+        case 2:
+            SetTools(false);
+            gameUI->SetGuideKey("guide_2");
+            gameUI->SetGuideAlpha(1.0f);
+            break;
+        case 3:
+            SetTools(true);
+            gameUI->SetGuideAlpha(0.0f);
+            break;
+        default: break;
+    }
+}
+
+void GameManager::HideGuide() {
+    if (!gameUI) return;
+    gameUI->SetHand(std::nullopt);
+    gameUI->SetGuideAlpha(0.0f);
+}
+
+void GameManager::SetTools(bool on) {
+    if (gameUI) gameUI->SetTools(on ? 1.0f : 0.0f, on);
+}
+
+// ---- Texts ----
+
+void GameManager::UpdateDateText() {
+    if (GameMode != Tarnwick::GameMode::DailyChallenge || !gameUI) return;
+    const auto& daily = DataManager::I().DailyChallengeData;
+    gameUI->SetDateText(fmt::format("{0}.{1}", daily.Month, daily.Day));
+}
+
+void GameManager::UpdateMoveText() {
+    if (GameMode != Tarnwick::GameMode::DailyChallenge) return;
+    const int moves = static_cast<int>(moveStack.size());
+    const int left = MaxMove - moves;
+    if (gameUI)
+        gameUI->SetMoveText(fmt::format("{0}: {1} / {2}", Text("move"), moves, MaxMove),
+                            left > 3 ? Engine::Colors::White : Engine::Colors::Red);
+    if (left == 3) PlaySe(AudioClipEnum::sfx_dc_alarm);
+}
+
+void GameManager::UpdateTimeText() {
+    if (GameMode != Tarnwick::GameMode::DailyChallenge || !gameUI) return;
+    gameUI->SetTimeText(Text("time") + ": " + IntToTimeString(TimeLeft),
+                        TimeLeft > 5 ? Engine::Colors::White : Engine::Colors::Red);
+}
+
+std::string GameManager::IntToTimeString(int sec) {
+    sec = std::max(sec, 0);
+    return fmt::format("{0}:{1:02}", sec / 60, sec % 60);
+}
+
+std::string GameManager::DateText() const { return DataManager::I().DailyChallengeData.SelectDateString(); }
+
+// ---- Play session ----
+
+bool GameManager::CanSaveBoard() const {
+    if (GameState != GameStatus::Start || !levelStarted_) return false;
+    if (keepingOutgoing_) return true;
+    if (gameUI) return gameUI->IsOnTop();
+    const UI::UIForm* top = UIManager::IsNull() ? nullptr : UIManager::I().CurrentUIForm();
+    return top != nullptr && top->TypeName() == "GameUIForm";
+}
+
 bool GameManager::IsDailyChallenge() const { return GameMode == Tarnwick::GameMode::DailyChallenge; }
-Handler::PlaySnapshot GameManager::Capture() const { return {}; }
-void GameManager::RestoreState(const Handler::PlaySnapshot&) {}
+
+Handler::PlaySnapshot GameManager::Capture() const {
+    Handler::PlaySnapshot snapshot;
+    if (board) snapshot.ids = board->PipesToIntArr();
+    snapshot.pipeAdded = PipeAdded;
+    snapshot.moves.assign(moveStack.rbegin(), moveStack.rend());
+    snapshot.maxMove = MaxMove;
+    snapshot.timeLeft = TimeLeft;
+    snapshot.revived = Revived;
+    snapshot.unlockedHint = UnlockedHint;
+    return snapshot;
+}
+
+void GameManager::RestoreState(const Handler::PlaySnapshot& saved) {
+    PipeAdded = saved.pipeAdded;
+    if (GameMode != Tarnwick::GameMode::DailyChallenge) return;
+    MaxMove = saved.maxMove;
+    TimeLeft = saved.timeLeft;
+    Revived = saved.revived;
+    UnlockedHint = saved.unlockedHint;
+}
+
 void GameManager::PushMove(const Move& move) { moveStack.push_back(move); }
-Engine::Routine GameManager::CountDown() { co_return; }
-Engine::Routine GameManager::AutoPlayRoutine() { co_return; }
-Engine::Routine GameManager::DelayedEndAutoPlay() { co_return; }
-void GameManager::ReverseOnBoard(const Move&) {}
-void GameManager::OpenLoseScreen(Tarnwick::LoseReason) {}
-void GameManager::SendMilestone(int) {}
 
 }  // namespace Tarnwick::Manager

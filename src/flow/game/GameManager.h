@@ -9,6 +9,7 @@
 //
 // The board and the game screen are reached through two small seams (IPlayBoard, IPlayScreen); the
 // game wires the real board manager and game screen into them, tests put fakes there.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,11 @@
 #include "flow/game/IPlayScreen.h"
 #include "flow/game/LoseReason.h"
 #include "puzzle/state/Move.h"
+#include "services/ads/InterAdWhere.h"
+#include "settings/audio/AudioClipEnum.h"
 #include "ui/common/MonoSingleton.h"
+#include "ui/forms/UIFormTypeEnum.h"
+#include "ui/forms/UIRootEnum.h"
 
 namespace Tarnwick::Manager {
 
@@ -35,6 +40,23 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
     static constexpr int ShowReviewLevel[] = {5, 10, 15, 20};
     // The levels whose win sends an attribution milestone; tokens in config "attribution"/"milestones".
     static constexpr int MilestoneLevels[] = {15, 30, 60, 150, 250, 500, 750};
+
+    // Where the controller reaches the rest of the game. Each unset hook goes to the real piece (the
+    // form manager, the ad manager, audio, analytics); the game fills findBoard and findScreen with its
+    // adapters, tests fill the others to watch what happens.
+    struct Hooks {
+        std::function<std::shared_ptr<Flow::IPlayBoard>()> findBoard;
+        std::function<std::shared_ptr<Flow::IPlayScreen>()> findScreen;
+        std::function<void(const std::string& form, UI::UIFormTypeEnum type, UI::UIRootEnum root)> showForm;
+        std::function<void(const std::string& key)> showMessage;
+        std::function<void(Utility::AudioClipEnum clip)> playSe;
+        std::function<bool()> isInterLoaded;
+        std::function<void(InterAdWhere where)> showInterstitial;
+        std::function<void(int level)> trackMilestone;
+        // The calendar screen's day-won step; unset: the daily record's own PassSelectedDay.
+        std::function<void(bool canCrown)> selectDayPass;
+    };
+    static inline Hooks hooks;
 
     GameManager() = default;
     // A second copy (a template instantiated twice) is destroyed as it wakes; it keeps nothing running.
@@ -138,8 +160,13 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
     void ReverseOnBoard(const Move& move);
     void OpenLoseScreen(Tarnwick::LoseReason reason);
     void SendMilestone(int level);
+    void ShowInterstitial(InterAdWhere where);
+    // Stores the unfinished board of the level being left for another one.
+    void KeepOutgoingBoard();
 
     bool restoredBoard_ = false;
+    bool levelStarted_ = false;
+    bool keepingOutgoing_ = false;
 };
 
 }  // namespace Tarnwick::Manager
