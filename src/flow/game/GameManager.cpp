@@ -13,6 +13,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "flow/experiments/ExperimentUtils.h"
+#include "flow/game/GameUIFormScreen.h"
+#include "flow/game/PipeManagerBoard.h"
 #include "platform/device/AppInfo.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -102,8 +104,8 @@ void GameManager::StartLevel(Tarnwick::GameMode mode) {
 void GameManager::StartLevel(bool restart, bool hintRestart) {
     if (!restart) KeepOutgoingBoard();
     KillToolBlink();
-    if (hooks.findScreen) gameUI = hooks.findScreen();
-    if (hooks.findBoard) board = hooks.findBoard();
+    gameUI = hooks.findScreen ? hooks.findScreen() : Flow::GameUIFormScreen::Find();
+    board = hooks.findBoard ? hooks.findBoard() : Flow::PipeManagerBoard::Find();
     GameState = GameStatus::Start;
     TimeSystem::I().StartTimer();
     AlreadyWon = false;
