@@ -1,15 +1,125 @@
 #include "board/end/ClaimRewardUIForm.h"
 
+#include "board/end/EndScreenServices.h"
 #include "engine/core/CloneMap.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "settings/audio/AudioManager.h"
+#include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
 
-ClaimRewardUIForm::ClaimRewardUIForm(const ClaimRewardUIForm& other) : FadeUIForm(other) {}
-void ClaimRewardUIForm::OnClaimClicked() {}
-void ClaimRewardUIForm::RemapReferences(const Engine::CloneMap&) {}
-void ClaimRewardUIForm::Awake() { FadeUIForm::Awake(); }
-void ClaimRewardUIForm::OnAnimationIn() { FadeUIForm::OnAnimationIn(); }
-void ClaimRewardUIForm::OnDisable() {}
-Engine::Object* ClaimRewardUIForm::ItemFromData() const { return nullptr; }
+namespace {
+using Engine::Ease;
+using Engine::Tweens;
+using Services = EndSreen::EndScreenServices;
+
+constexpr float kHaloTurn = 18.0f;
+constexpr glm::vec3 kRewardStart{0.0f, -1300.0f, 0.0f};
+constexpr float kRewardY = 140.0f;
+}  // namespace
+
+ClaimRewardUIForm::ClaimRewardUIForm(const ClaimRewardUIForm& other)
+    : FadeUIForm(other), reward(other.reward), btnClaim(other.btnClaim), halo(other.halo) {}
+
+void ClaimRewardUIForm::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(reward);
+    map.Remap(btnClaim);
+    map.Remap(halo);
+}
+
+void ClaimRewardUIForm::Awake() {
+    FadeUIForm::Awake();
+    if (halo != nullptr) {
+        cgHalo = halo->GetComponent<Engine::CanvasGroup>();
+        if (cgHalo == nullptr) cgHalo = halo->AddComponent<Engine::CanvasGroup>();
+    }
+    if (reward == nullptr) Engine::Log::Warning("ClaimRewardUIForm: the template has no reward holder");
+    if (btnClaim == nullptr) {
+        Engine::Log::Warning("ClaimRewardUIForm: the template has no btnClaim; the back key still claims");
+        return;
+    }
+    Engine::Ref<ClaimRewardUIForm> self(this);
+    btnClaim->onClick.AddListener([self] {
+        if (ClaimRewardUIForm* form = self.Get()) form->OnClaimClicked();
+    });
+}
+
+Engine::Object* ClaimRewardUIForm::ItemFromData() const {
+    if (const auto* object = std::any_cast<Engine::Object*>(&Data)) return *object;
+    if (const auto* component = std::any_cast<Engine::Component*>(&Data))
+        return *component != nullptr ? &(*component)->GetObject() : nullptr;
+    return nullptr;
+}
+
+void ClaimRewardUIForm::OnAnimationIn() {
+    if (item != nullptr) {
+        item->Destroy();
+        item = nullptr;
+    }
+    Engine::Object* source = ItemFromData();
+    if (source == nullptr && Data.has_value())
+        Engine::Log::Warning("ClaimRewardUIForm: the data is not an item view; nothing to show");
+    if (source != nullptr && reward != nullptr) {
+        item = Engine::Object::Instantiate(*source, reward, source->Rect().Position());
+        item->Rect().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        Services::DeselectShopItem(*item);
+        item->SetActive(false);
+    }
+    if (cgHalo != nullptr) cgHalo->SetAlpha(0.0f);
+
+    rewardSq.Kill();
+    haloTween.Kill();
+    Engine::Ref<ClaimRewardUIForm> self(this);
+    rewardSq = Engine::Sequence::Create();
+    rewardSq.SetTarget(this);
+    if (btnClaim != nullptr) {
+        btnClaim->Rect().SetLocalScale({0.0f, 0.0f, 0.0f});
+        rewardSq.Insert(0.6f, Tweens::Scale(btnClaim->Rect(), 1.0f, 0.5f).SetEase(Ease::OutBack));
+    }
+    if (reward != nullptr) {
+        Engine::RectTransform& rect = reward->Rect();
+        rect.SetLocalPosition(kRewardStart);
+        rect.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        rewardSq.Append(Tweens::LocalMoveY(rect, kRewardY, 0.3f)).AppendInterval(0.3f).AppendCallback([] {
+            Manager::AudioManager::I().PlaySe(Utility::AudioClipEnum::sfx_reward_1);
+        });
+        // Half a turn hides the card's edge; the item appears on it as it turns back.
+        rewardSq.Append(Tweens::LocalRotate(rect, {0.0f, 90.0f, 0.0f}, 0.2f));
+        if (cgHalo != nullptr) rewardSq.Join(Tweens::Fade(*cgHalo, 1.0f, 0.2f));
+        rewardSq.AppendCallback([self] {
+            if (ClaimRewardUIForm* form = self.Get())
+                if (form->item != nullptr) form->item->SetActive(true);
+        });
+        rewardSq.Append(Tweens::LocalRotate(rect, {0.0f, 0.0f, 0.0f}, 0.2f));
+    }
+    if (halo != nullptr) {
+        halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        haloTween = Tweens::LocalRotate(halo->Rect(), {0.0f, 0.0f, -360.0f}, kHaloTurn, Engine::RotateMode::FullTurn)
+                        .SetEase(Ease::Linear)
+                        .SetLoops(-1, Engine::LoopType::Restart);
+    }
+    FadeUIForm::OnAnimationIn();
+}
+
+void ClaimRewardUIForm::OnClaimClicked() {
+    // A second tap while the page fades out must not scroll the shop twice.
+    if (!IsOnShow) return;
+    haloTween.Kill();
+    Manager::UIManager& manager = Manager::UIManager::I();
+    if (manager.CurrentUIForm() == this) manager.CloseCurrentForm();
+    else OnHide();
+    if (Engine::Object* source = ItemFromData())
+        if (auto info = Services::DescribeShopItem(*source)) Services::ScrollShopTo(*info);
+}
+
+void ClaimRewardUIForm::OnDisable() {
+    FadeUIForm::OnDisable();
+    rewardSq.Kill(true);
+    haloTween.Kill();
+}
 
 }  // namespace Tarnwick::UI::UIForms
