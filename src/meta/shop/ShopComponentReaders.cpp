@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "board/end/EndScreenServices.h"
+#include "board/liquid/PipeUtils.h"
+#include "board/pipes/PipeManager.h"
 #include "engine/core/Object.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateProps.h"
@@ -16,7 +18,9 @@
 #include "meta/shop/CoinHandler.h"
 #include "meta/shop/PipeItem.h"
 #include "meta/shop/PipeSkinsSvCtrl.h"
+#include "meta/shop/ShopLinks.h"
 #include "meta/shop/ShopUIForm.h"
+#include "meta/shop/ShopUtils.h"
 #include "meta/shop/SkinGuideUIForm.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
@@ -107,6 +111,17 @@ void ShopComponentReaders::Register() {
         if (auto* item = view.GetComponent<ShopItem>()) item->OnDeselected();
     };
     EndScreenServices::scrollShopTo = ScrollShopTo;
+    EndScreenServices::generateCoins = [](int count, glm::vec3 fromPos, Engine::RectTransform* to) {
+        if (auto* coins = Manager::UIManager::I().GetHandler<UI::CoinHandler>()) coins->GenerateCoins(count, fromPos, to);
+    };
+    EndScreenServices::getRandomLockedPipeSkin = [] { return Utility::ShopUtils::GetRandomLockedPipeSkin(); };
+    EndScreenServices::unlockPipeSkin = [](int id) { Utility::ShopUtils::UnlockPipeSkin(id); };
+
+    // Without a board (tools, tests) there are no bottles to repaint, and none is made for it.
+    ShopLinks::changePipesSkin = [](int id) {
+        if (!Manager::PipeManager::IsNull()) Manager::PipeManager::I().ChangePipesSkin(id);
+    };
+    ShopLinks::getPipeCoverSprite = [](int id) { return Utility::PipeUtils::GetPipeCoverSprite(id); };
 }
 
 }  // namespace Tarnwick
