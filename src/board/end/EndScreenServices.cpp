@@ -3,62 +3,73 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/DataManager.h"
-#include "engine/assets/AssetUtils.h"
-#include "engine/core/Random.h"
+#include "board/liquid/PipeUtils.h"
+#include "board/pipes/PipeManager.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "flow/game/GameManager.h"
+#include "meta/shop/BackgroundItem.h"
+#include "meta/shop/CoinHandler.h"
+#include "meta/shop/PipeItem.h"
+#include "meta/shop/ShopSvCtrl.h"
+#include "meta/shop/ShopUIForm.h"
+#include "meta/shop/ShopUtils.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/forms/UIManager.h"
 
 namespace Tarnwick::EndSreen {
 
-namespace {
-constexpr int kSkinCount = 8;
-}
-
 void EndScreenServices::GenerateCoins(int count, glm::vec3 fromPos, Engine::RectTransform* to) {
-    if (generateCoins) generateCoins(count, fromPos, to);
+    if (generateCoins) return generateCoins(count, fromPos, to);
+    if (Manager::UIManager::IsNull()) return;
+    if (UI::CoinHandler* handler = Manager::UIManager::I().GetHandler<UI::CoinHandler>())
+        handler->GenerateCoins(count, fromPos, to);
 }
 
 int EndScreenServices::GetRandomLockedPipeSkin() {
-    if (getRandomLockedPipeSkin) return getRandomLockedPipeSkin();
-    const std::vector<int>& owned = Manager::DataManager::I().ShopData.unlockedPipeSkins;
-    std::vector<int> locked;
-    for (int id = 0; id < kSkinCount; ++id)
-        if (std::find(owned.begin(), owned.end(), id) == owned.end()) locked.push_back(id);
-    if (locked.empty()) return -1;
-    return locked[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(locked.size())))];
+    return getRandomLockedPipeSkin ? getRandomLockedPipeSkin() : Utility::ShopUtils::GetRandomLockedPipeSkin();
 }
 
 void EndScreenServices::UnlockPipeSkin(int id) {
     if (unlockPipeSkin) return unlockPipeSkin(id);
-    std::vector<int>& owned = Manager::DataManager::I().ShopData.unlockedPipeSkins;
-    if (std::find(owned.begin(), owned.end(), id) == owned.end()) owned.push_back(id);
+    Utility::ShopUtils::UnlockPipeSkin(id);
 }
 
 void EndScreenServices::SetPipeStandard(int id) {
-    if (setPipeStandard) setPipeStandard(id);
+    if (setPipeStandard) return setPipeStandard(id);
+    Manager::PipeManager::I().SetPipeStandard(id);
 }
 
 std::shared_ptr<Engine::Sprite> EndScreenServices::GetPipeCoverSprite(int id) {
-    if (getPipeCoverSprite) return getPipeCoverSprite(id);
-    return Engine::AssetUtils::LoadAsset<Engine::Sprite>("PipePackages_pipepackage_" + std::to_string(id) + "_cover");
+    return getPipeCoverSprite ? getPipeCoverSprite(id) : Utility::PipeUtils::GetPipeCoverSprite(id);
 }
 
 std::optional<EndScreenServices::ShopItemInfo> EndScreenServices::DescribeShopItem(Engine::Object& view) {
-    return describeShopItem ? describeShopItem(view) : std::nullopt;
+    if (describeShopItem) return describeShopItem(view);
+    if (auto* pipe = view.GetComponent<UI::UIForms::PipeItem>()) return ShopItemInfo{ShopItemKind::PipeSkin, pipe->id};
+    if (auto* background = view.GetComponent<UI::UIForms::BackgroundItem>())
+        return ShopItemInfo{ShopItemKind::Background, background->id};
+    return std::nullopt;
 }
 
 void EndScreenServices::DeselectShopItem(Engine::Object& view) {
-    if (deselectShopItem) deselectShopItem(view);
+    if (deselectShopItem) return deselectShopItem(view);
+    if (auto* item = view.GetComponent<UI::UIForms::ItemBase>()) item->OnDeselected();
 }
 
 void EndScreenServices::ScrollShopTo(ShopItemInfo item) {
-    if (scrollShopTo) scrollShopTo(item);
+    if (scrollShopTo) return scrollShopTo(item);
+    using UI::UIForms::ShopPageEnum;
+    UI::UIForms::ShopUIForm* shop = nullptr;
+    if (Manager::UIManager::IsNull() || !Manager::UIManager::I().TryGetUIForm(shop)) return;
+    if (auto* grid = shop->Grid(item.kind == ShopItemKind::PipeSkin ? ShopPageEnum::PipeSkins : ShopPageEnum::Backgrounds))
+        grid->ScrollTo(item.id);
 }
 
 void EndScreenServices::StartNextLevel() {
-    if (startNextLevel) startNextLevel();
+    if (startNextLevel) return startNextLevel();
+    Manager::GameManager::I().StartLevel(false, false);
 }
 
 bool EndScreenServices::IsRewardLoaded() {

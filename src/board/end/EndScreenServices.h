@@ -1,7 +1,7 @@
 #pragma once
-// EndScreenServices: the end screens' calls into the shop, the board and the level controller, kept
-// behind settable functions so the screens and their tests run without them. Each function left unset
-// does the plain thing noted beside it.
+// EndScreenServices: the end screens' calls into the shop, the board, the level controller, adverts and
+// analytics, in one place and behind settable functions, so the screens' tests run without those
+// managers. Each function left unset goes to the real one noted beside it.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,21 +27,21 @@ class EndScreenServices {
 
     // Flying coins from a world point to a target. Unset: the form manager's coin handler, if any.
     static inline std::function<void(int count, glm::vec3 fromPos, Engine::RectTransform* to)> generateCoins;
-    // A random locked skin id, -1 when all are owned. Unset: drawn from the shop record.
+    // A random locked skin id, -1 when all are owned. Unset: the shop's rule (ShopUtils).
     static inline std::function<int()> getRandomLockedPipeSkin;
-    // Unset: appended to the shop record's unlocked skins unless there.
+    // Unset: ShopUtils::UnlockPipeSkin.
     static inline std::function<void(int id)> unlockPipeSkin;
-    // Makes skin id the board's template bottle. Unset: nothing.
+    // Makes skin id the board's template bottle. Unset: the board manager's SetPipeStandard.
     static inline std::function<void(int id)> setPipeStandard;
-    // Skin id's cover picture. Unset: the skin package's cover, if it loads.
+    // Skin id's cover picture. Unset: PipeUtils::GetPipeCoverSprite.
     static inline std::function<std::shared_ptr<Engine::Sprite>(int id)> getPipeCoverSprite;
-    // Which shop item a view shows. Unset: nothing known (the claim page scrolls nowhere).
+    // Which shop item a view shows. Unset: its PipeItem or BackgroundItem component.
     static inline std::function<std::optional<ShopItemInfo>(Engine::Object& view)> describeShopItem;
-    // Puts a copied item view in its deselected look. Unset: nothing.
+    // Puts a copied item view in its deselected look. Unset: its item component's OnDeselected.
     static inline std::function<void(Engine::Object& view)> deselectShopItem;
-    // Scrolls the shop's list of that kind to id (which selects it). Unset: nothing.
+    // Scrolls the shop's list of that kind to id (which selects it). Unset: the shop page's grid.
     static inline std::function<void(ShopItemInfo item)> scrollShopTo;
-    // Starts the next level when the rank climb cannot show. Unset: nothing.
+    // Starts the next level when the rank climb cannot show. Unset: the level controller's StartLevel.
     static inline std::function<void()> startNextLevel;
     // Rewarded adverts. Unset: the ad manager's.
     static inline std::function<bool()> isRewardLoaded;

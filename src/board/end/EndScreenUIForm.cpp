@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "meta/rank/RankHelper.h"
+#include "meta/shop/CoinHandler.h"
 #include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
@@ -204,17 +205,7 @@ std::string EndScreenUIForm::PercentText(float value) {
 }
 
 Engine::Tween EndScreenUIForm::CoinChange(int change) {
-    const int previous = User().coins;
-    User().coins = previous + change;
-    if (coinBarText == nullptr) return {};
-    Engine::Ref<Engine::Text> label(coinBarText);
-    return Tweens::Int(previous, previous + change, 1.0f,
-                       [label](int value) {
-                           if (Engine::Text* text = label.Get()) text->SetText(std::to_string(value));
-                       })
-        .OnComplete([label] {
-            if (Engine::Text* text = label.Get()) text->SetText(std::to_string(User().coins));
-        });
+    return UI::CoinHandler::CoinChange(change, coinBarText);
 }
 
 void EndScreenUIForm::PlayTimeline() {
