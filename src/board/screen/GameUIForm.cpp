@@ -36,7 +36,7 @@ void Show(Engine::Object* o, bool on) {
     if (o != nullptr) o->SetActive(on);
 }
 
-void SetGroup(Engine::CanvasGroup* group, bool on) {
+void SetPageGroup(Engine::CanvasGroup* group, bool on) {
     if (group == nullptr) return;
     group->SetAlpha(on ? 1.0f : 0.0f);
     group->SetInteractable(on);
@@ -187,8 +187,8 @@ void GameUIForm::SetUI(GameUIMode gameMode) {
 
 void GameUIForm::HideAnswerBox(GameUIMode gameMode) {
     mode = gameMode;
-    SetGroup(cgHintPage, false);
-    SetGroup(cgBtnBottom, true);
+    SetPageGroup(cgHintPage, false);
+    SetPageGroup(cgBtnBottom, true);
     Show(txtSolution, false);
     if (gameMode == GameUIMode::DailyChallenge) Show(txtTime, true);
     ShowTopBtns();
@@ -197,8 +197,8 @@ void GameUIForm::HideAnswerBox(GameUIMode gameMode) {
 
 void GameUIForm::ShowAnswerPage() {
     GameScreenLinks::gameRestart(true);
-    SetGroup(cgHintPage, true);
-    SetGroup(cgBtnBottom, false);
+    SetPageGroup(cgHintPage, true);
+    SetPageGroup(cgBtnBottom, false);
     Show(txtSolution, true);
     Show(txtTime, false);
     HideTopBtns();
