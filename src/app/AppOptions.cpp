@@ -47,6 +47,7 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     app.add_option("--fps", fps, "Frames per second")->check(CLI::Range(1.0, 1000.0));
     auto* autoplayOption =
         app.add_option("--autoplay", autoplayCount, "Let the game play N levels itself")->check(CLI::PositiveNumber);
+    app.add_flag("--debug-panel", debugPanel, "Show the developers' panel (next level, win, clear data ...)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/AppScriptHost.h"
+#include "app/AutoPlayer.h"
 #include "app/GameEntry.h"
 #include "app/GameScriptCommands.h"
 #include "config/BuildConfig.h"
@@ -110,6 +111,7 @@ int GameApp::Run() {
             break;
         }
         if (options_.frames && frames >= *options_.frames) break;
+        if (options_.autoplay && AutoPlayer::Finished() && !scripted) break;
         if (!options_.headless) std::this_thread::sleep_until(frameStart + frameBudget);
     }
 

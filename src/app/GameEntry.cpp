@@ -1,15 +1,17 @@
 #include "app/GameEntry.h"
 
-#include "app/StartScreen.h"
+#include "app/AutoPlayer.h"
 #include "board/effects/EffectComponentReaders.h"
 #include "board/end/EndScreenComponentReaders.h"
 #include "board/pipes/PipeComponentReaders.h"
 #include "board/screen/GameScreenComponentReaders.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/template/Template.h"
 #include "flow/experiments/ExperimentComponentReaders.h"
 #include "flow/game/FlowComponentReaders.h"
+#include "flow/launch/Launcher.h"
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/shop/ShopComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
@@ -31,14 +33,17 @@ void GameEntry::RegisterComponents() {
     Tarnwick::RankComponentReaders::Register();
     Tarnwick::FlowComponentReaders::Register();
     Tarnwick::Experiment::ExperimentComponentReaders::Register();
-    StartScreen::Register();
 }
 
 void GameEntry::StartFirstScene(Engine::Scene& scene, const AppOptions& options) {
     (void)scene;
-    (void)options;
-    // The game's launcher replaces this line: Engine::Object::CreateWith<Tarnwick::Manager::Launcher>("Launcher").
-    Engine::Template::Instantiate("UI_StartScreen");
+    Engine::Object::CreateWith<Tarnwick::Manager::Launcher>("Launcher");
+    if (options.autoplay) {
+        Engine::Object* object = Engine::Object::CreateWith<AutoPlayer>("AutoPlayer");
+        auto* player = object->GetComponent<AutoPlayer>();
+        player->levels = *options.autoplay;
+        player->fast = options.headless;
+    }
 }
 
 }  // namespace Drovak

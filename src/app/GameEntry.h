@@ -1,7 +1,7 @@
 #pragma once
-// GameEntry: the one place where the program hands the first scene to the game. Today it shows the
-// placeholder StartScreen; the game's launcher (Tarnwick::Manager::Launcher) plugs in here: register
-// the game's components, then create the launcher object, which opens the asset package's screens.
+// GameEntry: the one place where the program hands the first scene to the game: it registers the
+// game's template components, then creates the launcher object (Tarnwick::Manager::Launcher), which
+// makes the managers and opens the game screen, and the autoplayer when one is asked for.
 #include "app/AppOptions.h"
 
 namespace Engine {

@@ -1,9 +1,16 @@
 #include "app/GameScriptCommands.h"
 
+#include "app/BoardProbe.h"
+#include "board/pipes/Pipe.h"
+#include "board/pipes/PipeManager.h"
+#include "data/DataManager.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/script/ScriptHost.h"
+#include "flow/game/GameManager.h"
 #include "ui/forms/UIManager.h"
 
+#include <charconv>
+#include <ostream>
 #include <string>
 
 namespace Drovak {
@@ -62,8 +69,114 @@ void RegisterForm() {
                  }});
 }
 
+bool ParseInt(const std::string& text, int& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string CheckOneIndex(const ScriptLine& line, int lowest) {
+    int value = 0;
+    if (line.args.size() != 1 || !ParseInt(line.args[0], value) || value < lowest)
+        return "one whole number of at least " + std::to_string(lowest) + " expected";
+    return {};
+}
+
+// "bottle I": the tap a player's finger gives bottle I (0-based, board order).
+void RegisterBottle() {
+    Engine::ScriptCommands::Register(
+        "bottle", {"bottle INDEX",
+                   [](const ScriptLine& line) { return CheckOneIndex(line, 0); },
+                   [](ScriptContext& context) {
+                       int index = 0;
+                       ParseInt(context.line.args[0], index);
+                       Tarnwick::GamePlay::Pipe* pipe = BoardProbe::PipeAt(index);
+                       if (!pipe)
+                           return ScriptStep::Failure("bottle: no bottle " + context.line.args[0] + " on the board (" +
+                                                      std::to_string(BoardProbe::PipeCount()) + " bottles)");
+                       pipe->OnPointerDown();
+                       return ScriptStep::Frames(1);
+                   }});
+}
+
+// "board": the bottles' colour ids, four per bottle, top unit first, bottles apart by spaces.
+void RegisterBoard() {
+    Engine::ScriptCommands::Register("board", {"board",
+                                               [](const ScriptLine& line) {
+                                                   return line.args.empty() ? std::string() : "no arguments expected";
+                                               },
+                                               [](ScriptContext& context) {
+                                                   context.host.Out() << "board: " << BoardProbe::BoardText() << "\n";
+                                                   return ScriptStep::Next();
+                                               }});
+}
+
+// "waitpours [SECONDS]": frames pass until no pour is in flight and every bottle is at rest.
+ScriptStep WaitPoursStep(Engine::ScriptHost& host, double deadline) {
+    if (BoardProbe::Settled()) return ScriptStep::Next();
+    if (host.Seconds() >= deadline) return ScriptStep::Failure("waitpours: the bottles are still moving");
+    return ScriptStep::Frames(1, [&host, deadline] { return WaitPoursStep(host, deadline); });
+}
+
+void RegisterWaitPours() {
+    Engine::ScriptCommands::Register(
+        "waitpours", {"waitpours [SECONDS]",
+                      [](const ScriptLine& line) {
+                          float seconds = 0;
+                          if (line.args.empty()) return std::string();
+                          const auto& a = line.args[0];
+                          const auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), seconds);
+                          if (line.args.size() == 1 && ec == std::errc() && end == a.data() + a.size() && seconds > 0)
+                              return std::string();
+                          return std::string("an optional time-out in seconds expected");
+                      },
+                      [](ScriptContext& context) {
+                          double seconds = 10.0;
+                          if (!context.line.args.empty()) seconds = std::stod(context.line.args[0]);
+                          Engine::ScriptHost& host = context.host;
+                          const double deadline = host.Seconds() + seconds;
+                          // A tap's pour starts in the frame after it; never answer before that frame.
+                          return ScriptStep::Frames(1, [&host, deadline] { return WaitPoursStep(host, deadline); });
+                      }});
+}
+
+// "level N": plays numbered level N from its start (the saved level number becomes N).
+void RegisterLevel() {
+    Engine::ScriptCommands::Register(
+        "level", {"level N",
+                  [](const ScriptLine& line) { return CheckOneIndex(line, 1); },
+                  [](ScriptContext& context) {
+                      int level = 1;
+                      ParseInt(context.line.args[0], level);
+                      if (Tarnwick::Manager::GameManager::IsNull() || Tarnwick::Manager::DataManager::IsNull())
+                          return ScriptStep::Failure("level: the game has not started yet");
+                      Tarnwick::Manager::UIManager::I().BackToGame();
+                      Tarnwick::Manager::DataManager::I().UserData.level = level;
+                      Tarnwick::Manager::GameManager::I().StartLevel(Tarnwick::GameMode::Normal);
+                      return ScriptStep::Frames(1);
+                  }});
+}
+
+// "state": one line a script's reader can check: level, status, moves, the form on top.
+void RegisterState() {
+    Engine::ScriptCommands::Register("state", {"state",
+                                               [](const ScriptLine& line) {
+                                                   return line.args.empty() ? std::string() : "no arguments expected";
+                                               },
+                                               [](ScriptContext& context) {
+                                                   context.host.Out() << "state: " << BoardProbe::StateText() << "\n";
+                                                   return ScriptStep::Next();
+                                               }});
+}
+
 }  // namespace
 
-void GameScriptCommands::Register() { RegisterForm(); }
+void GameScriptCommands::Register() {
+    RegisterForm();
+    RegisterBottle();
+    RegisterBoard();
+    RegisterWaitPours();
+    RegisterLevel();
+    RegisterState();
+}
 
 }  // namespace Drovak

@@ -1,15 +1,20 @@
-// Whole-program runs: the real drovak binary, headless, driven by scenario scripts.
+// Whole-program runs: the real drovak binary, headless, driven by scenario scripts, on a fresh data
+// folder per test.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -47,59 +52,144 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    // Runs drovak with a fresh data folder; arguments are passed through a shell, so keep them plain.
+    std::string Command(const std::string& arguments) const {
+        return "exec '" + Program().string() + "' --headless --seed 7 --now 2026-03-14T09:30 --data-dir '" +
+               (dir_ / "data").string() + "' " + arguments + " >'" + (dir_ / "stdout.txt").string() + "' 2>'" +
+               (dir_ / "stderr.txt").string() + "'";
+    }
+    // Runs drovak on the test's data folder; arguments go through a shell, so keep them plain.
     RunResult Run(const std::string& arguments) const {
-        const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-        const std::string command = "'" + Program().string() + "' --headless --data-dir '" + (dir_ / "data").string() +
-                                    "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
+        const int status = std::system(Command(arguments).c_str());
         RunResult result;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = Read(out);
-        result.err = Read(err);
+        result.out = Read(dir_ / "stdout.txt");
+        result.err = Read(dir_ / "stderr.txt");
         return result;
     }
-    static const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& path) {
-        for (const auto& object : dump["objects"])
-            if (object["path"] == path) return &object;
-        return nullptr;
+    RunResult RunScript(const std::string& script, const std::string& arguments = "") const {
+        const auto file = Write("script.txt", script);
+        return Run("--script '" + file.string() + "' " + arguments);
+    }
+    // Starts drovak, waits until its output shows `marker`, then kills it outright (no focus loss, no
+    // clean exit), as the phone does to an app in the background.
+    RunResult RunAndKill(const std::string& script, const std::string& marker) const {
+        const auto file = Write("script.txt", script);
+        const std::string command = Command("--script '" + file.string() + "'");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        RunResult result;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Read(dir_ / "stdout.txt").find(marker) == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {  // ended on its own: a failure to report
+                result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                result.out = Read(dir_ / "stdout.txt");
+                result.err = Read(dir_ / "stderr.txt");
+                return result;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exitCode = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+        result.out = Read(dir_ / "stdout.txt");
+        result.err = Read(dir_ / "stderr.txt");
+        return result;
+    }
+    // The value after "prefix" on the last line of out that has it.
+    static std::string LastLine(const std::string& out, const std::string& prefix) {
+        std::string found;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(prefix, 0) == 0) found = line.substr(prefix.size());
+        return found;
+    }
+    nlohmann::json SavedUserData() const {
+        const std::string text = Read(dir_ / "data" / "UserData.json");
+        return text.empty() ? nlohmann::json() : nlohmann::json::parse(text)["UserData"];
     }
 
     fs::path dir_;
 };
 
-TEST_F(ScenarioTest, TapsWaitsAndDumpsTheVisibleScene) {
-    const auto script = Write("play.txt",
-                              "# open the panel by the button's path, close it again by its position\n"
-                              "dump before.json\n"
-                              "tap StartScreen/PlayButton\n"
-                              "wait 0.5s\n"
-                              "dump after.json\n"
-                              "expect StartScreen/Panel active\n"
-                              "expect StartScreen/PlayButton/Label text Play\n"
-                              "tap 540 1260\n"
-                              "waitfor StartScreen/Panel inactive 1\n"
-                              "wait 3 frames\n"
-                              "dump closed.json\n"
-                              "print done\n");
-    const RunResult run = Run("--script '" + script.string() + "'");
+// Level 1 is one pour: three units of a colour over one, on a fresh start with its tutorial.
+TEST_F(ScenarioTest, AFreshStartOpensLevelOneWithItsTutorialAndItsPourWinsIt) {
+    const RunResult run = RunScript(
+        "wait 30 frames\n"
+        "state\n"
+        "board\n"
+        "dump start.json\n"
+        "bottle 0\n"
+        "bottle 1\n"
+        "waitpours\n"
+        "wait 1s\n"
+        "state\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "done\n");
+    std::istringstream lines(run.out);
+    std::string first, board;
+    std::getline(lines, first);
+    std::getline(lines, board);
+    EXPECT_EQ(first, "state: level=1 status=Start moves=0 form=GameUIForm") << run.out;
+    EXPECT_EQ(board, "board: 0,1,1,1 0,0,0,1");
+    // The win moves the saved level on and the end screen comes up over the board.
+    EXPECT_EQ(LastLine(run.out, "state: "), "level=2 status=Won moves=1 form=EndScreenUIForm") << run.out;
 
-    const auto before = nlohmann::json::parse(Read(dir_ / "before.json"));
-    const auto after = nlohmann::json::parse(Read(dir_ / "after.json"));
-    const auto closed = nlohmann::json::parse(Read(dir_ / "closed.json"));
-    const auto* button = FindObject(before, "StartScreen/PlayButton");
-    ASSERT_NE(button, nullptr) << before.dump(1);
-    // The button is 520 x 160 reference pixels, 300 below the centre of the 1080 x 1920 screen.
-    EXPECT_EQ((*button)["rect"], nlohmann::json({280, 1180, 520, 160}));
-    EXPECT_EQ((*button)["alpha"], 1.0);
-    EXPECT_EQ((*button)["interactable"], true);
-    EXPECT_EQ((*FindObject(before, "StartScreen/Panel"))["active"], false);
-    EXPECT_EQ((*FindObject(after, "StartScreen/Panel"))["active"], true);
-    EXPECT_EQ((*FindObject(closed, "StartScreen/Panel"))["active"], false);
-    // Half a second at 60 frames a second after a tap of two frames.
-    EXPECT_EQ(after["frame"].get<int>() - before["frame"].get<int>(), 2 + 30);
+    const auto dump = nlohmann::json::parse(Read(dir_ / "start.json"));
+    bool handShown = false, guideShown = false;
+    for (const auto& object : dump["objects"]) {
+        const std::string path = object["path"];
+        if (path.find("GameUIForm") == std::string::npos || !object.value("active", false)) continue;
+        if (path.find("ClickAnim") != std::string::npos || path.find("clickAnim") != std::string::npos) handShown = true;
+        if (object.contains("text") && object["text"].is_string() && !object["text"].get<std::string>().empty() &&
+            path.find("Guide") != std::string::npos)
+            guideShown = true;
+    }
+    EXPECT_TRUE(handShown) << "no tutorial hand on the first level";
+    EXPECT_TRUE(guideShown) << "no tutorial text on the first level";
+}
+
+TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
+    const RunResult run = Run("--autoplay 20");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] won level 20 "), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("stopping"), std::string::npos) << run.err;
+    EXPECT_EQ(SavedUserData()["level"], 21);
+
+    // The next start goes on from level 21.
+    const RunResult again = RunScript("wait 30 frames\nstate\n");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(LastLine(again.out, "state: "), "level=21 status=Start moves=0 form=GameUIForm");
+}
+
+// Level 3: [1,1,2,1] [2,2,2,1] and two empty bottles; its stored solution starts 2->3, 1->2.
+TEST_F(ScenarioTest, AKilledGameComesBackWithItsUnfinishedBoardAndUndoHistory) {
+    const RunResult first = RunAndKill(
+        "wait 30 frames\n"
+        "level 3\n"
+        "wait 10 frames\n"
+        "bottle 1\nbottle 2\nwaitpours\n"
+        "bottle 0\nbottle 1\nwaitpours\n"
+        "board\n"
+        "state\n"
+        "focus lost\n"
+        "wait 2 frames\n"
+        "print ready\n"
+        "wait 600s\n",
+        "ready");
+    ASSERT_EQ(first.exitCode, 128 + SIGKILL) << first.err;
+    const std::string board = LastLine(first.out, "board: ");
+    ASSERT_EQ(LastLine(first.out, "state: "), "level=3 status=Start moves=2 form=GameUIForm") << first.out;
+    ASSERT_NE(board, "1,1,2,1 2,2,2,1 0,0,0,0 0,0,0,0");
+
+    const RunResult second = RunScript("wait 30 frames\nboard\nstate\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(LastLine(second.out, "board: "), board);
+    EXPECT_EQ(LastLine(second.out, "state: "), "level=3 status=Start moves=2 form=GameUIForm");
 }
 
 TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
@@ -107,18 +197,17 @@ TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"wait 1\nfly away\n", "bad.txt:2: unknown command 'fly'"},
-        {"wait 2 frames\ntap StartScreen/Nowhere\nprint never\n", "bad.txt:2: tap: no object 'StartScreen/Nowhere'"},
-        {"tap 2000 10\n", "bad.txt:1: tap: the position lies outside the 1080 x 1920 screen"},
-        {"expect StartScreen/Panel active\n", "bad.txt:1: expect: 'StartScreen/Panel' is not active"},
-        {"wait 1 frame\nwaitfor StartScreen/Panel active 0.5\n",
-         "bad.txt:2: waitfor: 'StartScreen/Panel' did not become active"},
-        {"expect StartScreen/Title text \"Hello there\"\n",
-         "bad.txt:1: expect: 'StartScreen/Title' shows \"Drovak\", not \"Hello there\""},
+        {"wait 1\nfly away\n", "script.txt:2: unknown command 'fly'"},
+        {"bottle -1\n", "script.txt:1: bottle: one whole number of at least 0 expected"},
+        {"wait 30 frames\nbottle 9\nprint never\n", "script.txt:2: bottle: no bottle 9 on the board (2 bottles)"},
+        {"level 0\n", "script.txt:1: level: one whole number of at least 1 expected"},
+        {"form GameUIForm sideways\n", "script.txt:1: form: 'sideways' is not popup, default, safe or full"},
+        {"wait 10 frames\nform NoSuchForm popup\n", "script.txt:2: form: 'NoSuchForm' cannot be shown"},
+        {"waitpours soon\n", "script.txt:1: waitpours: an optional time-out in seconds expected"},
+        {"tap 2000 10\n", "script.txt:1: tap: the position lies outside the 1080 x 1920 screen"},
     };
     for (const auto& c : cases) {
-        const auto script = Write("bad.txt", c.script);
-        const RunResult run = Run("--script '" + script.string() + "'");
+        const RunResult run = RunScript(c.script);
         EXPECT_EQ(run.exitCode, 1) << c.script;
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find("never"), std::string::npos);
@@ -126,16 +215,16 @@ TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
 }
 
 TEST_F(ScenarioTest, TheGameSeesTheClockOfNow) {
-    const auto script = Write("clock.txt", "print {now} frame {frame}\nwait 61s\nprint {now} at {seconds}\n");
-    const RunResult run = Run("--now 2026-03-14T09:30 --script '" + script.string() + "'");
+    const RunResult run = RunScript("print {now} frame {frame}\nwait 61s\nprint {now} at {seconds}\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "2026-03-14T09:30:00 frame 0\n2026-03-14T09:31:01 at 61.000\n");
 }
 
 TEST_F(ScenarioTest, CommandLineChecksItsOptions) {
     EXPECT_EQ(Run("--frames 3").exitCode, 0);
+    EXPECT_EQ(Run("--frames 3 --debug-panel").exitCode, 0);
     for (const char* bad : {"--now 2026-02-31T10:00", "--now yesterday", "--frames 0", "--fps 0", "--bogus",
-                            "--script /nonexistent/script.txt", "--assets /nonexistent/package"}) {
+                            "--autoplay 0", "--script /nonexistent/script.txt", "--assets /nonexistent/package"}) {
         const RunResult run = Run(bad);
         EXPECT_EQ(run.exitCode, 2) << bad << "\n" << run.err;
     }

@@ -1,0 +1,157 @@
+#include "app/AutoPlayer.h"
+
+#include "app/BoardProbe.h"
+#include "board/pipes/Pipe.h"
+#include "board/pipes/PipeManager.h"
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Waits.h"
+#include "flow/game/GameManager.h"
+#include "puzzle/hint/HintHandler.h"
+#include "ui/forms/UIManager.h"
+
+namespace Drovak {
+
+namespace {
+
+using Tarnwick::GameStatus;
+using Tarnwick::Manager::DataManager;
+using Tarnwick::Manager::GameManager;
+using Tarnwick::Manager::PipeManager;
+using Tarnwick::Manager::UIManager;
+
+// The hint button's own search depth; the budget is kept smaller, the bot asks before every pour.
+constexpr int kPlanDepth = 8;
+constexpr double kPlanSeconds = 0.05;
+// Headless, the planner's clock advances one microsecond per search step: 50 000 steps a pour.
+constexpr double kStepSeconds = 1e-6;
+
+bool GameStarted() { return !GameManager::IsNull() && !PipeManager::IsNull() && !PipeManager::I().Pipes.empty(); }
+
+}  // namespace
+
+void AutoPlayer::Start() {
+    finished_ = false;
+    StartRoutine(Play());
+}
+
+bool AutoPlayer::Ready() const {
+    if (!GameStarted() || !BoardProbe::Settled() || UIManager::I().Blocking()) return false;
+    const auto& game = GameManager::I();
+    if (game.GameState != GameStatus::Start) return true;
+    const auto* form = UIManager::I().CurrentUIForm();
+    return form && form->TypeName() == "GameUIForm";
+}
+
+void AutoPlayer::ResetLevel() {
+    visited_.clear();
+    stored_.clear();
+    storedAt_ = 0;
+    usingStored_ = false;
+    pours_ = 0;
+    restarts_ = 0;
+}
+
+bool AutoPlayer::FollowStoredSolution() {
+    const auto& level = DataManager::I().LevelData;
+    if (BoardProbe::Board() != level.ids) return false;
+    stored_.clear();
+    for (int bottle : level.hintPath) stored_.push_back(bottle - 1);
+    storedAt_ = 0;
+    usingStored_ = true;
+    return true;
+}
+
+AutoPlayer::Next AutoPlayer::ChooseMove(int& from, int& to) {
+    const std::vector<int> board = BoardProbe::Board();
+    const int pipeCount = BoardProbe::PipeCount();
+    auto valid = [pipeCount](int a, int b) {
+        if (a < 0 || b < 0 || a >= pipeCount || b >= pipeCount || a == b) return false;
+        auto& pipes = PipeManager::I().Pipes;
+        return PipeManager::I().CheckCanPour(pipes[static_cast<std::size_t>(a)], pipes[static_cast<std::size_t>(b)]);
+    };
+    if (usingStored_) {
+        if (storedAt_ + 1 < stored_.size() && valid(stored_[storedAt_], stored_[storedAt_ + 1])) {
+            from = stored_[storedAt_];
+            to = stored_[storedAt_ + 1];
+            storedAt_ += 2;
+            return Next::Pour;
+        }
+        return Next::Stuck;  // the stored solution ran out or does not fit this board
+    }
+    // Going round in circles, or far past the solution's length: the stored solution takes over.
+    const int limit = 3 * DataManager::I().LevelData.minSteps + 30;
+    if (!visited_.insert(board).second || pours_ > limit) return FollowStoredSolution() ? ChooseMove(from, to) : Next::Restart;
+
+    auto planner = Tarnwick::Hint::HintHandler::FromLevelIds(board);
+    planner.SetLog([](const std::string&) {});
+    if (fast) {
+        auto ticks = std::make_shared<double>(0.0);
+        planner.SetClock([ticks] { return *ticks += kStepSeconds; }, 1);
+    }
+    Tarnwick::Hint::PathList paths;
+    if (planner.Run(kPlanDepth, kPlanSeconds, paths)) {
+        const auto move = paths.FirstMove(paths.size() - 1);
+        if (valid(move.from, move.to)) {
+            from = move.from;
+            to = move.to;
+            return Next::Pour;
+        }
+    }
+    return FollowStoredSolution() ? ChooseMove(from, to) : Next::Restart;
+}
+
+Engine::Routine AutoPlayer::Play() {
+    AutoPlayer* self = this;
+    co_await Engine::WaitUntil([] { return GameStarted(); });
+    ResetLevel();
+    const float pause = fast ? 0.0f : 0.35f;
+    while (won < levels) {
+        co_await Engine::WaitUntil([self] { return self->Ready(); });
+        auto& game = GameManager::I();
+        if (game.GameState == GameStatus::Won) {
+            ++won;
+            Engine::Log::Info("[autoplay] won level {} in {} pours ({} of {})", DataManager::I().UserData.level - 1,
+                              pours_, won, levels);
+            if (won >= levels) break;
+            if (!fast) co_await Engine::WaitSeconds(1.5f);
+            // The win has already moved the saved level on; the next one starts from here.
+            UIManager::I().BackToGame();
+            game.StartLevel(false, false);
+            ResetLevel();
+            co_await Engine::NextFrame();
+            continue;
+        }
+        if (game.GameState == GameStatus::Lost) {
+            Engine::Log::Warning("[autoplay] the level was lost; stopping");
+            break;
+        }
+        int from = 0, to = 0;
+        const Next next = ChooseMove(from, to);
+        if (next == Next::Stuck || (next == Next::Restart && restarts_ >= 2)) {
+            Engine::Log::Warning("[autoplay] no way on from board {}; stopping", BoardProbe::BoardText());
+            break;
+        }
+        if (next == Next::Restart) {
+            ++restarts_;
+            Engine::Log::Info("[autoplay] level {}: starting again to follow the stored solution",
+                              DataManager::I().UserData.level);
+            UIManager::I().BackToGame();
+            game.StartLevel(true, false);
+            visited_.clear();
+            pours_ = 0;
+            co_await Engine::NextFrame();
+            continue;
+        }
+        BoardProbe::PipeAt(from)->OnPointerDown();
+        if (pause > 0.0f) co_await Engine::WaitSeconds(pause);
+        else co_await Engine::NextFrame();
+        if (Tarnwick::GamePlay::Pipe* target = BoardProbe::PipeAt(to)) target->OnPointerDown();
+        ++pours_;
+        co_await Engine::NextFrame();
+        if (pause > 0.0f) co_await Engine::WaitSeconds(pause);
+    }
+    finished_ = true;
+}
+
+}  // namespace Drovak

@@ -1,0 +1,62 @@
+#include "flow/launch/Launcher.h"
+
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+#include "flow/experiments/ExperimentUtils.h"
+#include "flow/game/GameManager.h"
+#include "flow/launch/AssetManager.h"
+#include "flow/launch/LaunchHooks.h"
+#include "meta/daily/DateDataHelper.h"
+#include "meta/rank/RankHelper.h"
+#include "meta/shop/ShopUtils.h"
+#include "services/ads/ADManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/CloudServiceHandler.h"
+#include "settings/audio/AudioManager.h"
+#include "settings/localization/LocalizationManager.h"
+#include "ui/forms/UIManager.h"
+
+namespace Tarnwick::Manager {
+
+void Launcher::Start() { StartRoutine(StartCo()); }
+
+Engine::Routine Launcher::StartCo() {
+    co_await AssetManager::I().InitAsync();
+    CreateManagers();
+}
+
+void Launcher::CreateManagers() {
+    // The hooks only hold calls; wiring them first means no early event (a first start's experiment
+    // report, a text looked up while a form wakes) finds an empty hook.
+    LaunchHooks::Wire();
+
+    DataManager::I();
+    Experiment::ExperimentUtils::Init();  // needs the first-launch flag the data manager settled
+    GameManager::I();
+    ADManager::I();
+    AnalyticsManager::I();
+    LaunchHooks::WireAnalyticsListeners();
+    CloudServiceHandler::I();
+    LocalizationManager::I();
+    // Button clicks reach the sound effects only once the audio manager is up.
+    AudioManager::I();
+
+    if (!UIManager::I().ShowUIForm("GameUIForm", UI::UIFormTypeEnum::Default, UI::UIRootEnum::SafeArea))
+        Engine::Log::Error("[launch] the game screen GameUIForm cannot be shown");
+    Rank::RankHelper::CheckNewWeek();
+    HandlePopUp();
+    launched_ = true;
+}
+
+void Launcher::HandlePopUp() {
+    auto& data = DataManager::I();
+    if (Daily::DateDataHelper::IsNewDay(data.DateData.lastTimeLogin)) Utility::ShopUtils::ResetDaily();
+    if (Rank::RankHelper::RankReward().canGet)
+        UIManager::I().ShowUIForm("RankRewardUIForm", UI::UIFormTypeEnum::PopUp, UI::UIRootEnum::SafeArea);
+    // Stored with the next focus loss, like every other record.
+    data.DateData.lastTimeLogin = Daily::DateDataHelper::Today();
+}
+
+void Launcher::OnNewDay() { Utility::ShopUtils::ResetDaily(); }
+
+}  // namespace Tarnwick::Manager
