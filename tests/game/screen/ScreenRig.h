@@ -1,0 +1,211 @@
+#pragma once
+// A headless game screen for tests: the advertising SDK's test rig (scene on the virtual clock), a
+// save folder of its own, a small screen template with every named part, and a fake board and level
+// controller behind the screen's links that records what the screen asked of them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../services/AdTestRig.h"
+#include "board/props/AddPipeBtn.h"
+#include "board/props/HintBtn.h"
+#include "board/props/ShowAnswerBtn.h"
+#include "board/props/TapBtn.h"
+#include "board/props/UndoBtn.h"
+#include "board/screen/GameScreenComponentReaders.h"
+#include "board/screen/GameScreenLinks.h"
+#include "board/screen/GameUIForm.h"
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/save/Preferences.h"
+#include "engine/save/SaveStore.h"
+#include "engine/template/EngineComponentReaders.h"
+#include "engine/template/Template.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextComponentReader.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "flow/experiments/ExperimentUtils.h"
+#include "services/ads/ADManager.h"
+#include "ui/forms/FormComponentReaders.h"
+#include "ui/forms/FormHooks.h"
+#include "ui/forms/UIManager.h"
+
+namespace ScreenTest {
+
+using Tarnwick::Hint::HintColor;
+using Tarnwick::Hint::HintPipe;
+using Tarnwick::Manager::DataManager;
+using Tarnwick::Manager::UIManager;
+using Tarnwick::UI::FormHooks;
+using Tarnwick::UI::UIForms::GameScreenLinks;
+using Tarnwick::UI::UIForms::GameUIForm;
+using Tarnwick::UI::UIForms::GameUIMode;
+
+// Every named part of the screen, without pictures.
+inline const char* kScreen = R"({
+  "name": "GameUIForm", "rect": {"anchors": "stretch"},
+  "components": {"Canvas": {}, "CanvasGroup": {}, "GameUIForm": {
+    "btnUndo": "Bar/Undo", "btnAddPipe": "Bar/AddPipe", "btnTap": "Bar/Tap", "btnHint": "Bar/Hint",
+    "btnShowAnswer": "Bar/Answer", "btnRestart": "Restart", "btnSetting": "Setting", "btnBack": "Back",
+    "btnDailyChallenge": "Daily", "btnRank": "Rank", "btnHideAnswer": "Page/Hide",
+    "txtLevel": "Level", "txtGuide": "Guide", "txtDate": "Title/Date", "txtMove": "Move", "txtTime": "Time",
+    "txtDcTitle": "Title", "txtSolution": "Page/Solution", "clickAnim": "Hand",
+    "cgHintPage": "Page", "cgBtnBottom": "Bar", "cgDailyChallengeDot": "Daily/Dot",
+    "wavingLeafL": "LeafL", "wavingLeafR": "LeafR"}},
+  "children": [
+    {"name": "LeafL"}, {"name": "LeafR"},
+    {"name": "Restart", "components": {"Button": {}}}, {"name": "Setting", "components": {"Button": {}}},
+    {"name": "Back", "components": {"Button": {}}}, {"name": "Rank", "components": {"Button": {}}},
+    {"name": "Daily", "components": {"Button": {}},
+     "children": [{"name": "Dot", "components": {"CanvasGroup": {"alpha": 0}}}]},
+    {"name": "Level", "components": {"Text": {"text": "Level 1"}}},
+    {"name": "Title", "components": {"Text": {}}, "children": [{"name": "Date", "components": {"Text": {}}}]},
+    {"name": "Move", "components": {"Text": {}}}, {"name": "Time", "components": {"Text": {}}},
+    {"name": "Guide", "components": {"Text": {}}},
+    {"name": "Hand"},
+    {"name": "Bar", "components": {"CanvasGroup": {}}, "children": [
+      {"name": "Undo", "components": {"Button": {}, "UndoBtn": {"cgBox": "Bar/Undo/Badge", "txt": "Bar/Undo/Badge/Count"}},
+       "children": [{"name": "Badge", "components": {"CanvasGroup": {}},
+                     "children": [{"name": "Count", "components": {"Text": {}}}]}]},
+      {"name": "AddPipe", "components": {"Button": {}, "AddPipeBtn": {"cgBox": "Bar/AddPipe/Badge", "txt": "Bar/AddPipe/Badge/Count"}},
+       "children": [{"name": "Badge", "components": {"CanvasGroup": {}},
+                     "children": [{"name": "Count", "components": {"Text": {}}}]}]},
+      {"name": "Tap", "components": {"Button": {}, "TapBtn": {"cgBox": "Bar/Tap/Badge", "txt": "Bar/Tap/Badge/Count",
+                                                              "btnCancel": "Bar/Tap/Cancel"}},
+       "children": [{"name": "Badge", "components": {"CanvasGroup": {}},
+                     "children": [{"name": "Count", "components": {"Text": {}}}]},
+                    {"name": "Cancel", "active": false, "components": {"Button": {}}}]},
+      {"name": "Hint", "components": {"Button": {}, "HintBtn": {"cgBox": "Bar/Hint/Badge", "txt": "Bar/Hint/Badge/Count",
+                                                                "btnInduce": "Bar/Hint/Induce"}},
+       "children": [{"name": "Badge", "components": {"CanvasGroup": {}},
+                     "children": [{"name": "Count", "components": {"Text": {}}}]},
+                    {"name": "Induce", "components": {"Button": {}}}]},
+      {"name": "Answer", "components": {"Button": {}, "ShowAnswerBtn": {"cgBox": "Bar/Answer/Badge", "txt": "Bar/Answer/Badge/Count"}},
+       "children": [{"name": "Badge", "components": {"CanvasGroup": {}},
+                     "children": [{"name": "Count", "components": {"Text": {}}}]}]}
+    ]},
+    {"name": "Page", "components": {"CanvasGroup": {"alpha": 0}}, "children": [
+      {"name": "Solution", "components": {"Text": {}}}, {"name": "Hide", "components": {"Button": {}}}]}
+  ]})";
+
+// The level controller and the board as the screen sees them.
+struct FakeGame {
+    int pouring = 0;
+    bool canUseTool = true;
+    bool tapShow = false;
+    bool reveal = false;
+    bool daily = false;
+    bool pipeAdded = false;
+    bool unlockedHint = false;
+    int moves = 0;
+    int moveLeft = 0;
+    std::vector<std::string> calls;  // every action, in order
+    std::vector<int> tapped;
+    std::vector<HintPipe> board;
+
+    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+
+    void Install() {
+        auto note = [this](std::string call) { return [this, call] { calls.push_back(call); }; };
+        GameScreenLinks::startLevel = [this](bool a, bool b) {
+            calls.push_back("startLevel(" + std::to_string(a) + "," + std::to_string(b) + ")");
+        };
+        GameScreenLinks::gameRestart = [this](bool hint) { calls.push_back(hint ? "restart(replay)" : "restart"); };
+        GameScreenLinks::startDcAutoPlay = note("startDcAutoPlay");
+        GameScreenLinks::endDcAutoPlay = note("endDcAutoPlay");
+        GameScreenLinks::isDailyChallenge = [this] { return daily; };
+        GameScreenLinks::stopCountDown = note("stopCountDown");
+        GameScreenLinks::moveStackEmpty = [this] { return moves == 0; };
+        GameScreenLinks::popMove = [this] { --moves; calls.push_back("popMove"); };
+        GameScreenLinks::addMoveLeft = [this](int n) { moveLeft += n; };
+        GameScreenLinks::pipeAdded = [this] { return pipeAdded; };
+        GameScreenLinks::setPipeAdded = [this](bool on) { pipeAdded = on; };
+        GameScreenLinks::unlockedHint = [this] { return unlockedHint; };
+        GameScreenLinks::setUnlockedHint = [this](bool on) { unlockedHint = on; };
+        GameScreenLinks::killBlink = [this](bool complete) { calls.push_back(complete ? "blink(complete)" : "blink(kill)"); };
+        GameScreenLinks::pouringPipeCount = [this] { return pouring; };
+        GameScreenLinks::checkCanUseTool = [this] { return canUseTool && pouring == 0; };
+        GameScreenLinks::tryCancelSelectedPipe = note("cancelSelected");
+        GameScreenLinks::addNewEmptyPipe = note("addPipe");
+        GameScreenLinks::rangePipes = note("rangePipes");
+        GameScreenLinks::tapShow = [this] { return tapShow; };
+        GameScreenLinks::setTapShow = [this](bool on) { tapShow = on; };
+        GameScreenLinks::revealLevel = [this] { return reveal; };
+        GameScreenLinks::handleRevealLevel = [this](bool on) { calls.push_back(on ? "reveal(on)" : "reveal(off)"); };
+        GameScreenLinks::hideCanPourHints = note("hidePourHints");
+        GameScreenLinks::hintPipes = [this] { return board; };
+        GameScreenLinks::tapPipe = [this](int i) { tapped.push_back(i); };
+        GameScreenLinks::setPipeStandard = note("setPipeStandard");
+        GameScreenLinks::updateAllWater = note("updateAllWater");
+        GameScreenLinks::currentBackground = [] { return DataManager::I().ShopData.currentBackground; };
+        GameScreenLinks::backgroundSprite = [](int) { return nullptr; };
+    }
+};
+
+inline Platform::Ads::AdSdkSettings Sdk(const std::string& preset) {
+    auto s = AdTest::QuickSdk();
+    s.autoClose = true;
+    EXPECT_TRUE(s.ApplyOverride(preset));
+    return s;
+}
+
+// A run: rig, fake game, the screen made from kScreen (started, first level asked for).
+class Screen {
+  public:
+    explicit Screen(const std::string& adPreset = "never-ready") : rig(Sdk(adPreset)) {
+        Engine::SaveStore::SetDefaultFolder(rig.folder.string());
+        Engine::Preferences::SetDefaultFolder(rig.folder.string());
+        previousSink = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        FormHooks::Reset();
+        Engine::RegisterEngineComponents();
+        Engine::TextComponentReader::Register();
+        Tarnwick::UI::FormComponentReaders::Register();
+        Tarnwick::GameScreenComponentReaders::Register();
+        // Messages read back as their keys.
+        FormHooks::getText = [](const std::string& key) { return "<" + key + ">"; };
+        game.Install();
+        Tarnwick::UI::UIComponents::PropBtn::HintBtn::induceCount = 1;
+        ads = &Tarnwick::Manager::ADManager::I();
+        rig.Seconds(1.5);  // the SDK starts and loads (or not)
+        Engine::Template screen("UI_GameUIForm", nlohmann::ordered_json::parse(kScreen));
+        form = screen.Instantiate(nullptr)->GetComponent<GameUIForm>();
+        rig.Frame();  // Start
+    }
+    ~Screen() {
+        Engine::TweenManager::Instance().KillAll();
+        Tarnwick::Experiment::ExperimentUtils::Exp10100 = nullptr;
+        GameScreenLinks::Reset();
+        FormHooks::Reset();
+        Engine::Log::SetSink(previousSink);
+    }
+
+    Tarnwick::Data::UserData& User() { return DataManager::I().UserData; }
+    std::string Message() { return UIManager::I().PopMsgHandler()->MsgText->GetText(); }
+    void ClearMessage() { UIManager::I().PopMsgHandler()->MsgText->SetText(""); }
+    // A form the screen tried to open (the test has no templates for them, so the manager logs it).
+    bool Opened(const std::string& formName) const {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find("\"UI_" + formName + "\"") != std::string::npos;
+        });
+    }
+    static bool Shown(Engine::Component* c) { return c != nullptr && c->GetObject().ActiveSelf(); }
+    static std::string Badge(Tarnwick::UI::UIComponents::PropBtn::PropBtn* b) { return b->txt->GetText(); }
+    static float BadgeAlpha(Tarnwick::UI::UIComponents::PropBtn::PropBtn* b) { return b->cgBox->Alpha(); }
+    // Runs frames until the advert has paid and closed.
+    void WatchAdvert() { rig.Seconds(6); }
+
+    AdTest::Rig rig;
+    FakeGame game;
+    Tarnwick::Manager::ADManager* ads = nullptr;
+    GameUIForm* form = nullptr;
+    std::vector<std::string> log;
+    Engine::Log::Sink previousSink;
+};
+
+}  // namespace ScreenTest
