@@ -1,0 +1,238 @@
+// The shop page driven through its buttons over the game's real templates: what a player sees on
+// each tab, the random purchase through the claim page, selecting owned items, scrolling, free coins,
+// and the skin guide's daily showing.
+#include "board/end/ClaimRewardUIForm.h"
+#include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/shop/ShopTestRig.h"
+#include "meta/shop/BackgroundsSvCtrl.h"
+#include "meta/shop/PipeSkinsSvCtrl.h"
+#include "meta/shop/ShopItem.h"
+#include "meta/shop/ShopUIForm.h"
+#include "meta/shop/ShopUtils.h"
+#include "meta/shop/SkinGuideUIForm.h"
+#include "ui/forms/UIManager.h"
+
+namespace ShopTests {
+namespace {
+
+using Tarnwick::Manager::UIManager;
+using Tarnwick::UI::UIFormTypeEnum;
+using Tarnwick::UI::UIRootEnum;
+using Tarnwick::UI::UIForms::ClaimRewardUIForm;
+using Tarnwick::UI::UIForms::ShopItem;
+using Tarnwick::UI::UIForms::ShopPageEnum;
+using Tarnwick::UI::UIForms::ShopSvCtrl;
+using Tarnwick::UI::UIForms::ShopUIForm;
+using Tarnwick::UI::UIForms::SkinGuideUIForm;
+using Tarnwick::Utility::ShopUtils;
+
+class ShopUIFormTest : public ShopRig {
+  protected:
+    void SetUp() override {
+        ShopRig::SetUp();
+        OpenPackage();
+    }
+    ShopUIForm& OpenShop() {
+        ShopUIForm* shop = UIManager::I().ShowUIForm<ShopUIForm>();
+        EXPECT_NE(shop, nullptr);
+        Seconds(0.3f);
+        return *shop;
+    }
+    static ShopItem& Item(ShopSvCtrl& grid, int id) { return *dynamic_cast<ShopItem*>(grid.items.at(id)); }
+    static bool On(Engine::Object* part) { return part != nullptr && part->ActiveSelf(); }
+    // Each tile's state: 'S' selected, 'L' locked, '-' owned.
+    static std::string Looks(ShopSvCtrl& grid) {
+        std::string out;
+        for (std::size_t id = 0; id < grid.items.size(); ++id) {
+            ShopItem& item = Item(grid, static_cast<int>(id));
+            out += On(item.selected) ? (On(item.locked) ? '?' : 'S') : (On(item.locked) ? 'L' : '-');
+        }
+        return out;
+    }
+    static std::string Price(ShopUIForm& shop) {
+        return shop.btnRandomBuy->GetObject().Children()[0]->GetComponentInChildren<Engine::Text>(true)->GetText();
+    }
+    static float GridAlpha(ShopSvCtrl* grid) { return grid->GetObject().GetComponent<Engine::CanvasGroup>()->Alpha(); }
+};
+
+TEST_F(ShopUIFormTest, NewPlayerSeesTheDefaultsSelectedTheRestLockedAndAGreyBuyButton) {
+    ShopUIForm& shop = OpenShop();
+    ASSERT_EQ(shop.pipeSkinsCtrl->items.size(), 8u);
+    ASSERT_EQ(shop.backgroundsCtrl->items.size(), 7u);
+    EXPECT_EQ(Looks(*shop.pipeSkinsCtrl), "SLLLLLLL");
+    EXPECT_EQ(Looks(*shop.backgroundsCtrl), "SLLLLLL");
+    EXPECT_EQ(shop.CurrentPage, ShopPageEnum::PipeSkins);
+    EXPECT_EQ(shop.txtCoinAmount->GetText(), "0");
+    EXPECT_EQ(Price(shop), "500");
+    EXPECT_FALSE(shop.btnRandomBuy->Interactable());
+    EXPECT_EQ(GridAlpha(shop.pipeSkinsCtrl), 1.0f);
+    EXPECT_EQ(GridAlpha(shop.backgroundsCtrl), 0.0f);
+}
+
+TEST_F(ShopUIFormTest, TabsSwitchGridPriceAndButtonState) {
+    Coins() = 700;
+    ShopUIForm& shop = OpenShop();
+    EXPECT_TRUE(shop.btnRandomBuy->Interactable());
+
+    shop.btBackgrounds->Press();
+    Seconds(0.2f);
+    EXPECT_EQ(shop.CurrentPage, ShopPageEnum::Backgrounds);
+    EXPECT_EQ(Price(shop), "1000");
+    EXPECT_FALSE(shop.btnRandomBuy->Interactable()) << "700 coins do not pay for a background";
+    EXPECT_EQ(GridAlpha(shop.pipeSkinsCtrl), 0.0f);
+    EXPECT_FALSE(shop.pipeSkinsCtrl->GetObject().GetComponent<Engine::CanvasGroup>()->BlocksRaycasts());
+    EXPECT_EQ(GridAlpha(shop.backgroundsCtrl), 1.0f);
+    const auto& tab = shop.btBackgrounds->GetObject().Children();
+    EXPECT_FALSE(tab[0]->ActiveSelf());
+    EXPECT_TRUE(tab[1]->ActiveSelf());
+    EXPECT_LT(glm::distance(shop.selector->Rect().Position(), shop.btBackgrounds->GetObject().Rect().Position()), 1e-3f);
+
+    shop.btnPipeSkins->Press();
+    EXPECT_EQ(Price(shop), "500");
+    EXPECT_TRUE(shop.btnRandomBuy->Interactable());
+
+    Own({0, 1, 2, 3, 4, 5, 6, 7}, {0});
+    Coins() = 100000;
+    shop.HandleRandomBuyColor();
+    EXPECT_FALSE(shop.btnRandomBuy->Interactable()) << "nothing left to buy";
+}
+
+TEST_F(ShopUIFormTest, RandomBuyPaysOwnsPresentsAndOnClaimScrollsToTheItemAndPutsItOn) {
+    Coins() = 500;
+    ShopUIForm& shop = OpenShop();
+    shop.btnRandomBuy->Press();
+
+    EXPECT_EQ(Coins(), 0);
+    ASSERT_EQ(ShopUtils::GetUnlockedSkinCount(), 2);
+    const int bought = Data().ShopData.unlockedPipeSkins[1];
+    EXPECT_GE(bought, 1);
+    EXPECT_FALSE(shop.btnRandomBuy->Interactable());
+    EXPECT_EQ(ShopUtils::CurrentPipeSkin(), 0) << "the bought skin goes on only when claimed";
+    EXPECT_EQ(StoredShop().unlockedPipeSkins, (std::vector<int>{0})) << "the purchase waits for the general save";
+
+    auto* claim = dynamic_cast<ClaimRewardUIForm*>(UIManager::I().CurrentUIForm());
+    ASSERT_NE(claim, nullptr) << "the bought item is presented on the claim page";
+    Seconds(3.0f);
+    EXPECT_EQ(shop.txtCoinAmount->GetText(), "0");
+
+    claim->OnClaimClicked();
+    Seconds(0.5f);
+    EXPECT_EQ(UIManager::I().CurrentUIForm(), &shop);
+    EXPECT_EQ(ShopUtils::CurrentPipeSkin(), bought);
+    EXPECT_EQ(shop.pipeSkinsCtrl->SelectedItem->id, bought);
+    EXPECT_EQ(repaints, std::vector<int>{bought});
+    EXPECT_FLOAT_EQ(shop.pipeSkinsCtrl->content->Rect().AnchoredPosition().y, shop.pipeSkinsCtrl->ScrollHeightFor(bought));
+
+    // A tap that still arrives on the grey button does nothing.
+    shop.OnRandomBuyClick();
+    EXPECT_EQ(ShopUtils::GetUnlockedSkinCount(), 2);
+}
+
+TEST_F(ShopUIFormTest, BuyingABackgroundTakesTheOnlyLockedOne) {
+    Coins() = 1500;
+    Own({0}, {0, 1, 2, 3, 5, 6});
+    ShopUIForm& shop = OpenShop();
+    shop.btBackgrounds->Press();
+    shop.btnRandomBuy->Press();
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_TRUE(ShopUtils::IsBackgroundUnlocked(4));
+    EXPECT_FALSE(shop.btnRandomBuy->Interactable()) << "every background is owned now";
+}
+
+TEST_F(ShopUIFormTest, ScrollToMovesByRowsWithinTheGridAndSelects) {
+    Own({0, 1, 2, 3, 4, 5, 6, 7}, {0});
+    ShopUIForm& shop = OpenShop();
+    struct Case {
+        int id;
+        float height;
+    };
+    for (const Case c : {Case{7, 1052.0f}, Case{1, 0.0f}, Case{3, 526.0f}, Case{5, 1052.0f}, Case{0, 0.0f}}) {
+        SCOPED_TRACE(c.id);
+        shop.pipeSkinsCtrl->ScrollTo(c.id);
+        Seconds(0.25f);
+        EXPECT_FLOAT_EQ(shop.pipeSkinsCtrl->content->Rect().AnchoredPosition().y, c.height);
+        EXPECT_EQ(shop.pipeSkinsCtrl->SelectedItem->id, c.id);
+        EXPECT_EQ(ShopUtils::CurrentPipeSkin(), c.id);
+    }
+    shop.pipeSkinsCtrl->ScrollTo(8);  // no such tile: logged, nothing moves
+    EXPECT_TRUE(Logged("cannot scroll to item 8"));
+    EXPECT_EQ(ShopUtils::CurrentPipeSkin(), 0);
+}
+
+TEST_F(ShopUIFormTest, TappingALockedTileDoesNothingAndAnOwnedOneGoesOn) {
+    Own({0, 2}, {0, 3});
+    ShopUIForm& shop = OpenShop();
+    Item(*shop.pipeSkinsCtrl, 1).btn->Press();
+    EXPECT_EQ(ShopUtils::CurrentPipeSkin(), 0);
+    EXPECT_EQ(Looks(*shop.pipeSkinsCtrl), "SL-LLLLL");
+    EXPECT_TRUE(repaints.empty());
+
+    Item(*shop.pipeSkinsCtrl, 2).btn->Press();
+    EXPECT_EQ(ShopUtils::CurrentPipeSkin(), 2);
+    EXPECT_EQ(Looks(*shop.pipeSkinsCtrl), "-LSLLLLL");
+    EXPECT_EQ(repaints, std::vector<int>{2});
+
+    shop.btBackgrounds->Press();
+    Seconds(0.2f);
+    Item(*shop.backgroundsCtrl, 3).btn->Press();
+    EXPECT_EQ(ShopUtils::CurrentBackground(), 3);
+    EXPECT_EQ(Looks(*shop.backgroundsCtrl), "-LLSLLL");
+
+    // Showing the page again reads the record afresh (a daily reward may have changed it meanwhile).
+    Data().ShopData.currentPipeSkin = 0;
+    UIManager::I().ShowUIForm<ShopUIForm>();
+    Seconds(0.3f);
+    EXPECT_EQ(Looks(*shop.pipeSkinsCtrl), "SL-LLLLL");
+}
+
+TEST_F(ShopUIFormTest, FreeCoinsWithoutAnAdvertSayNoAdAndPayNothing) {
+    ShopUIForm& shop = OpenShop();
+    shop.btnWatchAD->Press();
+    EXPECT_TRUE(UIManager::I().Blocking()) << "taps wait out the short pause";
+    Seconds(0.3f);
+    EXPECT_EQ(UIManager::I().PopMsgHandler()->MsgText->GetText(), "hint_noad");
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(ShopUIFormTest, FreeCoinsRewardPaysAtOnceCountsLaterAndABuyStopsThatCounter) {
+    Coins() = 400;
+    ShopUIForm& shop = OpenShop();
+    shop.OnFreeCoinRwdADEnd();
+    EXPECT_EQ(Coins(), 600);
+    EXPECT_TRUE(shop.btnRandomBuy->Interactable());
+    Seconds(0.7f);
+    EXPECT_EQ(shop.txtCoinAmount->GetText(), "400") << "the counter waits for the coins to land";
+    Seconds(1.2f);
+    EXPECT_EQ(shop.txtCoinAmount->GetText(), "600");
+
+    shop.OnFreeCoinRwdADEnd();
+    Seconds(0.2f);
+    shop.btnRandomBuy->Press();  // the claim page covers the shop; its counter still runs
+    EXPECT_EQ(Coins(), 300);
+    Seconds(2.5f);
+    EXPECT_EQ(shop.txtCoinAmount->GetText(), "300") << "the free-coins counter must not end on 800";
+}
+
+TEST_F(ShopUIFormTest, SkinGuideUsesUpTheDayAndGoLeadsToTheShop) {
+    Coins() = 500;
+    ShopUtils::ResetDaily();
+    ASSERT_TRUE(ShopUtils::CanShowGuide());
+    auto* guide = UIManager::I().ShowUIForm<SkinGuideUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_FALSE(ShopUtils::CanShowGuide());
+    EXPECT_EQ(StoredShop().canShowGuideCount, 0) << "saved at once";
+    Seconds(2.5f);
+    EXPECT_NEAR(guide->halo->Rect().LocalEulerAngles().z, 180.0f, 2.0f) << "the glow turns once every 5 s";
+
+    guide->btnGo->Press();
+    Seconds(0.3f);
+    EXPECT_NE(dynamic_cast<ShopUIForm*>(UIManager::I().CurrentUIForm()), nullptr);
+    EXPECT_FALSE(guide->GetObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ShopTests
