@@ -31,6 +31,8 @@ namespace Drovak {
 namespace {
 
 std::atomic<bool> g_stopRequested{false};
+// Start-up is timed from here, which static initialisation reaches before main.
+const auto g_processStart = std::chrono::steady_clock::now();
 
 void OnStopSignal(int) { g_stopRequested = true; }
 
@@ -98,6 +100,7 @@ int GameApp::Run() {
     const auto frameBudget = std::chrono::duration<double>(1.0 / options_.fps);
     long frames = 0;
     bool focusLost = false;
+    bool interactive = false;
     while (!g_stopRequested) {
         if (scripted) {
             script.Tick(scriptHost);
@@ -106,6 +109,11 @@ int GameApp::Run() {
         const auto frameStart = std::chrono::steady_clock::now();
         scene.Step();
         ++frames;
+        if (!interactive && GameEntry::Interactive()) {
+            interactive = true;
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - g_processStart;
+            Engine::Log::Info("[launch] playable after {:.0f} ms, frame {}", took.count(), frames);
+        }
         if (host.QuitRequested()) {
             focusLost = true;  // the window delivered the focus loss before its quit
             break;

@@ -1,6 +1,7 @@
 #include "app/GameEntry.h"
 
 #include "app/AutoPlayer.h"
+#include "app/BoardProbe.h"
 #include "board/effects/EffectComponentReaders.h"
 #include "board/end/EndScreenComponentReaders.h"
 #include "board/pipes/PipeComponentReaders.h"
@@ -14,6 +15,7 @@
 #include "flow/launch/Launcher.h"
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/shop/ShopComponentReaders.h"
+#include "ui/forms/UIManager.h"
 #include "settings/SettingsComponentReaders.h"
 #include "ui/forms/FormComponentReaders.h"
 
@@ -44,6 +46,11 @@ void GameEntry::StartFirstScene(Engine::Scene& scene, const AppOptions& options)
         player->levels = *options.autoplay;
         player->fast = options.headless;
     }
+}
+
+bool GameEntry::Interactive() {
+    auto* form = Tarnwick::Manager::UIManager::IsNull() ? nullptr : Tarnwick::Manager::UIManager::I().CurrentUIForm();
+    return form && form->TypeName() == "GameUIForm" && BoardProbe::PipeCount() > 0;
 }
 
 }  // namespace Drovak

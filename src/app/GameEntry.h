@@ -16,6 +16,8 @@ public:
     static void RegisterComponents();
     // Builds the first scene's content.
     static void StartFirstScene(Engine::Scene& scene, const AppOptions& options);
+    // The player can play: the game screen is up and the level's bottles are on the board.
+    static bool Interactive();
 };
 
 }  // namespace Drovak
