@@ -1,9 +1,6 @@
 #include "flow/launch/LaunchHooks.h"
 
 #include "board/end/ClaimRewardUIForm.h"
-#include "board/end/EndScreenServices.h"
-#include "board/liquid/PipeUtils.h"
-#include "board/pipes/PipeManager.h"
 #include "board/screen/GameUIForm.h"
 #include "flow/experiments/ExperimentUtils.h"
 #include "flow/game/GameManager.h"
@@ -38,13 +35,6 @@ void WireForms() {
     };
 }
 
-void WireEndScreens() {
-    using EndSreen::EndScreenServices;
-    EndScreenServices::setPipeStandard = [](int id) { PipeManager::I().SetPipeStandard(id); };
-    EndScreenServices::getPipeCoverSprite = [](int id) { return Utility::PipeUtils::GetPipeCoverSprite(id); };
-    EndScreenServices::startNextLevel = [] { GameManager::I().StartLevel(false, false); };
-}
-
 void WireAnalyticsSenders() {
     ADManager::analytics.onInterShow = [](const std::string& where, int level) {
         AnalyticsManager::I().OnInterShow(where, level);
@@ -67,7 +57,6 @@ void WireAnalyticsSenders() {
 
 void LaunchHooks::Wire() {
     WireForms();
-    WireEndScreens();
     WireAnalyticsSenders();
 }
 
