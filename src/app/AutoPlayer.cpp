@@ -10,6 +10,9 @@
 #include "puzzle/hint/HintHandler.h"
 #include "ui/forms/UIManager.h"
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace Drovak {
 
 namespace {
@@ -25,6 +28,16 @@ constexpr int kPlanDepth = 8;
 constexpr double kPlanSeconds = 0.05;
 // Headless, the planner's clock advances one microsecond per search step: 50 000 steps a pour.
 constexpr double kStepSeconds = 1e-6;
+
+// Resident memory in MiB, so a long run shows whether memory grows from level to level.
+double ResidentMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 bool GameStarted() { return !GameManager::IsNull() && !PipeManager::IsNull() && !PipeManager::I().Pipes.empty(); }
 
@@ -111,8 +124,8 @@ Engine::Routine AutoPlayer::Play() {
         auto& game = GameManager::I();
         if (game.GameState == GameStatus::Won) {
             ++won;
-            Engine::Log::Info("[autoplay] won level {} in {} pours ({} of {})", DataManager::I().UserData.level - 1,
-                              pours_, won, levels);
+            Engine::Log::Info("[autoplay] won level {} in {} pours ({} of {}), resident {:.1f} MiB",
+                              DataManager::I().UserData.level - 1, pours_, won, levels, ResidentMiB());
             if (won >= levels) break;
             if (!fast) co_await Engine::WaitSeconds(1.5f);
             // The win has already moved the saved level on; the next one starts from here.
