@@ -39,7 +39,7 @@ class CoinHandlerTest : public ShopRig {
     std::vector<Engine::Object*> FlyingCoins(CoinHandler& handler) const {
         std::vector<Engine::Object*> out;
         for (Engine::Object* child : handler.GetObject().Children())
-            if (child->Name() != "Coin" && child != target) out.push_back(child);
+            if (child != handler.coin && child != target) out.push_back(child);
         return out;
     }
 
