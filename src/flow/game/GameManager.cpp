@@ -96,13 +96,13 @@ void GameManager::OnDestroy() {
 // ---- Starting a level ----
 
 void GameManager::StartLevel(Tarnwick::GameMode mode) {
-    KeepOutgoingBoard();
     GameMode = mode;
     StartLevel(false, false);
 }
 
 void GameManager::StartLevel(bool restart, bool hintRestart) {
-    if (!restart) KeepOutgoingBoard();
+    if (!restart && levelStarted_ && playingMode_ != GameMode) KeepOutgoingBoard();
+    playingMode_ = GameMode;
     KillToolBlink();
     gameUI = hooks.findScreen ? hooks.findScreen() : Flow::GameUIFormScreen::Find();
     board = hooks.findBoard ? hooks.findBoard() : Flow::PipeManagerBoard::Find();
@@ -185,10 +185,9 @@ void GameManager::StartDailyChallenge(bool restart, bool hintRestart) {
 }
 
 void GameManager::KeepOutgoingBoard() {
-    // Leaving a level that is being played for another one (the calendar's day, back to the numbered
-    // levels) would otherwise drop every pour since the last focus loss. A level without a move is
-    // its file, and before the first start the board holds nothing worth keeping.
-    if (!levelStarted_ || GameState != GameStatus::Start || moveStack.empty() || board == nullptr) return;
+    // Switching between the numbered levels and the daily challenge would otherwise drop every pour
+    // since the last focus loss. A level without a move is its file: nothing worth keeping.
+    if (GameState != GameStatus::Start || moveStack.empty() || board == nullptr) return;
     keepingOutgoing_ = true;
     DataManager::I().SaveHandler.Save();
     keepingOutgoing_ = false;
@@ -570,7 +569,9 @@ bool GameManager::CanSaveBoard() const {
     return top != nullptr && top->TypeName() == "GameUIForm";
 }
 
-bool GameManager::IsDailyChallenge() const { return GameMode == Tarnwick::GameMode::DailyChallenge; }
+bool GameManager::IsDailyChallenge() const {
+    return (keepingOutgoing_ ? playingMode_ : GameMode) == Tarnwick::GameMode::DailyChallenge;
+}
 
 Handler::PlaySnapshot GameManager::Capture() const {
     Handler::PlaySnapshot snapshot;

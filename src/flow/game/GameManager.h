@@ -161,12 +161,14 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
     void OpenLoseScreen(Tarnwick::LoseReason reason);
     void SendMilestone(int level);
     void ShowInterstitial(InterAdWhere where);
-    // Stores the unfinished board of the level being left for another one.
+    // Stores the unfinished board of the mode being left for the other one.
     void KeepOutgoingBoard();
 
     bool restoredBoard_ = false;
     bool levelStarted_ = false;
     bool keepingOutgoing_ = false;
+    // The mode the board on screen was started in.
+    Tarnwick::GameMode playingMode_ = Tarnwick::GameMode::Normal;
 };
 
 }  // namespace Tarnwick::Manager

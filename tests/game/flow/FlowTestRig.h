@@ -1,0 +1,220 @@
+#pragma once
+// FlowTestRig: the level play controller in a scene of its own with a fresh save folder, a plain board
+// model behind its board seam (bottles as runs, top run first, laid out from DataManager's LevelData),
+// a screen that records what it is told, and the forms, messages, sounds, adverts and milestones the
+// controller asks for.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/DataManager.h"
+#include "engine/assets/AssetPackage.h"
+#include "engine/assets/AssetUtils.h"
+#include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
+#include "flow/game/GameManager.h"
+#include "game/data/DataTestRig.h"
+#include "platform/device/DataFolder.h"
+
+namespace FlowTests {
+
+using Run = Tarnwick::Flow::IPlayBoard::Run;
+using Board = std::vector<std::vector<Run>>;
+using Tarnwick::GameMode;
+using Tarnwick::GameStatus;
+using Tarnwick::Manager::DataManager;
+using Tarnwick::Manager::GameManager;
+using Tarnwick::Utility::AudioClipEnum;
+using Prop = Tarnwick::Flow::IPlayScreen::Prop;
+
+class FakeBoard : public Tarnwick::Flow::IPlayBoard {
+  public:
+    Board pipes;
+    bool reveal = false;
+    bool tapShow = false;
+    int inits = 0;
+    std::vector<int> revealed, canceled, taps;
+
+    void InitState() override {
+        ++inits;
+        pipes.clear();
+        const auto& ids = DataManager::I().LevelData.ids;
+        for (std::size_t b = 0; b + 4 <= ids.size(); b += 4) {
+            std::vector<Run> runs;
+            for (std::size_t u = b; u < b + 4; ++u) {
+                if (ids[u] == 0) continue;
+                if (!runs.empty() && runs.back().type == ids[u])
+                    ++runs.back().count;
+                else
+                    runs.push_back({ids[u], 1});
+            }
+            pipes.push_back(runs);
+        }
+    }
+    void AddNewEmptyPipe() override { pipes.emplace_back(); }
+    void RangePipes() override {}
+    bool RevealLevel() const override { return reveal; }
+    void SetRevealLevel(bool on) override { reveal = on; }
+    bool TapShow() const override { return tapShow; }
+    void SetTapShow(bool on) override { tapShow = on; }
+    int PipeCount() const override { return static_cast<int>(pipes.size()); }
+    std::vector<int> PipesToIntArr() const override {
+        std::vector<int> ids;
+        for (const auto& runs : pipes) {
+            int held = 0;
+            for (const auto& run : runs) held += run.count;
+            for (int i = held; i < 4; ++i) ids.push_back(0);
+            for (const auto& run : runs)
+                for (int i = 0; i < run.count; ++i) ids.push_back(run.type);
+        }
+        return ids;
+    }
+    std::vector<Run> Runs(int pipe) const override { return pipes.at(static_cast<std::size_t>(pipe)); }
+    void AddWaterToTop(int pipe, int type, int count) override {
+        auto& runs = pipes.at(static_cast<std::size_t>(pipe));
+        runs.insert(runs.begin(), Run{type, count});
+    }
+    void AddWaterToBottom(int pipe, int type, int count) override {
+        pipes.at(static_cast<std::size_t>(pipe)).push_back({type, count});
+    }
+    void SetRunCount(int pipe, int index, int count) override {
+        pipes.at(static_cast<std::size_t>(pipe)).at(static_cast<std::size_t>(index)).count = count;
+    }
+    void RemoveRun(int pipe, int index) override {
+        auto& runs = pipes.at(static_cast<std::size_t>(pipe));
+        runs.erase(runs.begin() + index);
+    }
+    void RevealWaters(int pipe, bool) override { revealed.push_back(pipe); }
+    void PipeCanceled(int pipe, bool) override { canceled.push_back(pipe); }
+    void TapPipe(int pipe) override { taps.push_back(pipe); }
+    std::optional<glm::vec3> FirstPipeEffectPoint() const override { return glm::vec3{1.0f, 2.0f, 0.0f}; }
+};
+
+class FakeScreen : public Tarnwick::Flow::IPlayScreen {
+  public:
+    bool onTop = true;
+    std::optional<GameMode> layout;
+    std::vector<Prop> updated;
+    std::string levelText, guideKey, dateText, moveText, timeText;
+    float guideAlpha = -1.0f, toolsAlpha = -1.0f;
+    bool toolsInteractable = false;
+    std::optional<glm::vec3> hand;
+    Engine::Color moveColor{0.0f}, timeColor{0.0f};
+    Engine::Object* undoButton = Engine::Object::Create("Undo");
+    Engine::Object* addButton = Engine::Object::Create("AddPipe");
+
+    bool IsOnTop() const override { return onTop; }
+    void SetUI(GameMode mode) override { layout = mode; }
+    void HideAnswerBox(GameMode) override {}
+    void UpdateBtn(Prop prop) override { updated.push_back(prop); }
+    Engine::RectTransform* PropRect(Prop prop) override {
+        if (prop == Prop::Undo) return &undoButton->Rect();
+        if (prop == Prop::AddPipe) return &addButton->Rect();
+        return nullptr;
+    }
+    void SetLevelText(const std::string& key, int level) override { levelText = key + " " + std::to_string(level); }
+    void SetGuideKey(const std::string& key) override { guideKey = key; }
+    void SetGuideAlpha(float alpha) override { guideAlpha = alpha; }
+    void SetHand(std::optional<glm::vec3> position) override { hand = position; }
+    void SetTools(float alpha, bool interactable) override {
+        toolsAlpha = alpha;
+        toolsInteractable = interactable;
+    }
+    void SetDateText(const std::string& text) override { dateText = text; }
+    void SetMoveText(const std::string& text, Engine::Color color) override {
+        moveText = text;
+        moveColor = color;
+    }
+    void SetTimeText(const std::string& text, Engine::Color color) override {
+        timeText = text;
+        timeColor = color;
+    }
+};
+
+class FlowTestRig : public DataTests::DataTestRig {
+  public:
+    void SetUp() override {
+        DataTests::DataTestRig::SetUp();
+        Platform::DataFolder::Set(folder.Path());
+        // Levels come from the test, not from a package another suite may have opened.
+        if (const auto* package = Engine::AssetUtils::DefaultPackage()) packagePath = package->Path();
+        Engine::AssetUtils::CloseDefaultPackage();
+        Engine::AssetUtils::ClearCache();
+        InstallHooks();
+    }
+    void TearDown() override {
+        GameManager::hooks = {};
+        DataTests::DataTestRig::TearDown();
+        if (!packagePath.empty()) Engine::AssetUtils::OpenDefaultPackage(packagePath);
+    }
+
+    // A new app run over the same save folder, with a fresh board and screen.
+    GameManager& Launch() {
+        DataManager& data = StartApp();
+        (void)data;
+        board = std::make_shared<FakeBoard>();
+        screen = std::make_shared<FakeScreen>();
+        return GameManager::I();
+    }
+
+    void InstallHooks() {
+        auto& hooks = GameManager::hooks;
+        hooks.findBoard = [this] { return board; };
+        hooks.findScreen = [this] { return screen; };
+        hooks.showForm = [this](const std::string& form, auto, auto) { forms.push_back(form); };
+        hooks.showMessage = [this](const std::string& key) { messages.push_back(key); };
+        hooks.playSe = [this](AudioClipEnum clip) { sounds.push_back(clip); };
+        hooks.isInterLoaded = [this] { return interLoaded; };
+        hooks.showInterstitial = [this](Tarnwick::Manager::InterAdWhere where) { interstitials.push_back(where); };
+        hooks.trackMilestone = [this](int level) { milestones.push_back(level); };
+        hooks.selectDayPass = [this](bool canCrown) { dayPasses.push_back(canCrown); };
+    }
+
+    // The level being played: four ids per bottle, top unit first.
+    void SetLevel(std::vector<int> ids, int minSteps = 0, std::vector<int> hintPath = {}) {
+        auto& level = DataManager::I().LevelData;
+        level.ids = std::move(ids);
+        level.minSteps = minSteps;
+        level.hintPath = std::move(hintPath);
+        level.Init();
+    }
+
+    // A player's pour on the model: the source's top run (bottom run through the tap), as much as fits.
+    int Pour(GameManager& game, int from, int to, bool tap = false) {
+        auto& a = board->pipes.at(static_cast<std::size_t>(from));
+        auto& b = board->pipes.at(static_cast<std::size_t>(to));
+        int room = 4;
+        for (const auto& run : b) room -= run.count;
+        FlowTests::Run& run = tap ? a.back() : a.front();
+        const int k = std::min(room, run.count);
+        if (!b.empty() && b.front().type == run.type)
+            b.front().count += k;
+        else
+            b.insert(b.begin(), FlowTests::Run{run.type, k});
+        run.count -= k;
+        if (run.count == 0) a.erase(tap ? a.end() - 1 : a.begin());
+        game.PushMove(from, to, k, tap);
+        return k;
+    }
+
+    int Count(AudioClipEnum clip) const {
+        int n = 0;
+        for (auto s : sounds) n += s == clip ? 1 : 0;
+        return n;
+    }
+
+    std::shared_ptr<FakeBoard> board = std::make_shared<FakeBoard>();
+    std::shared_ptr<FakeScreen> screen;
+    std::vector<std::string> forms, messages;
+    std::vector<AudioClipEnum> sounds;
+    std::vector<Tarnwick::Manager::InterAdWhere> interstitials;
+    std::vector<int> milestones;
+    std::vector<bool> dayPasses;
+    bool interLoaded = false;
+    std::string packagePath;
+};
+
+}  // namespace FlowTests
