@@ -150,6 +150,8 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
 
     // Tilt (degrees) at which the mouth corner, seen from the column's pivot, is at waterHeight.
     float GetAngle(float width, float height, float waterHeight, float p1, float p2) const;
+    // Stops every animation of the bottle (its pours, receiving, marks, lift) without completing them.
+    void KillTweens();
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -176,12 +178,15 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     Water* PouringRun() const;
     Water* MakeRun(int type, int count);
     void SetHitTesting(bool on);
+    void LayoutRuns();
+    bool OnTutorialLevel() const;
 
     // The run this bottle's flowing pour drains (the top run at the pour's start, or the bottom run).
     Water* pouringWater_ = nullptr;
     // Type of the pour run, fixed when the pour starts (the receiving bottle may need it before the flow).
     int pourType_ = 0;
-    bool flowing_ = false;
+    // The surface waves' running tweens (back, front), so a stopped pour can calm them at once.
+    std::array<Engine::Tween, 2> waveTweens_{};
 };
 
 }  // namespace Tarnwick::GamePlay

@@ -1,46 +1,435 @@
 #include "board/pipes/PipeManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "board/liquid/Cap.h"
+#include "board/liquid/PipeUtils.h"
+#include "board/liquid/Water.h"
+#include "board/pipes/BoardLinks.h"
 #include "board/pipes/Pipe.h"
+#include "board/screen/GameUIForm.h"
+#include "engine/assets/AssetUtils.h"
 #include "engine/assets/ColorList.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/template/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "puzzle/level/LevelData.h"
 
 namespace Tarnwick::Manager {
 
-PipeManager::PipeManager(const PipeManager& other) : MonoSingleton<PipeManager>(other) {}
+namespace {
+
+using GamePlay::Pipe;
+using Utility::PipeStatusEnum;
+
+constexpr int kCapacity = 4;
+
+bool Alive(const Pipe* pipe, const std::vector<Pipe*>& pipes) {
+    return pipe != nullptr && !pipe->IsDestroying() && std::find(pipes.begin(), pipes.end(), pipe) != pipes.end();
+}
+
+}  // namespace
+
+PipeManager::PipeManager(const PipeManager& other)
+    : MonoSingleton<PipeManager>(other),
+      boardOffsetY(other.boardOffsetY),
+      pipePrefab(other.pipePrefab),
+      colorHandler(other.colorHandler) {}
+
 PipeManager::~PipeManager() = default;
-Engine::RectTransform& PipeManager::PipeRect() const { return PipeStandard ? PipeStandard->Rect() : Rect(); }
-void PipeManager::SetTapShow(bool value) { tapShow = value; }
-void PipeManager::InitState() {}
-void PipeManager::InitPipes(const LevelData&) {}
-GamePlay::Pipe* PipeManager::NewPipe(int, int, float, int, float, const PipeData*) { return nullptr; }
-void PipeManager::RangePipes() {}
-float PipeManager::HandleScale(int) { return 1.0f; }
-void PipeManager::AddNewEmptyPipe() {}
-void PipeManager::CheckInitCompletedPipe() {}
-void PipeManager::UpdateWaterTaps() {}
-void PipeManager::HandleRevealLevel(bool) {}
-bool PipeManager::CheckCanPour(GamePlay::Pipe*, GamePlay::Pipe*) const { return false; }
-int PipeManager::PourAmount(GamePlay::Pipe*, GamePlay::Pipe*) const { return 0; }
-void PipeManager::StartPouring() {}
-void PipeManager::TryCancelSelectedPipe() {}
-void PipeManager::TryShowPourHints(GamePlay::Pipe*) {}
-void PipeManager::HideCanPourHints() {}
-bool PipeManager::CheckWin() const { return false; }
-bool PipeManager::CheckLose() const { return false; }
-bool PipeManager::CheckCanUseTool() const { return true; }
-std::vector<int> PipeManager::PipesToIntArr() const { return {}; }
-void PipeManager::UpdateAllWater() {}
-void PipeManager::SetPipeMask(const std::shared_ptr<Engine::Sprite>&) {}
-void PipeManager::SetPipeStandard(int) {}
-void PipeManager::ChangePipesSkin(int) {}
-Engine::Color PipeManager::ColorOf(int) const { return Engine::Colors::White; }
-void PipeManager::RemapReferences(const Engine::CloneMap&) {}
-void PipeManager::GetAwake() {}
-void PipeManager::LateUpdate() {}
-void PipeManager::OnDestroy() {}
-void PipeManager::EnsureStandard() {}
-void PipeManager::AttachToGameScreen() {}
-void PipeManager::PlaceBottle(GamePlay::Pipe&, int, float, int, float) {}
-PipeManager::Layout PipeManager::ComputeLayout(int) { return {}; }
+
+void PipeManager::RemapReferences(const Engine::CloneMap& map) { (void)map; }
+
+Engine::RectTransform& PipeManager::PipeRect() const { return PipeStandard != nullptr ? PipeStandard->Rect() : Rect(); }
+
+// ---- Creation ----
+
+void PipeManager::GetAwake() {
+    if (!Board::BoardLinks::levelData) Board::BoardLinks::Reset();
+    // The board draws in a canvas of its own, just above the game screen it lies on.
+    boardRoot = Engine::Object::Create("Board", GetObject().Parent());
+    boardRoot->Rect().StretchToParent();
+    boardCanvas = boardRoot->AddComponent<Engine::Canvas>();
+    GetObject().SetParent(boardRoot, false);
+    Rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    Rect().SetPivot({0.5f, 0.5f});
+    Rect().SetSize({1080.0f, 1300.0f});
+    Rect().SetAnchoredPosition({0.0f, boardOffsetY});
+    AttachToGameScreen();
+
+    if (!colorHandler) colorHandler = Engine::AssetUtils::LoadAsset<Engine::ColorList>(DefaultColorList);
+    if (!colorHandler) Engine::Log::Warning("PipeManager: no colour table '{}'", DefaultColorList);
+    if (!pipePrefab) pipePrefab = Engine::AssetUtils::LoadAsset<Engine::Template>(DefaultPipePrefab);
+    EnsureStandard();
+}
+
+void PipeManager::EnsureStandard() {
+    if (PipeStandard != nullptr && !PipeStandard->IsDestroying()) return;
+    Engine::Object* made = pipePrefab ? pipePrefab->Instantiate(&GetObject()) : nullptr;
+    if (made == nullptr) {
+        Engine::Log::Warning("PipeManager: no bottle template '{}', using a bare bottle", DefaultPipePrefab);
+        made = Engine::Object::Create("Pipe", &GetObject());
+    }
+    PipeStandard = made->GetComponent<Pipe>();
+    if (PipeStandard == nullptr) PipeStandard = made->AddComponent<Pipe>();
+    made->SetName("PipeStandard");
+    // Kept out of view: it is only ever copied.
+    made->Rect().SetPosition({0.0f, 200.0f, 0.0f});
+}
+
+void PipeManager::AttachToGameScreen() {
+    if (boardRoot == nullptr) return;
+    UI::UIForms::GameUIForm* screen = UI::UIForms::GameUIForm::Current();
+    if (screen != nullptr && !screen->IsDestroying() && boardRoot->Parent() != &screen->GetObject()) {
+        // Inside the game screen the board fades and hides with it.
+        boardRoot->SetParent(&screen->GetObject(), false);
+        boardRoot->Rect().StretchToParent();
+        boardCanvas->SetOverrideSorting(true);
+    }
+    if (boardRoot->Parent() == nullptr) return;
+    const Engine::Canvas* above = boardRoot->Parent()->GetComponentInParent<Engine::Canvas>();
+    const int order = above != nullptr ? above->EffectiveSortingOrder() + 1 : 1;
+    if (boardCanvas->SortingOrder() != order) boardCanvas->SetSortingOrder(order);
+}
+
+void PipeManager::OnDestroy() {
+    if (instance.Get() != this) return;
+    for (Pipe* pipe : Pipes)
+        if (pipe != nullptr) pipe->KillTweens();
+}
+
+// ---- Board set-up ----
+
+void PipeManager::InitState() {
+    pouringPipeCount = 0;
+    for (Pipe* pipe : Pipes) {
+        if (pipe == nullptr) continue;
+        // Their animations call back into the board: stop them before the bottles go.
+        pipe->KillTweens();
+        pipe->GetObject().Destroy();
+    }
+    Pipes.clear();
+    SellectedPipe = nullptr;
+    TargetPipe = nullptr;
+    InitPipes(Board::BoardLinks::levelData());
+}
+
+void PipeManager::EnsureSkin() {
+    if (UnitHeight <= 0.0f) SetPipeStandard(Board::BoardLinks::currentSkin());
+}
+
+float PipeManager::HandleScale(int count) {
+    (void)count;
+    if (PipeStandard != nullptr) PipeStandard->Rect().SetLocalScale({1.0f, 1.0f, 1.0f});
+    return 1.0f;
+}
+
+PipeManager::Layout PipeManager::ComputeLayout(int n) {
+    HandleScale(n);
+    const float b = PipeRect().LocalScale().x * PipeRect().GetRect().height * 0.5f;
+    Layout layout;
+    if (n > 5) {
+        const int upper = (n + 1) / 2;
+        const int lower = n - upper;
+        auto spacing = [](int count) { return count < 5 ? IntervalX : 4.0f * IntervalX / static_cast<float>(count); };
+        layout.spacing = std::min(spacing(upper), spacing(lower));
+        layout.upper = upper;
+        layout.upperY = b + IntervalY * 0.5f;
+        layout.lowerY = b - IntervalY * 0.5f;
+    } else {
+        layout.spacing = n == 5 ? 212.0f : IntervalX;
+        layout.upper = n;
+        layout.upperY = b;
+        layout.lowerY = b;
+    }
+    return layout;
+}
+
+glm::vec3 PipeManager::SlotPosition(const Layout& layout, int n, int index) {
+    const bool upperRow = index < layout.upper;
+    const int count = upperRow ? layout.upper : n - layout.upper;
+    const int k = upperRow ? index : index - layout.upper;
+    const float x = static_cast<float>(k) * layout.spacing - static_cast<float>(count - 1) * layout.spacing * 0.5f;
+    return {x, upperRow ? layout.upperY : layout.lowerY, 0.0f};
+}
+
+void PipeManager::InitPipes(const LevelData& data) {
+    EnsureStandard();
+    EnsureSkin();
+    LevelData level = data;
+    if (level.pipeDatas.size() != level.ids.size() / kCapacity) level.Init();
+    const int n = static_cast<int>(level.pipeDatas.size());
+    const Layout layout = ComputeLayout(n);
+    for (int i = 0; i < n; ++i) {
+        const bool upperRow = i < layout.upper;
+        const int count = upperRow ? layout.upper : n - layout.upper;
+        const int k = upperRow ? i : i - layout.upper;
+        Pipes.push_back(NewPipe(i, k, layout.spacing, count, upperRow ? layout.upperY : layout.lowerY,
+                                &level.pipeDatas[static_cast<std::size_t>(i)]));
+    }
+    CheckInitCompletedPipe();
+    UpdateWaterTaps();
+    HandleRevealLevel(false);
+}
+
+Pipe* PipeManager::NewPipe(int id, int indexInRow, float interval, int pipeCount, float localPositionY,
+                           const PipeData* pipeData) {
+    EnsureStandard();
+    Engine::Object* object = Engine::Object::Instantiate(PipeStandard->GetObject(), &GetObject());
+    object->SetName("Pipe" + std::to_string(id));
+    Pipe* pipe = object->GetComponent<Pipe>();
+    const float x = static_cast<float>(indexInRow) * interval - static_cast<float>(pipeCount - 1) * interval * 0.5f;
+    pipe->Init(id, {x, localPositionY, 0.0f}, pipeData);
+    return pipe;
+}
+
+void PipeManager::RangePipes() {
+    const int n = static_cast<int>(Pipes.size());
+    const Layout layout = ComputeLayout(n);
+    for (int i = 0; i < n; ++i) {
+        Pipe* pipe = Pipes[static_cast<std::size_t>(i)];
+        const glm::vec3 at = SlotPosition(layout, n, i);
+        pipe->Rect().SetLocalPosition(at);
+        pipe->initPos = at;
+        pipe->Rect().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+    HandleRevealLevel(false);
+}
+
+void PipeManager::AddNewEmptyPipe() {
+    EnsureStandard();
+    Engine::Object* object = Engine::Object::Instantiate(PipeStandard->GetObject(), &GetObject());
+    const int id = static_cast<int>(Pipes.size());
+    object->SetName("Pipe" + std::to_string(id));
+    Pipe* pipe = object->GetComponent<Pipe>();
+    pipe->Init(id, {0.0f, 0.0f, 0.0f}, nullptr);
+    Pipes.push_back(pipe);
+}
+
+void PipeManager::CheckInitCompletedPipe() {
+    for (Pipe* pipe : Pipes) {
+        if (pipe->Container.size() == 1 && pipe->TopWater()->count == kCapacity) {
+            pipe->status = PipeStatusEnum::Completed;
+            pipe->ShowCap();
+        }
+    }
+}
+
+void PipeManager::SetTapShow(bool value) {
+    tapShow = value;
+    for (Pipe* pipe : Pipes) pipe->SetTap(value);
+}
+
+void PipeManager::UpdateWaterTaps() {
+    for (Pipe* pipe : Pipes) pipe->SetTap(tapShow);
+}
+
+void PipeManager::HandleRevealLevel(bool animate) {
+    if (!RevealLevel) return;
+    for (Pipe* pipe : Pipes)
+        if (pipe != SellectedPipe) pipe->RevealWaters(animate);
+}
+
+// ---- Pours ----
+
+int PipeManager::UnitsCounted(const Pipe& pipe) { return pipe.GetTotalCount() + pipe.IncomingCount(); }
+
+bool PipeManager::CheckCanPour(Pipe* from, Pipe* to) const {
+    if (!Alive(from, Pipes) || !Alive(to, Pipes)) return false;
+    // Pours already on their way into `to` count as landed, so no later pour overfills it or mixes colours.
+    const int toUnits = UnitsCounted(*to);
+    if (toUnits >= kCapacity) return false;
+    if (toUnits == 0) return true;
+    if (!from->HasWater()) return false;
+    const GamePlay::Water* run = tapShow ? from->BottomWater() : from->TopWater();
+    const int toType = to->GetTotalCount() > 0 && to->HasWater() ? to->TopWater()->type : to->IncomingType();
+    return run->type == toType;
+}
+
+int PipeManager::PourAmount(Pipe* from, Pipe* to) const {
+    if (from == nullptr || to == nullptr || !from->HasWater()) return 0;
+    const GamePlay::Water* run = tapShow ? from->BottomWater() : from->TopWater();
+    const int room = kCapacity - UnitsCounted(*to);
+    return std::max(0, std::min(run->count, room));
+}
+
+void PipeManager::StartPouring() {
+    if (SellectedPipe == nullptr || TargetPipe == nullptr) return;
+    const bool tap = tapShow;
+    const int amount = PourAmount(SellectedPipe, TargetPipe);
+    if (amount <= 0) {
+        SellectedPipe->PipeCanceled(true);
+        TargetPipe = nullptr;
+        return;
+    }
+    if (tap) {
+        SetTapShow(false);
+        Board::BoardLinks::updateTapButton();
+        HideCanPourHints();
+        HandleRevealLevel(true);
+    }
+    SellectedPipe->PrepareToPour(amount, tap);
+}
+
+void PipeManager::TryCancelSelectedPipe() {
+    if (SellectedPipe != nullptr) SellectedPipe->PipeCanceled(false);
+}
+
+void PipeManager::TryShowPourHints(Pipe* selectedPipe) {
+    if (!tapShow) return;
+    for (Pipe* pipe : Pipes) {
+        if (pipe == selectedPipe) continue;
+        if (CheckCanPour(selectedPipe, pipe)) pipe->ShowCheck();
+        else pipe->ShowCross();
+    }
+}
+
+void PipeManager::HideCanPourHints() {
+    for (Pipe* pipe : Pipes) pipe->HideCrossAndCheck();
+}
+
+// ---- Board tests ----
+
+bool PipeManager::CheckWin() const {
+    if (Board::BoardLinks::alreadyWon()) return false;
+    for (const Pipe* pipe : Pipes) {
+        if (pipe->status == PipeStatusEnum::Completed) continue;
+        // A bottle with a pour still running into it is not done yet, even while it looks empty.
+        if (pipe->GetTotalCount() == 0 && pipe->pouringPipes.empty()) continue;
+        return false;
+    }
+    return true;
+}
+
+bool PipeManager::CheckLose() const {
+    for (const Pipe* pipe : Pipes)
+        if (pipe->GetTotalCount() == 0) return false;
+    for (const Pipe* from : Pipes) {
+        const GamePlay::Water* top = from->TopWater();
+        for (const Pipe* to : Pipes) {
+            if (to == from) continue;
+            const int units = to->GetTotalCount();
+            if (units > kCapacity - 1) continue;
+            if (to->TopWater()->color == top->color && top->count <= kCapacity - units) return false;
+        }
+    }
+    return true;
+}
+
+bool PipeManager::CheckCanUseTool() const {
+    for (const Pipe* pipe : Pipes) {
+        if (pipe->status == PipeStatusEnum::Preparing || pipe->status == PipeStatusEnum::Pouring ||
+            pipe->status == PipeStatusEnum::Returning)
+            return false;
+    }
+    return true;
+}
+
+std::vector<int> PipeManager::PipesToIntArr() const {
+    std::vector<int> ids;
+    ids.reserve(Pipes.size() * kCapacity);
+    for (const Pipe* pipe : Pipes) {
+        // Top unit first. A pour that has started but not flowed yet is already on the move stack, so
+        // the board saved with it must hold its units where they are going.
+        std::vector<int> units;
+        for (int i = 0; i < pipe->IncomingCount(); ++i) units.push_back(pipe->IncomingType());
+        for (const GamePlay::Water* water : pipe->Container)
+            for (int i = 0; i < water->count; ++i) units.push_back(water->type);
+        if (static_cast<int>(units.size()) > kCapacity) {
+            Engine::Log::Warning("PipeManager: bottle {} holds {} units; saving its bottom 4", pipe->ID, units.size());
+            units.erase(units.begin(), units.end() - kCapacity);
+        }
+        for (int i = static_cast<int>(units.size()); i < kCapacity; ++i) ids.push_back(0);
+        ids.insert(ids.end(), units.begin(), units.end());
+    }
+    return ids;
+}
+
+void PipeManager::UpdateAllWater() {
+    for (Pipe* pipe : Pipes) pipe->UpdateWater();
+}
+
+// ---- Skins ----
+
+void PipeManager::SetPipeMask(const std::shared_ptr<Engine::Sprite>& maskSprite) {
+    PipePixels.clear();
+    PipeTexWidth = 0;
+    PipeTexHeight = 0;
+    if (!maskSprite) {
+        Engine::Log::Warning("PipeManager: a skin without a mask picture; liquid surfaces stay flat");
+        return;
+    }
+    PipeTexWidth = static_cast<int>(maskSprite->rect.width);
+    PipeTexHeight = static_cast<int>(maskSprite->rect.height);
+    PipePixels = maskSprite->ReadPixels();
+    if (PipePixels.size() != static_cast<std::size_t>(PipeTexWidth) * static_cast<std::size_t>(PipeTexHeight)) {
+        Engine::Log::Warning("PipeManager: mask picture '{}' is not readable", maskSprite->name);
+        PipePixels.clear();
+        PipeTexWidth = 0;
+        PipeTexHeight = 0;
+    }
+}
+
+void PipeManager::ApplySkin(Pipe& pipe, const GamePlay::PipePackage& skin) {
+    pipe.SetPipeImage(skin.pipeFront, skin.pipeBack, skin.mask);
+    if (pipe.cap != nullptr) pipe.cap->SetCap(skin.cap, skin.capPivot);
+}
+
+void PipeManager::SetPipeStandard(int id) {
+    EnsureStandard();
+    auto skin = Utility::PipeUtils::GetPipePackage(id);
+    if (!skin && id != 0) {
+        Engine::Log::Warning("PipeManager: skin {} cannot be loaded; using skin 0", id);
+        skin = Utility::PipeUtils::GetPipePackage(0);
+    }
+    if (!skin) {
+        Engine::Log::Warning("PipeManager: no bottle skin can be loaded");
+        if (UnitHeight <= 0.0f) UnitHeight = UnitFactor * PipeRect().Size().y;
+        return;
+    }
+    SetPipeMask(skin->mask);
+    ApplySkin(*PipeStandard, *skin);
+    EmptyAngle = skin->emptyAngle;
+    PourPivotX = skin->pivotX;
+    ContainerPivotX = skin->containerPivotX;
+    const float maskHeight = skin->mask ? skin->mask->rect.height : PipeRect().Size().y;
+    UnitHeight = maskHeight * UnitFactor;
+}
+
+void PipeManager::ChangePipesSkin(int id) {
+    Board::BoardLinks::onChangeBottle(id);
+    SetPipeStandard(id);
+    auto skin = Utility::PipeUtils::GetPipePackage(id);
+    if (!skin) skin = Utility::PipeUtils::GetPipePackage(0);
+    for (Pipe* pipe : Pipes) {
+        if (skin) ApplySkin(*pipe, *skin);
+        pipe->SetTap(tapShow);
+    }
+    TryCancelSelectedPipe();
+    RangePipes();
+}
+
+Engine::Color PipeManager::ColorOf(int type) const {
+    if (colorHandler && type >= 1 && type <= static_cast<int>(colorHandler->colorList.size()))
+        return colorHandler->colorList[static_cast<std::size_t>(type - 1)];
+    Engine::Log::Warning("PipeManager: colour id {} is not in the colour table", type);
+    return Engine::Colors::White;
+}
+
+// ---- Every frame ----
+
+void PipeManager::LateUpdate() {
+    AttachToGameScreen();
+    for (Pipe* pipe : Pipes) {
+        if (pipe == nullptr || pipe->IsDestroying()) continue;
+        pipe->UpdateWaters();
+        pipe->UpdateSurfaces();
+    }
+}
 
 }  // namespace Tarnwick::Manager

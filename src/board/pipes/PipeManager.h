@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Color.h"
 #include "ui/common/MonoSingleton.h"
 
@@ -25,6 +27,7 @@ struct ColorList;
 
 namespace Tarnwick::GamePlay {
 class Pipe;
+struct PipePackage;
 }
 
 namespace Tarnwick::Manager {
@@ -38,6 +41,9 @@ class PipeManager : public Quillon::Common::MonoSingleton<PipeManager> {
     static constexpr float IntervalY = 560.0f;
     // One unit of liquid is this fraction of the mask picture's height.
     static constexpr float UnitFactor = 0.213f;
+    // The board's centre sits this far above the screen's centre (reference pixels), in the band between
+    // the game screen's top bar and its tool bar.
+    float boardOffsetY = -20.0f;
     // The template a bottle is copied from when the scene gives none.
     static constexpr const char* DefaultPipePrefab = "UI_Pipe";
     static constexpr const char* DefaultColorList = "Colors_ColorList";
@@ -129,9 +135,6 @@ class PipeManager : public Quillon::Common::MonoSingleton<PipeManager> {
     void OnDestroy() override;
 
   private:
-    void EnsureStandard();
-    void AttachToGameScreen();
-    void PlaceBottle(GamePlay::Pipe& pipe, int indexInRow, float interval, int pipeCount, float y);
     // Row layout for n bottles: the spacing, the upper row's count and the two rows' y.
     struct Layout {
         float spacing = IntervalX;
@@ -140,6 +143,14 @@ class PipeManager : public Quillon::Common::MonoSingleton<PipeManager> {
         float lowerY = 0.0f;
     };
     Layout ComputeLayout(int n);
+    static glm::vec3 SlotPosition(const Layout& layout, int n, int index);
+    void EnsureStandard();
+    // A board laid out before the game screen chose a skin takes the player's current one.
+    void EnsureSkin();
+    void AttachToGameScreen();
+    // Units in the bottle plus those already on their way into it.
+    static int UnitsCounted(const GamePlay::Pipe& pipe);
+    static void ApplySkin(GamePlay::Pipe& pipe, const GamePlay::PipePackage& skin);
 
     bool tapShow = false;
     Engine::Canvas* boardCanvas = nullptr;

@@ -1,0 +1,90 @@
+#include "board/pipes/BoardLinks.h"
+
+#include "board/props/TapBtn.h"
+#include "board/screen/GameUIForm.h"
+#include "data/DataManager.h"
+#include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
+#include "flow/game/GameManager.h"
+#include "meta/shop/ShopUtils.h"
+#include "puzzle/level/LevelData.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "settings/audio/AudioManager.h"
+#include "settings/audio/VibraUtils.h"
+
+namespace Tarnwick::Board {
+
+namespace {
+using Manager::GameManager;
+using UI::UIForms::GameUIForm;
+
+const LevelData& NoLevel() {
+    static const LevelData empty;
+    return empty;
+}
+}  // namespace
+
+void BoardLinks::Reset() {
+    levelData = []() -> const LevelData& { return Manager::DataManager::I().LevelData; };
+    isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
+    moveCount = [] { return static_cast<int>(GameManager::I().moveStack.size()); };
+    maxMove = [] { return GameManager::I().MaxMove; };
+    autoPlay = [] { return GameManager::I().AutoPlay; };
+    setAutoPlayNext = [] { GameManager::I().AutoPlayNext = true; };
+    addMoveLeft = [](int count) { GameManager::I().MoveLeft += count; };
+    alreadyWon = [] { return !GameManager::IsNull() && GameManager::I().AlreadyWon; };
+    pushMove = [](int from, int to, int count, bool tap) { GameManager::I().PushMove(from, to, count, tap); };
+    startCountDown = [] { GameManager::I().StartCountDown(); };
+    levelWin = [] { GameManager::I().LevelWin(); };
+    checkOutOfMove = [] { GameManager::I().CheckOutOfMove(); };
+    toolBlink = [] { GameManager::I().ToolBlink(); };
+    killToolBlink = [] { GameManager::I().KillToolBlink(); };
+
+    setHand = [](std::optional<glm::vec3> at) {
+        GameUIForm* screen = GameUIForm::Current();
+        if (screen == nullptr || screen->clickAnim == nullptr) return;
+        if (at) screen->clickAnim->Rect().SetPosition(*at);
+        screen->clickAnim->SetActive(at.has_value());
+    };
+    setGuideAlpha = [](float alpha) {
+        GameUIForm* screen = GameUIForm::Current();
+        if (screen != nullptr && screen->CgGuideText() != nullptr) screen->CgGuideText()->SetAlpha(alpha);
+    };
+    updateTapButton = [] {
+        GameUIForm* screen = GameUIForm::Current();
+        if (screen != nullptr && screen->btnTap != nullptr) screen->btnTap->UpdateBtn();
+    };
+
+    userLevel = [] { return Manager::DataManager::I().UserData.level; };
+    currentSkin = [] { return Utility::ShopUtils::CurrentPipeSkin(); };
+    playSe = [](Utility::AudioClipEnum clip) { Manager::AudioManager::I().PlaySe(clip); };
+    vibrate = [](long ms) { Utility::VibraUtils::Vibrate(ms); };
+    onChangeBottle = [](int id) { Manager::AnalyticsManager::I().OnChangeBottle(id); };
+}
+
+void BoardLinks::Detach() {
+    levelData = []() -> const LevelData& { return NoLevel(); };
+    isDailyChallenge = [] { return false; };
+    moveCount = [] { return 0; };
+    maxMove = [] { return 0; };
+    autoPlay = [] { return false; };
+    setAutoPlayNext = [] {};
+    addMoveLeft = [](int) {};
+    alreadyWon = [] { return false; };
+    pushMove = [](int, int, int, bool) {};
+    startCountDown = [] {};
+    levelWin = [] {};
+    checkOutOfMove = [] {};
+    toolBlink = [] {};
+    killToolBlink = [] {};
+    setHand = [](std::optional<glm::vec3>) {};
+    setGuideAlpha = [](float) {};
+    updateTapButton = [] {};
+    userLevel = [] { return 0; };
+    currentSkin = [] { return 0; };
+    playSe = [](Utility::AudioClipEnum) {};
+    vibrate = [](long) {};
+    onChangeBottle = [](int) {};
+}
+
+}  // namespace Tarnwick::Board
