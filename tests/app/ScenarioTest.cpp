@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -52,14 +53,15 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    std::string Command(const std::string& arguments) const {
-        return "exec '" + Program().string() + "' --headless --seed 7 --now 2026-03-14T09:30 --data-dir '" +
+    // Every run sees the same clock unless a test names another.
+    std::string Command(const std::string& arguments, const std::string& now = "2026-03-14T09:30") const {
+        return "exec '" + Program().string() + "' --headless --seed 7 --now " + now + " --data-dir '" +
                (dir_ / "data").string() + "' " + arguments + " >'" + (dir_ / "stdout.txt").string() + "' 2>'" +
                (dir_ / "stderr.txt").string() + "'";
     }
     // Runs drovak on the test's data folder; arguments go through a shell, so keep them plain.
-    RunResult Run(const std::string& arguments) const {
-        const int status = std::system(Command(arguments).c_str());
+    RunResult Run(const std::string& arguments, const std::string& now = "2026-03-14T09:30") const {
+        const int status = std::system(Command(arguments, now).c_str());
         RunResult result;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         result.out = Read(dir_ / "stdout.txt");
@@ -109,9 +111,17 @@ protected:
             if (line.rfind(prefix, 0) == 0) found = line.substr(prefix.size());
         return found;
     }
-    nlohmann::json SavedUserData() const {
-        const std::string text = Read(dir_ / "data" / "UserData.json");
-        return text.empty() ? nlohmann::json() : nlohmann::json::parse(text)["UserData"];
+    nlohmann::json Saved(const std::string& record) const {
+        const std::string text = Read(dir_ / "data" / (record + ".json"));
+        return text.empty() ? nlohmann::json() : nlohmann::json::parse(text)[record];
+    }
+    nlohmann::json SavedUserData() const { return Saved("UserData"); }
+    // Changes one record on disk between two runs, as an older version or another day left it.
+    void Edit(const std::string& record, const std::function<void(nlohmann::json&)>& change) const {
+        const fs::path file = dir_ / "data" / (record + ".json");
+        auto json = nlohmann::json::parse(Read(file));
+        change(json[record]);
+        std::ofstream(file) << json.dump();
     }
 
     fs::path dir_;
@@ -164,6 +174,32 @@ TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
     const RunResult again = RunScript("wait 30 frames\nstate\n");
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(LastLine(again.out, "state: "), "level=21 status=Start moves=0 form=GameUIForm");
+}
+
+// Start-up's first start of the day: the skin guide's daily counter is reset once per calendar day,
+// and the login day is moved on.
+TEST_F(ScenarioTest, TheFirstStartOfADayResetsTheShopGuideCounterOnce) {
+    ASSERT_EQ(Run("--frames 30").exitCode, 0);
+    EXPECT_EQ(Saved("ShopData")["canShowGuideCount"], 1);
+    const auto firstLogin = Saved("DateData")["lastTimeLogin"].get<std::int64_t>();
+    EXPECT_GT(firstLogin, 0);
+
+    Edit("ShopData", [](nlohmann::json& shop) { shop["canShowGuideCount"] = 0; });
+    ASSERT_EQ(Run("--frames 30", "2026-03-14T23:50").exitCode, 0);
+    EXPECT_EQ(Saved("ShopData")["canShowGuideCount"], 0) << "a second start on the same day reset the counter";
+    EXPECT_EQ(Saved("DateData")["lastTimeLogin"].get<std::int64_t>(), firstLogin);
+
+    ASSERT_EQ(Run("--frames 30", "2026-03-15T00:10").exitCode, 0);
+    EXPECT_EQ(Saved("ShopData")["canShowGuideCount"], 1);
+    EXPECT_GT(Saved("DateData")["lastTimeLogin"].get<std::int64_t>(), firstLogin);
+}
+
+TEST_F(ScenarioTest, AWaitingLadderRewardOpensOverTheGameScreenAtStart) {
+    ASSERT_EQ(Run("--frames 30").exitCode, 0);
+    Edit("RankData", [](nlohmann::json& rank) { rank["rankReward"] = {{"canGet", true}, {"rank", 2}, {"coin", 300}}; });
+    const RunResult run = RunScript("wait 30 frames\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LastLine(run.out, "state: "), "level=1 status=Start moves=0 form=RankRewardUIForm") << run.err;
 }
 
 // Level 3: [1,1,2,1] [2,2,2,1] and two empty bottles; its stored solution starts 2->3, 1->2.
