@@ -37,18 +37,17 @@ void ObjectRef(TemplateProps& props, const char* key, Engine::Object*& field) {
 void AddGiftOpenState(Engine::Animator& animator) {
     animator.AddState("Closed", [](Engine::Object&) { return Engine::Tween{}; });
     animator.AddState("GiftOpen", [](Engine::Object& object) {
+        // A squash, a hop that bursts it open, then the box makes way for what it held (at 1 s).
         Engine::RectTransform& rect = object.Rect();
-        rect.SetLocalScale({0.6f, 0.6f, 1.0f});
+        rect.SetLocalScale({1.0f, 1.0f, 1.0f});
+        rect.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
         Engine::Sequence open = Engine::Sequence::Create();
-        open.Append(Engine::Tweens::Scale(rect, {1.15f, 0.9f, 1.0f}, 0.25f).SetEase(Engine::Ease::OutQuad))
-            .Append(Engine::Tweens::Scale(rect, {0.95f, 1.1f, 1.0f}, 0.2f))
-            .Append(Engine::Tweens::Scale(rect, 1.0f, 0.35f).SetEase(Engine::Ease::OutBack));
-        Engine::Object* lid = object.Find("Lid");
-        if (lid != nullptr) {
-            lid->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-            open.Insert(0.2f, Engine::Tweens::LocalRotate(lid->Rect(), {0.0f, 0.0f, 24.0f}, 0.4f)
-                                  .SetEase(Engine::Ease::OutBack));
-        }
+        open.Append(Engine::Tweens::Scale(rect, {1.18f, 0.84f, 1.0f}, 0.2f))
+            .Append(Engine::Tweens::Scale(rect, {0.9f, 1.15f, 1.0f}, 0.18f))
+            .Join(Engine::Tweens::ShakeRotation(rect, 0.35f, {0.0f, 0.0f, 12.0f}, 8))
+            .Append(Engine::Tweens::Scale(rect, 1.05f, 0.2f).SetEase(Engine::Ease::OutBack))
+            .AppendInterval(0.12f)
+            .Append(Engine::Tweens::Scale(rect, 0.0f, 0.3f).SetEase(Engine::Ease::InBack));
         return Engine::Tween(open);
     });
     animator.SetDefaultState("Closed");

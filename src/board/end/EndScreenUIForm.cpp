@@ -181,7 +181,12 @@ void EndScreenUIForm::ResetView() {
     SetScale(coinBar, 0.0f);
     SetScale(btnCollect2, 1.0f);
     if (cgGiftClose != nullptr) cgGiftClose->SetAlpha(1.0f);
-    if (giftOpen != nullptr) giftOpen->GetObject().SetActive(false);
+    if (giftOpen != nullptr) {
+        // The last opening left the box shrunk away.
+        giftOpen->GetObject().SetActive(false);
+        giftOpen->Rect().SetLocalScale({1.0f, 1.0f, 1.0f});
+        giftOpen->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    }
     SetScale(cgRewards, 0.0f);
     if (halo != nullptr) halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
 }
@@ -326,6 +331,10 @@ void EndScreenUIForm::OnGiftAdRewarded() {
     Manager::UIManager::I().DelayToDo(0.1f, [] { PlaySound(AudioClipEnum::sfx_reward_1); });
     SetScale(cgRewards, 0.0f);
     HandleButtonCase();
+    // The next group was never grown in a showing that ended full.
+    if (cgCase1 != nullptr) Tweens::Scale(cgCase1->Rect(), 1.0f, 0.3f).SetEase(Ease::OutBack);
+    SetScale(cgCase2, 0.0f);
+    collectPopTween.Kill();
     HandleRewards();
     if (giftOpen != nullptr) {
         giftOpen->GetObject().SetActive(true);
@@ -333,6 +342,13 @@ void EndScreenUIForm::OnGiftAdRewarded() {
     }
     if (cgRewards != nullptr)
         Tweens::Scale(cgRewards->Rect(), 1.0f, 0.3f).SetEase(Ease::OutBack).SetDelay(1.0f);
+    // The spent gift drains its bar as the reward appears.
+    if (giftCtrl != nullptr && giftCtrl->img != nullptr) {
+        Engine::Ref<EndSreen::GiftCtrl> gift(giftCtrl);
+        Tweens::DelayedCall(1.0f, [gift] {
+            if (EndSreen::GiftCtrl* bar = gift.Get()) bar->ChangePercent(bar->img->FillAmount(), 0.0f, 0.6f);
+        }).SetTarget(this);
+    }
 }
 
 void EndScreenUIForm::HandleRewards() {
