@@ -13,7 +13,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Waits.h"
+#include "engine/core/RectTransform.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "flow/experiments/ExperimentUtils.h"
@@ -132,6 +135,15 @@ void GameUIForm::Awake() {
             GameScreenLinks::endDcAutoPlay();
         });
     }
+    if (clickAnim != nullptr) {
+        handCanvas = clickAnim->GetComponent<Engine::Canvas>();
+        if (handCanvas == nullptr) handCanvas = clickAnim->AddComponent<Engine::Canvas>();
+        handCanvas->SetOverrideSorting(true);
+        // A gentle press about the fingertip, for as long as the screen lives.
+        Engine::Object* hand = clickAnim->Find("Hand");
+        Engine::RectTransform& rect = hand != nullptr ? hand->Rect() : clickAnim->Rect();
+        handTween = Engine::Tweens::Scale(rect, 0.86f, 0.45f).SetEase(Engine::Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo);
+    }
     Wire(btnRestart, this, &GameUIForm::OnRestartClick);
     Wire(btnSetting, this, &GameUIForm::OnSettingClick);
     Wire(btnBack, this, &GameUIForm::OnBackClick);
@@ -160,10 +172,16 @@ void GameUIForm::OnAnimationIn() {
     HandleTextColor();
     // Back from a pop-up, runs may have been mid-animation: show them at their true heights.
     GameScreenLinks::updateAllWater();
+    KeepHandOnTop();
     FadeUIForm::OnAnimationIn();
 }
 
+void GameUIForm::KeepHandOnTop() {
+    if (handCanvas != nullptr && Canvas != nullptr) handCanvas->SetSortingOrder(Canvas->SortingOrder() + 2);
+}
+
 void GameUIForm::OnDestroy() {
+    handTween.Kill();
     if (current.Get() == this) current = {};
     FadeUIForm::OnDestroy();
 }

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/core/RoutineHandle.h"
+#include "engine/tween/Tween.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
 class Button;
+class Canvas;
 class CanvasGroup;
 class CloneMap;
 class Object;
@@ -111,7 +113,12 @@ class GameUIForm : public FadeUIForm {
     static bool PourInFlight();
     bool IsDaily() const;
 
+    // The hand draws over the bottles, whose canvas sits one above the screen's.
+    void KeepHandOnTop();
+
     Engine::CanvasGroup* cgGuideText = nullptr;
+    Engine::Canvas* handCanvas = nullptr;
+    Engine::Tween handTween;
     GameUIMode mode = GameUIMode::Normal;
 };
 
