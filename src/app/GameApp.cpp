@@ -113,6 +113,7 @@ int GameApp::Run() {
             interactive = true;
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - g_processStart;
             Engine::Log::Info("[launch] playable after {:.0f} ms, frame {}", took.count(), frames);
+            GameEntry::OnPlayable(options_);
         }
         if (host.QuitRequested()) {
             focusLost = true;  // the window delivered the focus loss before its quit

@@ -11,6 +11,7 @@
 #include "engine/text/TextComponentReader.h"
 #include "engine/template/Template.h"
 #include "flow/experiments/ExperimentComponentReaders.h"
+#include "flow/debug/DebugTools.h"
 #include "flow/game/FlowComponentReaders.h"
 #include "flow/launch/Launcher.h"
 #include "meta/rank/RankComponentReaders.h"
@@ -51,6 +52,11 @@ void GameEntry::StartFirstScene(Engine::Scene& scene, const AppOptions& options)
 bool GameEntry::Interactive() {
     auto* form = Tarnwick::Manager::UIManager::IsNull() ? nullptr : Tarnwick::Manager::UIManager::I().CurrentUIForm();
     return form && form->TypeName() == "GameUIForm" && BoardProbe::PipeCount() > 0;
+}
+
+void GameEntry::OnPlayable(const AppOptions& options) {
+    // Made after start-up, so the panel lands on the form manager's top layer above every screen.
+    if (options.debugPanel) Tarnwick::Debug::DebugTools::AddToScene();
 }
 
 }  // namespace Drovak

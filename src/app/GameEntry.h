@@ -18,6 +18,8 @@ public:
     static void StartFirstScene(Engine::Scene& scene, const AppOptions& options);
     // The player can play: the game screen is up and the level's bottles are on the board.
     static bool Interactive();
+    // Once the level is playable: what sits over the game (the developers' panel when asked for).
+    static void OnPlayable(const AppOptions& options);
 };
 
 }  // namespace Drovak
