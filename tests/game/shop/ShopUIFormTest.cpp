@@ -213,8 +213,10 @@ TEST_F(ShopUIFormTest, FreeCoinsRewardPaysAtOnceCountsLaterAndABuyStopsThatCount
     Seconds(0.2f);
     shop.btnRandomBuy->Press();  // the claim page covers the shop; its counter still runs
     EXPECT_EQ(Coins(), 300);
-    Seconds(2.5f);
-    EXPECT_EQ(shop.txtCoinAmount->GetText(), "300") << "the free-coins counter must not end on 800";
+    Seconds(1.1f);  // the purchase's counter is done; the stopped one would be halfway to 800 now
+    EXPECT_EQ(shop.txtCoinAmount->GetText(), "300");
+    Seconds(1.5f);
+    EXPECT_EQ(shop.txtCoinAmount->GetText(), "300");
 }
 
 TEST_F(ShopUIFormTest, SkinGuideUsesUpTheDayAndGoLeadsToTheShop) {
