@@ -72,7 +72,7 @@ void RankUIForm::Refresh() {
     const Data::RankData& data = Manager::DataManager::I().RankData;
     const int n = static_cast<int>(data.npcs.size());
     const int p = std::clamp(data.player.rank, 0, n);
-    if (n < 4) Engine::Log::Warning("[rank] the ladder holds {} opponents; empty rows are hidden", n);
+    if (n < 4) Engine::Log::Warning("[rank] damaged ladder of {} opponents: the missing rows are hidden", n);
 
     const RowWindow window = RowsAround(p, n);
     std::vector<Engine::Object*> order;

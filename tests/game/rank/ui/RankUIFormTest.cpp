@@ -1,0 +1,165 @@
+#include "RankUiTestRig.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/InputField.h"
+#include "meta/rank/ui/PlayerRankItem.h"
+#include "meta/rank/ui/RankHelpUIForm.h"
+#include "meta/rank/ui/RankUIForm.h"
+#include "meta/rank/ui/Top3RankItem.h"
+
+namespace RankUiTests {
+namespace {
+
+using Tarnwick::UI::UIForms::PlayerRankItem;
+using Tarnwick::UI::UIForms::RankHelpUIForm;
+using Tarnwick::UI::UIForms::RankUIForm;
+
+TEST(RankUIFormRows, OpponentsAroundThePlayer) {
+    struct Case {
+        int p;
+        std::array<int, 4> npcs;
+        int playerRow;
+    };
+    for (const Case& c : {Case{0, {0, 1, 2, 3}, 0}, Case{1, {0, 1, 2, 3}, 1}, Case{2, {0, 1, 2, 3}, 2},
+                          Case{30, {28, 29, 30, 31}, 2}, Case{997, {995, 996, 997, 998}, 2},
+                          Case{998, {995, 996, 997, 998}, 3}, Case{999, {995, 996, 997, 998}, 4}}) {
+        const auto window = RankUIForm::RowsAround(c.p, 999);
+        EXPECT_EQ(window.npcIndices, c.npcs) << "p = " << c.p;
+        EXPECT_EQ(window.playerRow, c.playerRow) << "p = " << c.p;
+    }
+    // The player takes one place: opponents below show one more.
+    EXPECT_EQ(RankUIForm::NpcPlace(997, 998), 998);
+    EXPECT_EQ(RankUIForm::NpcPlace(998, 998), 1000);
+    EXPECT_EQ(RankUIForm::NpcPlace(0, 0), 2);
+}
+
+TEST(RankUIFormRows, TimeLeftText) {
+    using Engine::TimeSpan;
+    const struct {
+        TimeSpan left;
+        const char* text;
+    } cases[] = {
+        {TimeSpan::FromDays(3) + TimeSpan::FromHours(4) + TimeSpan::FromMinutes(12) + TimeSpan::FromSeconds(5),
+         "3d 4h 12m"},
+        {TimeSpan::FromHours(5) + TimeSpan::FromSeconds(40), "5h 40s"},
+        {TimeSpan::FromDays(2), "2d 0s"},
+        {TimeSpan::FromMinutes(1), "1m"},
+        {TimeSpan::FromSeconds(59), "59s"},
+        {TimeSpan::FromSeconds(-3), "0s"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RankUIForm::FormatTimeLeft(c.left), c.text);
+}
+
+class RankUIFormTest : public RankUiTestRig {
+  protected:
+    RankUIForm* Open() {
+        RankUIForm* form = Show<RankUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+        EXPECT_NE(form, nullptr);
+        Seconds(0.3f);
+        return form;
+    }
+    // The five rows top to bottom as "place name".
+    static std::vector<std::string> Rows(RankUIForm& form) {
+        std::vector<std::string> rows;
+        for (Engine::Object* row : form.playerRankItem->GetObject().Parent()->Children()) {
+            if (!row->ActiveSelf()) continue;
+            rows.push_back(TextOf(row->Find("Rank")) + " " + TextOf(row->Find("Name")));
+        }
+        return rows;
+    }
+};
+
+TEST_F(RankUIFormTest, FirstPlaceLeadsTheRowsAndThePodium) {
+    UseLadder({15.9f, 14.2f, 13.0f, 12.5f, 11.0f}, 15);
+    RankUIForm* form = Open();
+    EXPECT_EQ(Rows(*form), (std::vector<std::string>{"1 You", "2 Npc0", "3 Npc1", "4 Npc2", "5 Npc3"}));
+    EXPECT_EQ(TextOf(form->top3[0]->GetObject().Find("Name")), "You");
+    EXPECT_EQ(TextOf(form->top3[1]->GetObject().Find("Name")), "Npc0");
+    EXPECT_EQ(TextOf(form->top3[2]->GetObject().Find("Score")), "14");
+    EXPECT_EQ(TextOf(form->playerRankItem->GetObject().Find("Score")), "Level 15");
+    // Wednesday 15:20 to Monday 00:00.
+    EXPECT_EQ(form->txtTime->GetText(), "4d 8h 40m");
+}
+
+TEST_F(RankUIFormTest, MiddlePlaceSitsInTheThirdRow) {
+    UseLadder({30, 25, 20, 18, 16, 12, 9, 8, 7}, 14);
+    RankUIForm* form = Open();
+    EXPECT_EQ(Rows(*form), (std::vector<std::string>{"4 Npc3", "5 Npc4", "6 You", "7 Npc5", "8 Npc6"}));
+    EXPECT_EQ(TextOf(form->top3[2]->GetObject().Find("Name")), "Npc2");
+}
+
+TEST_F(RankUIFormTest, ShortDamagedLadderHidesMissingRows) {
+    UseLadder({5.0f}, 3);
+    RankUIForm* form = Open();
+    EXPECT_EQ(Rows(*form), (std::vector<std::string>{"1 Npc0", "2 You"}));
+    EXPECT_FALSE(form->top3[2]->GetObject().ActiveSelf());
+    EXPECT_EQ(Logged("[rank] damaged ladder of 1 opponents"), 1);
+}
+
+TEST_F(RankUIFormTest, HelpOpensOverTheLadderAndBackCloses) {
+    UseLadder({3, 2, 1, 0}, 1);
+    RankUIForm* form = Open();
+    form->btnHelp->Press();
+    Seconds(0.3f);
+    auto* help = dynamic_cast<RankHelpUIForm*>(UIManager::I().CurrentUIForm());
+    ASSERT_NE(help, nullptr);
+    help->btnBack->Press();
+    Seconds(0.3f);
+    EXPECT_EQ(UIManager::I().CurrentUIForm(), form);
+    form->btnBack->Press();
+    Seconds(0.3f);
+    EXPECT_FALSE(form->GetObject().ActiveSelf());
+}
+
+TEST(PlayerRankItemNames, TypedNamesAreCleaned) {
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += "é";
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) sixteen += "é";
+    const struct {
+        std::string typed, kept;
+    } cases[] = {
+        {"  Zoë  ", "Zoë"}, {"Ann\nMarie", "Ann Marie"}, {"\t\r\n ", ""}, {"", ""},
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"}, {twenty, sixteen}, {"山田 太郎", "山田 太郎"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlayerRankItem::CleanName(c.typed), c.kept) << c.typed;
+}
+
+TEST_F(RankUIFormTest, RenamingStoresTheNameAtOnceAndANewWeekRestoresYou) {
+    UseLadder({30, 25, 20, 18, 16}, 17);
+    RankUIForm* form = Open();
+    Engine::InputField* field = form->playerRankItem->inputField;
+    ASSERT_NE(field, nullptr);
+    field->ActivateInputField();
+    field->SetText("");
+    field->InsertText("Mika");
+    // The label follows the typing, and the pencil follows the label.
+    EXPECT_EQ(form->playerRankItem->txtName->GetText(), "Mika");
+    EXPECT_FLOAT_EQ(field->GetObject().Rect().AnchoredPosition().x,
+                    std::min(form->playerRankItem->txtName->PreferredWidth(),
+                             form->playerRankItem->txtName->GetObject().Rect().Size().x) +
+                        10.0f);
+    field->DeactivateInputField();
+    EXPECT_EQ(DataManager::ReadData<RankData>().player.name, "Mika");
+
+    // A blank name is refused: the row and the record keep the old one.
+    field->ActivateInputField();
+    field->SetText("   ");
+    field->DeactivateInputField();
+    EXPECT_EQ(form->playerRankItem->txtName->GetText(), "Mika");
+    EXPECT_EQ(DataManager::I().RankData.player.name, "Mika");
+
+    // The name holds through the week, shown again on the next opening.
+    form->btnBack->Press();
+    Seconds(0.3f);
+    now = now.AddHours(5);
+    form = Open();
+    EXPECT_EQ(form->playerRankItem->txtName->GetText(), "Mika");
+
+    now = Engine::DateTime(2026, 12, 28, 9, 0);
+    RankHelper::CheckNewWeek();
+    EXPECT_EQ(DataManager::ReadData<RankData>().player.name, "You");
+}
+
+}  // namespace
+}  // namespace RankUiTests
