@@ -4,29 +4,21 @@
 
 #include <glm/geometric.hpp>
 
+#include "board/pipes/Pipe.h"
+#include "board/pipes/PipeManager.h"
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 
-#if __has_include("board/pipes/Pipe.h")
-#include "board/pipes/Pipe.h"
-#include "board/pipes/PipeManager.h"
-#define DROVAK_HAS_PIPE 1
-#endif
 
 namespace Tarnwick::GamePlay {
 
 namespace {
 
-float UnitHeight() {
-#ifdef DROVAK_HAS_PIPE
-    return Manager::PipeManager::I().UnitHeight;
-#else
-    return 0.0f;
-#endif
-}
+float UnitHeight() { return Manager::PipeManager::I().UnitHeight; }
 
 // Truncates v towards zero into out when it lands in (-1, limit + 1); keeps huge or NaN values out.
 bool TruncateInto(float v, int limit, int& out) {
@@ -105,16 +97,9 @@ void Water::ApplyDisplayedColor(const Engine::Color& target, bool animate) {
 }
 
 void Water::UpdateWaterSurface(const Pipe& pipe, glm::vec2& center, float& waterWidth) const {
-#ifdef DROVAK_HAS_PIPE
     const SurfaceFrame frame{pipe.maskImage, pipe.leftBottom ? &pipe.leftBottom->Rect() : nullptr,
                              pipe.containerRect ? &pipe.containerRect->Rect() : nullptr};
     UpdateWaterSurface(frame, center, waterWidth);
-#else
-    (void)pipe;
-    const glm::vec3 own = Rect().Position();
-    center = {own.x, own.y};
-    waterWidth = 0.0f;
-#endif
 }
 
 void Water::UpdateWaterSurface(const SurfaceFrame& frame, glm::vec2& center, float& waterWidth) const {
@@ -123,15 +108,9 @@ void Water::UpdateWaterSurface(const SurfaceFrame& frame, glm::vec2& center, flo
     waterWidth = 0.0f;
     if (!frame.maskImage || !frame.leftBottom || !frame.containerRect) return;
 
-#ifdef DROVAK_HAS_PIPE
     const auto& pixels = Manager::PipeManager::PipePixels;
     const int texWidth = Manager::PipeManager::PipeTexWidth;
     const int texHeight = Manager::PipeManager::PipeTexHeight;
-#else
-    const std::vector<Engine::Color> pixels;
-    const int texWidth = 0;
-    const int texHeight = 0;
-#endif
     // A mask change half-way through leaves sizes that do not match the pixels: no surface this frame.
     if (texWidth <= 0 || texHeight <= 0 ||
         pixels.size() < static_cast<std::size_t>(texWidth) * static_cast<std::size_t>(texHeight))

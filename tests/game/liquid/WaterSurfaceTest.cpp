@@ -1,0 +1,130 @@
+// Where a run's top surface meets the bottle's inner outline: upright (column scan), tilted (row
+// scan), and the shapes that give no surface.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/liquid/LiquidTestRig.h"
+
+namespace LiquidTests {
+namespace {
+
+// A 110 x 380 bottle drawn at half resolution: body 10..100 wide up to 320, a neck 36..76 above.
+constexpr float W = 110.0f, H = 380.0f;
+constexpr int TW = 55, TH = 190;
+bool BottleInside(int x, int y) {
+    const float mx = (x + 0.5f) * W / TW, my = (y + 0.5f) * H / TH;
+    if (my < 320.0f) return mx >= 10.0f && mx < 100.0f;
+    return mx >= 36.0f && mx < 76.0f;
+}
+
+struct Surface {
+    glm::vec2 center{0.0f};
+    float width = -1.0f;
+};
+
+Surface Measure(const LiquidTest::Bottle& b) {
+    Surface s;
+    b.run->UpdateWaterSurface(b.Frame(), s.center, s.width);
+    return s;
+}
+
+TEST_F(LiquidTest, UprightSurfaceSpansTheOpaqueRowAtTheRunsTop) {
+    const Bottle b = MakeBottle(W, H, TW, TH, BottleInside);
+    // Bottle at world (1.2, -0.4): the mask's centre, so its left edge is 0.55 to the left.
+    struct Case {
+        float level;
+        float left, right;  // the opaque span at that height, mask pixels
+    } cases[] = {{80.0f, 10.0f, 100.0f}, {250.0f, 10.0f, 100.0f}, {340.0f, 36.0f, 76.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        b.SetLevel(c.level);
+        const Surface s = Measure(b);
+        // The scan reports pixel corners, so the right end is one texture pixel (2 mask px) short;
+        // the ends may sit in the rows either side of the level, which adds a hair of width.
+        EXPECT_NEAR(s.width, (c.right - c.left - 2.0f) * 0.01f, 0.003f);
+        EXPECT_NEAR(s.center.x, 1.2f + ((c.left + c.right - 2.0f) * 0.5f - W * 0.5f) * 0.01f, 1e-4f);
+        EXPECT_FLOAT_EQ(s.center.y, b.run->Rect().Position().y);
+    }
+
+    SurfaceScan scan{0.0f, W, H, 0.0f, 0.0f, 250.0f, PipeManager::PipePixels.data(), TW, TH};
+    glm::ivec2 first, last;
+    ASSERT_TRUE(Water::FindSurfacePixels(scan, first, last));
+    // Columns were scanned: both ends lie in the run's row or a neighbour, at the body's walls.
+    EXPECT_EQ(first.x, 5);
+    EXPECT_EQ(last.x, 49);
+    EXPECT_LE(std::abs(first.y - 125), 1);
+    EXPECT_LE(std::abs(last.y - 125), 1);
+}
+
+TEST_F(LiquidTest, TiltedSurfaceIsFoundByScanningRows) {
+    const Bottle b = MakeBottle(W, H, TW, TH, BottleInside);
+    // Tilted 60 degrees about the floor's left corner; the level 30 px above it in world terms
+    // crosses the body's left wall and its floor (the line's slope is -tan 60 in the mask's frame).
+    b.Tilt(60.0f);
+    b.SetLevel(30.0f);
+    const float t = std::tan(60.0f * 0.017453292f), c = 30.0f / std::cos(60.0f * 0.017453292f);
+    // y = c - t x: at the left wall x = 10, and at the floor y = 0.
+    const glm::vec2 a{10.0f, c - t * 10.0f}, z{c / t, 0.0f};
+    const float expected = glm::length(z - a) * 0.01f;
+
+    const Surface s = Measure(b);
+    EXPECT_NEAR(s.width, expected, 0.04f);
+    EXPECT_GT(s.width, 0.0f);
+    EXPECT_FLOAT_EQ(s.center.y, b.run->Rect().Position().y);
+
+    SurfaceScan scan{60.0f * 0.017453292f, W, H, 0.0f, 0.0f, 30.0f, PipeManager::PipePixels.data(), TW, TH};
+    glm::ivec2 first, last;
+    ASSERT_TRUE(Water::FindSurfacePixels(scan, first, last));
+    // Rows were scanned upwards from the lower crossing: the first pixel is on the floor.
+    EXPECT_LE(first.y, 1);
+    EXPECT_NEAR(last.x, 5, 1);
+    EXPECT_GT(last.y, first.y + 5);
+}
+
+TEST_F(LiquidTest, SurfaceThatMissesTheOutlineHasNoWidth) {
+    const Bottle b = MakeBottle(W, H, TW, TH, BottleInside);
+    b.SetLevel(500.0f);  // above the mouth: no crossing of the mask's box
+    const glm::vec3 own = b.run->Rect().Position();
+    Surface s = Measure(b);
+    EXPECT_EQ(s.width, 0.0f);
+    EXPECT_FLOAT_EQ(s.center.x, own.x);
+
+    b.SetLevel(200.0f);
+    b.Tilt(90.0f);  // lying flat: no finite crossing with two edges, nothing may blow up
+    s = Measure(b);
+    EXPECT_TRUE(std::isfinite(s.width) && std::isfinite(s.center.x));
+
+    // Pixels that do not match their stated size (a skin change half-way) give no surface.
+    b.Tilt(0.0f);
+    PipeManager::PipePixels.resize(10);
+    s = Measure(b);
+    EXPECT_EQ(s.width, 0.0f);
+
+    // A fully transparent mask, and a bottle tree with a piece missing.
+    const Bottle clear = MakeBottle(W, H, TW, TH, [](int, int) { return false; });
+    clear.SetLevel(200.0f);
+    EXPECT_EQ(Measure(clear).width, 0.0f);
+    Surface broken;
+    clear.run->UpdateWaterSurface(Tarnwick::GamePlay::SurfaceFrame{nullptr, nullptr, nullptr}, broken.center,
+                                  broken.width);
+    EXPECT_EQ(broken.width, 0.0f);
+}
+
+TEST_F(LiquidTest, SurfaceNarrowerThanTwoPixelsCountsAsNone) {
+    // Full-resolution masks where the run's row is open over 2 or 4 pixels only.
+    for (const int open : {2, 4}) {
+        SCOPED_TRACE(open);
+        const Bottle b = MakeBottle(100.0f, 200.0f, 100, 200,
+                                    [open](int x, int y) { return y == 100 && x >= 40 && x < 40 + open; });
+        b.SetLevel(100.5f);
+        const Surface s = Measure(b);
+        if (open == 2)
+            EXPECT_EQ(s.width, 0.0f);  // one pixel apart: a speck
+        else
+            EXPECT_NEAR(s.width, 0.03f, 1e-4f);
+    }
+}
+
+}  // namespace
+}  // namespace LiquidTests
