@@ -1,6 +1,6 @@
 // The level play controller in the real game, headless and driven by scenario scripts: undo through
-// the undo button on the real board, restart, and an unfinished board with its undo history kept
-// across two runs of the program.
+// the undo button on the real board (a tap pour too), restart, and an unfinished board with its undo
+// history kept across two runs of the program.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +82,15 @@ TEST_F(PlayScenarioTest, UndoWalksBackAndAnUnfinishedBoardComesBackWithItsHistor
     EXPECT_EQ(second[0], "0,0,1,2 1,1,1,2 0,0,2,2 0,0,0,0");
     EXPECT_EQ(second[1], "level=4 status=Start moves=1 form=GameUIForm");
     EXPECT_EQ(second[2], kLevel4);
+}
+
+TEST_F(PlayScenarioTest, UndoOfATapPourPutsTheUnitBackUnderTheSource) {
+    const auto lines = Run(std::string("level 4\nwait 5 frames\n") +
+                           "tap UIManager/SafeArea/GameUIForm/BottomBar/BtnTap\nbottle 1\nbottle 2\nwaitpours\nboard\n" +
+                           kUndo + "board\n");
+    ASSERT_EQ(lines.size(), 2u) << Output();
+    EXPECT_EQ(lines[0], "2,2,1,2 0,1,1,1 0,0,0,2 0,0,0,0");
+    EXPECT_EQ(lines[1], kLevel4);
 }
 
 TEST_F(PlayScenarioTest, RestartPutsTheLevelFileBack) {

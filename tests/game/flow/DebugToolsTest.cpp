@@ -1,0 +1,127 @@
+// The developers' panel: its template builds with every button bound, the switch shows and hides the
+// column, level and day steps never go below 1, clear data removes the records and keeps saving off,
+// and the analytics echo follows its button.
+#include <gtest/gtest.h>
+
+#include "FlowTestRig.h"
+#include "engine/template/EngineComponentReaders.h"
+#include "engine/text/TextComponentReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "flow/debug/DebugTools.h"
+#include "flow/game/FlowComponentReaders.h"
+#include "platform/analytics/AnalyticsEcho.h"
+
+namespace FlowTests {
+namespace {
+
+using Tarnwick::Debug::DebugTools;
+
+std::filesystem::path PackageDir() {
+    if (const char* bin = std::getenv("DROVAK_BIN_DIR")) return std::filesystem::path(bin) / "DefaultPackage";
+    return std::filesystem::path(DROVAK_BINARY_DIR) / "bin" / "DefaultPackage";
+}
+
+class DebugToolsTest : public FlowTestRig {
+  public:
+    void TearDown() override {
+        Platform::Analytics::AnalyticsEcho::SetEnabled(false);
+        FlowTestRig::TearDown();
+    }
+    DebugTools& Tools() {
+        auto* tools = Engine::Object::Create("DebugTools")->AddComponent<DebugTools>();
+        return *tools;
+    }
+};
+
+TEST_F(DebugToolsTest, TheTemplateBindsEveryButtonAndTheSwitchShowsAndHidesTheColumn) {
+    if (!std::filesystem::exists(PackageDir())) GTEST_SKIP() << "no baked package (target drovak)";
+    ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage(PackageDir().string()));
+    Engine::RegisterEngineComponents();
+    Engine::TextComponentReader::Register();
+    Tarnwick::FlowComponentReaders::Register();
+    Launch();
+    Engine::Object* canvas = Engine::Object::Create("Top");
+    DebugTools* tools = DebugTools::AddToScene(canvas);
+    Engine::AssetUtils::CloseDefaultPackage();
+    ASSERT_NE(tools, nullptr);
+    for (Engine::Button* b : {tools->btnSwitch, tools->btnNext, tools->btnPrevious, tools->btnClearData,
+                              tools->btnAddMoney, tools->btnAnalytics, tools->btnWin})
+        EXPECT_NE(b, nullptr);
+    ASSERT_NE(tools->cgButtons, nullptr);
+    EXPECT_EQ(tools->cgButtons->Alpha(), 0.0f);
+    EXPECT_FALSE(tools->cgButtons->BlocksRaycasts());
+
+    tools->btnSwitch->onClick.Invoke();
+    EXPECT_EQ(tools->cgButtons->Alpha(), 1.0f);
+    EXPECT_TRUE(tools->cgButtons->Interactable());
+    EXPECT_TRUE(tools->cgButtons->BlocksRaycasts());
+    tools->btnSwitch->onClick.Invoke();
+    EXPECT_EQ(tools->cgButtons->Alpha(), 0.0f);
+}
+
+TEST_F(DebugToolsTest, NextAndPreviousStepTheLevelOrTheDayAndNeverGoBelowOne) {
+    GameManager& game = Launch();
+    SetLevel({0, 0, 0, 1, 0, 1, 1, 1});
+    DataManager& data = DataManager::I();
+    data.UserData.level = 1;
+    DebugTools& tools = Tools();
+    tools.OnPreviousClick();
+    EXPECT_EQ(data.UserData.level, 1);
+    tools.OnNextClick();
+    tools.OnNextClick();
+    EXPECT_EQ(data.UserData.level, 3);
+    EXPECT_EQ(screen->levelText, "level 3");
+
+    game.GameMode = GameMode::DailyChallenge;
+    data.DailyChallengeData.DayOfYear = 1;
+    tools.OnPreviousClick();
+    EXPECT_EQ(data.DailyChallengeData.DayOfYear, 1);
+    tools.OnNextClick();
+    EXPECT_EQ(data.DailyChallengeData.DayOfYear, 2);
+    EXPECT_EQ(data.UserData.level, 3);
+}
+
+TEST_F(DebugToolsTest, ClearDataRemovesTheRecordsAndNothingIsWrittenAgainThisRun) {
+    Launch();
+    DataManager& data = DataManager::I();
+    data.UserData.level = 40;
+    data.UserData.coins = 900;
+    data.ShopData.currentBackground = 3;
+    data.SaveAll();
+    ASSERT_TRUE(DataManager::CheckData<Tarnwick::Data::UserData>());
+
+    Tools().OnClearDataClick();
+    EXPECT_FALSE(data.CanSave);
+    EXPECT_FALSE(DataManager::CheckData<Tarnwick::Data::UserData>());
+    EXPECT_FALSE(DataManager::CheckData<Tarnwick::Data::ShopData>());
+    EXPECT_FALSE(DataManager::CheckData<Tarnwick::Data::SettingsData>());
+    EXPECT_FALSE(DataManager::CheckData<Tarnwick::Data::DailyChallengeData>());
+    EXPECT_EQ(data.UserData.level, 1);
+    EXPECT_EQ(data.ShopData.currentBackground, 3);  // the shop record stays in memory
+
+    data.SaveAll();
+    EXPECT_FALSE(DataManager::CheckData<Tarnwick::Data::UserData>());
+    EXPECT_EQ(StartApp().UserData.level, 1);
+}
+
+TEST_F(DebugToolsTest, TheAnalyticsButtonTogglesTheEchoAndWinWinsTheLevel) {
+    GameManager& game = Launch();
+    SetLevel({0, 0, 0, 1, 0, 1, 1, 1});
+    DataManager::I().UserData.level = 8;
+    game.StartLevel(GameMode::Normal);
+    DebugTools& tools = Tools();
+    tools.OnAnalyticsClick();
+    EXPECT_TRUE(game.AnalyticsDebugMode);
+    EXPECT_TRUE(Platform::Analytics::AnalyticsEcho::Enabled());
+    tools.OnAnalyticsClick();
+    EXPECT_FALSE(Platform::Analytics::AnalyticsEcho::Enabled());
+
+    tools.OnWinClick();
+    EXPECT_EQ(game.GameState, GameStatus::Won);
+    EXPECT_EQ(forms, (std::vector<std::string>{"EndScreenUIForm"}));
+    EXPECT_EQ(DataManager::I().UserData.level, 9);
+}
+
+}  // namespace
+}  // namespace FlowTests
