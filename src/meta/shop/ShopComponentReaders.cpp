@@ -1,8 +1,5 @@
 #include "meta/shop/ShopComponentReaders.h"
 
-#include <optional>
-
-#include "board/end/EndScreenServices.h"
 #include "board/liquid/PipeUtils.h"
 #include "board/pipes/PipeManager.h"
 #include "engine/core/Object.h"
@@ -50,23 +47,6 @@ void ReadGrid(SvCtrlBase& grid, TemplateProps& p) {
     p.ObjectRef("content", [g = &grid](Engine::Object* o) { g->content = o; });
 }
 
-// The claim page holds a copy of a tile; which item it shows is on the copy's own item component.
-std::optional<EndSreen::EndScreenServices::ShopItemInfo> Describe(Engine::Object& view) {
-    using Kind = EndSreen::EndScreenServices::ShopItemKind;
-    if (auto* pipe = view.GetComponent<PipeItem>()) return EndSreen::EndScreenServices::ShopItemInfo{Kind::PipeSkin, pipe->id};
-    if (auto* bg = view.GetComponent<BackgroundItem>())
-        return EndSreen::EndScreenServices::ShopItemInfo{Kind::Background, bg->id};
-    return std::nullopt;
-}
-
-void ScrollShopTo(EndSreen::EndScreenServices::ShopItemInfo info) {
-    ShopUIForm* shop = nullptr;
-    if (!Manager::UIManager::I().TryGetUIForm(shop)) return;
-    const auto page = info.kind == EndSreen::EndScreenServices::ShopItemKind::PipeSkin ? ShopPageEnum::PipeSkins
-                                                                                       : ShopPageEnum::Backgrounds;
-    if (ShopSvCtrl* grid = shop->Grid(page)) grid->ScrollTo(info.id);
-}
-
 }  // namespace
 
 void ShopComponentReaders::Register() {
@@ -105,18 +85,6 @@ void ShopComponentReaders::Register() {
     });
 
     UI::FormHooks::getBackgroundSprite = [](int id) { return Utility::BackgroundUtils::GetBackgroundSprite(id); };
-    using EndSreen::EndScreenServices;
-    EndScreenServices::describeShopItem = Describe;
-    EndScreenServices::deselectShopItem = [](Engine::Object& view) {
-        if (auto* item = view.GetComponent<ShopItem>()) item->OnDeselected();
-    };
-    EndScreenServices::scrollShopTo = ScrollShopTo;
-    EndScreenServices::generateCoins = [](int count, glm::vec3 fromPos, Engine::RectTransform* to) {
-        if (auto* coins = Manager::UIManager::I().GetHandler<UI::CoinHandler>()) coins->GenerateCoins(count, fromPos, to);
-    };
-    EndScreenServices::getRandomLockedPipeSkin = [] { return Utility::ShopUtils::GetRandomLockedPipeSkin(); };
-    EndScreenServices::unlockPipeSkin = [](int id) { Utility::ShopUtils::UnlockPipeSkin(id); };
-
     // Without a board (tools, tests) there are no bottles to repaint, and none is made for it.
     ShopLinks::changePipesSkin = [](int id) {
         if (!Manager::PipeManager::IsNull()) Manager::PipeManager::I().ChangePipesSkin(id);

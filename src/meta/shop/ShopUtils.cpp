@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DataManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace Tarnwick::Utility {
@@ -41,10 +42,19 @@ int OwnedCount(const std::vector<int>& owned, int count) {
     return n;
 }
 
+// A damaged record may name an item the catalogue lacks; the default one stands in, said once.
+int InCatalogue(int id, int count, const char* kind) {
+    if (id >= 0 && id < count) return id;
+    static int lastReported = -1;
+    if (lastReported != id) Engine::Log::Warning("[shop] the shop record's current {} {} does not exist; showing 0", kind, id);
+    lastReported = id;
+    return 0;
+}
+
 }  // namespace
 
-int ShopUtils::CurrentPipeSkin() { return Shop().currentPipeSkin; }
-int ShopUtils::CurrentBackground() { return Shop().currentBackground; }
+int ShopUtils::CurrentPipeSkin() { return InCatalogue(Shop().currentPipeSkin, PipeSkinCount, "skin"); }
+int ShopUtils::CurrentBackground() { return InCatalogue(Shop().currentBackground, BackgroundCount, "background"); }
 bool ShopUtils::IsPipeSkinUnlocked(int id) { return Owns(Shop().unlockedPipeSkins, id); }
 bool ShopUtils::IsBackgroundUnlocked(int id) { return Owns(Shop().unlockedBackgrounds, id); }
 int ShopUtils::GetUnlockedSkinCount() { return static_cast<int>(Shop().unlockedPipeSkins.size()); }

@@ -12,6 +12,7 @@ class ShopUtils {
     static constexpr int PipeSkinPrice = 500;
     static constexpr int BackgroundPrice = 1000;
 
+    // The item in use; 0 (logged) when a damaged record names one outside the catalogue.
     static int CurrentPipeSkin();
     static int CurrentBackground();
     static bool IsPipeSkinUnlocked(int id);

@@ -103,3 +103,23 @@ TEST_F(EconomyTest, GuideOpensOncePerDayWhateverTheBalance) {
 
 }  // namespace
 }  // namespace ShopTests
+
+namespace ShopTests {
+namespace {
+
+TEST_F(EconomyTest, ADamagedRecordNeverNamesAMissingItemNorHidesWhatIsLeft) {
+    Data().ShopData.currentPipeSkin = 42;
+    Data().ShopData.currentBackground = -3;
+    Own({0, 0, 0, 0, 0, 0, 0, 0, 99}, {0});
+    Coins() = 500;
+    EXPECT_EQ(ShopUtils::CurrentPipeSkin(), 0);
+    EXPECT_EQ(ShopUtils::CurrentBackground(), 0);
+    EXPECT_TRUE(Logged("current skin 42 does not exist"));
+    EXPECT_TRUE(ShopUtils::CanUnlockPipeSkin()) << "repeats are not eight different skins";
+    const int id = ShopUtils::GetRandomLockedPipeSkin();
+    EXPECT_GE(id, 1);
+    EXPECT_LT(id, 8);
+}
+
+}  // namespace
+}  // namespace ShopTests
