@@ -1,0 +1,264 @@
+// The bottle's pour: its timeline and states, tilt, several pours into one bottle, finishing pours at
+// once, the tap prop's bottom pour and hidden colours.
+#include <random>
+
+#include "BoardTestRig.h"
+#include "board/liquid/Cap.h"
+#include "board/liquid/WaterLine.h"
+#include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+namespace BoardTests {
+namespace {
+
+float Tilt(Pipe& pipe) {
+    float z = pipe.Rect().LocalEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+}
+
+TEST_F(BoardTest, PourOfTwoTakesFlightFlowAndReturnWithItsStates) {
+    Load({0, 0, 1, 1, /**/ 0, 0, 1, 2, /**/ 0, 0, 0, 2});
+    Tap(0);
+    EXPECT_EQ(At(0).status, Status::Selected);
+    Tap(1);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].from, 0);
+    EXPECT_EQ(moves[0].to, 1);
+    EXPECT_EQ(moves[0].count, 2);
+    EXPECT_FALSE(moves[0].tap);
+    EXPECT_EQ(At(0).status, Status::Preparing);
+    EXPECT_EQ(At(1).status, Status::Receiving);
+    EXPECT_EQ(PipeManager::pouringPipeCount, 1);
+    EXPECT_EQ(Board().SellectedPipe, nullptr);
+    EXPECT_EQ(Runs(1), (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}})) << "credited only when it flows";
+
+    Run(0.15f);
+    EXPECT_EQ(At(0).status, Status::Preparing);
+    Run(0.1f);
+    EXPECT_EQ(At(0).status, Status::Pouring);
+    EXPECT_EQ(sounds.back(), Tarnwick::Utility::AudioClipEnum::sfx_pour_2);
+    EXPECT_TRUE(At(1).waterLine->GetObject().ActiveSelf());
+    Run(1.1f);  // 1.35 s
+    EXPECT_EQ(At(0).status, Status::Pouring);
+    Run(0.1f);  // 1.45 s: the flow (0.2 + 1.2) is over
+    EXPECT_EQ(At(0).status, Status::Returning);
+    EXPECT_FALSE(At(1).waterLine->GetObject().ActiveSelf());
+    EXPECT_EQ(At(1).status, Status::Normal);
+    Run(0.1f);  // 1.55 s
+    EXPECT_EQ(PipeManager::pouringPipeCount, 1);
+    Run(0.1f);  // 1.65 s: back after 0.2 + 1.2 + 0.2
+    EXPECT_EQ(At(0).status, Status::Normal);
+    EXPECT_EQ(PipeManager::pouringPipeCount, 0);
+    EXPECT_FALSE(At(0).HasWater()) << "the emptied run is gone";
+    EXPECT_EQ(Runs(1), (std::vector<std::pair<int, int>>{{1, 3}, {2, 1}}));
+    EXPECT_NEAR(At(0).Rect().LocalPosition().x, At(0).initPos.x, 0.01f);
+    EXPECT_NEAR(Tilt(At(0)), 0.0f, 0.01f);
+}
+
+TEST_F(BoardTest, TiltsAnticlockwiseTowardsTheLeftAndMirroredTowardsTheRight) {
+    // Four bottles: 0 and 1 lie left of the centre line, 2 and 3 right of it.
+    Load({0, 0, 1, 1, /**/ 0, 0, 0, 0, /**/ 0, 0, 0, 0, /**/ 0, 0, 2, 2});
+    Pour(0, 1);
+    Pour(3, 2);
+    Run(0.5f);
+    EXPECT_GT(Tilt(At(0)), 20.0f);
+    EXPECT_LT(Tilt(At(3)), -20.0f);
+    Settle();
+    // Whole content poured: the tilt ends on the skin's empty angle.
+    EXPECT_FLOAT_EQ(At(0).GetAngle(110, 380, 0.0f, 0.0f, 0.25f), Board().EmptyAngle);
+}
+
+TEST_F(BoardTest, TwoPoursIntoOneBottleCompleteItOnceAfterBoth) {
+    Load({0, 0, 0, 1, /**/ 0, 0, 0, 1, /**/ 0, 0, 1, 1, /**/ 0, 0, 0, 2});
+    Pour(0, 2);
+    Run(0.3f);
+    ASSERT_EQ(At(0).status, Status::Pouring);
+    Pour(1, 2);  // a second pour into the receiving bottle
+    EXPECT_EQ(At(1).status, Status::Preparing);
+    EXPECT_EQ(At(2).pouringPipes.size(), 2u);
+    Run(0.6f);  // the first pour has ended; the second flows
+    EXPECT_EQ(At(0).status, Status::Returning);
+    EXPECT_EQ(At(2).status, Status::Receiving);
+    EXPECT_TRUE(At(2).waterLine->GetObject().ActiveSelf()) << "the second bottle still flows into it";
+    EXPECT_TRUE(vibrations.empty());
+    Settle();
+    EXPECT_EQ(At(2).status, Status::Completed);
+    EXPECT_EQ(vibrations, std::vector<long>{15});
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Tarnwick::Utility::AudioClipEnum::sfx_pipe_completed_1), 1);
+    EXPECT_TRUE(At(2).cap->GetObject().ActiveSelf());
+    EXPECT_NEAR(At(2).TopWater()->GetHeight(), 4 * Board().UnitHeight, 0.01f);
+}
+
+TEST_F(BoardTest, PoursInFlightNeverOverfillNorMixColours) {
+    // Bottle 3 has room for two units of colour 1 only: the first pour's units are counted while on
+    // their way, so neither a third unit of 1 nor a unit of 2 may follow before they land.
+    Load({0, 0, 0, 1, /**/ 0, 0, 0, 1, /**/ 0, 0, 0, 1, /**/ 0, 0, 1, 1, /**/ 0, 0, 0, 2, /**/ 0, 0, 0, 0,
+          /**/ 0, 0, 0, 2});
+    Pour(0, 3);
+    Pour(1, 3);
+    EXPECT_EQ(At(1).status, Status::Preparing);
+    Pour(2, 3);
+    EXPECT_EQ(At(2).status, Status::Normal) << "the bottle is full once the pours on their way land";
+    Pour(4, 5);
+    Pour(6, 5);
+    EXPECT_EQ(At(6).status, Status::Preparing) << "same colour onto the pending one";
+    Settle();
+    EXPECT_EQ(Runs(3), (std::vector<std::pair<int, int>>{{1, 4}}));
+    EXPECT_EQ(Runs(5), (std::vector<std::pair<int, int>>{{2, 2}}));
+
+    Load({0, 0, 0, 1, /**/ 0, 0, 0, 2, /**/ 0, 0, 0, 0});
+    Pour(0, 2);
+    Pour(1, 2);
+    EXPECT_EQ(At(1).status, Status::Normal) << "colour 2 refused onto colour 1 that has not landed yet";
+    Settle();
+    EXPECT_EQ(Runs(2), (std::vector<std::pair<int, int>>{{1, 1}}));
+}
+
+TEST_F(BoardTest, RandomTapSoakKeepsEveryBottleWithinFourUnitsOfOneColourPerPour) {
+    std::mt19937 rng(1234);
+    std::size_t poursInFlightAtOnce = 0;
+    for (int round = 0; round < 6; ++round) {
+        Load({0, 1, 2, 3, /**/ 0, 2, 3, 1, /**/ 0, 1, 2, 1, /**/ 0, 0, 3, 2, /**/ 0, 0, 3, 1, /**/ 0, 0, 0, 2,
+              /**/ 0, 0, 0, 3, /**/ 0, 0, 0, 0});
+        std::array<int, 4> totals{};
+        for (const int id : level.ids) ++totals[static_cast<std::size_t>(id)];
+        const int n = static_cast<int>(Board().Pipes.size());
+        for (int frame = 0; frame < 900; ++frame) {
+            if (rng() % 2 == 0) Tap(static_cast<int>(rng() % n));
+            scene.StepFrames(1);
+            poursInFlightAtOnce = std::max(poursInFlightAtOnce, static_cast<std::size_t>(PipeManager::pouringPipeCount));
+            for (int i = 0; i < n; ++i) {
+                ASSERT_LE(At(i).GetTotalCount() + At(i).IncomingCount(), 4) << "bottle " << i << " frame " << frame;
+                for (std::size_t r = 1; r < At(i).Container.size(); ++r)
+                    if (At(i).Container[r - 1]->count > 0 && At(i).Container[r]->count > 0) {
+                        ASSERT_NE(At(i).Container[r - 1]->type, At(i).Container[r]->type)
+                            << "runs of one colour stacked apart in bottle " << i;
+                    }
+            }
+        }
+        Settle();
+        std::array<int, 4> after{};
+        for (const int id : Board().PipesToIntArr()) ++after[static_cast<std::size_t>(id)];
+        EXPECT_EQ(after, totals) << "round " << round;
+    }
+    EXPECT_GT(moves.size(), 30u);
+    EXPECT_GE(poursInFlightAtOnce, 3u);
+    for (const std::string& line : warnings) EXPECT_EQ(line.find("separate run"), std::string::npos) << line;
+}
+
+TEST_F(BoardTest, TappingAReceivingBottleFinishesEveryPourIntoIt) {
+    Load({0, 0, 0, 1, /**/ 0, 0, 1, 1, /**/ 0, 0, 0, 0, /**/ 0, 0, 0, 2});
+    Pour(0, 2);
+    Run(0.3f);
+    Pour(1, 2);
+    ASSERT_EQ(At(1).status, Status::Preparing);
+    Tap(2);  // nothing lifted: every pour into it jumps to its end
+    EXPECT_EQ(At(0).status, Status::Normal);
+    EXPECT_EQ(At(1).status, Status::Normal);
+    EXPECT_EQ(At(2).status, Status::Normal);
+    EXPECT_EQ(PipeManager::pouringPipeCount, 0);
+    EXPECT_TRUE(At(2).pouringPipes.empty());
+    EXPECT_EQ(Runs(2), (std::vector<std::pair<int, int>>{{1, 3}}));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(At(i).Rect().LocalPosition(), At(i).initPos);
+        EXPECT_NEAR(Tilt(At(i)), 0.0f, 0.01f);
+        EXPECT_FALSE(At(i).HasWater());
+    }
+    for (const Water* w : At(2).Container) EXPECT_NEAR(w->GetHeight(), w->count * Board().UnitHeight, 0.01f);
+    Run(2.0f);
+    EXPECT_EQ(Runs(2), (std::vector<std::pair<int, int>>{{1, 3}})) << "nothing lands twice";
+    EXPECT_EQ(PipeManager::pouringPipeCount, 0);
+}
+
+TEST_F(BoardTest, ReceivingBottleTappedWithAMatchingBottleLiftedTakesASecondPour) {
+    Load({0, 0, 0, 1, /**/ 0, 0, 0, 1, /**/ 0, 0, 0, 0});
+    Pour(0, 2);
+    Run(0.3f);
+    Tap(1);
+    Tap(2);
+    EXPECT_EQ(At(1).status, Status::Preparing);
+    EXPECT_EQ(At(0).status, Status::Pouring) << "the first pour goes on";
+    Settle();
+    EXPECT_EQ(Runs(2), (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+TEST_F(BoardTest, BottomPourDrainsTheBottomRunAndLeavesUndoReadyRuns) {
+    Load({0, 1, 2, 2, /**/ 0, 0, 0, 2, /**/ 0, 0, 0, 3});
+    Board().SetTapShow(true);
+    Pour(0, 1);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_TRUE(moves[0].tap);
+    EXPECT_EQ(moves[0].count, 2);
+    EXPECT_FALSE(Board().TapShow()) << "the pour disarms the tap";
+    EXPECT_TRUE(At(0).tap->ActiveSelf()) << "its own tap shows while it drains";
+    Run(0.5f);
+    EXPECT_NEAR(Tilt(At(0)), 0.0f, 0.01f) << "a bottom pour does not tilt";
+    Settle();
+    EXPECT_FALSE(At(0).tap->ActiveSelf());
+    EXPECT_EQ(Runs(0), (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(Runs(1), (std::vector<std::pair<int, int>>{{2, 3}}));
+    // What the level controller's undo does with the move: take 2 back from the target, put them at the bottom.
+    At(1).TopWater()->SetCount(1);
+    At(0).AddWaterToBottom(2, 2);
+    EXPECT_EQ(Runs(0), (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}}));
+    EXPECT_EQ(Board().PipesToIntArr(), (std::vector<int>{0, 1, 2, 2, 0, 0, 0, 2, 0, 0, 0, 3}));
+    Water* top = At(0).TopWater();
+    At(0).RemoveWater(top);
+    top->GetObject().Destroy();
+    EXPECT_EQ(Runs(0), (std::vector<std::pair<int, int>>{{2, 2}}));
+}
+
+TEST_F(BoardTest, HiddenColoursShowOnlyTopRunsAndRevealAsRunsSurface) {
+    Load({1, 2, 3, 3, /**/ 0, 0, 0, 0}, true);
+    ASSERT_EQ(At(0).Container.size(), 3u);
+    EXPECT_EQ(At(0).Container[0]->ImgColor(), At(0).Container[0]->color);
+    EXPECT_EQ(At(0).Container[1]->ImgColor(), Water::darkGray);
+    EXPECT_EQ(At(0).Container[2]->ImgColor(), Water::darkGray);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(At(0).marks[0]->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(At(0).marks[2]->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(At(0).marks[3]->Alpha(), 0.0f) << "the top unit shows its colour";
+    EXPECT_EQ(At(0).Container[1]->type, 2) << "hiding keeps the true colour";
+
+    Pour(0, 1);
+    EXPECT_FLOAT_EQ(At(0).marks[0]->Alpha(), 0.0f) << "marks go while it pours";
+    Settle();
+    ASSERT_EQ(At(0).Container.size(), 2u);
+    Run(0.3f);
+    EXPECT_EQ(At(0).TopWater()->ImgColor(), At(0).TopWater()->color) << "the new top run shows";
+    EXPECT_EQ(At(0).BottomWater()->ImgColor(), Water::darkGray);
+}
+
+TEST_F(BoardTest, RefusedTargetPutsTheLiftedBottleBack) {
+    Load({0, 0, 0, 1, /**/ 0, 0, 0, 2});
+    Tap(0);
+    Tap(1);
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(At(0).status, Status::Normal);
+    EXPECT_EQ(At(1).status, Status::Normal) << "a refused target is not lifted in its place";
+    EXPECT_EQ(Board().SellectedPipe, nullptr);
+    EXPECT_EQ(Board().TargetPipe, nullptr);
+}
+
+TEST_F(BoardTest, DailyChallengeIgnoresTapsOnceTheMoveLimitIsReached) {
+    Load({0, 0, 0, 1, /**/ 0, 0, 0, 0});
+    BoardLinks::isDailyChallenge = [] { return true; };
+    BoardLinks::maxMove = [] { return 3; };
+    BoardLinks::moveCount = [] { return 3; };
+    Tap(0);
+    EXPECT_EQ(At(0).status, Status::Normal);
+}
+
+TEST_F(BoardTest, StuckBoardBlinksWhenABottleIsBack) {
+    // After 0 -> 1 only a partial pour (two units of 1 into one free unit) is left.
+    Load({0, 0, 1, 2, /**/ 0, 1, 2, 1, /**/ 0, 1, 2, 2});
+    EXPECT_FALSE(Board().CheckLose());
+    Pour(0, 1);
+    Settle();
+    EXPECT_TRUE(Board().CheckLose());
+    EXPECT_EQ(blinks, 1);
+}
+
+}  // namespace
+}  // namespace BoardTests
