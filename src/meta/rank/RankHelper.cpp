@@ -50,8 +50,13 @@ void RankHelper::OnGameWin() {
 }
 
 void RankHelper::UpdateRankData() {
-    UpdateRankData(DataManager::I().RankData, Engine::DateTime::Now());
-    SaveRankData();
+    RankData& data = DataManager::I().RankData;
+    const int hours = data.hoursInWeek;
+    const int rank = data.player.rank;
+    UpdateRankData(data, Engine::DateTime::Now());
+    // Opponents only move when hours passed; an update within the same hour writes nothing new, and
+    // writing the 999 opponents again would cost a few milliseconds on every opening.
+    if (data.hoursInWeek != hours || data.player.rank != rank) SaveRankData();
 }
 
 int RankHelper::Score2Index(int score) {
