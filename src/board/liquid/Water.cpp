@@ -191,8 +191,13 @@ bool Water::FindSurfacePixels(const SurfaceScan& scan, glm::ivec2& first, glm::i
         // A flat line: one row per column, and the rows either side to bridge a steep outline.
         const float base = fy + cy / cosT;
         for (int i = i0; i < texW; ++i) {
+            const float row = base + tanT * (ex - static_cast<float>(i));
             int F;
-            if (!TruncateInto(base + tanT * (ex - static_cast<float>(i)), texH, F) || F < 0 || F >= texH) continue;
+            if (!TruncateInto(row, texH, F) || F < 0 || F >= texH) {
+                // The line only climbs or only falls: once past the mask's far edge it never returns.
+                if ((tanT > 0.0f && row < 0.0f) || (tanT < 0.0f && row >= static_cast<float>(texH))) break;
+                continue;
+            }
             if (F - 1 > 0 && run.Inside(i, F - 1)) run.Add(i, F - 1);
             if (run.Inside(i, F)) run.Add(i, F);
             if (F + 1 < texH && run.Inside(i, F + 1)) run.Add(i, F + 1);
@@ -200,8 +205,12 @@ bool Water::FindSurfacePixels(const SurfaceScan& scan, glm::ivec2& first, glm::i
     } else {
         const float base = ex + cy / sinT;
         for (int j = std::min(j0, j1); j < texH; ++j) {
+            const float column = base + (fy - static_cast<float>(j)) / tanT;
             int X;
-            if (!TruncateInto(base + (fy - static_cast<float>(j)) / tanT, texW, X) || X < 0 || X >= texW) continue;
+            if (!TruncateInto(column, texW, X) || X < 0 || X >= texW) {
+                if ((tanT > 0.0f && column < 0.0f) || (tanT < 0.0f && column >= static_cast<float>(texW))) break;
+                continue;
+            }
             if (X - 1 > 0 && run.Inside(X - 1, j)) run.Add(X - 1, j);
             if (run.Inside(X, j)) run.Add(X, j);
             if (X + 1 < texW && run.Inside(X + 1, j)) run.Add(X + 1, j);
