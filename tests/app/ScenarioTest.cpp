@@ -104,6 +104,11 @@ protected:
         return result;
     }
     // The value after "prefix" on the last line of out that has it.
+    static const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& path) {
+        for (const auto& object : dump["objects"])
+            if (object["path"] == path) return &object;
+        return nullptr;
+    }
     static std::string LastLine(const std::string& out, const std::string& prefix) {
         std::string found;
         std::istringstream lines(out);
@@ -135,6 +140,7 @@ TEST_F(ScenarioTest, AFreshStartOpensLevelOneWithItsTutorialAndItsPourWinsIt) {
         "board\n"
         "dump start.json\n"
         "bottle 0\n"
+        "dump lifted.json\n"
         "bottle 1\n"
         "waitpours\n"
         "wait 1s\n"
@@ -149,18 +155,18 @@ TEST_F(ScenarioTest, AFreshStartOpensLevelOneWithItsTutorialAndItsPourWinsIt) {
     // The win moves the saved level on and the end screen comes up over the board.
     EXPECT_EQ(LastLine(run.out, "state: "), "level=2 status=Won moves=1 form=EndScreenUIForm") << run.out;
 
-    const auto dump = nlohmann::json::parse(Read(dir_ / "start.json"));
-    bool handShown = false, guideShown = false;
-    for (const auto& object : dump["objects"]) {
-        const std::string path = object["path"];
-        if (path.find("GameUIForm") == std::string::npos || !object.value("active", false)) continue;
-        if (path.find("ClickAnim") != std::string::npos || path.find("clickAnim") != std::string::npos) handShown = true;
-        if (object.contains("text") && object["text"].is_string() && !object["text"].get<std::string>().empty() &&
-            path.find("Guide") != std::string::npos)
-            guideShown = true;
-    }
-    EXPECT_TRUE(handShown) << "no tutorial hand on the first level";
-    EXPECT_TRUE(guideShown) << "no tutorial text on the first level";
+    // The tutorial: the hand points the way and the tool bar stays away; the guide text appears
+    // once a bottle is lifted.
+    const auto start = nlohmann::json::parse(Read(dir_ / "start.json"));
+    const auto lifted = nlohmann::json::parse(Read(dir_ / "lifted.json"));
+    const std::string screen = "UIManager/SafeArea/GameUIForm/";
+    const auto* hand = FindObject(start, screen + "ClickAnim");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE((*hand)["active"].get<bool>());
+    EXPECT_EQ((*hand)["alpha"], 1.0);
+    EXPECT_EQ((*FindObject(start, screen + "BottomBar"))["alpha"], 0.0);
+    EXPECT_EQ((*FindObject(start, screen + "TxtGuide"))["alpha"], 0.0);
+    EXPECT_EQ((*FindObject(lifted, screen + "TxtGuide"))["alpha"], 1.0);
 }
 
 TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
@@ -209,6 +215,7 @@ TEST_F(ScenarioTest, AKilledGameComesBackWithItsUnfinishedBoardAndUndoHistory) {
         "level 3\n"
         "wait 10 frames\n"
         "bottle 1\nbottle 2\nwaitpours\n"
+        "board\n"
         "bottle 0\nbottle 1\nwaitpours\n"
         "board\n"
         "state\n"
@@ -218,14 +225,26 @@ TEST_F(ScenarioTest, AKilledGameComesBackWithItsUnfinishedBoardAndUndoHistory) {
         "wait 600s\n",
         "ready");
     ASSERT_EQ(first.exitCode, 128 + SIGKILL) << first.err;
-    const std::string board = LastLine(first.out, "board: ");
     ASSERT_EQ(LastLine(first.out, "state: "), "level=3 status=Start moves=2 form=GameUIForm") << first.out;
-    ASSERT_NE(board, "1,1,2,1 2,2,2,1 0,0,0,0 0,0,0,0");
+    const std::string afterFirstPour = LastLine(first.out.substr(0, first.out.rfind("board: ")), "board: ");
+    const std::string board = LastLine(first.out, "board: ");
+    ASSERT_EQ(afterFirstPour, "1,1,2,1 0,0,0,1 0,2,2,2 0,0,0,0");
 
-    const RunResult second = RunScript("wait 30 frames\nboard\nstate\n");
+    // Back on the same board with both pours to undo; the undo button takes back the last one.
+    const RunResult second = RunScript(
+        "wait 30 frames\nboard\nstate\n"
+        "tap UIManager/SafeArea/GameUIForm/BottomBar/BtnUndo\nwaitpours\nboard\nstate\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(LastLine(second.out, "board: "), board);
-    EXPECT_EQ(LastLine(second.out, "state: "), "level=3 status=Start moves=2 form=GameUIForm");
+    std::istringstream lines(second.out);
+    std::string restored, restoredState, undone, undoneState;
+    std::getline(lines, restored);
+    std::getline(lines, restoredState);
+    std::getline(lines, undone);
+    std::getline(lines, undoneState);
+    EXPECT_EQ(restored, "board: " + board);
+    EXPECT_EQ(restoredState, "state: level=3 status=Start moves=2 form=GameUIForm");
+    EXPECT_EQ(undone, "board: " + afterFirstPour);
+    EXPECT_EQ(undoneState, "state: level=3 status=Start moves=1 form=GameUIForm");
 }
 
 TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
