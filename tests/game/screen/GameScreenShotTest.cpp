@@ -118,6 +118,20 @@ TEST_F(ShippedScreen, PicturesOfTheLayoutsInFourLanguages) {
         form->clickAnim->SetActive(false);
         form->CgGuideText()->SetAlpha(0.0f);
 
+        // The tap armed (cancel button, no badge) and no undo left; then the hint's invitation.
+        game.tapShow = true;
+        DataManager::I().UserData.undo = 0;
+        form->ToolsHandler();
+        shot("props");
+        game.tapShow = false;
+        DataManager::I().UserData.undo = 5;
+        form->ToolsHandler();
+        Tarnwick::UI::UIComponents::PropBtn::HintBtn::induceCount = 1;
+        form->btnHint->ShowInduce();
+        shot("invite");
+        EXPECT_NEAR(form->btnHint->btnInduce->GetObject().Rect().LocalScale().x, 1.0f, 1e-3f);
+        form->btnHint->HideInduce();
+
         // The daily challenge, then its answer page.
         game.daily = true;
         form->SetUI(GameUIMode::DailyChallenge);
