@@ -7,7 +7,9 @@
 
 namespace Tarnwick::UI::UIForms {
 
-bool BackgroundItem::Unlocked() const { return Utility::ShopUtils::IsBackgroundUnlocked(id); }
+bool BackgroundItem::Unlocked() const {
+    return Utility::ShopUtils::IsBackgroundUnlocked(id);
+}
 
 void BackgroundItem::Init() {
     ShopItem::Init();

@@ -9,8 +9,12 @@ namespace Tarnwick::UI::UIForms {
 
 using Utility::ShopUtils;
 
-int BackgroundsSvCtrl::ItemCount() const { return ShopUtils::BackgroundCount; }
-int BackgroundsSvCtrl::CurrentId() const { return ShopUtils::CurrentBackground(); }
+int BackgroundsSvCtrl::ItemCount() const {
+    return ShopUtils::BackgroundCount;
+}
+int BackgroundsSvCtrl::CurrentId() const {
+    return ShopUtils::CurrentBackground();
+}
 
 void BackgroundsSvCtrl::SelectItem(ItemBase* item) {
     auto* shopItem = dynamic_cast<ShopItem*>(item);
@@ -20,6 +24,8 @@ void BackgroundsSvCtrl::SelectItem(ItemBase* item) {
     Manager::UIManager::I().ChangeBackground(item->id);
 }
 
-void BackgroundsSvCtrl::UpdateItems() { RefreshAll(); }
+void BackgroundsSvCtrl::UpdateItems() {
+    RefreshAll();
+}
 
 }  // namespace Tarnwick::UI::UIForms

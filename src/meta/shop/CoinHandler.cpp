@@ -21,7 +21,8 @@ namespace {
 
 // The target's pulse: up to full size and back, so each of the five repeats ends where it began.
 Engine::AnimationCurve PulseCurve() {
-    return Engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, 0.0f}});
+    return Engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, 0.0f}});
 }
 
 }  // namespace
@@ -46,7 +47,10 @@ void CoinHandler::Awake() {
             made->Rect().SetLocalScale({0.0f, 0.0f, 0.0f});
             return made;
         },
-        [](Engine::Object& returned) { returned.Rect().SetLocalScale({0.0f, 0.0f, 0.0f}); }, initialCoins);
+        [](Engine::Object& returned) {
+            returned.Rect().SetLocalScale({0.0f, 0.0f, 0.0f});
+        },
+        initialCoins);
     if (coin == nullptr) Engine::Log::Warning("[shop] CoinHandler has no coin template; coins fly unseen");
 }
 
@@ -72,8 +76,10 @@ Engine::Sequence CoinHandler::GenerateCoins(int count, glm::vec3 fromPos, Engine
         const float ox = Engine::Random::Range(-300.0f, 300.0f);
         const float oy = Engine::Random::Range(-300.0f, 300.0f);
         const float start = interval * static_cast<float>(i);
-        sequence.Insert(start, Engine::Tweens::LocalMove(rect, {ox, oy, 0.0f}, scaleChangeTime).SetRelative());
-        sequence.Insert(start, Engine::Tweens::Scale(rect, 1.0f, scaleChangeTime).SetEase(Engine::Ease::OutBack));
+        sequence.Insert(start,
+                        Engine::Tweens::LocalMove(rect, {ox, oy, 0.0f}, scaleChangeTime).SetRelative());
+        sequence.Insert(start,
+                        Engine::Tweens::Scale(rect, 1.0f, scaleChangeTime).SetEase(Engine::Ease::OutBack));
         sequence.Insert(start + scaleChangeTime, Engine::Tweens::Move(rect, targetPos, duration));
         Pool::MonoPool<Engine::Object>* pool = coinPool.get();
         Engine::Ref<CoinHandler> owner(this);
@@ -84,16 +90,17 @@ Engine::Sequence CoinHandler::GenerateCoins(int count, glm::vec3 fromPos, Engine
                                               }));
     }
     if (to != nullptr) {
-        sequence.Insert(scaleChangeTime + duration,
-                        Engine::Tweens::Scale(*to, 1.1f, 0.1f).SetEase(coinCurve).SetLoops(5, Engine::LoopType::Restart));
+        sequence.Insert(
+            scaleChangeTime + duration,
+            Engine::Tweens::Scale(*to, 1.1f, 0.1f).SetEase(coinCurve).SetLoops(5, Engine::LoopType::Restart));
     }
-    sequence.InsertCallback(0.1f, [] {
-        Manager::AudioManager::I().PlaySe(Utility::AudioClipEnum::sfx_collect_coins_1);
-    });
+    sequence.InsertCallback(
+        0.1f, [] { Manager::AudioManager::I().PlaySe(Utility::AudioClipEnum::sfx_collect_coins_1); });
     return sequence;
 }
 
-Engine::Tween CoinHandler::CoinChange(int change, Engine::Text* label, const std::function<void()>& afterBalance) {
+Engine::Tween CoinHandler::CoinChange(int change, Engine::Text* label,
+                                      const std::function<void()>& afterBalance) {
     int& coins = Manager::DataManager::I().UserData.coins;
     const int previous = coins;
     // No spend takes the balance below zero, and no reward wraps it past the top of an int.
@@ -106,11 +113,14 @@ Engine::Tween CoinHandler::CoinChange(int change, Engine::Text* label, const std
                                    if (Engine::Text* t = text.Get()) t->SetText(std::to_string(value));
                                })
         .OnComplete([text] {
-            if (Engine::Text* t = text.Get()) t->SetText(std::to_string(Manager::DataManager::I().UserData.coins));
+            if (Engine::Text* t = text.Get())
+                t->SetText(std::to_string(Manager::DataManager::I().UserData.coins));
         });
 }
 
-int CoinHandler::IdleCoins() const { return coinPool ? coinPool->CurCount() : 0; }
+int CoinHandler::IdleCoins() const {
+    return coinPool ? coinPool->CurCount() : 0;
+}
 
 void CoinHandler::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(coin);

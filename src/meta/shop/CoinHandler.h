@@ -4,8 +4,8 @@
 // changes at once, the label counts to it over a second. One sits on the form manager's object:
 // UIManager::I().GetHandler<CoinHandler>(). It changes the balance only through CoinChange.
 #include <functional>
-#include <memory>
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

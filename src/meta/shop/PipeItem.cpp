@@ -9,7 +9,9 @@
 
 namespace Tarnwick::UI::UIForms {
 
-bool PipeItem::Unlocked() const { return Utility::ShopUtils::IsPipeSkinUnlocked(id); }
+bool PipeItem::Unlocked() const {
+    return Utility::ShopUtils::IsPipeSkinUnlocked(id);
+}
 
 void PipeItem::Init() {
     ShopItem::Init();

@@ -9,8 +9,12 @@ namespace Tarnwick::UI::UIForms {
 
 using Utility::ShopUtils;
 
-int PipeSkinsSvCtrl::ItemCount() const { return ShopUtils::PipeSkinCount; }
-int PipeSkinsSvCtrl::CurrentId() const { return ShopUtils::CurrentPipeSkin(); }
+int PipeSkinsSvCtrl::ItemCount() const {
+    return ShopUtils::PipeSkinCount;
+}
+int PipeSkinsSvCtrl::CurrentId() const {
+    return ShopUtils::CurrentPipeSkin();
+}
 
 void PipeSkinsSvCtrl::SelectItem(ItemBase* item) {
     auto* shopItem = dynamic_cast<ShopItem*>(item);
@@ -20,6 +24,8 @@ void PipeSkinsSvCtrl::SelectItem(ItemBase* item) {
     ShopLinks::ChangePipesSkin(item->id);
 }
 
-void PipeSkinsSvCtrl::UpdateItems() { RefreshAll(); }
+void PipeSkinsSvCtrl::UpdateItems() {
+    RefreshAll();
+}
 
 }  // namespace Tarnwick::UI::UIForms

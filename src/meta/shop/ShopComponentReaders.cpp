@@ -55,24 +55,29 @@ void ShopComponentReaders::Register() {
         ReadShopItem(item, p);
         p.ObjectRef("bg", [i = &item](Engine::Object* o) { i->bg = o; });
     });
-    ComponentRegistry::Register<BackgroundItem>([](BackgroundItem& item, TemplateProps& p) { ReadShopItem(item, p); });
-    ComponentRegistry::Register<PipeSkinsSvCtrl>([](PipeSkinsSvCtrl& grid, TemplateProps& p) { ReadGrid(grid, p); });
+    ComponentRegistry::Register<BackgroundItem>(
+        [](BackgroundItem& item, TemplateProps& p) { ReadShopItem(item, p); });
+    ComponentRegistry::Register<PipeSkinsSvCtrl>(
+        [](PipeSkinsSvCtrl& grid, TemplateProps& p) { ReadGrid(grid, p); });
     ComponentRegistry::Register<BackgroundsSvCtrl>(
         [](BackgroundsSvCtrl& grid, TemplateProps& p) { ReadGrid(grid, p); });
     ComponentRegistry::Register<UI::CoinHandler>([](UI::CoinHandler& h, TemplateProps& p) {
         p.ObjectRef("coin", [c = &h](Engine::Object* o) { c->coin = o; });
         p.ObjectRef("coinTarget", [c = &h](Engine::Object* o) { c->coinTarget = o; });
-        if (const TemplateProps::Json* curve = p.Raw("coinCurve")) h.coinCurve = Engine::AnimationCurve::FromJson(*curve);
+        if (const TemplateProps::Json* curve = p.Raw("coinCurve"))
+            h.coinCurve = Engine::AnimationCurve::FromJson(*curve);
     });
 
     UI::FormComponentReaders::RegisterForm<ShopUIForm>([](ShopUIForm& f, TemplateProps& p) {
         p.ComponentRef<Engine::Button>("btnBack", [s = &f](Engine::Button* c) { s->btnBack = c; });
         p.ComponentRef<Engine::Button>("btnPipeSkins", [s = &f](Engine::Button* c) { s->btnPipeSkins = c; });
-        p.ComponentRef<Engine::Button>("btBackgrounds", [s = &f](Engine::Button* c) { s->btBackgrounds = c; });
+        p.ComponentRef<Engine::Button>("btBackgrounds",
+                                       [s = &f](Engine::Button* c) { s->btBackgrounds = c; });
         p.ComponentRef<Engine::Button>("btnRandomBuy", [s = &f](Engine::Button* c) { s->btnRandomBuy = c; });
         p.ComponentRef<Engine::Button>("btnWatchAD", [s = &f](Engine::Button* c) { s->btnWatchAD = c; });
         p.ComponentRef<Engine::Text>("txtCoinAmount", [s = &f](Engine::Text* c) { s->txtCoinAmount = c; });
-        p.ComponentRef<PipeSkinsSvCtrl>("pipeSkinsCtrl", [s = &f](PipeSkinsSvCtrl* c) { s->pipeSkinsCtrl = c; });
+        p.ComponentRef<PipeSkinsSvCtrl>("pipeSkinsCtrl",
+                                        [s = &f](PipeSkinsSvCtrl* c) { s->pipeSkinsCtrl = c; });
         p.ComponentRef<BackgroundsSvCtrl>("backgroundsCtrl",
                                           [s = &f](BackgroundsSvCtrl* c) { s->backgroundsCtrl = c; });
         p.ObjectRef("selector", [s = &f](Engine::Object* o) { s->selector = o; });
@@ -84,7 +89,9 @@ void ShopComponentReaders::Register() {
         p.ComponentRef<Engine::Button>("btnBack", [s = &f](Engine::Button* c) { s->btnBack = c; });
     });
 
-    UI::FormHooks::getBackgroundSprite = [](int id) { return Utility::BackgroundUtils::GetBackgroundSprite(id); };
+    UI::FormHooks::getBackgroundSprite = [](int id) {
+        return Utility::BackgroundUtils::GetBackgroundSprite(id);
+    };
     // Without a board (tools, tests) there are no bottles to repaint, and none is made for it.
     ShopLinks::changePipesSkin = [](int id) {
         if (!Manager::PipeManager::IsNull()) Manager::PipeManager::I().ChangePipesSkin(id);

@@ -23,7 +23,8 @@ void ShopSvCtrl::Build() {
     const int rows = (n + 1) / 2;
     Engine::RectTransform& box = content->Rect();
     // Tall enough for every row, so the last row can be scrolled fully into view.
-    box.SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, static_cast<float>(rows) * RowHeight);
+    box.SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical,
+                                  static_cast<float>(rows) * RowHeight);
     for (int id = 0; id < n; ++id) {
         Engine::Object* tile = Engine::Object::Instantiate(*itemTemplate, content);
         tile->SetName(std::string(itemTemplate->Name()) + "_" + std::to_string(id));

@@ -30,7 +30,9 @@ using Utility::ShopUtils;
 
 constexpr Engine::Color kDisabledGrey{0.55f, 0.55f, 0.55f, 1.0f};
 
-int Balance() { return Manager::DataManager::I().UserData.coins; }
+int Balance() {
+    return Manager::DataManager::I().UserData.coins;
+}
 
 void SetGridShown(ShopSvCtrl* grid, bool shown) {
     if (grid == nullptr) return;
@@ -71,7 +73,8 @@ void ShopUIForm::Awake() {
     if (pipeSkinsCtrl != nullptr) pipeSkinsCtrl->Build();
     if (backgroundsCtrl != nullptr) backgroundsCtrl->Build();
     if (btnBack != nullptr) btnBack->onClick.AddListener([] { Manager::UIManager::I().BackToGame(); });
-    if (btnPipeSkins != nullptr) btnPipeSkins->onClick.AddListener([this] { SwitchPage(ShopPageEnum::PipeSkins); });
+    if (btnPipeSkins != nullptr)
+        btnPipeSkins->onClick.AddListener([this] { SwitchPage(ShopPageEnum::PipeSkins); });
     if (btBackgrounds != nullptr)
         btBackgrounds->onClick.AddListener([this] { SwitchPage(ShopPageEnum::Backgrounds); });
     if (btnRandomBuy != nullptr) btnRandomBuy->onClick.AddListener([this] { OnRandomBuyClick(); });
@@ -102,8 +105,8 @@ void ShopUIForm::SwitchPage(ShopPageEnum page) {
     CurrentPage = page;
     if (selector != nullptr && TabButton(page) != nullptr) {
         selectorTween.Kill();
-        selectorTween =
-            Engine::Tweens::Move(selector->Rect(), TabButton(page)->GetObject().Rect().Position(), TabMoveTime);
+        selectorTween = Engine::Tweens::Move(selector->Rect(), TabButton(page)->GetObject().Rect().Position(),
+                                             TabMoveTime);
     }
     ApplyPage();
 }

@@ -13,8 +13,12 @@ namespace {
 
 using Manager::DataManager;
 
-Data::ShopData& Shop() { return DataManager::I().ShopData; }
-int Balance() { return DataManager::I().UserData.coins; }
+Data::ShopData& Shop() {
+    return DataManager::I().ShopData;
+}
+int Balance() {
+    return DataManager::I().UserData.coins;
+}
 
 bool Owns(const std::vector<int>& owned, int id) {
     return std::find(owned.begin(), owned.end(), id) != owned.end();
@@ -46,25 +50,46 @@ int OwnedCount(const std::vector<int>& owned, int count) {
 int InCatalogue(int id, int count, const char* kind) {
     if (id >= 0 && id < count) return id;
     static int lastReported = -1;
-    if (lastReported != id) Engine::Log::Warning("[shop] the shop record's current {} {} does not exist; showing 0", kind, id);
+    if (lastReported != id)
+        Engine::Log::Warning("[shop] the shop record's current {} {} does not exist; showing 0", kind, id);
     lastReported = id;
     return 0;
 }
 
 }  // namespace
 
-int ShopUtils::CurrentPipeSkin() { return InCatalogue(Shop().currentPipeSkin, PipeSkinCount, "skin"); }
-int ShopUtils::CurrentBackground() { return InCatalogue(Shop().currentBackground, BackgroundCount, "background"); }
-bool ShopUtils::IsPipeSkinUnlocked(int id) { return Owns(Shop().unlockedPipeSkins, id); }
-bool ShopUtils::IsBackgroundUnlocked(int id) { return Owns(Shop().unlockedBackgrounds, id); }
-int ShopUtils::GetUnlockedSkinCount() { return static_cast<int>(Shop().unlockedPipeSkins.size()); }
-int ShopUtils::GetUnlockedBackgroundCount() { return static_cast<int>(Shop().unlockedBackgrounds.size()); }
+int ShopUtils::CurrentPipeSkin() {
+    return InCatalogue(Shop().currentPipeSkin, PipeSkinCount, "skin");
+}
+int ShopUtils::CurrentBackground() {
+    return InCatalogue(Shop().currentBackground, BackgroundCount, "background");
+}
+bool ShopUtils::IsPipeSkinUnlocked(int id) {
+    return Owns(Shop().unlockedPipeSkins, id);
+}
+bool ShopUtils::IsBackgroundUnlocked(int id) {
+    return Owns(Shop().unlockedBackgrounds, id);
+}
+int ShopUtils::GetUnlockedSkinCount() {
+    return static_cast<int>(Shop().unlockedPipeSkins.size());
+}
+int ShopUtils::GetUnlockedBackgroundCount() {
+    return static_cast<int>(Shop().unlockedBackgrounds.size());
+}
 
-int ShopUtils::GetRandomLockedPipeSkin() { return RandomLocked(Shop().unlockedPipeSkins, PipeSkinCount); }
-int ShopUtils::GetRandomLockedBackground() { return RandomLocked(Shop().unlockedBackgrounds, BackgroundCount); }
+int ShopUtils::GetRandomLockedPipeSkin() {
+    return RandomLocked(Shop().unlockedPipeSkins, PipeSkinCount);
+}
+int ShopUtils::GetRandomLockedBackground() {
+    return RandomLocked(Shop().unlockedBackgrounds, BackgroundCount);
+}
 
-void ShopUtils::UnlockPipeSkin(int id) { Unlock(Shop().unlockedPipeSkins, id, PipeSkinCount); }
-void ShopUtils::UnlockBackground(int id) { Unlock(Shop().unlockedBackgrounds, id, BackgroundCount); }
+void ShopUtils::UnlockPipeSkin(int id) {
+    Unlock(Shop().unlockedPipeSkins, id, PipeSkinCount);
+}
+void ShopUtils::UnlockBackground(int id) {
+    Unlock(Shop().unlockedBackgrounds, id, BackgroundCount);
+}
 
 bool ShopUtils::CanUnlockPipeSkin() {
     return OwnedCount(Shop().unlockedPipeSkins, PipeSkinCount) < PipeSkinCount && Balance() >= PipeSkinPrice;

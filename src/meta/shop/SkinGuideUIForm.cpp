@@ -41,7 +41,9 @@ void SkinGuideUIForm::OnGoClick() {
     forms.ShowUIForm<ShopUIForm>();
 }
 
-void SkinGuideUIForm::OnBackClick() { Manager::UIManager::I().CloseCurrentForm(); }
+void SkinGuideUIForm::OnBackClick() {
+    Manager::UIManager::I().CloseCurrentForm();
+}
 
 void SkinGuideUIForm::OnDestroy() {
     rotateTween.Kill();

@@ -26,8 +26,8 @@
 #include "meta/shop/ShopComponentReaders.h"
 #include "meta/shop/ShopLinks.h"
 #include "platform/device/DataFolder.h"
-#include "services/ads/ADManager.h"
 #include "services/DummyNimbrelClient.h"
+#include "services/ads/ADManager.h"
 #include "settings/SettingsComponentReaders.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
@@ -50,8 +50,8 @@ class ShopRig : public ::testing::Test {
             std::filesystem::copy_file(std::string(DROVAK_SOURCE_DIR "/assets/ui/") + name + ".json",
                                        packageDir / "UI" / (std::string(name) + ".json"),
                                        std::filesystem::copy_options::overwrite_existing);
-            manifest += std::string(first ? "" : ", ") + R"("UI_)" + name + R"(": {"type": "template", "file": "UI/)" +
-                        name + R"(.json"})";
+            manifest += std::string(first ? "" : ", ") + R"("UI_)" + name +
+                        R"(": {"type": "template", "file": "UI/)" + name + R"(.json"})";
             first = false;
         }
         std::ofstream(packageDir / "manifest.json") << manifest << "}}";
@@ -72,7 +72,9 @@ class ShopRig : public ::testing::Test {
         previousSink =
             Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = {};
-        Tarnwick::Manager::ADManager::makeClient = [] { return std::make_unique<Nimbrel::DummyNimbrelClient>(); };
+        Tarnwick::Manager::ADManager::makeClient = [] {
+            return std::make_unique<Nimbrel::DummyNimbrelClient>();
+        };
         // No board in these tests: count the repaints instead.
         Tarnwick::UI::UIForms::ShopLinks::changePipesSkin = [this](int id) { repaints.push_back(id); };
         Engine::Random::InitState(7);

@@ -54,9 +54,14 @@ class ShopUIFormTest : public ShopRig {
         return out;
     }
     static std::string Price(ShopUIForm& shop) {
-        return shop.btnRandomBuy->GetObject().Children()[0]->GetComponentInChildren<Engine::Text>(true)->GetText();
+        return shop.btnRandomBuy->GetObject()
+            .Children()[0]
+            ->GetComponentInChildren<Engine::Text>(true)
+            ->GetText();
     }
-    static float GridAlpha(ShopSvCtrl* grid) { return grid->GetObject().GetComponent<Engine::CanvasGroup>()->Alpha(); }
+    static float GridAlpha(ShopSvCtrl* grid) {
+        return grid->GetObject().GetComponent<Engine::CanvasGroup>()->Alpha();
+    }
 };
 
 TEST_F(ShopUIFormTest, NewPlayerSeesTheDefaultsSelectedTheRestLockedAndAGreyBuyButton) {
@@ -89,7 +94,9 @@ TEST_F(ShopUIFormTest, TabsSwitchGridPriceAndButtonState) {
     const auto& tab = shop.btBackgrounds->GetObject().Children();
     EXPECT_FALSE(tab[0]->ActiveSelf());
     EXPECT_TRUE(tab[1]->ActiveSelf());
-    EXPECT_LT(glm::distance(shop.selector->Rect().Position(), shop.btBackgrounds->GetObject().Rect().Position()), 1e-3f);
+    EXPECT_LT(
+        glm::distance(shop.selector->Rect().Position(), shop.btBackgrounds->GetObject().Rect().Position()),
+        1e-3f);
 
     shop.btnPipeSkins->Press();
     EXPECT_EQ(Price(shop), "500");
@@ -112,7 +119,8 @@ TEST_F(ShopUIFormTest, RandomBuyPaysOwnsPresentsAndOnClaimScrollsToTheItemAndPut
     EXPECT_GE(bought, 1);
     EXPECT_FALSE(shop.btnRandomBuy->Interactable());
     EXPECT_EQ(ShopUtils::CurrentPipeSkin(), 0) << "the bought skin goes on only when claimed";
-    EXPECT_EQ(StoredShop().unlockedPipeSkins, (std::vector<int>{0})) << "the purchase waits for the general save";
+    EXPECT_EQ(StoredShop().unlockedPipeSkins, (std::vector<int>{0}))
+        << "the purchase waits for the general save";
 
     auto* claim = dynamic_cast<ClaimRewardUIForm*>(UIManager::I().CurrentUIForm());
     ASSERT_NE(claim, nullptr) << "the bought item is presented on the claim page";
@@ -125,7 +133,8 @@ TEST_F(ShopUIFormTest, RandomBuyPaysOwnsPresentsAndOnClaimScrollsToTheItemAndPut
     EXPECT_EQ(ShopUtils::CurrentPipeSkin(), bought);
     EXPECT_EQ(shop.pipeSkinsCtrl->SelectedItem->id, bought);
     EXPECT_EQ(repaints, std::vector<int>{bought});
-    EXPECT_FLOAT_EQ(shop.pipeSkinsCtrl->content->Rect().AnchoredPosition().y, shop.pipeSkinsCtrl->ScrollHeightFor(bought));
+    EXPECT_FLOAT_EQ(shop.pipeSkinsCtrl->content->Rect().AnchoredPosition().y,
+                    shop.pipeSkinsCtrl->ScrollHeightFor(bought));
 
     // A tap that still arrives on the grey button does nothing.
     shop.OnRandomBuyClick();
@@ -223,7 +232,8 @@ TEST_F(ShopUIFormTest, SkinGuideUsesUpTheDayAndGoLeadsToTheShop) {
     Coins() = 500;
     ShopUtils::ResetDaily();
     ASSERT_TRUE(ShopUtils::CanShowGuide());
-    auto* guide = UIManager::I().ShowUIForm<SkinGuideUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+    auto* guide =
+        UIManager::I().ShowUIForm<SkinGuideUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
     ASSERT_NE(guide, nullptr);
     EXPECT_FALSE(ShopUtils::CanShowGuide());
     EXPECT_EQ(StoredShop().canShowGuideCount, 0) << "saved at once";
