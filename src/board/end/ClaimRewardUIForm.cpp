@@ -76,10 +76,6 @@ void ClaimRewardUIForm::OnAnimationIn() {
     Engine::Ref<ClaimRewardUIForm> self(this);
     rewardSq = Engine::Sequence::Create();
     rewardSq.SetTarget(this);
-    if (btnClaim != nullptr) {
-        btnClaim->Rect().SetLocalScale({0.0f, 0.0f, 0.0f});
-        rewardSq.Insert(0.6f, Tweens::Scale(btnClaim->Rect(), 1.0f, 0.5f).SetEase(Ease::OutBack));
-    }
     if (reward != nullptr) {
         Engine::RectTransform& rect = reward->Rect();
         rect.SetLocalPosition(kRewardStart);
@@ -95,6 +91,11 @@ void ClaimRewardUIForm::OnAnimationIn() {
                 if (form->item != nullptr) form->item->SetActive(true);
         });
         rewardSq.Append(Tweens::LocalRotate(rect, {0.0f, 0.0f, 0.0f}, 0.2f));
+    }
+    // Inserted after the appends, which would otherwise queue behind it.
+    if (btnClaim != nullptr) {
+        btnClaim->Rect().SetLocalScale({0.0f, 0.0f, 0.0f});
+        rewardSq.Insert(0.6f, Tweens::Scale(btnClaim->Rect(), 1.0f, 0.5f).SetEase(Ease::OutBack));
     }
     if (halo != nullptr) {
         halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
