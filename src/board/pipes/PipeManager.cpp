@@ -88,7 +88,11 @@ void PipeManager::AttachToGameScreen() {
     if (screen != nullptr && !screen->IsDestroying() && boardRoot->Parent() != &screen->GetObject()) {
         // Inside the game screen the board fades and hides with it.
         boardRoot->SetParent(&screen->GetObject(), false);
+        // It was a screen canvas until now, with the screen's scale; inside the form it is plain.
+        boardRoot->Rect().SetLocalScale({1.0f, 1.0f, 1.0f});
+        boardRoot->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
         boardRoot->Rect().StretchToParent();
+        boardRoot->Rect().SetAnchoredPosition3D({0.0f, 0.0f, 0.0f});
         boardCanvas->SetOverrideSorting(true);
     }
     if (boardRoot->Parent() == nullptr) return;

@@ -43,7 +43,7 @@ class PipeManager : public Quillon::Common::MonoSingleton<PipeManager> {
     static constexpr float UnitFactor = 0.213f;
     // The board's centre sits this far above the screen's centre (reference pixels), in the band between
     // the game screen's top bar and its tool bar.
-    float boardOffsetY = -20.0f;
+    float boardOffsetY = 55.0f;
     // The template a bottle is copied from when the scene gives none.
     static constexpr const char* DefaultPipePrefab = "UI_Pipe";
     static constexpr const char* DefaultColorList = "Colors_ColorList";
