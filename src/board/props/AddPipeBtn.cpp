@@ -36,7 +36,9 @@ void AddPipeBtn::OnBtnClicked() {
     });
 }
 
-void AddPipeBtn::UpdateBtn() { ShowBadge(PropUse::User().addPipe); }
+void AddPipeBtn::UpdateBtn() {
+    ShowBadge(PropUse::User().addPipe);
+}
 
 void AddPipeBtn::ChangeCount(int count) {
     PropUse::User().addPipe += count;

@@ -34,7 +34,9 @@ void HintBtn::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(btnInduce);
 }
 
-void HintBtn::OnDestroy() { tween.Kill(); }
+void HintBtn::OnDestroy() {
+    tween.Kill();
+}
 
 HintBtn::FoundMove HintBtn::FindMove() {
     const std::vector<Hint::HintPipe> pipes = GameScreenLinks::hintPipes();
@@ -42,7 +44,8 @@ HintBtn::FoundMove HintBtn::FindMove() {
     Hint::HintHandler handler(pipes);
     Hint::PathList paths;
     bool found = handler.Run(kMoveLimit, kTimeLimit, paths);
-    if (!found && Experiment::ExperimentUtils::Exp10200HintNew()) found = handler.Run(kRetryMoveLimit, kRetryTimeLimit, paths);
+    if (!found && Experiment::ExperimentUtils::Exp10200HintNew())
+        found = handler.Run(kRetryMoveLimit, kRetryTimeLimit, paths);
     if (!found || paths.empty()) return {};
     const Hint::Move move = paths.FirstMove(paths.size() - 1);
     return {true, move.from, move.to};
@@ -108,11 +111,14 @@ void HintBtn::ShowInduce() {
         --induceCount;
         tween.Kill();
         if (btnInduce != nullptr)
-            tween = Engine::Tweens::Scale(btnInduce->GetObject().Rect(), 1.0f, 0.2f).SetEase(Engine::Ease::OutBack);
+            tween = Engine::Tweens::Scale(btnInduce->GetObject().Rect(), 1.0f, 0.2f)
+                        .SetEase(Engine::Ease::OutBack);
     }
     countDown = kInduceWait;
 }
 
-void HintBtn::ResetCountDown() { countDown = kInduceWait; }
+void HintBtn::ResetCountDown() {
+    countDown = kInduceWait;
+}
 
 }  // namespace Tarnwick::UI::UIComponents::PropBtn

@@ -31,7 +31,9 @@ void PropBtn::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(txt);
 }
 
-std::string PropBtn::BadgeText(int count) { return count <= 0 ? "AD" : std::to_string(count); }
+std::string PropBtn::BadgeText(int count) {
+    return count <= 0 ? "AD" : std::to_string(count);
+}
 
 void PropBtn::ShowBadge(int count) {
     if (cgBox != nullptr) cgBox->SetAlpha(1.0f);

@@ -10,19 +10,26 @@ namespace Tarnwick::UI::UIComponents::PropBtn {
 
 using UIForms::GameScreenLinks;
 
-Data::UserData& PropUse::User() { return Manager::DataManager::I().UserData; }
+Data::UserData& PropUse::User() {
+    return Manager::DataManager::I().UserData;
+}
 
-bool PropUse::IsDaily() { return GameScreenLinks::isDailyChallenge && GameScreenLinks::isDailyChallenge(); }
+bool PropUse::IsDaily() {
+    return GameScreenLinks::isDailyChallenge && GameScreenLinks::isDailyChallenge();
+}
 
 void PropUse::ReportUse(const std::string& name) {
     auto& analytics = Manager::AnalyticsManager::I();
     if (IsDaily())
-        analytics.OnDailyPropsUse("daily_" + name, Manager::DataManager::I().DailyChallengeData.SelectDateString());
+        analytics.OnDailyPropsUse("daily_" + name,
+                                  Manager::DataManager::I().DailyChallengeData.SelectDateString());
     else
         analytics.OnPropsUse(name, User().level);
 }
 
-std::string PropUse::RewardName(const std::string& name) { return IsDaily() ? "daily_" + name : name; }
+std::string PropUse::RewardName(const std::string& name) {
+    return IsDaily() ? "daily_" + name : name;
+}
 
 void PropUse::PayWithAdvert(std::function<void()> reward) {
     auto& ads = Manager::ADManager::I();
@@ -30,7 +37,8 @@ void PropUse::PayWithAdvert(std::function<void()> reward) {
         ads.ShowRewardAd(std::move(reward));
         return;
     }
-    if (auto* msg = Manager::UIManager::I().PopMsgHandler()) msg->ShowMsgKey(Manager::ADManager::kNoAdMessageKey);
+    if (auto* msg = Manager::UIManager::I().PopMsgHandler())
+        msg->ShowMsgKey(Manager::ADManager::kNoAdMessageKey);
 }
 
 }  // namespace Tarnwick::UI::UIComponents::PropBtn

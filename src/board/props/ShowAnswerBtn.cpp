@@ -28,7 +28,8 @@ void ShowAnswerBtn::OnBtnClicked() {
     }
     PropUse::PayWithAdvert([] {
         auto& analytics = Manager::AnalyticsManager::I();
-        analytics.OnDailyPropsUse("daily_hint", Manager::DataManager::I().DailyChallengeData.SelectDateString());
+        analytics.OnDailyPropsUse("daily_hint",
+                                  Manager::DataManager::I().DailyChallengeData.SelectDateString());
         analytics.OnRewardShow("daily_hint");
         GameScreenLinks::setUnlockedHint(true);
         OpenAnswerPage();

@@ -32,7 +32,9 @@ void UndoBtn::OnBtnClicked() {
     ChangeCount(-1);
 }
 
-void UndoBtn::UpdateBtn() { ShowBadge(PropUse::User().undo); }
+void UndoBtn::UpdateBtn() {
+    ShowBadge(PropUse::User().undo);
+}
 
 void UndoBtn::ChangeCount(int count) {
     PropUse::User().undo += count;

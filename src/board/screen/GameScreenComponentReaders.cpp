@@ -39,28 +39,32 @@ void ReadGameUIForm(GameUIForm& f, Engine::TemplateProps& p) {
     p.ComponentRef<ShowAnswerBtn>("btnShowAnswer", [&f](ShowAnswerBtn* b) { f.btnShowAnswer = b; });
     p.ComponentRef<TapBtn>("btnTap", [&f](TapBtn* b) { f.btnTap = b; });
     p.ComponentRef<HintBtn>("btnHint", [&f](HintBtn* b) { f.btnHint = b; });
-    const std::pair<const char*, Engine::Button* GameUIForm::*> buttons[] = {
-        {"btnRestart", &GameUIForm::btnRestart},       {"btnSetting", &GameUIForm::btnSetting},
-        {"btnBack", &GameUIForm::btnBack},             {"btnDailyChallenge", &GameUIForm::btnDailyChallenge},
-        {"btnHideAnswer", &GameUIForm::btnHideAnswer}, {"btnRank", &GameUIForm::btnRank},
+    const std::pair<const char*, Engine::Button * GameUIForm::*> buttons[] = {
+        {"btnRestart", &GameUIForm::btnRestart},
+        {"btnSetting", &GameUIForm::btnSetting},
+        {"btnBack", &GameUIForm::btnBack},
+        {"btnDailyChallenge", &GameUIForm::btnDailyChallenge},
+        {"btnHideAnswer", &GameUIForm::btnHideAnswer},
+        {"btnRank", &GameUIForm::btnRank},
     };
     for (const auto& [key, field] : buttons)
         p.ComponentRef<Engine::Button>(key, [&f, field = field](Engine::Button* b) { f.*field = b; });
-    const std::pair<const char*, Engine::Text* GameUIForm::*> texts[] = {
-        {"txtLevel", &GameUIForm::txtLevel}, {"txtGuide", &GameUIForm::txtGuide},
-        {"txtDate", &GameUIForm::txtDate},   {"txtMove", &GameUIForm::txtMove},
-        {"txtTime", &GameUIForm::txtTime},   {"txtDcTitle", &GameUIForm::txtDcTitle},
+    const std::pair<const char*, Engine::Text * GameUIForm::*> texts[] = {
+        {"txtLevel", &GameUIForm::txtLevel},       {"txtGuide", &GameUIForm::txtGuide},
+        {"txtDate", &GameUIForm::txtDate},         {"txtMove", &GameUIForm::txtMove},
+        {"txtTime", &GameUIForm::txtTime},         {"txtDcTitle", &GameUIForm::txtDcTitle},
         {"txtSolution", &GameUIForm::txtSolution},
     };
     for (const auto& [key, field] : texts)
         p.ComponentRef<Engine::Text>(key, [&f, field = field](Engine::Text* t) { f.*field = t; });
-    const std::pair<const char*, Engine::CanvasGroup* GameUIForm::*> groups[] = {
+    const std::pair<const char*, Engine::CanvasGroup * GameUIForm::*> groups[] = {
         {"cgHintPage", &GameUIForm::cgHintPage},
         {"cgBtnBottom", &GameUIForm::cgBtnBottom},
         {"cgDailyChallengeDot", &GameUIForm::cgDailyChallengeDot},
     };
     for (const auto& [key, field] : groups)
-        p.ComponentRef<Engine::CanvasGroup>(key, [&f, field = field](Engine::CanvasGroup* g) { f.*field = g; });
+        p.ComponentRef<Engine::CanvasGroup>(key,
+                                            [&f, field = field](Engine::CanvasGroup* g) { f.*field = g; });
     p.ObjectRef("clickAnim", [&f](Engine::Object* o) { f.clickAnim = o; });
     p.ObjectRef("wavingLeafL", [&f](Engine::Object* o) { f.wavingLeafL = o; });
     p.ObjectRef("wavingLeafR", [&f](Engine::Object* o) { f.wavingLeafR = o; });

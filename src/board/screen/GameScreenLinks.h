@@ -16,12 +16,12 @@ namespace Tarnwick::UI::UIForms {
 
 struct GameScreenLinks {
     // Level play controller.
-    static inline std::function<void(bool, bool)> startLevel;       // StartLevel(nextLevel, fromRevive)
-    static inline std::function<void(bool)> gameRestart;            // GameRestart(forReplay)
+    static inline std::function<void(bool, bool)> startLevel;  // StartLevel(nextLevel, fromRevive)
+    static inline std::function<void(bool)> gameRestart;       // GameRestart(forReplay)
     static inline std::function<void()> startDcAutoPlay;
     static inline std::function<void()> endDcAutoPlay;
-    static inline std::function<bool()> isDailyChallenge;           // GameMode == DailyChallenge
-    static inline std::function<void()> stopCountDown;              // CountDownStarted := false, routine stopped
+    static inline std::function<bool()> isDailyChallenge;  // GameMode == DailyChallenge
+    static inline std::function<void()> stopCountDown;     // CountDownStarted := false, routine stopped
     static inline std::function<bool()> moveStackEmpty;
     static inline std::function<void()> popMove;
     static inline std::function<void(int)> addMoveLeft;
@@ -29,7 +29,7 @@ struct GameScreenLinks {
     static inline std::function<void(bool)> setPipeAdded;
     static inline std::function<bool()> unlockedHint;
     static inline std::function<void(bool)> setUnlockedHint;
-    static inline std::function<void(bool)> killBlink;              // kill the tool blink, complete or not
+    static inline std::function<void(bool)> killBlink;  // kill the tool blink, complete or not
 
     // Board manager and bottles.
     static inline std::function<int()> pouringPipeCount;
@@ -43,8 +43,8 @@ struct GameScreenLinks {
     static inline std::function<void(bool)> handleRevealLevel;
     static inline std::function<void()> hideCanPourHints;
     static inline std::function<std::vector<Hint::HintPipe>()> hintPipes;  // the board, bottle by bottle
-    static inline std::function<void(int)> tapPipe;                 // OnPointerDown on bottle i
-    static inline std::function<void()> setPipeStandard;            // with the current skin
+    static inline std::function<void(int)> tapPipe;                        // OnPointerDown on bottle i
+    static inline std::function<void()> setPipeStandard;                   // with the current skin
     static inline std::function<void()> updateAllWater;
 
     // Shop.

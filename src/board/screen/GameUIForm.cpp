@@ -10,14 +10,14 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Waits.h"
-#include "engine/core/RectTransform.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "flow/experiments/ExperimentUtils.h"
 #include "services/ads/ADManager.h"
@@ -56,7 +56,9 @@ void Wire(Engine::Button* button, GameUIForm* form, void (GameUIForm::*handler)(
 
 }  // namespace
 
-GameUIForm::GameUIForm() { fadeTime = 0.2f; }
+GameUIForm::GameUIForm() {
+    fadeTime = 0.2f;
+}
 
 GameUIForm::GameUIForm(const GameUIForm& other)
     : FadeUIForm(other),
@@ -85,7 +87,9 @@ GameUIForm::GameUIForm(const GameUIForm& other)
       wavingLeafL(other.wavingLeafL),
       wavingLeafR(other.wavingLeafR) {}
 
-GameUIForm* GameUIForm::Current() { return current.Get(); }
+GameUIForm* GameUIForm::Current() {
+    return current.Get();
+}
 
 void GameUIForm::RemapReferences(const Engine::CloneMap& map) {
     FadeUIForm::RemapReferences(map);
@@ -142,7 +146,9 @@ void GameUIForm::Awake() {
         // A gentle press about the fingertip, for as long as the screen lives.
         Engine::Object* hand = clickAnim->Find("Hand");
         Engine::RectTransform& rect = hand != nullptr ? hand->Rect() : clickAnim->Rect();
-        handTween = Engine::Tweens::Scale(rect, 0.86f, 0.45f).SetEase(Engine::Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo);
+        handTween = Engine::Tweens::Scale(rect, 0.86f, 0.45f)
+                        .SetEase(Engine::Ease::InOutSine)
+                        .SetLoops(-1, Engine::LoopType::Yoyo);
     }
     Wire(btnRestart, this, &GameUIForm::OnRestartClick);
     Wire(btnSetting, this, &GameUIForm::OnSettingClick);
@@ -275,15 +281,20 @@ void GameUIForm::HideTopBtns() {
 
 void GameUIForm::HandleTextColor() {
     // Background 6 is the one light picture: white titles would vanish on it.
-    const Engine::Color color =
-        Manager::DataManager::I().ShopData.currentBackground == 6 ? Engine::Colors::Black : Engine::Colors::White;
+    const Engine::Color color = Manager::DataManager::I().ShopData.currentBackground == 6
+                                    ? Engine::Colors::Black
+                                    : Engine::Colors::White;
     for (Engine::Text* text : {txtLevel, txtDate, txtDcTitle})
         if (text != nullptr) text->SetColor(color);
 }
 
-bool GameUIForm::PourInFlight() { return GameScreenLinks::pouringPipeCount() > 0; }
+bool GameUIForm::PourInFlight() {
+    return GameScreenLinks::pouringPipeCount() > 0;
+}
 
-bool GameUIForm::IsDaily() const { return mode == GameUIMode::DailyChallenge; }
+bool GameUIForm::IsDaily() const {
+    return mode == GameUIMode::DailyChallenge;
+}
 
 void GameUIForm::OnRestartClick() {
     if (PourInFlight()) return;

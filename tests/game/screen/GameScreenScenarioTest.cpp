@@ -1,16 +1,16 @@
 // The real game, headless, driven by a script: the prop buttons through the real board and level
 // controller, and the stocks they leave in the saved record. Skipped where the program is not built.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -47,10 +47,10 @@ class GameScreenScenario : public ::testing::Test {
     }
     std::string Run(const std::string& script, int& exitCode) {
         std::ofstream(dir / "script.txt") << script;
-        const std::string command = "exec '" + program.string() + "' --headless --seed 7 --now 2026-03-14T09:30 " +
-                                    "--lang en --ad-sdk never-ready --data-dir '" + (dir / "data").string() +
-                                    "' --script '" + (dir / "script.txt").string() + "' >'" +
-                                    (dir / "out.txt").string() + "' 2>&1";
+        const std::string command =
+            "exec '" + program.string() + "' --headless --seed 7 --now 2026-03-14T09:30 " +
+            "--lang en --ad-sdk never-ready --data-dir '" + (dir / "data").string() + "' --script '" +
+            (dir / "script.txt").string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return Read(dir / "out.txt");
@@ -67,32 +67,44 @@ class GameScreenScenario : public ::testing::Test {
 TEST_F(GameScreenScenario, PropsPlayUndoAndAddABottleOnTheRealBoard) {
     const std::string bar = "UIManager/SafeArea/GameUIForm/BottomBar/";
     int exitCode = -1;
-    const std::string out = Run("wait 30 frames\n"
-                                "level 7\n"
-                                "wait 1s\n"
-                                "board\n"
-                                "tap " + bar + "BtnHint\n"
-                                "waitpours\n"
-                                "wait 1s\n"
-                                "state\n"
-                                "tap " + bar + "BtnUndo\n"
-                                "waitpours\n"
-                                "wait 1s\n"
-                                "state\n"
-                                "board\n"
-                                "tap " + bar + "BtnAddPipe\n"
-                                "wait 1s\n"
-                                "board\n"
-                                "tap " + bar + "BtnAddPipe\n"
-                                "expect " + bar + "BtnAddPipe/Badge/Count text \"1\"\n"
-                                "expect UIManager/MsgBox/MsgText text \"Only one extra bottle per level.\"\n"
-                                "focus lost\n"
-                                "quit\n",
-                                exitCode);
+    const std::string out =
+        Run("wait 30 frames\n"
+            "level 7\n"
+            "wait 1s\n"
+            "board\n"
+            "tap " +
+                bar +
+                "BtnHint\n"
+                "waitpours\n"
+                "wait 1s\n"
+                "state\n"
+                "tap " +
+                bar +
+                "BtnUndo\n"
+                "waitpours\n"
+                "wait 1s\n"
+                "state\n"
+                "board\n"
+                "tap " +
+                bar +
+                "BtnAddPipe\n"
+                "wait 1s\n"
+                "board\n"
+                "tap " +
+                bar +
+                "BtnAddPipe\n"
+                "expect " +
+                bar +
+                "BtnAddPipe/Badge/Count text \"1\"\n"
+                "expect UIManager/MsgBox/MsgText text \"Only one extra bottle per level.\"\n"
+                "focus lost\n"
+                "quit\n",
+            exitCode);
     ASSERT_EQ(exitCode, 0) << out;
     const std::string start = Line(out, "board: ", 0);
     ASSERT_FALSE(start.empty()) << out;
-    EXPECT_NE(Line(out, "state: ", 0).find("moves=1"), std::string::npos) << "the hint played one pour\n" << out;
+    EXPECT_NE(Line(out, "state: ", 0).find("moves=1"), std::string::npos) << "the hint played one pour\n"
+                                                                          << out;
     EXPECT_NE(Line(out, "state: ", 1).find("moves=0"), std::string::npos) << "undo took it back\n" << out;
     EXPECT_EQ(Line(out, "board: ", 1), start) << "the board is as it started";
     EXPECT_EQ(Line(out, "board: ", 2), start + " 0,0,0,0") << "one empty bottle more";

@@ -33,11 +33,13 @@ class ShippedScreen : public ::testing::Test {
         if (!std::filesystem::exists(package) || !Engine::AssetUtils::OpenDefaultPackage(package.string()) ||
             !Engine::AssetUtils::Exists("UI_GameUIForm"))
             GTEST_SKIP() << "no baked package with the game screen here";
-        folder = std::filesystem::temp_directory_path() / ("drovak-screen-shots-" + std::to_string(::getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("drovak-screen-shots-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         Engine::SaveStore::SetDefaultFolder(folder.string());
         Engine::Preferences::SetDefaultFolder(folder.string());
-        previousSink = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        previousSink =
+            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         FormHooks::Reset();
         Engine::RegisterEngineComponents();
         Engine::TextComponentReader::Register();
@@ -70,13 +72,36 @@ TEST_F(ShippedScreen, EveryNamedPartBindsWithoutATemplateError) {
     ASSERT_NE(form, nullptr);
     scene.StepFrames(2);
     for (const std::string& line : log) EXPECT_EQ(line.find("UI_GameUIForm"), std::string::npos) << line;
-    const void* parts[] = {form->btnAddPipe, form->btnUndo, form->btnShowAnswer, form->btnTap, form->btnHint,
-                           form->btnRestart, form->btnSetting, form->btnBack, form->btnDailyChallenge,
-                           form->btnHideAnswer, form->btnRank, form->txtLevel, form->txtGuide, form->txtDate,
-                           form->txtMove, form->txtTime, form->txtDcTitle, form->txtSolution, form->clickAnim,
-                           form->cgHintPage, form->cgBtnBottom, form->cgDailyChallengeDot, form->wavingLeafL,
-                           form->wavingLeafR, form->CgGuideText(), form->btnTap->btnCancel, form->btnHint->btnInduce,
-                           form->btnUndo->cgBox, form->btnUndo->txt, form->btnShowAnswer->txt};
+    const void* parts[] = {form->btnAddPipe,
+                           form->btnUndo,
+                           form->btnShowAnswer,
+                           form->btnTap,
+                           form->btnHint,
+                           form->btnRestart,
+                           form->btnSetting,
+                           form->btnBack,
+                           form->btnDailyChallenge,
+                           form->btnHideAnswer,
+                           form->btnRank,
+                           form->txtLevel,
+                           form->txtGuide,
+                           form->txtDate,
+                           form->txtMove,
+                           form->txtTime,
+                           form->txtDcTitle,
+                           form->txtSolution,
+                           form->clickAnim,
+                           form->cgHintPage,
+                           form->cgBtnBottom,
+                           form->cgDailyChallengeDot,
+                           form->wavingLeafL,
+                           form->wavingLeafR,
+                           form->CgGuideText(),
+                           form->btnTap->btnCancel,
+                           form->btnHint->btnInduce,
+                           form->btnUndo->cgBox,
+                           form->btnUndo->txt,
+                           form->btnShowAnswer->txt};
     for (std::size_t i = 0; i < std::size(parts); ++i) EXPECT_NE(parts[i], nullptr) << "part " << i;
     EXPECT_EQ(game.Count("startLevel(0,0)"), 1);
 }
@@ -84,8 +109,10 @@ TEST_F(ShippedScreen, EveryNamedPartBindsWithoutATemplateError) {
 TEST_F(ShippedScreen, PicturesOfTheLayoutsInFourLanguages) {
     const auto out = std::filesystem::path(DROVAK_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(out);
-    const std::pair<LanguageEnum, const char*> languages[] = {
-        {LanguageEnum::English, "en"}, {LanguageEnum::Arabic, "ar"}, {LanguageEnum::Hindi, "hi"}, {LanguageEnum::Japanese, "ja"}};
+    const std::pair<LanguageEnum, const char*> languages[] = {{LanguageEnum::English, "en"},
+                                                              {LanguageEnum::Arabic, "ar"},
+                                                              {LanguageEnum::Hindi, "hi"},
+                                                              {LanguageEnum::Japanese, "ja"}};
     Engine::Scene scene;
     Engine::GraphicsSession session(Engine::GraphicsMode::Offscreen);
     if (!session.Draws()) GTEST_SKIP() << "no GL ES context here";

@@ -2,7 +2,6 @@
 // (refused while a bottle is in the air), the daily challenge's lock, the title colour, the leaves and
 // the back key.
 #include "ScreenRig.h"
-
 #include "data/experiment/Exp10100.h"
 #include "ui/forms/BackHandler.h"
 
@@ -30,13 +29,15 @@ TEST(GameScreen, LayoutsOfTheTwoModes) {
         const bool normal = mode == GameUIMode::Normal;
         SCOPED_TRACE(normal ? "normal" : "daily");
         f.SetUI(mode);
-        for (Engine::Component* c : {static_cast<Engine::Component*>(f.txtLevel), static_cast<Engine::Component*>(f.btnSetting),
-                                     static_cast<Engine::Component*>(f.btnDailyChallenge), static_cast<Engine::Component*>(f.btnRank),
-                                     static_cast<Engine::Component*>(f.btnHint)})
+        for (Engine::Component* c :
+             {static_cast<Engine::Component*>(f.txtLevel), static_cast<Engine::Component*>(f.btnSetting),
+              static_cast<Engine::Component*>(f.btnDailyChallenge),
+              static_cast<Engine::Component*>(f.btnRank), static_cast<Engine::Component*>(f.btnHint)})
             EXPECT_EQ(Screen::Shown(c), normal) << c->GetObject().Name();
-        for (Engine::Component* c : {static_cast<Engine::Component*>(f.txtDcTitle), static_cast<Engine::Component*>(f.txtMove),
-                                     static_cast<Engine::Component*>(f.txtTime), static_cast<Engine::Component*>(f.btnBack),
-                                     static_cast<Engine::Component*>(f.btnShowAnswer)})
+        for (Engine::Component* c :
+             {static_cast<Engine::Component*>(f.txtDcTitle), static_cast<Engine::Component*>(f.txtMove),
+              static_cast<Engine::Component*>(f.txtTime), static_cast<Engine::Component*>(f.btnBack),
+              static_cast<Engine::Component*>(f.btnShowAnswer)})
             EXPECT_EQ(Screen::Shown(c), !normal) << c->GetObject().Name();
         EXPECT_EQ(f.cgDailyChallengeDot->Alpha(), DataManager::I().DotCanShow() ? 1.0f : 0.0f);
     }
@@ -99,7 +100,8 @@ TEST(GameScreen, SolutionLineCyclesOneDotPerSecondEvenWhenOpenedTwice) {
         s.rig.Seconds(1.0);
         seen.push_back(f.txtSolution->GetText());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{base, base + ".", base + "..", base + "...", base + ".", base + ".."}));
+    EXPECT_EQ(seen, (std::vector<std::string>{base, base + ".", base + "..", base + "...", base + ".",
+                                              base + ".."}));
 }
 
 TEST(GameScreen, TopButtonsDoNothingWhileABottleIsInTheAir) {
@@ -111,11 +113,13 @@ TEST(GameScreen, TopButtonsDoNothingWhileABottleIsInTheAir) {
         s.game.daily = daily;
         f.SetUI(daily ? GameUIMode::DailyChallenge : GameUIMode::Normal);
         f.HideAnswerBox(daily ? GameUIMode::DailyChallenge : GameUIMode::Normal);
-        for (Engine::Button* b : {f.btnRestart, f.btnSetting, f.btnBack, f.btnDailyChallenge, f.btnRank}) b->Press();
+        for (Engine::Button* b : {f.btnRestart, f.btnSetting, f.btnBack, f.btnDailyChallenge, f.btnRank})
+            b->Press();
     }
     EXPECT_EQ(s.game.Count("restart"), 0);
     EXPECT_EQ(s.game.Count("stopCountDown"), 0);
-    for (const char* name : {"SettingsUIForm", "DailyChallengeCalendarUIForm", "RankUIForm"}) EXPECT_FALSE(s.Opened(name)) << name;
+    for (const char* name : {"SettingsUIForm", "DailyChallengeCalendarUIForm", "RankUIForm"})
+        EXPECT_FALSE(s.Opened(name)) << name;
 
     s.game.pouring = 0;
     f.btnRestart->Press();

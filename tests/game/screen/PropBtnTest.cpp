@@ -1,7 +1,6 @@
 // The prop buttons: badges, each prop's use and refusals, advert refills that never spend the prop,
 // the hint played through the bottles' own taps, show-answer's unlock, and the invitation bubble.
 #include "ScreenRig.h"
-
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputSystem.h"
 
@@ -132,7 +131,8 @@ TEST(PropButtons, HintRefusals) {
 
     s.game.tapShow = false;
     const HintColor red = HintColor::FromColorId(1);
-    s.game.board = {HintPipe{{{red, 4}}}, HintPipe{{{HintColor::FromColorId(2), 4}}}};  // solved: nothing to do
+    s.game.board = {HintPipe{{{red, 4}}},
+                    HintPipe{{{HintColor::FromColorId(2), 4}}}};  // solved: nothing to do
     hint->OnBtnClicked();
     EXPECT_EQ(s.Message(), "<hint_no_hint>");
     EXPECT_EQ(s.User().hint, 5) << "a failed search costs nothing";

@@ -109,26 +109,35 @@ struct FakeGame {
     std::vector<int> tapped;
     std::vector<HintPipe> board;
 
-    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    int Count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
 
     void Install() {
         auto note = [this](std::string call) { return [this, call] { calls.push_back(call); }; };
         GameScreenLinks::startLevel = [this](bool a, bool b) {
             calls.push_back("startLevel(" + std::to_string(a) + "," + std::to_string(b) + ")");
         };
-        GameScreenLinks::gameRestart = [this](bool hint) { calls.push_back(hint ? "restart(replay)" : "restart"); };
+        GameScreenLinks::gameRestart = [this](bool hint) {
+            calls.push_back(hint ? "restart(replay)" : "restart");
+        };
         GameScreenLinks::startDcAutoPlay = note("startDcAutoPlay");
         GameScreenLinks::endDcAutoPlay = note("endDcAutoPlay");
         GameScreenLinks::isDailyChallenge = [this] { return daily; };
         GameScreenLinks::stopCountDown = note("stopCountDown");
         GameScreenLinks::moveStackEmpty = [this] { return moves == 0; };
-        GameScreenLinks::popMove = [this] { --moves; calls.push_back("popMove"); };
+        GameScreenLinks::popMove = [this] {
+            --moves;
+            calls.push_back("popMove");
+        };
         GameScreenLinks::addMoveLeft = [this](int n) { moveLeft += n; };
         GameScreenLinks::pipeAdded = [this] { return pipeAdded; };
         GameScreenLinks::setPipeAdded = [this](bool on) { pipeAdded = on; };
         GameScreenLinks::unlockedHint = [this] { return unlockedHint; };
         GameScreenLinks::setUnlockedHint = [this](bool on) { unlockedHint = on; };
-        GameScreenLinks::killBlink = [this](bool complete) { calls.push_back(complete ? "blink(complete)" : "blink(kill)"); };
+        GameScreenLinks::killBlink = [this](bool complete) {
+            calls.push_back(complete ? "blink(complete)" : "blink(kill)");
+        };
         GameScreenLinks::pouringPipeCount = [this] { return pouring; };
         GameScreenLinks::checkCanUseTool = [this] { return canUseTool && pouring == 0; };
         GameScreenLinks::tryCancelSelectedPipe = note("cancelSelected");
@@ -137,7 +146,9 @@ struct FakeGame {
         GameScreenLinks::tapShow = [this] { return tapShow; };
         GameScreenLinks::setTapShow = [this](bool on) { tapShow = on; };
         GameScreenLinks::revealLevel = [this] { return reveal; };
-        GameScreenLinks::handleRevealLevel = [this](bool on) { calls.push_back(on ? "reveal(on)" : "reveal(off)"); };
+        GameScreenLinks::handleRevealLevel = [this](bool on) {
+            calls.push_back(on ? "reveal(on)" : "reveal(off)");
+        };
         GameScreenLinks::hideCanPourHints = note("hidePourHints");
         GameScreenLinks::hintPipes = [this] { return board; };
         GameScreenLinks::tapPipe = [this](int i) { tapped.push_back(i); };
@@ -161,7 +172,8 @@ class Screen {
     explicit Screen(const std::string& adPreset = "never-ready") : rig(Sdk(adPreset)) {
         Engine::SaveStore::SetDefaultFolder(rig.folder.string());
         Engine::Preferences::SetDefaultFolder(rig.folder.string());
-        previousSink = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        previousSink =
+            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         FormHooks::Reset();
         Engine::RegisterEngineComponents();
         Engine::TextComponentReader::Register();
