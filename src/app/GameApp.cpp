@@ -120,7 +120,8 @@ int GameApp::Run() {
             break;
         }
         if (options_.frames && frames >= *options_.frames) break;
-        if (options_.autoplay && AutoPlayer::Finished() && !scripted) break;
+        // A window stays open after the autoplay for the player to go on; a headless run ends there.
+        if (options_.headless && options_.autoplay && AutoPlayer::Finished() && !scripted) break;
         if (!options_.headless) std::this_thread::sleep_until(frameStart + frameBudget);
     }
 

@@ -68,9 +68,9 @@ protected:
         result.err = Read(dir_ / "stderr.txt");
         return result;
     }
-    RunResult RunScript(const std::string& script, const std::string& arguments = "") const {
+    RunResult RunScript(const std::string& script, const std::string& now = "2026-03-14T09:30") const {
         const auto file = Write("script.txt", script);
-        return Run("--script '" + file.string() + "' " + arguments);
+        return Run("--script '" + file.string() + "'", now);
     }
     // Starts drovak, waits until its output shows `marker`, then kills it outright (no focus loss, no
     // clean exit), as the phone does to an app in the background.
@@ -200,12 +200,20 @@ TEST_F(ScenarioTest, TheFirstStartOfADayResetsTheShopGuideCounterOnce) {
     EXPECT_GT(Saved("DateData")["lastTimeLogin"].get<std::int64_t>(), firstLogin);
 }
 
-TEST_F(ScenarioTest, AWaitingLadderRewardOpensOverTheGameScreenAtStart) {
+// The ladder's week is checked before the reward test, so the first start of a new week offers the
+// reward of the week that ended; a reward still waiting is offered on a start of the same day.
+TEST_F(ScenarioTest, ALadderRewardOpensOverTheGameScreenAtStart) {
     ASSERT_EQ(Run("--frames 30").exitCode, 0);
+    Edit("RankData", [](nlohmann::json& rank) { rank["player"]["score"] = 100000; });
+    // Saturday the 14th, then Monday the 16th: a new week.
+    const RunResult nextWeek = RunScript("wait 30 frames\nstate\n", "2026-03-16T08:00");
+    ASSERT_EQ(nextWeek.exitCode, 0) << nextWeek.err;
+    EXPECT_EQ(LastLine(nextWeek.out, "state: "), "level=1 status=Start moves=0 form=RankRewardUIForm");
+
     Edit("RankData", [](nlohmann::json& rank) { rank["rankReward"] = {{"canGet", true}, {"rank", 2}, {"coin", 300}}; });
-    const RunResult run = RunScript("wait 30 frames\nstate\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(LastLine(run.out, "state: "), "level=1 status=Start moves=0 form=RankRewardUIForm") << run.err;
+    const RunResult sameDay = RunScript("wait 30 frames\nstate\n", "2026-03-16T09:00");
+    ASSERT_EQ(sameDay.exitCode, 0) << sameDay.err;
+    EXPECT_EQ(LastLine(sameDay.out, "state: "), "level=1 status=Start moves=0 form=RankRewardUIForm");
 }
 
 // Level 3: [1,1,2,1] [2,2,2,1] and two empty bottles; its stored solution starts 2->3, 1->2.
