@@ -152,7 +152,8 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     }
     AnalyticsManager::I().OnLevelStart(level);
     data.UserData.level = level;
-    data.ReadLevel(level);
+    if (data.ReadLevel(level) == LevelReadResult::Missing)
+        Engine::Log::Warning("[game] level {} has no level file; the previous board is played again", level);
     if (!restart) restoredBoard_ = data.SaveHandler.Load();
     if (board) board->InitState();
     GuideHandler(level);
