@@ -34,7 +34,8 @@ DebugTools* DebugTools::AddToScene(Engine::Object* parent) {
     if (parent == nullptr) parent = UIManager::I().topLayer;
     Engine::Object* object = Engine::Template::Instantiate(TemplateLocation, parent);
     DebugTools* tools = object != nullptr ? object->GetComponent<DebugTools>() : nullptr;
-    if (tools == nullptr) Engine::Log::Warning("[debug] {} has no DebugTools; no developer panel", TemplateLocation);
+    if (tools == nullptr)
+        Engine::Log::Warning("[debug] {} has no DebugTools; no developer panel", TemplateLocation);
     return tools;
 }
 
@@ -109,7 +110,9 @@ void DebugTools::OnAnalyticsClick() {
     Platform::Analytics::AnalyticsEcho::SetEnabled(game.AnalyticsDebugMode);
 }
 
-void DebugTools::OnWinClick() { GameManager::I().LevelWin(); }
+void DebugTools::OnWinClick() {
+    GameManager::I().LevelWin();
+}
 
 void DebugTools::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(btnSwitch);

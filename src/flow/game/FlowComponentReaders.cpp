@@ -14,7 +14,8 @@ void FlowComponentReaders::Register() {
     using Engine::TemplateProps;
     Engine::ComponentRegistry::Register<DebugTools>([](DebugTools& c, TemplateProps& p) {
         p.ComponentRef<Button>("btnSwitch", [t = &c](Button* b) { t->btnSwitch = b; });
-        p.ComponentRef<Engine::CanvasGroup>("cgButtons", [t = &c](Engine::CanvasGroup* g) { t->cgButtons = g; });
+        p.ComponentRef<Engine::CanvasGroup>("cgButtons",
+                                            [t = &c](Engine::CanvasGroup* g) { t->cgButtons = g; });
         p.ComponentRef<Button>("btnNext", [t = &c](Button* b) { t->btnNext = b; });
         p.ComponentRef<Button>("btnPrevious", [t = &c](Button* b) { t->btnPrevious = b; });
         p.ComponentRef<Button>("btnClearData", [t = &c](Button* b) { t->btnClearData = b; });

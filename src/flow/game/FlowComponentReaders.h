@@ -1,6 +1,7 @@
 #pragma once
-// FlowComponentReaders: lets scene templates name the level play controller's pieces (the developer panel). The game calls Register once at start-up, with its other component
-// registrations, before any template is made.
+// FlowComponentReaders: lets scene templates name the level play controller's pieces (the developer panel).
+// The game calls Register once at start-up, with its other component registrations, before any template is
+// made.
 namespace Tarnwick {
 
 class FlowComponentReaders {

@@ -1,8 +1,8 @@
 #include "flow/game/GameManager.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
@@ -42,7 +42,9 @@ constexpr float kBlinkHalfPulse = 1.0f;
 constexpr int kBlinkPulses = 3;
 constexpr float kHandAboveFirstPipe = 3.0f;
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 void ShowForm(const std::string& form, UIFormTypeEnum type, UIRootEnum root) {
     if (GameManager::hooks.showForm) {
@@ -60,7 +62,9 @@ void PlaySe(AudioClipEnum clip) {
     AudioManager::I().PlaySe(clip);
 }
 
-std::string Text(const std::string& key) { return LocalizationManager::I().GetText(key); }
+std::string Text(const std::string& key) {
+    return LocalizationManager::I().GetText(key);
+}
 
 // A won or lost board must not come back at the next start, so the emptied record is stored at once.
 template <class Record>
@@ -137,7 +141,8 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     }
     if (board) {
         board->SetRevealLevel(false);
-        if (level % 5 == 0 && Experiment::ExperimentUtils::Exp10100HideWaterMode()) board->SetRevealLevel(true);
+        if (level % 5 == 0 && Experiment::ExperimentUtils::Exp10100HideWaterMode())
+            board->SetRevealLevel(true);
     }
     if (level == 11 && !data.UserData.dcUnlocked) {
         data.UserData.dcUnlocked = true;
@@ -261,8 +266,8 @@ void GameManager::ReverseOnBoard(const Move& move) {
     if (!board) return;
     const int count = board->PipeCount();
     if (move.from < 0 || move.from >= count || move.to < 0 || move.to >= count || move.from == move.to) {
-        Engine::Log::Warning("[game] undo of a pour from {} to {} does not fit a board of {} bottles", move.from,
-                             move.to, count);
+        Engine::Log::Warning("[game] undo of a pour from {} to {} does not fit a board of {} bottles",
+                             move.from, move.to, count);
         return;
     }
     const std::vector<IPlayBoard::Run> target = board->Runs(move.to);
@@ -278,7 +283,8 @@ void GameManager::ReverseOnBoard(const Move& move) {
     int held = 0;
     for (const auto& run : source) held += run.count;
     if (held + k > 4) {
-        Engine::Log::Warning("[game] undo of a pour from {} to {}: {} more units do not fit", move.from, move.to, k);
+        Engine::Log::Warning("[game] undo of a pour from {} to {}: {} more units do not fit", move.from,
+                             move.to, k);
         return;
     }
     if (!source.empty()) {
@@ -336,7 +342,8 @@ void GameManager::LevelWin() {
     const int level = data.UserData.level;
     const int seconds = TimeSystem::I().TimerTime();
     StoreEmpty(data.SaveHandler.NormalSave);
-    AnalyticsManager::I().OnLevelEnd(level, data.ShopData.currentPipeSkin, data.ShopData.currentBackground, seconds);
+    AnalyticsManager::I().OnLevelEnd(level, data.ShopData.currentPipeSkin, data.ShopData.currentBackground,
+                                     seconds);
     SendMilestone(level);
     if (CanShowReview())
         ShowReview();
@@ -346,23 +353,29 @@ void GameManager::LevelWin() {
 }
 
 void GameManager::SendMilestone(int level) {
-    if (std::find(std::begin(MilestoneLevels), std::end(MilestoneLevels), level) == std::end(MilestoneLevels)) return;
+    if (std::find(std::begin(MilestoneLevels), std::end(MilestoneLevels), level) == std::end(MilestoneLevels))
+        return;
     if (hooks.trackMilestone)
         hooks.trackMilestone(level);
     else
         AnalyticsManager::I().TrackLevelMilestone(level);
 }
 
-void GameManager::LevelAddOne() { DataManager::I().UserData.level += 1; }
+void GameManager::LevelAddOne() {
+    DataManager::I().UserData.level += 1;
+}
 
 bool GameManager::CanShowReview() const {
     const Data::UserData& user = DataManager::I().UserData;
     if (user.reviewed) return false;
     if (user.level % 50 == 0) return true;
-    return std::find(std::begin(ShowReviewLevel), std::end(ShowReviewLevel), user.level) != std::end(ShowReviewLevel);
+    return std::find(std::begin(ShowReviewLevel), std::end(ShowReviewLevel), user.level) !=
+           std::end(ShowReviewLevel);
 }
 
-void GameManager::ShowReview() { ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea); }
+void GameManager::ShowReview() {
+    ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+}
 
 // ---- Daily challenge limits ----
 
@@ -383,8 +396,8 @@ void GameManager::OpenLoseScreen(Tarnwick::LoseReason reason) {
     GameState = GameStatus::Lost;
     LoseReason = reason;
     StopCountDown();
-    const bool interLoaded =
-        hooks.isInterLoaded ? hooks.isInterLoaded() : (!ADManager::IsNull() && ADManager::I().IsInterLoaded());
+    const bool interLoaded = hooks.isInterLoaded ? hooks.isInterLoaded()
+                                                 : (!ADManager::IsNull() && ADManager::I().IsInterLoaded());
     if (!Revived && interLoaded)
         ShowForm("DailyChallengeReviveUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
     else
@@ -443,7 +456,9 @@ void GameManager::ToolBlink() {
     });
 }
 
-void GameManager::KillToolBlink() { blinkSq.Kill(true); }
+void GameManager::KillToolBlink() {
+    blinkSq.Kill(true);
+}
 
 // ---- Solution replay ----
 
@@ -515,7 +530,8 @@ void GameManager::GuideHandler(int level) {
             SetTools(true);
             gameUI->SetGuideAlpha(0.0f);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -558,7 +574,9 @@ std::string GameManager::IntToTimeString(int sec) {
     return fmt::format("{0}:{1:02}", sec / 60, sec % 60);
 }
 
-std::string GameManager::DateText() const { return DataManager::I().DailyChallengeData.SelectDateString(); }
+std::string GameManager::DateText() const {
+    return DataManager::I().DailyChallengeData.SelectDateString();
+}
 
 // ---- Play session ----
 
@@ -595,6 +613,8 @@ void GameManager::RestoreState(const Handler::PlaySnapshot& saved) {
     UnlockedHint = saved.unlockedHint;
 }
 
-void GameManager::PushMove(const Move& move) { moveStack.push_back(move); }
+void GameManager::PushMove(const Move& move) {
+    moveStack.push_back(move);
+}
 
 }  // namespace Tarnwick::Manager

@@ -24,11 +24,16 @@ namespace {
 
 Props::PropBtn* Button(GameUIForm& form, IPlayScreen::Prop prop) {
     switch (prop) {
-        case IPlayScreen::Prop::ShowAnswer: return form.btnShowAnswer;
-        case IPlayScreen::Prop::Undo: return form.btnUndo;
-        case IPlayScreen::Prop::AddPipe: return form.btnAddPipe;
-        case IPlayScreen::Prop::Tap: return form.btnTap;
-        case IPlayScreen::Prop::Hint: return form.btnHint;
+        case IPlayScreen::Prop::ShowAnswer:
+            return form.btnShowAnswer;
+        case IPlayScreen::Prop::Undo:
+            return form.btnUndo;
+        case IPlayScreen::Prop::AddPipe:
+            return form.btnAddPipe;
+        case IPlayScreen::Prop::Tap:
+            return form.btnTap;
+        case IPlayScreen::Prop::Hint:
+            return form.btnHint;
     }
     return nullptr;
 }
@@ -46,7 +51,9 @@ std::shared_ptr<IPlayScreen> GameUIFormScreen::Find() {
     return std::make_shared<GameUIFormScreen>();
 }
 
-GameUIForm* GameUIFormScreen::Form() { return GameUIForm::Current(); }
+GameUIForm* GameUIFormScreen::Form() {
+    return GameUIForm::Current();
+}
 
 bool GameUIFormScreen::IsOnTop() const {
     GameUIForm* form = Form();
@@ -83,7 +90,8 @@ void GameUIFormScreen::SetLevelText(const std::string& key, int level) {
         return;
     }
     auto& texts = Manager::LocalizationManager::I();
-    form->txtLevel->SetText(Manager::LocalizationManager::FormatText(texts.GetText(key), {std::to_string(level)}));
+    form->txtLevel->SetText(
+        Manager::LocalizationManager::FormatText(texts.GetText(key), {std::to_string(level)}));
 }
 
 void GameUIFormScreen::SetGuideKey(const std::string& key) {
@@ -117,7 +125,8 @@ void GameUIFormScreen::SetTools(float alpha, bool interactable) {
 }
 
 void GameUIFormScreen::SetDateText(const std::string& text) {
-    if (GameUIForm* form = Form()) SetText(form->txtDate, text, form->txtDate ? form->txtDate->GetColor() : Engine::Colors::White);
+    if (GameUIForm* form = Form())
+        SetText(form->txtDate, text, form->txtDate ? form->txtDate->GetColor() : Engine::Colors::White);
 }
 
 void GameUIFormScreen::SetMoveText(const std::string& text, Engine::Color color) {

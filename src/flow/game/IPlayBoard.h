@@ -2,10 +2,9 @@
 // IPlayBoard: the board as the level play controller uses it: lay a level out, add the extra bottle,
 // switch hidden colours, the tap prop's flag, read and change a bottle's runs for undo, and tap a bottle
 // for the solution replay. The game's adapter forwards to the board manager; tests use a plain model.
+#include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 namespace Tarnwick::Flow {
 

@@ -2,10 +2,9 @@
 // IPlayScreen: the game screen as the level play controller uses it: layouts per mode, the answer box,
 // the prop buttons, the level, date, move, time and guide texts, the tutorial hand and the tool bar.
 // The game's adapter forwards to the game screen form; tests record the calls.
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
 #include "flow/game/GameMode.h"

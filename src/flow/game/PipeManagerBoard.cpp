@@ -23,13 +23,27 @@ GamePlay::Pipe* PipeManagerBoard::At(int pipe) {
     return pipes[static_cast<std::size_t>(pipe)];
 }
 
-void PipeManagerBoard::InitState() { PipeManager::I().InitState(); }
-void PipeManagerBoard::AddNewEmptyPipe() { PipeManager::I().AddNewEmptyPipe(); }
-void PipeManagerBoard::RangePipes() { PipeManager::I().RangePipes(); }
-bool PipeManagerBoard::RevealLevel() const { return !PipeManager::IsNull() && PipeManager::I().RevealLevel; }
-void PipeManagerBoard::SetRevealLevel(bool on) { PipeManager::I().RevealLevel = on; }
-bool PipeManagerBoard::TapShow() const { return !PipeManager::IsNull() && PipeManager::I().TapShow(); }
-void PipeManagerBoard::SetTapShow(bool on) { PipeManager::I().SetTapShow(on); }
+void PipeManagerBoard::InitState() {
+    PipeManager::I().InitState();
+}
+void PipeManagerBoard::AddNewEmptyPipe() {
+    PipeManager::I().AddNewEmptyPipe();
+}
+void PipeManagerBoard::RangePipes() {
+    PipeManager::I().RangePipes();
+}
+bool PipeManagerBoard::RevealLevel() const {
+    return !PipeManager::IsNull() && PipeManager::I().RevealLevel;
+}
+void PipeManagerBoard::SetRevealLevel(bool on) {
+    PipeManager::I().RevealLevel = on;
+}
+bool PipeManagerBoard::TapShow() const {
+    return !PipeManager::IsNull() && PipeManager::I().TapShow();
+}
+void PipeManagerBoard::SetTapShow(bool on) {
+    PipeManager::I().SetTapShow(on);
+}
 
 int PipeManagerBoard::PipeCount() const {
     return PipeManager::IsNull() ? 0 : static_cast<int>(PipeManager::I().Pipes.size());

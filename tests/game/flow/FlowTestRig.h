@@ -115,7 +115,9 @@ class FakeScreen : public Tarnwick::Flow::IPlayScreen {
         if (prop == Prop::AddPipe) return &addButton->Rect();
         return nullptr;
     }
-    void SetLevelText(const std::string& key, int level) override { levelText = key + " " + std::to_string(level); }
+    void SetLevelText(const std::string& key, int level) override {
+        levelText = key + " " + std::to_string(level);
+    }
     void SetGuideKey(const std::string& key) override { guideKey = key; }
     void SetGuideAlpha(float alpha) override { guideAlpha = alpha; }
     void SetHand(std::optional<glm::vec3> position) override { hand = position; }
@@ -168,7 +170,9 @@ class FlowTestRig : public DataTests::DataTestRig {
         hooks.showMessage = [this](const std::string& key) { messages.push_back(key); };
         hooks.playSe = [this](AudioClipEnum clip) { sounds.push_back(clip); };
         hooks.isInterLoaded = [this] { return interLoaded; };
-        hooks.showInterstitial = [this](Tarnwick::Manager::InterAdWhere where) { interstitials.push_back(where); };
+        hooks.showInterstitial = [this](Tarnwick::Manager::InterAdWhere where) {
+            interstitials.push_back(where);
+        };
         hooks.trackMilestone = [this](int level) { milestones.push_back(level); };
         hooks.selectDayPass = [this](bool canCrown) { dayPasses.push_back(canCrown); };
     }

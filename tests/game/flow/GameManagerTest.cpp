@@ -55,7 +55,10 @@ TEST_F(GameManagerTest, EveryUndoPutsTheBoardBackExactlyAsItWasBeforeThatPour) {
         {"back onto another colour", {0, 1, 2, 2, 0, 0, 0, 1, 0, 0, 0, 0}, {{0, 1, false}}, false},
         {"source run of the same colour grows", {1, 1, 1, 2, 0, 0, 1, 2, 0, 0, 0, 0}, {{0, 1, false}}, false},
         {"tap pour comes back under the source", {0, 1, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0}, {{0, 2, true}}, false},
-        {"tap pour grows the source's bottom run", {0, 1, 1, 1, 0, 1, 2, 2, 0, 0, 0, 0}, {{0, 1, true}}, false},
+        {"tap pour grows the source's bottom run",
+         {0, 1, 1, 1, 0, 1, 2, 2, 0, 0, 0, 0},
+         {{0, 1, true}},
+         false},
         {"three pours walk back to the start, hidden colours",
          {0, 1, 2, 1, 0, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0},
          {{0, 2, false}, {0, 3, true}, {1, 0, false}},
@@ -207,10 +210,10 @@ struct WinCase {
 
 TEST_F(GameManagerTest, ANormalWinOpensTheRatingPromptOrTheEndScreenSendsMilestonesAndAdvances) {
     const std::vector<WinCase> cases = {
-        {4, false, "EndScreenUIForm", false},  {5, false, "ReviewUIForm", false},
-        {15, false, "ReviewUIForm", true},     {30, false, "EndScreenUIForm", true},
-        {50, false, "ReviewUIForm", false},    {50, true, "EndScreenUIForm", false},
-        {100, false, "ReviewUIForm", false},   {750, true, "EndScreenUIForm", true},
+        {4, false, "EndScreenUIForm", false}, {5, false, "ReviewUIForm", false},
+        {15, false, "ReviewUIForm", true},    {30, false, "EndScreenUIForm", true},
+        {50, false, "ReviewUIForm", false},   {50, true, "EndScreenUIForm", false},
+        {100, false, "ReviewUIForm", false},  {750, true, "EndScreenUIForm", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -374,8 +377,8 @@ TEST_F(GameManagerTest, LeavingALevelForTheDailyChallengeKeepsItsBoard) {
 }
 
 TEST(GameManagerText, IntToTimeString) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {75, "1:15"}, {5, "0:05"}, {0, "0:00"}, {100, "1:40"}, {600, "10:00"}, {-3, "0:00"}};
+    const std::vector<std::pair<int, std::string>> cases = {{75, "1:15"},  {5, "0:05"},    {0, "0:00"},
+                                                            {100, "1:40"}, {600, "10:00"}, {-3, "0:00"}};
     for (const auto& [sec, text] : cases) EXPECT_EQ(GameManager::IntToTimeString(sec), text) << sec;
 }
 

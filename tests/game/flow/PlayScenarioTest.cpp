@@ -41,10 +41,10 @@ class PlayScenarioTest : public ::testing::Test {
     // One run of the game on the test's data folder; the `board:` and `state:` lines it printed.
     std::vector<std::string> Run(const std::string& script) {
         std::ofstream(dir / "script.txt") << "wait 30 frames\n" << script << "quit\n";
-        const std::string command = "exec '" + program.string() + "' --headless --seed 7 --now 2026-03-14T09:30" +
-                                    " --data-dir '" + (dir / "data").string() + "' --script '" +
-                                    (dir / "script.txt").string() + "' >'" + (dir / "out.txt").string() +
-                                    "' 2>&1";
+        const std::string command = "exec '" + program.string() +
+                                    "' --headless --seed 7 --now 2026-03-14T09:30" + " --data-dir '" +
+                                    (dir / "data").string() + "' --script '" + (dir / "script.txt").string() +
+                                    "' >'" + (dir / "out.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Output();
         std::vector<std::string> lines;
@@ -68,8 +68,8 @@ class PlayScenarioTest : public ::testing::Test {
 
 TEST_F(PlayScenarioTest, UndoWalksBackAndAnUnfinishedBoardComesBackWithItsHistoryInTheNextRun) {
     const auto first = Run(std::string("level 4\nwait 5 frames\n") +
-                           "bottle 0\nbottle 2\nwaitpours\nbottle 1\nbottle 3\nwaitpours\nboard\n" + kUndo + "board\n" +
-                           kUndo + "board\nstate\nbottle 0\nbottle 2\nwaitpours\nboard\n");
+                           "bottle 0\nbottle 2\nwaitpours\nbottle 1\nbottle 3\nwaitpours\nboard\n" + kUndo +
+                           "board\n" + kUndo + "board\nstate\nbottle 0\nbottle 2\nwaitpours\nboard\n");
     ASSERT_EQ(first.size(), 5u) << Output();
     EXPECT_EQ(first[0], "0,0,1,2 0,0,0,2 0,0,2,2 0,1,1,1");
     EXPECT_EQ(first[1], "0,0,1,2 1,1,1,2 0,0,2,2 0,0,0,0");
@@ -85,9 +85,10 @@ TEST_F(PlayScenarioTest, UndoWalksBackAndAnUnfinishedBoardComesBackWithItsHistor
 }
 
 TEST_F(PlayScenarioTest, UndoOfATapPourPutsTheUnitBackUnderTheSource) {
-    const auto lines = Run(std::string("level 4\nwait 5 frames\n") +
-                           "tap UIManager/SafeArea/GameUIForm/BottomBar/BtnTap\nbottle 1\nbottle 2\nwaitpours\nboard\n" +
-                           kUndo + "board\n");
+    const auto lines =
+        Run(std::string("level 4\nwait 5 frames\n") +
+            "tap UIManager/SafeArea/GameUIForm/BottomBar/BtnTap\nbottle 1\nbottle 2\nwaitpours\nboard\n" +
+            kUndo + "board\n");
     ASSERT_EQ(lines.size(), 2u) << Output();
     EXPECT_EQ(lines[0], "2,2,1,2 0,1,1,1 0,0,0,2 0,0,0,0");
     EXPECT_EQ(lines[1], kLevel4);
