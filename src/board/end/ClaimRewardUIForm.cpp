@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "settings/audio/AudioManager.h"
+#include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -23,12 +24,13 @@ constexpr float kRewardY = 140.0f;
 }  // namespace
 
 ClaimRewardUIForm::ClaimRewardUIForm(const ClaimRewardUIForm& other)
-    : FadeUIForm(other), reward(other.reward), btnClaim(other.btnClaim), halo(other.halo) {}
+    : FadeUIForm(other), reward(other.reward), btnClaim(other.btnClaim), halo(other.halo), txtTitle(other.txtTitle) {}
 
 void ClaimRewardUIForm::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(reward);
     map.Remap(btnClaim);
     map.Remap(halo);
+    map.Remap(txtTitle);
 }
 
 void ClaimRewardUIForm::Awake() {
@@ -70,6 +72,11 @@ void ClaimRewardUIForm::OnAnimationIn() {
         item->SetActive(false);
     }
     if (cgHalo != nullptr) cgHalo->SetAlpha(0.0f);
+    if (txtTitle != nullptr) {
+        const auto info = source != nullptr ? Services::DescribeShopItem(*source) : std::nullopt;
+        using Kind = Services::ShopItemKind;
+        txtTitle->SetKey(!info ? "new_item" : info->kind == Kind::PipeSkin ? "new_skin" : "new_background");
+    }
 
     rewardSq.Kill();
     haloTween.Kill();

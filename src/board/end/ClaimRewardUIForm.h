@@ -15,6 +15,10 @@ class CanvasGroup;
 class Object;
 }  // namespace Engine
 
+namespace Tarnwick {
+class LocalizedText;
+}
+
 namespace Tarnwick::UI::UIForms {
 
 class ClaimRewardUIForm : public FadeUIForm {
@@ -29,6 +33,8 @@ class ClaimRewardUIForm : public FadeUIForm {
     Engine::Object* reward = nullptr;  // holds the shown item
     Engine::Button* btnClaim = nullptr;
     Engine::Object* halo = nullptr;
+    // Optional: the heading, "new_skin" or "new_background" by the item's kind ("new_item" otherwise).
+    LocalizedText* txtTitle = nullptr;
     // The halo's fade group, taken when the form is created.
     Engine::CanvasGroup* cgHalo = nullptr;
     Engine::Tween haloTween;

@@ -103,6 +103,7 @@ void EndScreenComponentReaders::Register() {
         ObjectRef(props, "reward", form.reward);
         Ref(props, "btnClaim", form.btnClaim);
         ObjectRef(props, "halo", form.halo);
+        Ref(props, "txtTitle", form.txtTitle);
     });
 
     UI::FormHooks::claimRewardBack = [](UI::UIForm& form) {

@@ -138,7 +138,7 @@ TEST_F(ClaimPage, TheBackKeyClaimsAndAShowingReplacesTheLastCopy) {
     form = Open(std::any(view));
     Seconds(0.1f);
     EXPECT_NE(form->item, first);
-    EXPECT_EQ(form->reward->ChildCount(), 1 + 1);  // its card and the one copy
+    EXPECT_EQ(form->reward->ChildCount(), 1);  // the one copy
 }
 
 TEST_F(ClaimPage, DataThatIsNoItemShowsNothingAndStillCloses) {
