@@ -7,6 +7,12 @@
 #include "engine/template/EngineComponentReaders.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/window/GraphicsHost.h"
+#include "engine/window/GraphicsSession.h"
+#include "ui/forms/FormComponentReaders.h"
+#include "ui/forms/UIManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "flow/debug/DebugTools.h"
 #include "flow/game/FlowComponentReaders.h"
@@ -58,6 +64,39 @@ TEST_F(DebugToolsTest, TheTemplateBindsEveryButtonAndTheSwitchShowsAndHidesTheCo
     EXPECT_TRUE(tools->cgButtons->BlocksRaycasts());
     tools->btnSwitch->onClick.Invoke();
     EXPECT_EQ(tools->cgButtons->Alpha(), 0.0f);
+}
+
+// The opened panel over the form manager, drawn offscreen into screenshots/debug_tools.png for a look
+// (skipped without a package or a GL ES context).
+TEST_F(DebugToolsTest, TheOpenPanelDrawsOverTheScreens) {
+    if (!std::filesystem::exists(PackageDir()) || !Engine::AssetUtils::OpenDefaultPackage(PackageDir().string()) ||
+        !Engine::AssetUtils::Exists("UI_UIManager"))
+        GTEST_SKIP() << "no baked package with the form manager";
+    Engine::RegisterEngineComponents();
+    Engine::TextComponentReader::Register();
+    Tarnwick::UI::FormComponentReaders::Register();
+    Tarnwick::FlowComponentReaders::Register();
+    scene.reset();
+    {
+        Engine::Scene drawn;
+        Engine::GraphicsSession session(Engine::GraphicsMode::Offscreen);
+        if (!session.Draws()) {
+            Engine::AssetUtils::CloseDefaultPackage();
+            GTEST_SKIP() << "no GL ES context here";
+        }
+        Engine::GraphicsHost host(drawn, session);
+        auto& manager = Tarnwick::Manager::UIManager::I();
+        manager.SetBackground(Engine::AssetUtils::LoadAsset<Engine::Sprite>("Textures_white"), 1.0f);
+        manager.imgBg->SetColor(Engine::Color(0.16f, 0.27f, 0.52f, 1.0f));
+        DebugTools* tools = DebugTools::AddToScene();
+        ASSERT_NE(tools, nullptr);
+        tools->SetShown(true);
+        drawn.StepFrames(2);
+        const auto folder = std::filesystem::path(DROVAK_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(host.WriteScreenshot((folder / "debug_tools.png").string()));
+    }
+    Engine::AssetUtils::CloseDefaultPackage();
 }
 
 TEST_F(DebugToolsTest, NextAndPreviousStepTheLevelOrTheDayAndNeverGoBelowOne) {
