@@ -4,6 +4,7 @@
 
 #include "board/end/ClaimRewardUIForm.h"
 #include "data/DataManager.h"
+#include "engine/assets/AssetUtils.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "meta/shop/BackgroundsSvCtrl.h"
 #include "meta/shop/CoinHandler.h"
 #include "meta/shop/PipeSkinsSvCtrl.h"
@@ -28,7 +30,9 @@ namespace {
 
 using Utility::ShopUtils;
 
-constexpr Engine::Color kDisabledGrey{0.55f, 0.55f, 0.55f, 1.0f};
+constexpr Engine::Color kDisabledGrey{0.8f, 0.8f, 0.8f, 1.0f};
+// A grey face reads as "not now" far better than a darkened green one.
+constexpr const char* kDisabledBuySprite = "UI_shop_button_grey";
 
 int Balance() {
     return Manager::DataManager::I().UserData.coins;
@@ -132,8 +136,12 @@ void ShopUIForm::HandleRandomBuyColor() {
     // CanUnlock… asks both: something is left to buy, and the balance pays for it.
     const bool canBuy = skins ? ShopUtils::CanUnlockPipeSkin() : ShopUtils::CanUnlockBackground();
     btnRandomBuy->SetInteractable(canBuy);
-    if (auto* image = btnRandomBuy->GetObject().GetComponent<Engine::Image>())
+    if (auto* image = btnRandomBuy->GetObject().GetComponent<Engine::Image>()) {
+        if (!buySprite) buySprite = image->GetSprite();
+        auto grey = canBuy ? nullptr : Engine::AssetUtils::LoadAsset<Engine::Sprite>(kDisabledBuySprite);
+        image->SetSprite(grey ? grey : buySprite);
         image->SetColor(canBuy ? Engine::Colors::White : kDisabledGrey);
+    }
 }
 
 Engine::Tween ShopUIForm::CoinChange(int change) {

@@ -3,6 +3,8 @@
 // that kind; owned items are tapped to put them in use. One button buys a random locked item of the
 // open tab for coins and presents it in the claim page; another pays free coins after a rewarded
 // advert. The balance label follows the coin counter rule.
+#include <memory>
+
 #include "engine/tween/Tween.h"
 #include "meta/shop/ShopPageEnum.h"
 #include "ui/forms/FadeUIForm.h"
@@ -10,6 +12,7 @@
 namespace Engine {
 class Button;
 class Object;
+class Sprite;
 class Text;
 }  // namespace Engine
 
@@ -73,6 +76,8 @@ class ShopUIForm : public FadeUIForm {
     Engine::Button* TabButton(ShopPageEnum page) const;
 
     Engine::Tween selectorTween;
+    // The buy button's own face, put back when it turns enabled again.
+    std::shared_ptr<Engine::Sprite> buySprite;
 };
 
 }  // namespace Tarnwick::UI::UIForms
