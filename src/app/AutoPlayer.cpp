@@ -124,8 +124,9 @@ Engine::Routine AutoPlayer::Play() {
         auto& game = GameManager::I();
         if (game.GameState == GameStatus::Won) {
             ++won;
-            Engine::Log::Info("[autoplay] won level {} in {} pours ({} of {}), resident {:.1f} MiB",
-                              DataManager::I().UserData.level - 1, pours_, won, levels, ResidentMiB());
+            Engine::Log::Info("[autoplay] won level {} with {} pour{} ({} of {}), resident {:.1f} MiB",
+                              DataManager::I().UserData.level - 1, pours_, pours_ == 1 ? "" : "s", won, levels,
+                              ResidentMiB());
             if (won >= levels) break;
             if (!fast) co_await Engine::WaitSeconds(1.5f);
             // The win has already moved the saved level on; the next one starts from here.

@@ -144,7 +144,12 @@ TEST_F(ScenarioTest, AFreshStartOpensLevelOneWithItsTutorialAndItsPourWinsIt) {
         "bottle 1\n"
         "waitpours\n"
         "wait 1s\n"
-        "state\n");
+        "state\n"
+        "wait 2s\n"
+        "tap UIManager/FullScreenArea/EndScreenUIForm/Safe/Case1/BtnNext1\n"
+        "wait 10s\n"
+        "state\n"
+        "board\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::istringstream lines(run.out);
     std::string first, board;
@@ -152,8 +157,13 @@ TEST_F(ScenarioTest, AFreshStartOpensLevelOneWithItsTutorialAndItsPourWinsIt) {
     std::getline(lines, board);
     EXPECT_EQ(first, "state: level=1 status=Start moves=0 form=GameUIForm") << run.out;
     EXPECT_EQ(board, "board: 0,1,1,1 0,0,0,1");
-    // The win moves the saved level on and the end screen comes up over the board.
-    EXPECT_EQ(LastLine(run.out, "state: "), "level=2 status=Won moves=1 form=EndScreenUIForm") << run.out;
+    // The win moves the saved level on and the end screen comes up over the board; its next button
+    // leads, through the ladder's climb, to level 2.
+    std::string won;
+    std::getline(lines, won);
+    EXPECT_EQ(won, "state: level=2 status=Won moves=1 form=EndScreenUIForm") << run.out;
+    EXPECT_EQ(LastLine(run.out, "state: "), "level=2 status=Start moves=0 form=GameUIForm") << run.out;
+    EXPECT_EQ(LastLine(run.out, "board: "), "1,1,2,2 2,2,1,1 0,0,0,0");
 
     // The tutorial: the hand points the way and the tool bar stays away; the guide text appears
     // once a bottle is lifted.
