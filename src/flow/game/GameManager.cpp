@@ -202,7 +202,8 @@ void GameManager::KeepOutgoingBoard() {
 // ---- Restart and revive ----
 
 void GameManager::GameRestart(bool hintRestart) {
-    if (moveStack.empty() && !hintRestart) return;
+    // A lost challenge always starts again: its moves may all have been undone before the time ran out.
+    if (moveStack.empty() && !hintRestart && GameState != GameStatus::Lost) return;
     Engine::TweenManager::Instance().KillAll(true);
     DataManager& data = DataManager::I();
     if (!hintRestart) {

@@ -167,6 +167,19 @@ TEST_F(GameManagerTest, DailyLimitsCountdownAndReviveNumbers) {
     EXPECT_FALSE(game.CountDownStarted);
 }
 
+TEST_F(GameManagerTest, TheLoseScreensRestartStartsAgainEvenWhenEveryMoveWasUndone) {
+    GameManager& game = StartDaily(TwelveBottles(), 12);
+    Pour(game, 0, 1);
+    game.StartCountDown();
+    game.PopMove();
+    scene->StepSeconds(101.0f);
+    ASSERT_EQ(game.GameState, GameStatus::Lost);
+    game.GameRestart(false);
+    EXPECT_EQ(game.GameState, GameStatus::Start);
+    EXPECT_EQ(game.TimeLeft, 100);
+    EXPECT_EQ(interstitials, (std::vector<InterAdWhere>{InterAdWhere::daily_restart}));
+}
+
 TEST_F(GameManagerTest, OutOfMovesOffersOneReviveThenTheLoseScreenAndLosesOnlyOnce) {
     interLoaded = true;
     GameManager& game = StartDaily(TwelveBottles(), 1);
