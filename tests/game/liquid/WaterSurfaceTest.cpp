@@ -73,6 +73,15 @@ TEST_F(LiquidTest, TiltedSurfaceIsFoundByScanningRows) {
     EXPECT_GT(s.width, 0.0f);
     EXPECT_FLOAT_EQ(s.center.y, b.run->Rect().Position().y);
 
+    // The mirror image: tilted the other way about the floor's right corner, the same surface.
+    b.column->Rect().SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    b.column->Rect().SetPivot({1.0f, 0.0f});
+    b.column->Rect().SetAnchoredPosition({0.0f, 0.0f});
+    b.Tilt(-60.0f);
+    b.SetLevel(30.0f);
+    const Surface mirrored = Measure(b);
+    EXPECT_NEAR(mirrored.width, s.width, 0.021f);
+
     SurfaceScan scan{60.0f * 0.017453292f, W, H, 0.0f, 0.0f, 30.0f, PipeManager::PipePixels.data(), TW, TH};
     glm::ivec2 first, last;
     ASSERT_TRUE(Water::FindSurfacePixels(scan, first, last));
