@@ -2,7 +2,11 @@
 // ownership lists and the once-a-day guide counter.
 #include <map>
 
+#include "data/experiment/Exp10100.h"
+#include "flow/experiments/ExperimentUtils.h"
 #include "game/shop/ShopTestRig.h"
+#include "meta/shop/BackgroundUtils.h"
+#include "meta/shop/ShopLinks.h"
 #include "meta/shop/ShopUtils.h"
 
 namespace ShopTests {
@@ -119,6 +123,33 @@ TEST_F(EconomyTest, ADamagedRecordNeverNamesAMissingItemNorHidesWhatIsLeft) {
     const int id = ShopUtils::GetRandomLockedPipeSkin();
     EXPECT_GE(id, 1);
     EXPECT_LT(id, 8);
+}
+
+}  // namespace
+}  // namespace ShopTests
+
+namespace ShopTests {
+namespace {
+
+TEST_F(EconomyTest, OnlyTheDefaultItemTakesItsNewLookPicture) {
+    using Tarnwick::Experiment::ExperimentUtils;
+    using Tarnwick::UI::UIForms::ShopLinks;
+    using Tarnwick::Utility::BackgroundUtils;
+    const auto kept = ExperimentUtils::Exp10100;
+    for (const bool newLook : {false, true}) {
+        SCOPED_TRACE(newLook);
+        auto assignment = std::make_shared<Tarnwick::Experiment::Exps::Exp10100>();
+        assignment->content = 2;  // the new look
+        assignment->group = newLook ? 1 : 0;
+        ExperimentUtils::Exp10100 = assignment;
+        EXPECT_EQ(BackgroundUtils::GetBackgroundLocation(0),
+                  newLook ? "Textures_bg_0_test" : "Textures_bg_0");
+        EXPECT_EQ(BackgroundUtils::GetBackgroundLocation(3), "Textures_bg_3");
+        EXPECT_EQ(ShopLinks::CoverLocation(0),
+                  newLook ? "PipePackages_pipepackage_0_test_cover" : "PipePackages_pipepackage_0_cover");
+        EXPECT_EQ(ShopLinks::CoverLocation(6), "PipePackages_pipepackage_6_cover");
+    }
+    ExperimentUtils::Exp10100 = kept;
 }
 
 }  // namespace
