@@ -401,7 +401,8 @@ void PipeManager::SetPipeStandard(int id) {
     EmptyAngle = skin->emptyAngle;
     PourPivotX = skin->pivotX;
     ContainerPivotX = skin->containerPivotX;
-    const float maskHeight = skin->mask ? skin->mask->rect.height : PipeRect().Size().y;
+    // In the bottle's own units: the mask's pixels as the bottle shows them.
+    const float maskHeight = skin->mask ? skin->mask->NaturalSize().y : PipeRect().Size().y;
     UnitHeight = maskHeight * UnitFactor;
 }
 

@@ -56,6 +56,18 @@ TEST_F(BoardTest, PourOfTwoTakesFlightFlowAndReturnWithItsStates) {
     EXPECT_NEAR(Tilt(At(0)), 0.0f, 0.01f);
 }
 
+TEST_F(BoardTest, SolutionReplayFliesBackInThreeTenths) {
+    BoardLinks::isDailyChallenge = [] { return true; };
+    BoardLinks::maxMove = [] { return 10; };
+    BoardLinks::autoPlay = [] { return true; };
+    Load({0, 0, 0, 1, /**/ 0, 0, 0, 0});
+    Pour(0, 1);
+    Run(0.2f + 0.6f + 0.25f);
+    EXPECT_EQ(PipeManager::pouringPipeCount, 1);
+    Run(0.1f);
+    EXPECT_EQ(PipeManager::pouringPipeCount, 0);
+}
+
 TEST_F(BoardTest, TiltsAnticlockwiseTowardsTheLeftAndMirroredTowardsTheRight) {
     // Four bottles: 0 and 1 lie left of the centre line, 2 and 3 right of it.
     Load({0, 0, 1, 1, /**/ 0, 0, 0, 0, /**/ 0, 0, 0, 0, /**/ 0, 0, 2, 2});
