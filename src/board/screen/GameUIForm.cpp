@@ -175,11 +175,24 @@ void GameUIForm::Start() {
 }
 
 void GameUIForm::OnAnimationIn() {
-    HandleTextColor();
-    // Back from a pop-up, runs may have been mid-animation: show them at their true heights.
-    GameScreenLinks::updateAllWater();
+    Refresh();
     KeepHandOnTop();
+    wasOnTop = true;
     FadeUIForm::OnAnimationIn();
+}
+
+void GameUIForm::Update() {
+    // A pop-up over the screen never hides it, so its closing shows nothing: watch for it here.
+    const bool onTop = !Manager::UIManager::IsNull() &&
+                       Manager::UIManager::I().CurrentUIForm() == static_cast<const UIForm*>(this);
+    if (onTop && !wasOnTop) Refresh();
+    wasOnTop = onTop;
+}
+
+void GameUIForm::Refresh() {
+    HandleTextColor();
+    // Runs may have been mid-animation: show them at their true heights.
+    GameScreenLinks::updateAllWater();
 }
 
 void GameUIForm::KeepHandOnTop() {

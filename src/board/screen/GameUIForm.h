@@ -104,6 +104,8 @@ class GameUIForm : public FadeUIForm {
   protected:
     void Awake() override;
     void Start() override;
+    // Notices the screen coming back on top after a pop-up over it closed.
+    void Update() override;
     void OnAnimationIn() override;
     void OnDestroy() override;
 
@@ -113,6 +115,8 @@ class GameUIForm : public FadeUIForm {
     static bool PourInFlight();
     bool IsDaily() const;
 
+    // Back on top: the pop-up may have changed the background, and runs may have moved under it.
+    void Refresh();
     // The hand draws over the bottles, whose canvas sits one above the screen's.
     void KeepHandOnTop();
 
@@ -120,6 +124,7 @@ class GameUIForm : public FadeUIForm {
     Engine::Canvas* handCanvas = nullptr;
     Engine::Tween handTween;
     GameUIMode mode = GameUIMode::Normal;
+    bool wasOnTop = false;
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -13,13 +13,29 @@ TEST(GameScreen, StartLaysTheFirstLevelOutAndShowingSnapsTheLiquid) {
     Screen s;
     EXPECT_EQ(s.game.Count("setPipeStandard"), 1);
     EXPECT_EQ(s.game.Count("startLevel(0,0)"), 1);
+    EXPECT_EQ(s.game.Count("updateAllWater"), 1);
     EXPECT_EQ(Screen::Badge(s.form->btnUndo), "5") << "the tools are refreshed at start";
     ASSERT_NE(s.form->CgGuideText(), nullptr) << "the guide always gets a fade group";
     EXPECT_EQ(s.form->CgGuideText(), s.form->txtGuide->GetComponent<Engine::CanvasGroup>());
     EXPECT_FLOAT_EQ(s.form->fadeTime, 0.2f);
+    EXPECT_EQ(GameUIForm::Current(), s.form);
+}
 
-    s.form->OnShow();  // back from a pop-up
-    EXPECT_EQ(s.game.Count("updateAllWater"), 1);
+TEST(GameScreen, BackFromAPopUpSnapsTheLiquidAndTakesTheNewBackgroundsTextColour) {
+    Screen s;
+    s.form->HandleTextColor();
+    ASSERT_EQ(s.form->txtLevel->GetColor(), Engine::Colors::White);
+    ASSERT_NE(UIManager::I().ShowUIForm<ScreenTest::ScreenTestPopUp>(Tarnwick::UI::UIFormTypeEnum::PopUp),
+              nullptr);
+    s.rig.Frames(20);
+    EXPECT_EQ(s.game.Count("updateAllWater"), 1) << "nothing while the pop-up is up";
+    DataManager::I().ShopData.currentBackground = 6;  // chosen in the pop-up
+    UIManager::I().CloseCurrentForm();
+    s.rig.Frames(2);
+    EXPECT_EQ(s.game.Count("updateAllWater"), 2);
+    EXPECT_EQ(s.form->txtLevel->GetColor(), Engine::Colors::Black);
+    s.rig.Frames(20);
+    EXPECT_EQ(s.game.Count("updateAllWater"), 2) << "once per return";
 }
 
 TEST(GameScreen, LayoutsOfTheTwoModes) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "board/screen/GameScreenLinks.h"
 #include "board/screen/GameUIForm.h"
 #include "data/DataManager.h"
+#include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/save/Preferences.h"
@@ -93,6 +96,27 @@ inline const char* kScreen = R"({
     {"name": "Page", "components": {"CanvasGroup": {"alpha": 0}}, "children": [
       {"name": "Solution", "components": {"Text": {}}}, {"name": "Hide", "components": {"Button": {}}}]}
   ]})";
+
+// A pop-up to put over the game screen.
+class ScreenTestPopUp : public Tarnwick::UI::FadeUIForm {
+    ENGINE_COMPONENT(ScreenTestPopUp)
+};
+
+inline const char* kPopUp = R"({"name": "ScreenTestPopUp", "rect": {"anchors": "stretch"},
+  "components": {"Canvas": {}, "CanvasGroup": {}, "ScreenTestPopUp": {"fadeTime": 0.1}}})";
+
+// A package folder holding just the two templates, so the form manager makes the screen as the game does.
+inline std::filesystem::path WritePackage(const std::filesystem::path& folder) {
+    const auto package = folder / "package";
+    std::filesystem::create_directories(package / "UI");
+    std::ofstream(package / "UI" / "GameUIForm.json") << kScreen;
+    std::ofstream(package / "UI" / "ScreenTestPopUp.json") << kPopUp;
+    std::ofstream(package / "manifest.json")
+        << R"({"version": 1, "package": "DefaultPackage", "scale": 1.0, "assets": {
+      "UI_GameUIForm": {"type": "template", "name": "GameUIForm", "file": "UI/GameUIForm.json"},
+      "UI_ScreenTestPopUp": {"type": "template", "name": "ScreenTestPopUp", "file": "UI/ScreenTestPopUp.json"}}})";
+    return package;
+}
 
 // The level controller and the board as the screen sees them.
 struct FakeGame {
@@ -179,15 +203,17 @@ class Screen {
         Engine::TextComponentReader::Register();
         Tarnwick::UI::FormComponentReaders::Register();
         Tarnwick::GameScreenComponentReaders::Register();
+        Tarnwick::UI::FormComponentReaders::RegisterForm<ScreenTestPopUp>();
+        EXPECT_TRUE(Engine::AssetUtils::OpenDefaultPackage(WritePackage(rig.folder).string()));
         // Messages read back as their keys.
         FormHooks::getText = [](const std::string& key) { return "<" + key + ">"; };
         game.Install();
         Tarnwick::UI::UIComponents::PropBtn::HintBtn::induceCount = 1;
         ads = &Tarnwick::Manager::ADManager::I();
         rig.Seconds(1.5);  // the SDK starts and loads (or not)
-        Engine::Template screen("UI_GameUIForm", nlohmann::ordered_json::parse(kScreen));
-        form = screen.Instantiate(nullptr)->GetComponent<GameUIForm>();
-        rig.Frame();  // Start
+        form = UIManager::I().ShowUIForm<GameUIForm>();
+        EXPECT_NE(form, nullptr);
+        rig.Frames(20);  // started and faded in
     }
     ~Screen() {
         Engine::TweenManager::Instance().KillAll();
@@ -195,6 +221,7 @@ class Screen {
         GameScreenLinks::Reset();
         FormHooks::Reset();
         Engine::Log::SetSink(previousSink);
+        Engine::AssetUtils::CloseDefaultPackage();
     }
 
     Tarnwick::Data::UserData& User() { return DataManager::I().UserData; }
