@@ -46,12 +46,10 @@ const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
 
-void ShowForm(const std::string& form, UIFormTypeEnum type, UIRootEnum root) {
-    if (GameManager::hooks.showForm) {
-        GameManager::hooks.showForm(form, type, root);
-        return;
-    }
-    UIManager::I().ShowUIForm(form, type, root);
+// True when the form is up.
+bool ShowForm(const std::string& form, UIFormTypeEnum type, UIRootEnum root) {
+    if (GameManager::hooks.showForm) return GameManager::hooks.showForm(form, type, root);
+    return UIManager::I().ShowUIForm(form, type, root) != nullptr;
 }
 
 void PlaySe(AudioClipEnum clip) {
@@ -346,9 +344,8 @@ void GameManager::LevelWin() {
     AnalyticsManager::I().OnLevelEnd(level, data.ShopData.currentPipeSkin, data.ShopData.currentBackground,
                                      seconds);
     SendMilestone(level);
-    if (CanShowReview())
-        ShowReview();
-    else
+    // Without the rating prompt's screen the player would be left on a won board: the end screen follows.
+    if (!CanShowReview() || !ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea))
         ShowForm("EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
     data.UserData.level += 1;
 }

@@ -47,7 +47,8 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
     struct Hooks {
         std::function<std::shared_ptr<Flow::IPlayBoard>()> findBoard;
         std::function<std::shared_ptr<Flow::IPlayScreen>()> findScreen;
-        std::function<void(const std::string& form, UI::UIFormTypeEnum type, UI::UIRootEnum root)> showForm;
+        // Answers whether the form is up.
+        std::function<bool(const std::string& form, UI::UIFormTypeEnum type, UI::UIRootEnum root)> showForm;
         std::function<void(const std::string& key)> showMessage;
         std::function<void(Utility::AudioClipEnum clip)> playSe;
         std::function<bool()> isInterLoaded;

@@ -7,16 +7,16 @@
 #include "engine/template/EngineComponentReaders.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/window/GraphicsHost.h"
 #include "engine/window/GraphicsSession.h"
-#include "ui/forms/FormComponentReaders.h"
-#include "ui/forms/UIManager.h"
-#include "engine/ui/CanvasGroup.h"
 #include "flow/debug/DebugTools.h"
 #include "flow/game/FlowComponentReaders.h"
 #include "platform/analytics/AnalyticsEcho.h"
+#include "ui/forms/FormComponentReaders.h"
+#include "ui/forms/UIManager.h"
 
 namespace FlowTests {
 namespace {
@@ -69,7 +69,8 @@ TEST_F(DebugToolsTest, TheTemplateBindsEveryButtonAndTheSwitchShowsAndHidesTheCo
 // The opened panel over the form manager, drawn offscreen into screenshots/debug_tools.png for a look
 // (skipped without a package or a GL ES context).
 TEST_F(DebugToolsTest, TheOpenPanelDrawsOverTheScreens) {
-    if (!std::filesystem::exists(PackageDir()) || !Engine::AssetUtils::OpenDefaultPackage(PackageDir().string()) ||
+    if (!std::filesystem::exists(PackageDir()) ||
+        !Engine::AssetUtils::OpenDefaultPackage(PackageDir().string()) ||
         !Engine::AssetUtils::Exists("UI_UIManager"))
         GTEST_SKIP() << "no baked package with the form manager";
     Engine::RegisterEngineComponents();

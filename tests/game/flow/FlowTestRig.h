@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,7 +167,10 @@ class FlowTestRig : public DataTests::DataTestRig {
         auto& hooks = GameManager::hooks;
         hooks.findBoard = [this] { return board; };
         hooks.findScreen = [this] { return screen; };
-        hooks.showForm = [this](const std::string& form, auto, auto) { forms.push_back(form); };
+        hooks.showForm = [this](const std::string& form, auto, auto) {
+            forms.push_back(form);
+            return missingForms.count(form) == 0;
+        };
         hooks.showMessage = [this](const std::string& key) { messages.push_back(key); };
         hooks.playSe = [this](AudioClipEnum clip) { sounds.push_back(clip); };
         hooks.isInterLoaded = [this] { return interLoaded; };
@@ -212,7 +216,9 @@ class FlowTestRig : public DataTests::DataTestRig {
 
     std::shared_ptr<FakeBoard> board = std::make_shared<FakeBoard>();
     std::shared_ptr<FakeScreen> screen;
+    // Forms asked for, in order; those in missingForms are refused as a missing template would be.
     std::vector<std::string> forms, messages;
+    std::set<std::string> missingForms;
     std::vector<AudioClipEnum> sounds;
     std::vector<Tarnwick::Manager::InterAdWhere> interstitials;
     std::vector<int> milestones;

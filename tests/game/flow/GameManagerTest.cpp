@@ -243,6 +243,12 @@ TEST_F(GameManagerTest, ANormalWinOpensTheRatingPromptOrTheEndScreenSendsMilesto
     }
 }
 
+TEST_F(GameManagerTest, WithoutTheRatingPromptsScreenTheEndScreenFollowsTheWin) {
+    missingForms = {"ReviewUIForm"};
+    StartNormal(5, {0, 0, 0, 1, 0, 1, 1, 1}).LevelWin();
+    EXPECT_EQ(forms, (std::vector<std::string>{"ReviewUIForm", "EndScreenUIForm"}));
+}
+
 TEST_F(GameManagerTest, TheDailyChallengeUnlockMessageShowsOnceOnLevelEleven) {
     GameManager& game = StartNormal(11, {0, 0, 0, 1, 0, 1, 1, 1});
     EXPECT_EQ(messages, (std::vector<std::string>{"dc_unlocked"}));
