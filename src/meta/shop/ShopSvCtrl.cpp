@@ -64,7 +64,11 @@ void ShopSvCtrl::RefreshAll() {
 float ShopSvCtrl::ScrollHeightFor(int id) const {
     const int last = std::max(0, static_cast<int>(items.size()) - 4);
     const int p = std::clamp(id, 0, last);
-    return static_cast<float>(p / 2) * RowHeight;
+    // With an odd count the last tile sits alone in a row the clamp above never reaches; the grid
+    // shows two rows, so keep the item's own row on screen.
+    const int rows = (static_cast<int>(items.size()) + 1) / 2;
+    const int row = std::min(std::max(p / 2, std::max(0, id) / 2 - 1), std::max(0, rows - 2));
+    return static_cast<float>(row) * RowHeight;
 }
 
 void ShopSvCtrl::ScrollTo(int id) {

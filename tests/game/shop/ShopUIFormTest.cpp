@@ -167,6 +167,14 @@ TEST_F(ShopUIFormTest, ScrollToMovesByRowsWithinTheGridAndSelects) {
         EXPECT_EQ(shop.pipeSkinsCtrl->SelectedItem->id, c.id);
         EXPECT_EQ(ShopUtils::CurrentPipeSkin(), c.id);
     }
+    // Seven backgrounds: the last one sits alone in the fourth row, which must come into view.
+    Own({0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6});
+    for (const Case c : {Case{6, 1052.0f}, Case{5, 526.0f}, Case{3, 526.0f}, Case{0, 0.0f}}) {
+        SCOPED_TRACE(c.id);
+        shop.backgroundsCtrl->ScrollTo(c.id);
+        Seconds(0.25f);
+        EXPECT_FLOAT_EQ(shop.backgroundsCtrl->content->Rect().AnchoredPosition().y, c.height);
+    }
     shop.pipeSkinsCtrl->ScrollTo(8);  // no such tile: logged, nothing moves
     EXPECT_TRUE(Logged("cannot scroll to item 8"));
     EXPECT_EQ(ShopUtils::CurrentPipeSkin(), 0);
