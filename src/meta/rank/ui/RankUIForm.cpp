@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "meta/daily/DateDataHelper.h"
@@ -14,6 +15,7 @@
 #include "meta/rank/ui/PlayerRankItem.h"
 #include "meta/rank/ui/RankHelpUIForm.h"
 #include "meta/rank/ui/Top3RankItem.h"
+#include "settings/localization/LocalizationManager.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -114,8 +116,39 @@ void RankUIForm::Refresh() {
         step->SetData(i + 1, npc.name, npc.GetScore(), npc.country);
     }
 
-    if (txtTime != nullptr)
+    if (txtTime != nullptr) {
         txtTime->SetText(FormatTimeLeft(Daily::DateDataHelper::GetTimeUntilNextMonday(Engine::DateTime::Now())));
+        MirrorTimerForReading();
+    }
+}
+
+void RankUIForm::MirrorTimerForReading() {
+    // "Ends in", the clock and the time share one pill; a right-to-left reader meets the label first,
+    // on the right. Mirroring is its own undo, so it runs only when the reading direction changed.
+    const bool rightToLeft =
+        Manager::LocalizationManager::I().CurrentLanguage() == Utility::LanguageEnum::Arabic;
+    Engine::Object* pill = txtTime->GetObject().Parent();
+    if (pill == nullptr || rightToLeft == timerMirrored) return;
+    timerMirrored = rightToLeft;
+    for (Engine::Object* part : pill->Children()) {
+        Engine::RectTransform& rect = part->Rect();
+        const glm::vec2 min = rect.AnchorMin();
+        const glm::vec2 max = rect.AnchorMax();
+        rect.SetAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
+        rect.SetPivot({1.0f - rect.Pivot().x, rect.Pivot().y});
+        rect.SetAnchoredPosition({-rect.AnchoredPosition().x, rect.AnchoredPosition().y});
+        SwapAlignment(*part);
+    }
+}
+
+void RankUIForm::SwapAlignment(Engine::Object& object) {
+    auto* text = object.GetComponent<Engine::Text>();
+    if (text == nullptr) return;
+    switch (text->Alignment()) {
+        case Engine::TextAnchor::MiddleLeft: text->SetAlignment(Engine::TextAnchor::MiddleRight); break;
+        case Engine::TextAnchor::MiddleRight: text->SetAlignment(Engine::TextAnchor::MiddleLeft); break;
+        default: break;
+    }
 }
 
 void RankUIForm::OnBackClick() { Manager::UIManager::I().CloseCurrentForm(); }

@@ -9,6 +9,7 @@
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
+class Object;
 class Button;
 class Text;
 }  // namespace Engine
@@ -63,8 +64,13 @@ class RankUIForm : public FadeUIForm {
     void OnAnimationIn() override;
 
   private:
+    void MirrorTimerForReading();
+    static void SwapAlignment(Engine::Object& object);
     void OnBackClick();
     void OnHelpClick();
+
+    // The timer's parts are laid out right to left (the template's are left to right).
+    bool timerMirrored = false;
 };
 
 }  // namespace Tarnwick::UI::UIForms

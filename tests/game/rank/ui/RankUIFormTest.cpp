@@ -1,6 +1,7 @@
 #include "RankUiTestRig.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/InputField.h"
 #include "meta/rank/ui/PlayerRankItem.h"
 #include "meta/rank/ui/RankHelpUIForm.h"
@@ -109,6 +110,29 @@ TEST_F(RankUIFormTest, HelpOpensOverTheLadderAndBackCloses) {
     form->btnBack->Press();
     Seconds(0.3f);
     EXPECT_FALSE(form->GetObject().ActiveSelf());
+}
+
+TEST_F(RankUIFormTest, TimerReadsFromTheRightInArabicAndBackInEnglish) {
+    using Tarnwick::Manager::LocalizationManager;
+    using Tarnwick::Utility::LanguageEnum;
+    UseLadder({3, 2, 1, 0}, 1);
+    const auto leftEdge = [](Engine::Text* text, const char* sibling) {
+        return std::pair(text->GetObject().Rect().AnchorMin().x,
+                         text->GetObject().Parent()->Find(sibling)->Rect().AnchorMin().x);
+    };
+    LocalizationManager::I().ChangeLang(LanguageEnum::Arabic);
+    RankUIForm* form = Open();
+    auto [time, ends] = leftEdge(form->txtTime, "Ends");
+    EXPECT_LT(time, ends);  // the time on the left, the label on the right
+    EXPECT_EQ(form->txtTime->Alignment(), Engine::TextAnchor::MiddleRight);
+    form->btnBack->Press();
+    Seconds(0.3f);
+
+    LocalizationManager::I().ChangeLang(LanguageEnum::English);
+    form = Open();
+    std::tie(time, ends) = leftEdge(form->txtTime, "Ends");
+    EXPECT_GT(time, ends);
+    EXPECT_EQ(form->txtTime->Alignment(), Engine::TextAnchor::MiddleLeft);
 }
 
 TEST(PlayerRankItemNames, TypedNamesAreCleaned) {

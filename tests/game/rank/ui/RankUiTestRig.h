@@ -153,8 +153,11 @@ class RankUiTestRig : public ::testing::Test {
                                         {"autoContinue", "Next level in {0}"},
                                         {"rank_reward_rank", "You finished #{0} last week!"},
                                         {"rank_reward_rwd", "{0} coins"}};
-        package.Write("DefaultPackage/Languages/English.json", english.dump());
-        assets["Languages_English"] = {{"type", "json"}, {"file", "Languages/English.json"}, {"name", "English"}};
+        for (const char* language : {"English", "Arabic"}) {
+            const std::string file = std::string("Languages/") + language + ".json";
+            package.Write("DefaultPackage/" + file, english.dump());
+            assets[std::string("Languages_") + language] = {{"type", "json"}, {"file", file}, {"name", language}};
+        }
         package.Write("DefaultPackage/manifest.json", nlohmann::json{{"version", 1}, {"assets", assets}}.dump());
     }
 };
