@@ -52,8 +52,8 @@ struct Stage {
         bool first = true;
         for (const char* name : {"UIManager", "EndScreenUIForm"}) {
             std::ofstream(dir / "package" / "UI" / (std::string(name) + ".json")) << Source(name);
-            manifest += std::string(first ? "" : ", ") + R"("UI_)" + name + R"(": {"type": "template", "file": "UI/)" +
-                        name + R"(.json"})";
+            manifest += std::string(first ? "" : ", ") + R"("UI_)" + name +
+                        R"(": {"type": "template", "file": "UI/)" + name + R"(.json"})";
             first = false;
         }
         std::ofstream(dir / "package" / "manifest.json") << manifest << "}}";
@@ -104,7 +104,8 @@ void BM_EndScreenFrame(benchmark::State& state) {
         }
         stage.scene->Step();
     }
-    state.counters["fireworks"] = static_cast<double>(UIManager::I().GetHandler<Tarnwick::UI::FireworkHandler>()->BurstCount());
+    state.counters["fireworks"] =
+        static_cast<double>(UIManager::I().GetHandler<Tarnwick::UI::FireworkHandler>()->BurstCount());
 }
 BENCHMARK(BM_EndScreenFrame)->Unit(benchmark::kMicrosecond);
 

@@ -24,7 +24,11 @@ constexpr float kRewardY = 140.0f;
 }  // namespace
 
 ClaimRewardUIForm::ClaimRewardUIForm(const ClaimRewardUIForm& other)
-    : FadeUIForm(other), reward(other.reward), btnClaim(other.btnClaim), halo(other.halo), txtTitle(other.txtTitle) {}
+    : FadeUIForm(other),
+      reward(other.reward),
+      btnClaim(other.btnClaim),
+      halo(other.halo),
+      txtTitle(other.txtTitle) {}
 
 void ClaimRewardUIForm::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(reward);
@@ -106,9 +110,10 @@ void ClaimRewardUIForm::OnAnimationIn() {
     }
     if (halo != nullptr) {
         halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-        haloTween = Tweens::LocalRotate(halo->Rect(), {0.0f, 0.0f, -360.0f}, kHaloTurn, Engine::RotateMode::FullTurn)
-                        .SetEase(Ease::Linear)
-                        .SetLoops(-1, Engine::LoopType::Restart);
+        haloTween =
+            Tweens::LocalRotate(halo->Rect(), {0.0f, 0.0f, -360.0f}, kHaloTurn, Engine::RotateMode::FullTurn)
+                .SetEase(Ease::Linear)
+                .SetLoops(-1, Engine::LoopType::Restart);
     }
     FadeUIForm::OnAnimationIn();
 }
@@ -118,8 +123,10 @@ void ClaimRewardUIForm::OnClaimClicked() {
     if (!IsOnShow) return;
     haloTween.Kill();
     Manager::UIManager& manager = Manager::UIManager::I();
-    if (manager.CurrentUIForm() == this) manager.CloseCurrentForm();
-    else OnHide();
+    if (manager.CurrentUIForm() == this)
+        manager.CloseCurrentForm();
+    else
+        OnHide();
     if (Engine::Object* source = ItemFromData())
         if (auto info = Services::DescribeShopItem(*source)) Services::ScrollShopTo(*info);
 }

@@ -62,9 +62,8 @@ void EndScreenComponentReaders::Register() {
     Engine::ComponentRegistry::Register<EndSreen::GiftCtrl>(
         [](EndSreen::GiftCtrl& gift, TemplateProps& props) { Ref(props, "img", gift.img); });
 
-    Engine::ComponentRegistry::Register<UI::FireworkHandler>([](UI::FireworkHandler& handler, TemplateProps& props) {
-        Ref(props, "Firework", handler.Firework);
-    });
+    Engine::ComponentRegistry::Register<UI::FireworkHandler>(
+        [](UI::FireworkHandler& handler, TemplateProps& props) { Ref(props, "Firework", handler.Firework); });
 
     UI::FormComponentReaders::RegisterForm<EndScreenUIForm>([](EndScreenUIForm& form, TemplateProps& props) {
         Ref(props, "cgCase1", form.cgCase1);
@@ -99,12 +98,13 @@ void EndScreenComponentReaders::Register() {
         Ref(props, "txtNext", form.txtNext);
     });
 
-    UI::FormComponentReaders::RegisterForm<ClaimRewardUIForm>([](ClaimRewardUIForm& form, TemplateProps& props) {
-        ObjectRef(props, "reward", form.reward);
-        Ref(props, "btnClaim", form.btnClaim);
-        ObjectRef(props, "halo", form.halo);
-        Ref(props, "txtTitle", form.txtTitle);
-    });
+    UI::FormComponentReaders::RegisterForm<ClaimRewardUIForm>(
+        [](ClaimRewardUIForm& form, TemplateProps& props) {
+            ObjectRef(props, "reward", form.reward);
+            Ref(props, "btnClaim", form.btnClaim);
+            ObjectRef(props, "halo", form.halo);
+            Ref(props, "txtTitle", form.txtTitle);
+        });
 
     UI::FormHooks::claimRewardBack = [](UI::UIForm& form) {
         if (auto* claim = dynamic_cast<ClaimRewardUIForm*>(&form)) claim->OnClaimClicked();

@@ -28,7 +28,8 @@ void EndScreenServices::GenerateCoins(int count, glm::vec3 fromPos, Engine::Rect
 }
 
 int EndScreenServices::GetRandomLockedPipeSkin() {
-    return getRandomLockedPipeSkin ? getRandomLockedPipeSkin() : Utility::ShopUtils::GetRandomLockedPipeSkin();
+    return getRandomLockedPipeSkin ? getRandomLockedPipeSkin()
+                                   : Utility::ShopUtils::GetRandomLockedPipeSkin();
 }
 
 void EndScreenServices::UnlockPipeSkin(int id) {
@@ -47,7 +48,8 @@ std::shared_ptr<Engine::Sprite> EndScreenServices::GetPipeCoverSprite(int id) {
 
 std::optional<EndScreenServices::ShopItemInfo> EndScreenServices::DescribeShopItem(Engine::Object& view) {
     if (describeShopItem) return describeShopItem(view);
-    if (auto* pipe = view.GetComponent<UI::UIForms::PipeItem>()) return ShopItemInfo{ShopItemKind::PipeSkin, pipe->id};
+    if (auto* pipe = view.GetComponent<UI::UIForms::PipeItem>())
+        return ShopItemInfo{ShopItemKind::PipeSkin, pipe->id};
     if (auto* background = view.GetComponent<UI::UIForms::BackgroundItem>())
         return ShopItemInfo{ShopItemKind::Background, background->id};
     return std::nullopt;
@@ -63,7 +65,8 @@ void EndScreenServices::ScrollShopTo(ShopItemInfo item) {
     using UI::UIForms::ShopPageEnum;
     UI::UIForms::ShopUIForm* shop = nullptr;
     if (Manager::UIManager::IsNull() || !Manager::UIManager::I().TryGetUIForm(shop)) return;
-    if (auto* grid = shop->Grid(item.kind == ShopItemKind::PipeSkin ? ShopPageEnum::PipeSkins : ShopPageEnum::Backgrounds))
+    if (auto* grid = shop->Grid(item.kind == ShopItemKind::PipeSkin ? ShopPageEnum::PipeSkins
+                                                                    : ShopPageEnum::Backgrounds))
         grid->ScrollTo(item.id);
 }
 

@@ -3,11 +3,10 @@
 // analytics, in one place and behind settable functions, so the screens' tests run without those
 // managers. Each function left unset goes to the real one noted beside it.
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <glm/vec3.hpp>
 
 namespace Engine {
 class Object;

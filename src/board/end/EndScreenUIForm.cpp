@@ -43,7 +43,9 @@ constexpr float kFullAt = 3.0f;
 constexpr float kGrowTime = 0.5f;
 constexpr float kHaloTurn = 18.0f;
 
-Data::UserData& User() { return Manager::DataManager::I().UserData; }
+Data::UserData& User() {
+    return Manager::DataManager::I().UserData;
+}
 
 void SetScale(Engine::Object* object, float scale) {
     if (object != nullptr) object->Rect().SetLocalScale({scale, scale, scale});
@@ -66,7 +68,9 @@ void ShowGroup(Engine::CanvasGroup* group, bool on) {
     group->SetInteractable(on);
 }
 
-void PlaySound(AudioClipEnum clip) { Manager::AudioManager::I().PlaySe(clip); }
+void PlaySound(AudioClipEnum clip) {
+    Manager::AudioManager::I().PlaySe(clip);
+}
 
 }  // namespace
 
@@ -126,9 +130,15 @@ void EndScreenUIForm::Awake() {
     canvas = Canvas;
     // Parts a damaged template lost are named once; the screen still pays and moves on without them.
     const std::pair<const char*, const void*> parts[] = {
-        {"cgCase1", cgCase1},     {"cgCase2", cgCase2},         {"btnNext1", btnNext1},
-        {"btnCollect2", btnCollect2}, {"btnNext2", btnNext2},   {"giftCtrl", giftCtrl},
-        {"txtPercentage", txtPercentage}, {"coinBarText", coinBarText}, {"giftOpen", giftOpen},
+        {"cgCase1", cgCase1},
+        {"cgCase2", cgCase2},
+        {"btnNext1", btnNext1},
+        {"btnCollect2", btnCollect2},
+        {"btnNext2", btnNext2},
+        {"giftCtrl", giftCtrl},
+        {"txtPercentage", txtPercentage},
+        {"coinBarText", coinBarText},
+        {"giftOpen", giftOpen},
     };
     for (const auto& [name, part] : parts)
         if (part == nullptr) Engine::Log::Warning("EndScreenUIForm: the template has no {}", name);
@@ -225,12 +235,11 @@ void EndScreenUIForm::PlayTimeline() {
     showSq = Engine::Sequence::Create();
     showSq.SetTarget(this);
     // The coins won: the group pops up, counts to 25, and makes way.
-    showSq.Insert(kCoinsIn, GrowTo(coins, 1.0f, kGrowTime, Ease::OutBack)
-                                .OnComplete([self] {
-                                    if (EndScreenUIForm* form = self.Get())
-                                        if (form->coins != nullptr)
-                                            Tweens::Scale(form->coins->Rect(), 0.0f, kGrowTime).SetEase(Ease::InBack);
-                                }));
+    showSq.Insert(kCoinsIn, GrowTo(coins, 1.0f, kGrowTime, Ease::OutBack).OnComplete([self] {
+        if (EndScreenUIForm* form = self.Get())
+            if (form->coins != nullptr)
+                Tweens::Scale(form->coins->Rect(), 0.0f, kGrowTime).SetEase(Ease::InBack);
+    }));
     if (txtCoins != nullptr) {
         Engine::Ref<Engine::Text> label(txtCoins);
         showSq.Insert(kCoinsIn, Tweens::Int(0, coinsToAdd, kGrowTime, [label](int value) {
@@ -257,7 +266,8 @@ void EndScreenUIForm::PlayTimeline() {
                           if (Engine::Text* text = label.Get()) text->SetText(PercentText(value));
                       }));
     }
-    Engine::Tween fill = giftCtrl != nullptr ? giftCtrl->ChangePercent(from, to, kGiftFillTime) : Engine::Tween{};
+    Engine::Tween fill =
+        giftCtrl != nullptr ? giftCtrl->ChangePercent(from, to, kGiftFillTime) : Engine::Tween{};
     showSq.Insert(kGiftAt, fill ? fill : Tweens::Float(0.0f, 1.0f, kGiftFillTime, [](float) {}));
     showSq.InsertCallback(kFullAt, [self, full] {
         EndScreenUIForm* form = self.Get();
@@ -284,9 +294,10 @@ void EndScreenUIForm::PlayTimeline() {
     });
 
     if (halo != nullptr)
-        haloTween = Tweens::LocalRotate(halo->Rect(), {0.0f, 0.0f, -360.0f}, kHaloTurn, Engine::RotateMode::FullTurn)
-                        .SetEase(Ease::Linear)
-                        .SetLoops(-1, Engine::LoopType::Restart);
+        haloTween =
+            Tweens::LocalRotate(halo->Rect(), {0.0f, 0.0f, -360.0f}, kHaloTurn, Engine::RotateMode::FullTurn)
+                .SetEase(Ease::Linear)
+                .SetLoops(-1, Engine::LoopType::Restart);
 }
 
 void EndScreenUIForm::OnNextClicked() {
@@ -295,9 +306,12 @@ void EndScreenUIForm::OnNextClicked() {
         if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>())
             fireworks->StopFireWorks();
     Manager::UIManager& manager = Manager::UIManager::I();
-    if (manager.CurrentUIForm() == this) manager.CloseCurrentForm();
-    else OnHide();
-    if (manager.ShowUIForm("RankUpAnimUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea) == nullptr) {
+    if (manager.CurrentUIForm() == this)
+        manager.CloseCurrentForm();
+    else
+        OnHide();
+    if (manager.ShowUIForm("RankUpAnimUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea) ==
+        nullptr) {
         // Without the rank climb the player would be stuck on an empty board: go straight on.
         Engine::Log::Warning("EndScreenUIForm: no rank-up screen; the next level starts at once");
         Services::StartNextLevel();
@@ -354,38 +368,40 @@ void EndScreenUIForm::OnGiftAdRewarded() {
 void EndScreenUIForm::HandleRewards() {
     const int id = Services::GetRandomLockedPipeSkin();
     if (id == -1 || Engine::Random::Range(0, 100) <= 70)
-        reward = Engine::Random::Range(0, 2) == 0 ? EndScreenRewardEnum::UndoX5 : EndScreenRewardEnum::AddPipesX2;
+        reward =
+            Engine::Random::Range(0, 2) == 0 ? EndScreenRewardEnum::UndoX5 : EndScreenRewardEnum::AddPipesX2;
     else
         reward = EndScreenRewardEnum::NewSkin;
 
     switch (reward) {
-    case EndScreenRewardEnum::AddPipesX2:
-        User().addPipe += 2;
-        break;
-    case EndScreenRewardEnum::UndoX5:
-        User().undo += 5;
-        break;
-    case EndScreenRewardEnum::NewSkin:
-        Services::UnlockPipeSkin(id);
-        Services::SetPipeStandard(id);
-        Manager::DataManager::I().ShopData.currentPipeSkin = id;
-        if (imgRwdNewPipeSkin != nullptr) {
-            if (auto cover = Services::GetPipeCoverSprite(id)) {
-                imgRwdNewPipeSkin->SetSprite(cover);
-                imgRwdNewPipeSkin->SetNativeSize();
-            } else {
-                Engine::Log::Warning("EndScreenUIForm: skin {} has no cover picture", id);
+        case EndScreenRewardEnum::AddPipesX2:
+            User().addPipe += 2;
+            break;
+        case EndScreenRewardEnum::UndoX5:
+            User().undo += 5;
+            break;
+        case EndScreenRewardEnum::NewSkin:
+            Services::UnlockPipeSkin(id);
+            Services::SetPipeStandard(id);
+            Manager::DataManager::I().ShopData.currentPipeSkin = id;
+            if (imgRwdNewPipeSkin != nullptr) {
+                if (auto cover = Services::GetPipeCoverSprite(id)) {
+                    imgRwdNewPipeSkin->SetSprite(cover);
+                    imgRwdNewPipeSkin->SetNativeSize();
+                } else {
+                    Engine::Log::Warning("EndScreenUIForm: skin {} has no cover picture", id);
+                }
             }
-        }
-        break;
-    case EndScreenRewardEnum::NoRewards:
-        break;
+            break;
+        case EndScreenRewardEnum::NoRewards:
+            break;
     }
     ShowReward(reward);
 }
 
 void EndScreenUIForm::ShowReward(EndScreenRewardEnum which) {
-    if (rewardNewPipeSkin != nullptr) rewardNewPipeSkin->SetAlpha(which == EndScreenRewardEnum::NewSkin ? 1.0f : 0.0f);
+    if (rewardNewPipeSkin != nullptr)
+        rewardNewPipeSkin->SetAlpha(which == EndScreenRewardEnum::NewSkin ? 1.0f : 0.0f);
     if (rewardUndoX5 != nullptr) rewardUndoX5->SetAlpha(which == EndScreenRewardEnum::UndoX5 ? 1.0f : 0.0f);
     if (rewardAddPipeX2 != nullptr)
         rewardAddPipeX2->SetAlpha(which == EndScreenRewardEnum::AddPipesX2 ? 1.0f : 0.0f);

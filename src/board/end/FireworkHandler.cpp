@@ -52,7 +52,9 @@ void FireworkHandler::Awake() {
     canvas->SetSortingLayerName("UI");
 }
 
-void FireworkHandler::OnDestroy() { fireworkSq.Kill(); }
+void FireworkHandler::OnDestroy() {
+    fireworkSq.Kill();
+}
 
 void FireworkHandler::PlayFireWorks(int sortOrder) {
     if (canvas != nullptr) canvas->SetSortingOrder(sortOrder);
@@ -68,9 +70,13 @@ void FireworkHandler::PlayFireWorks(int sortOrder) {
     fireworkSq.SetTarget(this);
 }
 
-void FireworkHandler::StopFireWorks() { fireworkSq.Kill(); }
+void FireworkHandler::StopFireWorks() {
+    fireworkSq.Kill();
+}
 
-bool FireworkHandler::Playing() const { return fireworkSq.IsActive(); }
+bool FireworkHandler::Playing() const {
+    return fireworkSq.IsActive();
+}
 
 void FireworkHandler::Burst() {
     ++burstCount;

@@ -12,6 +12,8 @@ Engine::Tween GiftCtrl::ChangePercent(float from, float to, float duration) {
     return Engine::Tweens::Fill(*img, to, duration);
 }
 
-void GiftCtrl::RemapReferences(const Engine::CloneMap& map) { map.Remap(img); }
+void GiftCtrl::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(img);
+}
 
 }  // namespace Tarnwick::EndSreen

@@ -6,9 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace {
 
@@ -19,8 +18,8 @@ TEST(EndScreenScenario, AWinsEndScreenPaysAndLeadsToTheRankClimb) {
     if (!fs::exists(game)) GTEST_SKIP() << "the game is not built";
     const fs::path data = fs::temp_directory_path() / ("drovak-end-scenario-" + std::to_string(::getpid()));
     fs::remove_all(data);
-    const std::string command = game.string() + " --headless --seed 5 --data-dir " + data.string() + " --script " +
-                                DROVAK_SOURCE_DIR "/tests/game/end/scripts/end_flow.txt > " +
+    const std::string command = game.string() + " --headless --seed 5 --data-dir " + data.string() +
+                                " --script " + DROVAK_SOURCE_DIR "/tests/game/end/scripts/end_flow.txt > " +
                                 (data.string() + ".log") + " 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream logFile(data.string() + ".log");

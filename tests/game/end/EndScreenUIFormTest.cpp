@@ -26,7 +26,8 @@ using Tarnwick::UI::UIForms::EndScreenUIForm;
 class EndScreen : public Rig {
   protected:
     EndScreenUIForm* Open() {
-        EndScreenUIForm* form = M().ShowUIForm<EndScreenUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+        EndScreenUIForm* form =
+            M().ShowUIForm<EndScreenUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
         EXPECT_NE(form, nullptr);
         return form;
     }
@@ -36,7 +37,9 @@ class EndScreen : public Rig {
         return Open();
     }
     static float ScaleOf(Engine::Component* c) { return c->GetObject().Rect().LocalScale().x; }
-    static bool Shown(Engine::CanvasGroup* g) { return g->Alpha() == 1.0f && g->Interactable() && g->BlocksRaycasts(); }
+    static bool Shown(Engine::CanvasGroup* g) {
+        return g->Alpha() == 1.0f && g->Interactable() && g->BlocksRaycasts();
+    }
     // Through the advert after a collect tap.
     void Collect(EndScreenUIForm& form) {
         form.OnCollectClicked();
@@ -83,16 +86,15 @@ TEST_F(EndScreen, LeavingEarlyKeepsTheCoinsAndShowsTheBalance) {
 
 TEST_F(EndScreen, GiftBarStepsAndCaps) {
     struct Case {
-        float stored;       // giftPercent before the win
-        float reached;      // where this form got last time (0 on a fresh start)
-        float lo, hi;       // the new value
+        float stored;   // giftPercent before the win
+        float reached;  // where this form got last time (0 on a fresh start)
+        float lo, hi;   // the new value
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 0.15f, 0.2f},   // a fresh start draws a step
-        {0.5f, 0.6f, 0.65f, 0.7f},
-        {0.0f, 0.8f, 0.2f, 0.2f},    // at 0.8 or more the step is exactly 0.2
-        {0.9f, 0.9f, 1.0f, 1.0f},    // capped at 1
-        {1.0f, 1.0f, 1.0f, 1.0f},    // a passed full gift stays full
+        {0.0f, 0.0f, 0.15f, 0.2f},                            // a fresh start draws a step
+        {0.5f, 0.6f, 0.65f, 0.7f}, {0.0f, 0.8f, 0.2f, 0.2f},  // at 0.8 or more the step is exactly 0.2
+        {0.9f, 0.9f, 1.0f, 1.0f},                             // capped at 1
+        {1.0f, 1.0f, 1.0f, 1.0f},                             // a passed full gift stays full
     };
     EndScreenUIForm* form = Open();
     for (const Case& c : cases) {

@@ -86,8 +86,8 @@ class Rig : public ::testing::Test {
         bool first = true;
         for (const auto& [name, text] : Templates()) {
             std::ofstream(dir / "package" / "UI" / (name + ".json")) << text;
-            manifest += std::string(first ? "" : ", ") + R"("UI_)" + name + R"(": {"type": "template", "file": "UI/)" +
-                        name + R"(.json"})";
+            manifest += std::string(first ? "" : ", ") + R"("UI_)" + name +
+                        R"(": {"type": "template", "file": "UI/)" + name + R"(.json"})";
             first = false;
         }
         std::ofstream(dir / "package" / "manifest.json") << manifest << "}}";
@@ -106,7 +106,8 @@ class Rig : public ::testing::Test {
         Tarnwick::RankComponentReaders::Register();
         Tarnwick::UI::FormHooks::Reset();
         Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = {};
-        Tarnwick::EndScreenComponentReaders::Register();  // after the reset: it fills the claim page's back hook
+        Tarnwick::EndScreenComponentReaders::Register();  // after the reset: it fills the claim page's back
+                                                          // hook
         WireServices();
         Engine::Random::InitState(7);
 

@@ -80,7 +80,8 @@ class ClaimPage : public Rig {
         tile->Rect().SetLocalPosition({300.0f, -500.0f, 0.0f});
     }
     ClaimRewardUIForm* Open(std::any data) {
-        return M().ShowUIForm<ClaimRewardUIForm>(UIFormTypeEnum::Default, UIRootEnum::FullScreenArea, std::move(data));
+        return M().ShowUIForm<ClaimRewardUIForm>(UIFormTypeEnum::Default, UIRootEnum::FullScreenArea,
+                                                 std::move(data));
     }
     Engine::Object* tile = nullptr;
     std::vector<Engine::Object*> deselected;
