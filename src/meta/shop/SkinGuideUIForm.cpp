@@ -35,6 +35,12 @@ void SkinGuideUIForm::OnAnimationIn() {
     rotateTween.Restart();
 }
 
+void SkinGuideUIForm::OnAnimationOutEnd(bool destroy) {
+    // Nobody sees the glow turn while the pop-up is closed.
+    rotateTween.Pause();
+    FadeUIForm::OnAnimationOutEnd(destroy);
+}
+
 void SkinGuideUIForm::OnGoClick() {
     auto& forms = Manager::UIManager::I();
     forms.CloseCurrentForm();

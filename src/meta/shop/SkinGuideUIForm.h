@@ -36,6 +36,7 @@ class SkinGuideUIForm : public FadeUIForm {
   protected:
     void Awake() override;
     void OnAnimationIn() override;
+    void OnAnimationOutEnd(bool destroy) override;
     void OnDestroy() override;
 };
 
