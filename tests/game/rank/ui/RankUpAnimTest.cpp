@@ -133,6 +133,13 @@ TEST_F(RankUpAnimTest, NoNewPlaceMeansNoClimbAndNoCountdown) {
     EXPECT_EQ(levelsStarted, 0);
     form->btnNext->Press();
     EXPECT_EQ(levelsStarted, 1);
+    // It leaves over 0.3 s, longer than its 0.2 s fade-in, with the back key held meanwhile.
+    Seconds(0.25f);
+    EXPECT_TRUE(form->GetObject().ActiveSelf());
+    EXPECT_FALSE(UIManager::I().BackHandler()->CanBack);
+    Seconds(0.1f);
+    EXPECT_FALSE(form->GetObject().ActiveSelf());
+    EXPECT_TRUE(UIManager::I().BackHandler()->CanBack);
 }
 
 TEST_F(RankUpAnimTest, ClimbToTheTopRedrawsThePodiumAndTagsPrizes) {
