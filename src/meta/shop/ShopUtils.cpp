@@ -107,12 +107,12 @@ bool ShopUtils::CanShowGuide() {
 void ShopUtils::OnGuideShowed() {
     // Never below zero, so a second showing on the same day cannot bank a negative debt of showings.
     Shop().canShowGuideCount = std::max(0, Shop().canShowGuideCount - 1);
-    DataManager::SaveData(Shop());
+    SaveShop();
 }
 
 void ShopUtils::ResetDaily() {
     Shop().canShowGuideCount = 1;
-    DataManager::SaveData(Shop());
+    SaveShop();
 }
 
 }  // namespace Tarnwick::Utility
