@@ -16,6 +16,11 @@ using Manager::DataManager;
 Data::ShopData& Shop() {
     return DataManager::I().ShopData;
 }
+// The developer panel's clear data stops every write for the rest of the run, these included.
+void SaveShop() {
+    if (DataManager::I().CanSave) DataManager::SaveData(Shop());
+}
+
 int Balance() {
     return DataManager::I().UserData.coins;
 }
