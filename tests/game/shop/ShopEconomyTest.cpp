@@ -103,6 +103,10 @@ TEST_F(EconomyTest, GuideOpensOncePerDayWhateverTheBalance) {
 
     ShopUtils::ResetDaily();
     EXPECT_TRUE(ShopUtils::CanShowGuide());
+
+    Data().CanSave = false;  // the developer panel cleared the data: nothing more is written
+    ShopUtils::OnGuideShowed();
+    EXPECT_EQ(StoredShop().canShowGuideCount, 1);
 }
 
 }  // namespace
