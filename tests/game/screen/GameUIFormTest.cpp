@@ -164,6 +164,8 @@ TEST(GameScreen, DailyChallengeButtonIsLockedUntilLevelTenIsPassed) {
     s.form->btnDailyChallenge->Press();
     EXPECT_TRUE(s.Opened("DailyChallengeCalendarUIForm"));
     EXPECT_EQ(s.Message(), "");
+    EXPECT_TRUE(s.Sent("Click_DailyChallenge level_idx=11"));
+    EXPECT_EQ(s.Events().size(), 1u) << "the locked presses report nothing";
 }
 
 TEST(GameScreen, TitlesTurnBlackOnlyOnTheLightBackground) {

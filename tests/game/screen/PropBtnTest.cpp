@@ -175,23 +175,57 @@ TEST(PropButtons, EmptyStockWithoutAnAdvertSaysSoAndStaysEmpty) {
 }
 
 TEST(PropButtons, AdvertRefillsTheStockButNeverSpendsIt) {
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(kRefills[i].name);
-        Screen s("always-ready");
-        s.game.moves = 1;
-        s.game.board = SimpleBoard();
-        ASSERT_TRUE(s.ads->IsRewardLoaded());
-        s.User().*kRefills[i].stock = 0;
-        PropBtn* button = Button(*s.form, i);
-        button->OnBtnClicked();
-        s.WatchAdvert();
-        EXPECT_EQ(s.User().*kRefills[i].stock, kRefills[i].amount);
-        EXPECT_EQ(Screen::Badge(button), std::to_string(kRefills[i].amount));
-        EXPECT_EQ(s.game.Count("popMove") + s.game.Count("addPipe"), 0);
-        EXPECT_TRUE(s.game.tapped.empty());
-        EXPECT_FALSE(s.game.tapShow);
-        EXPECT_EQ(s.Message(), "");
-    }
+    for (bool daily : {false, true})
+        for (int i = 0; i < 4; ++i) {
+            if (daily && i == 3) continue;  // no hint prop in the daily challenge
+            SCOPED_TRACE(std::string(kRefills[i].name) + (daily ? " daily" : ""));
+            Screen s("always-ready");
+            s.game.daily = daily;
+            s.game.moves = 1;
+            s.game.board = SimpleBoard();
+            ASSERT_TRUE(s.ads->IsRewardLoaded());
+            s.User().*kRefills[i].stock = 0;
+            PropBtn* button = Button(*s.form, i);
+            button->OnBtnClicked();
+            s.WatchAdvert();
+            EXPECT_EQ(s.User().*kRefills[i].stock, kRefills[i].amount);
+            EXPECT_EQ(Screen::Badge(button), std::to_string(kRefills[i].amount));
+            EXPECT_EQ(s.game.Count("popMove") + s.game.Count("addPipe"), 0);
+            EXPECT_TRUE(s.game.tapped.empty());
+            EXPECT_FALSE(s.game.tapShow);
+            EXPECT_EQ(s.Message(), "");
+            const std::string where =
+                i == 3 ? "normal_hint" : (daily ? "daily_" : "") + std::string(kRefills[i].name);
+            EXPECT_TRUE(s.Sent("Reward_Show where=" + where)) << ::testing::PrintToString(s.Events());
+        }
+}
+
+TEST(PropButtons, UseEventsNameThePropAndTheLevelOrTheDay) {
+    Screen s;
+    s.User().level = 12;
+    s.game.moves = 2;
+    s.form->btnUndo->OnBtnClicked();
+    s.form->btnAddPipe->OnBtnClicked();
+    s.form->btnTap->OnBtnClicked();
+    EXPECT_TRUE(s.Sent("Props_Use which=undo level_idx=12"));
+    EXPECT_TRUE(s.Sent("Props_Use which=bottle level_idx=12"));
+    s.form->btnHint->OnBtnClicked();  // the tap is armed: nothing
+    s.form->btnTap->OnBtnClicked();
+    s.form->btnHint->OnBtnClicked();  // an empty board: nothing found
+    s.game.board = SimpleBoard();
+    s.form->btnHint->OnBtnClicked();
+    EXPECT_TRUE(s.Sent("Hint_Click success=False"));
+    EXPECT_TRUE(s.Sent("Hint_Click success=True"));
+
+    s.game.daily = true;
+    s.game.pipeAdded = false;
+    s.form->btnUndo->OnBtnClicked();
+    s.form->btnAddPipe->OnBtnClicked();
+    const std::string day = DataManager::I().DailyChallengeData.SelectDateString();
+    EXPECT_TRUE(s.Sent("Daily_Props_Use which=daily_undo date=" + day));
+    EXPECT_TRUE(s.Sent("Daily_Props_Use which=daily_bottle date=" + day));
+    for (const std::string& event : s.Events())
+        EXPECT_EQ(event.find("tap"), std::string::npos) << "the tap reports no use: " << event;
 }
 
 TEST(PropButtons, ShowAnswerIsUnlockedByOneAdvertForTheLevel) {
@@ -214,6 +248,9 @@ TEST(PropButtons, ShowAnswerIsUnlockedByOneAdvertForTheLevel) {
     EXPECT_EQ(s.game.Count("startDcAutoPlay"), 1);
     EXPECT_EQ(Screen::BadgeAlpha(s.form->btnShowAnswer), 0.0f);
     EXPECT_EQ(Screen::Badge(s.form->btnShowAnswer), "");
+    EXPECT_TRUE(s.Sent("Reward_Show where=daily_hint"));
+    EXPECT_TRUE(s.Sent("Daily_Props_Use which=daily_hint date=" +
+                       DataManager::I().DailyChallengeData.SelectDateString()));
 
     // Unlocked: straight to the replay, no advert, even with a bottle moving.
     s.game.pouring = 1;

@@ -34,6 +34,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "flow/experiments/ExperimentUtils.h"
+#include "platform/analytics/AnalyticsEcho.h"
 #include "services/ads/ADManager.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
@@ -209,6 +210,8 @@ class Screen {
         FormHooks::getText = [](const std::string& key) { return "<" + key + ">"; };
         game.Install();
         Tarnwick::UI::UIComponents::PropBtn::HintBtn::induceCount = 1;
+        // The developers' echo puts every analytics event in the log, where the tests read them.
+        Platform::Analytics::AnalyticsEcho::SetEnabled(true);
         ads = &Tarnwick::Manager::ADManager::I();
         rig.Seconds(1.5);  // the SDK starts and loads (or not)
         form = UIManager::I().ShowUIForm<GameUIForm>();
@@ -216,6 +219,7 @@ class Screen {
         rig.Frames(20);  // started and faded in
     }
     ~Screen() {
+        Platform::Analytics::AnalyticsEcho::SetEnabled(false);
         Engine::TweenManager::Instance().KillAll();
         Tarnwick::Experiment::ExperimentUtils::Exp10100 = nullptr;
         GameScreenLinks::Reset();
@@ -236,6 +240,29 @@ class Screen {
     static bool Shown(Engine::Component* c) { return c != nullptr && c->GetObject().ActiveSelf(); }
     static std::string Badge(Tarnwick::UI::UIComponents::PropBtn::PropBtn* b) { return b->txt->GetText(); }
     static float BadgeAlpha(Tarnwick::UI::UIComponents::PropBtn::PropBtn* b) { return b->cgBox->Alpha(); }
+    // The analytics events sent so far, each as "Name which=value ..." from the echo's lines.
+    std::vector<std::string> Events() {
+        std::vector<std::string> events;
+        for (const std::string& line : rig.Lines()) {
+            const auto colon = line.find(":\r\n");
+            if (colon == std::string::npos || line.find('_') == std::string::npos) continue;
+            std::string event = line.substr(0, colon);
+            for (std::size_t at = colon + 3; at < line.size();) {
+                const auto end = line.find("\r\n", at);
+                std::string param = line.substr(at, end - at);
+                if (const auto sep = param.find(": "); sep != std::string::npos) param.replace(sep, 2, "=");
+                event += " " + param;
+                if (end == std::string::npos) break;
+                at = end + 2;
+            }
+            events.push_back(event);
+        }
+        return events;
+    }
+    bool Sent(const std::string& event) {
+        const auto all = Events();
+        return std::find(all.begin(), all.end(), event) != all.end();
+    }
     // Runs frames until the advert has paid and closed.
     void WatchAdvert() { rig.Seconds(6); }
 
