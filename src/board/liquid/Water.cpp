@@ -27,22 +27,6 @@ bool TruncateInto(float v, int limit, int& out) {
     return true;
 }
 
-struct PixelRun {
-    const SurfaceScan& scan;
-    glm::ivec2 first{0};
-    glm::ivec2 last{0};
-    int count = 0;
-
-    bool Inside(int x, int y) const {
-        return x >= 0 && y >= 0 && x < scan.texWidth && y < scan.texHeight &&
-               scan.pixels[static_cast<std::size_t>(y) * scan.texWidth + x].a > 0.95f;
-    }
-    void Add(int x, int y) {
-        if (count++ == 0) first = {x, y};
-        last = {x, y};
-    }
-};
-
 }  // namespace
 
 void Water::Awake() {
@@ -186,40 +170,60 @@ bool Water::FindSurfacePixels(const SurfaceScan& scan, glm::ivec2& first, glm::i
     const int i1 = static_cast<int>(hi.x * sx), j1 = static_cast<int>(hi.y * sy);
     const float ex = e * sx, fy = f * sy, cy = c * sy;
 
-    PixelRun run{scan};
-    if (std::abs(j1 - j0) < std::abs(i1 - i0)) {
-        // A flat line: one row per column, and the rows either side to bridge a steep outline.
-        const float base = fy + cy / cosT;
-        for (int i = i0; i < texW; ++i) {
-            const float row = base + tanT * (ex - static_cast<float>(i));
-            int F;
-            if (!TruncateInto(row, texH, F) || F < 0 || F >= texH) {
-                // The line only climbs or only falls: once past the mask's far edge it never returns.
-                if ((tanT > 0.0f && row < 0.0f) || (tanT < 0.0f && row >= static_cast<float>(texH))) break;
-                continue;
-            }
-            if (F - 1 > 0 && run.Inside(i, F - 1)) run.Add(i, F - 1);
-            if (run.Inside(i, F)) run.Add(i, F);
-            if (F + 1 < texH && run.Inside(i, F + 1)) run.Add(i, F + 1);
+    // Step k of the scan (a column of a flat line, a row of a steep one) yields up to three pixels,
+    // in order. Only the first and last inside pixel matter, so the scan runs forward to the first
+    // and backward to the last, and stops at the outline instead of crossing the whole mask.
+    const bool flat = std::abs(j1 - j0) < std::abs(i1 - i0);
+    const int begin = flat ? i0 : std::min(j0, j1);
+    const int end = flat ? texW : texH;
+    const float base = flat ? fy + cy / cosT : ex + cy / sinT;
+    enum class Step { Pixels, Skip, Gone };
+    auto step = [&](int k, glm::ivec2 (&px)[3], int& n) {
+        const float v = flat ? base + tanT * (ex - static_cast<float>(k)) : base + (fy - static_cast<float>(k)) / tanT;
+        const int limit = flat ? texH : texW;
+        int at;
+        if (!TruncateInto(v, limit, at) || at < 0 || at >= limit) {
+            // The line only climbs or only falls: once past the mask's far edge it never returns.
+            const bool gone = (tanT > 0.0f && v < 0.0f) || (tanT < 0.0f && v >= static_cast<float>(limit));
+            return gone ? Step::Gone : Step::Skip;
         }
-    } else {
-        const float base = ex + cy / sinT;
-        for (int j = std::min(j0, j1); j < texH; ++j) {
-            const float column = base + (fy - static_cast<float>(j)) / tanT;
-            int X;
-            if (!TruncateInto(column, texW, X) || X < 0 || X >= texW) {
-                if ((tanT > 0.0f && column < 0.0f) || (tanT < 0.0f && column >= static_cast<float>(texW))) break;
-                continue;
+        n = 0;
+        if (at - 1 > 0) px[n++] = flat ? glm::ivec2(k, at - 1) : glm::ivec2(at - 1, k);
+        px[n++] = flat ? glm::ivec2(k, at) : glm::ivec2(at, k);
+        if (at + 1 < limit) px[n++] = flat ? glm::ivec2(k, at + 1) : glm::ivec2(at + 1, k);
+        return Step::Pixels;
+    };
+    auto inside = [&](glm::ivec2 p) {
+        return scan.pixels[static_cast<std::size_t>(p.y) * texW + p.x].a > 0.95f;
+    };
+
+    glm::ivec2 px[3];
+    int count = 0;
+    bool found = false;
+    int firstStep = end;
+    for (int k = begin; k < end && !found; ++k) {
+        const Step got = step(k, px, count);
+        if (got == Step::Gone) break;
+        if (got == Step::Skip) continue;
+        for (int q = 0; q < count && !found; ++q)
+            if (inside(px[q])) {
+                first = px[q];
+                firstStep = k;
+                found = true;
             }
-            if (X - 1 > 0 && run.Inside(X - 1, j)) run.Add(X - 1, j);
-            if (run.Inside(X, j)) run.Add(X, j);
-            if (X + 1 < texW && run.Inside(X + 1, j)) run.Add(X + 1, j);
-        }
     }
-    if (run.count < 2) return false;
-    first = run.first;
-    last = run.last;
-    return true;
+    if (!found) return false;
+    found = false;
+    for (int k = end - 1; k >= firstStep && !found; --k) {
+        if (step(k, px, count) != Step::Pixels) continue;
+        for (int q = count - 1; q >= 0 && !found; --q)
+            if (inside(px[q])) {
+                last = px[q];
+                found = true;
+            }
+    }
+    // One inside pixel on the whole line is no surface.
+    return found && last != first;
 }
 
 }  // namespace Tarnwick::GamePlay

@@ -2,7 +2,9 @@
 // scan), and the shapes that give no surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/liquid/LiquidTestRig.h"
 
@@ -133,6 +135,95 @@ TEST_F(LiquidTest, SurfaceNarrowerThanTwoPixelsCountsAsNone) {
         else
             EXPECT_NEAR(s.width, 0.03f, 1e-4f);
     }
+}
+
+}  // namespace
+}  // namespace LiquidTests
+
+namespace LiquidTests {
+namespace {
+
+// The scan as first written: every candidate pixel collected in order along the whole line.
+bool LiteralScan(const SurfaceScan& s, glm::ivec2& first, glm::ivec2& last) {
+    const float ct = std::cos(s.theta), st = std::sin(s.theta), tt = std::tan(s.theta);
+    std::vector<glm::vec2> cross;
+    auto keep = [&](float x, float y, float along, float length) {
+        if (std::isfinite(along) && along >= 0.0f && along < length) cross.push_back({x, y});
+    };
+    const float y0 = s.f + s.c / ct + tt * s.e, yW = s.f + s.c / ct + tt * (s.e - s.W);
+    keep(0.0f, y0, y0, s.H);
+    keep(s.W, yW, yW, s.H);
+    if (s.theta != 0.0f) {
+        const float xH = s.e + s.c / st + (s.f - s.H) / tt, x0 = s.e + s.c / st + s.f / tt;
+        keep(xH, s.H, xH, s.W);
+        keep(x0, 0.0f, x0, s.W);
+    }
+    if (cross.size() < 2) return false;
+    std::stable_sort(cross.begin(), cross.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+    const int tw = s.texWidth, th = s.texHeight;
+    const int i0 = int(cross.front().x / s.W * tw), j0 = int(cross.front().y / s.H * th);
+    const int i1 = int(cross.back().x / s.W * tw), j1 = int(cross.back().y / s.H * th);
+    const float ex = s.e / s.W * tw, fy = s.f / s.H * th, cy = s.c / s.H * th;
+    auto in = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < tw && y < th && s.pixels[y * tw + x].a > 0.95f;
+    };
+    std::vector<glm::ivec2> got;
+    if (std::abs(j1 - j0) < std::abs(i1 - i0)) {
+        for (int i = i0; i < tw; ++i) {
+            const float v = fy + cy / ct + tt * (ex - i);
+            if (!(v > -1.0f && v < th + 1.0f)) continue;
+            const int F = int(v);
+            if (F < 0 || F >= th) continue;
+            if (F - 1 > 0 && in(i, F - 1)) got.push_back({i, F - 1});
+            if (in(i, F)) got.push_back({i, F});
+            if (F + 1 < th && in(i, F + 1)) got.push_back({i, F + 1});
+        }
+    } else {
+        for (int j = std::min(j0, j1); j < th; ++j) {
+            const float v = ex + cy / st + (fy - j) / tt;
+            if (!(v > -1.0f && v < tw + 1.0f)) continue;
+            const int X = int(v);
+            if (X < 0 || X >= tw) continue;
+            if (X - 1 > 0 && in(X - 1, j)) got.push_back({X - 1, j});
+            if (in(X, j)) got.push_back({X, j});
+            if (X + 1 < tw && in(X + 1, j)) got.push_back({X + 1, j});
+        }
+    }
+    if (got.size() < 2) return false;
+    first = got.front();
+    last = got.back();
+    return true;
+}
+
+TEST_F(LiquidTest, ShortenedScanFindsTheSameEndsAsTheWholeLine) {
+    // The bottle, and a flask whose neck and body leave gaps along a tilted line.
+    auto flask = [](int x, int y) {
+        const float dx = x - 27.0f, dy = y - 60.0f;
+        return dx * dx + dy * dy < 27.0f * 27.0f || (y >= 60 && x >= 18 && x < 36 && y < 185);
+    };
+    const std::function<bool(int, int)> shapes[] = {BottleInside, flask};
+    int found = 0, compared = 0;
+    for (const auto& shape : shapes) {
+        std::vector<Engine::Color> pixels(TW * TH, Engine::Colors::Clear);
+        for (int y = 0; y < TH; ++y)
+            for (int x = 0; x < TW; ++x)
+                if (shape(x, y)) pixels[y * TW + x] = Engine::Colors::White;
+        for (float deg = -150.0f; deg <= 150.0f; deg += 7.5f)
+            for (float c = -40.0f; c <= 400.0f; c += 37.0f)
+                for (const glm::vec2 p : {glm::vec2(0.0f, 0.0f), glm::vec2(W, 0.0f), glm::vec2(30.0f, 12.0f)}) {
+                    const SurfaceScan scan{deg * 0.017453292f, W, H, p.x, p.y, c, pixels.data(), TW, TH};
+                    glm::ivec2 a1, b1, a2, b2;
+                    const bool fast = Water::FindSurfacePixels(scan, a1, b1);
+                    const bool literal = LiteralScan(scan, a2, b2);
+                    ++compared;
+                    ASSERT_EQ(fast, literal) << deg << " " << c << " " << p.x;
+                    if (!fast) continue;
+                    ++found;
+                    ASSERT_EQ(a1, a2) << deg << " " << c << " " << p.x;
+                    ASSERT_EQ(b1, b2) << deg << " " << c << " " << p.x;
+                }
+    }
+    EXPECT_GT(found, compared / 4);  // the grid really crosses the shapes
 }
 
 }  // namespace
