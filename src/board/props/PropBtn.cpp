@@ -2,6 +2,7 @@
 
 #include "board/screen/GameScreenLinks.h"
 #include "engine/core/CloneMap.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/text/Text.h"
@@ -14,7 +15,10 @@ namespace Tarnwick::UI::UIComponents::PropBtn {
 void PropBtn::Awake() {
     if (!UIForms::GameScreenLinks::startLevel) UIForms::GameScreenLinks::Reset();
     btn = GetComponent<Engine::Button>();
-    if (btn == nullptr) return;
+    if (btn == nullptr) {
+        Engine::Log::Warning("{}: no Button on its object; it cannot be tapped", TypeName());
+        return;
+    }
     Engine::Ref<PropBtn> self(this);
     btn->onClick.AddListener([self] {
         if (PropBtn* prop = self.Get()) prop->OnBtnClicked();

@@ -9,6 +9,7 @@
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
@@ -123,6 +124,7 @@ void GameUIForm::Awake() {
     FadeUIForm::Awake();
     if (!GameScreenLinks::startLevel) GameScreenLinks::Reset();
     current = Engine::Ref<GameUIForm>(this);
+    ReportMissingParts();
 
     // The level controller fades the guide in and out, so it always needs a group of its own.
     if (txtGuide != nullptr) {
@@ -162,6 +164,41 @@ void GameUIForm::Awake() {
     FormHooks::gameScreenBack = [](UIForm& form) {
         if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->OnBackClick();
     };
+}
+
+void GameUIForm::ReportMissingParts() const {
+    // A damaged template still gives a playable screen (every part is checked before use); say what is gone.
+    const std::pair<const char*, const void*> parts[] = {
+        {"btnAddPipe", btnAddPipe},
+        {"btnUndo", btnUndo},
+        {"btnShowAnswer", btnShowAnswer},
+        {"btnTap", btnTap},
+        {"btnHint", btnHint},
+        {"btnRestart", btnRestart},
+        {"btnSetting", btnSetting},
+        {"btnBack", btnBack},
+        {"btnDailyChallenge", btnDailyChallenge},
+        {"btnHideAnswer", btnHideAnswer},
+        {"btnRank", btnRank},
+        {"txtLevel", txtLevel},
+        {"txtGuide", txtGuide},
+        {"txtDate", txtDate},
+        {"txtMove", txtMove},
+        {"txtTime", txtTime},
+        {"txtDcTitle", txtDcTitle},
+        {"txtSolution", txtSolution},
+        {"clickAnim", clickAnim},
+        {"cgHintPage", cgHintPage},
+        {"cgBtnBottom", cgBtnBottom},
+        {"cgDailyChallengeDot", cgDailyChallengeDot},
+        {"wavingLeafL", wavingLeafL},
+        {"wavingLeafR", wavingLeafR},
+    };
+    std::string missing;
+    for (const auto& [name, part] : parts)
+        if (part == nullptr) missing += (missing.empty() ? "" : ", ") + std::string(name);
+    if (!missing.empty())
+        Engine::Log::Warning("GameUIForm: the template lacks {}; those parts are left out", missing);
 }
 
 void GameUIForm::Start() {

@@ -115,6 +115,7 @@ class GameUIForm : public FadeUIForm {
     static bool PourInFlight();
     bool IsDaily() const;
 
+    void ReportMissingParts() const;
     // Back on top: the pop-up may have changed the background, and runs may have moved under it.
     void Refresh();
     // The hand draws over the bottles, whose canvas sits one above the screen's.

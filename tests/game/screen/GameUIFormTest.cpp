@@ -213,4 +213,35 @@ TEST(GameScreen, BackKeyAsksToQuitInNormalModeAndLeavesTheDailyChallenge) {
     EXPECT_TRUE(s.Opened("DailyChallengeCalendarUIForm"));
 }
 
+TEST(GameScreen, ADamagedTemplateGivesAPlayableScreenAndSaysWhatIsMissing) {
+    Screen s;
+    // A screen template that lost every part: nothing to bind, every call must still be safe.
+    Engine::Template bare("UI_GameUIForm_bare",
+                          nlohmann::ordered_json::parse(
+                              R"({"name": "GameUIForm", "components": {"Canvas": {}, "CanvasGroup": {},
+                                                        "GameUIForm": {}}})"));
+    auto* f = bare.Instantiate(nullptr)->GetComponent<GameUIForm>();
+    ASSERT_NE(f, nullptr);
+    s.rig.Frame();
+    EXPECT_TRUE(std::any_of(s.log.begin(), s.log.end(), [](const std::string& l) {
+        return l.find("GameUIForm: the template lacks btnAddPipe") != std::string::npos;
+    }));
+    for (GameUIMode mode : {GameUIMode::Normal, GameUIMode::DailyChallenge}) {
+        f->SetUI(mode);
+        f->HideAnswerBox(mode);
+        f->ShowAnswerPage();
+        s.rig.Seconds(1.5);
+        f->HideAnswerBox(mode);
+    }
+    f->ToolsHandler();
+    f->HandleTextColor();
+    f->HandleWavingLeaves(0);
+    f->ClearDot();
+    f->OnRestartClick();
+    f->OnRankClick();
+    f->OnShow();
+    s.rig.Frames(20);
+    EXPECT_EQ(f->CgGuideText(), nullptr);
+}
+
 }  // namespace
