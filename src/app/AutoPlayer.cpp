@@ -48,10 +48,9 @@ void AutoPlayer::Start() {
     StartRoutine(Play());
 }
 
-bool AutoPlayer::Ready() const {
-    if (!GameStarted() || !BoardProbe::Settled() || UIManager::I().Blocking()) return false;
-    const auto& game = GameManager::I();
-    if (game.GameState != GameStatus::Start) return true;
+bool AutoPlayer::Ready() const { return GameStarted() && BoardProbe::Settled() && !UIManager::I().Blocking(); }
+
+bool AutoPlayer::GameScreenOnTop() {
     const auto* form = UIManager::I().CurrentUIForm();
     return form && form->TypeName() == "GameUIForm";
 }
@@ -63,11 +62,16 @@ void AutoPlayer::ResetLevel() {
     usingStored_ = false;
     pours_ = 0;
     restarts_ = 0;
+    preferStored_ = false;
+    playingLevel_ = DataManager::I().UserData.level;
 }
 
 bool AutoPlayer::FollowStoredSolution() {
+    // The stored solution fits only the level's own first board: a restored unfinished board is also
+    // the level data's board, but comes with its pours on the move stack.
     const auto& level = DataManager::I().LevelData;
-    if (BoardProbe::Board() != level.ids) return false;
+    if (!GameManager::I().moveStack.empty() || GameManager::I().PipeAdded || BoardProbe::Board() != level.ids)
+        return false;
     stored_.clear();
     for (int bottle : level.hintPath) stored_.push_back(bottle - 1);
     storedAt_ = 0;
@@ -83,6 +87,8 @@ AutoPlayer::Next AutoPlayer::ChooseMove(int& from, int& to) {
         auto& pipes = PipeManager::I().Pipes;
         return PipeManager::I().CheckCanPour(pipes[static_cast<std::size_t>(a)], pipes[static_cast<std::size_t>(b)]);
     };
+    // After a restart the board is the level's own again, where the stored solution fits.
+    if (preferStored_ && !usingStored_) FollowStoredSolution();
     if (usingStored_) {
         if (storedAt_ + 1 < stored_.size() && valid(stored_[storedAt_], stored_[storedAt_ + 1])) {
             from = stored_[storedAt_];
@@ -140,6 +146,18 @@ Engine::Routine AutoPlayer::Play() {
             Engine::Log::Warning("[autoplay] the level was lost; stopping");
             break;
         }
+        // A level started by someone else (a script, the developers' panel) is a fresh one.
+        if (DataManager::I().UserData.level != playingLevel_) ResetLevel();
+        // A pop-up over the board (a waiting reward, an offer): looked at for a moment, then closed.
+        if (!GameScreenOnTop()) {
+            co_await Engine::WaitSeconds(fast ? 0.1f : 1.0f);
+            if (GameManager::I().GameState == GameStatus::Start && !GameScreenOnTop() && !UIManager::I().Blocking()) {
+                const auto* form = UIManager::I().CurrentUIForm();
+                Engine::Log::Info("[autoplay] closing {}", form ? std::string(form->TypeName()) : "a pop-up");
+                UIManager::I().BackToGame();
+            }
+            continue;
+        }
         int from = 0, to = 0;
         const Next next = ChooseMove(from, to);
         if (next == Next::Stuck || (next == Next::Restart && restarts_ >= 2)) {
@@ -154,6 +172,7 @@ Engine::Routine AutoPlayer::Play() {
             game.StartLevel(true, false);
             visited_.clear();
             pours_ = 0;
+            preferStored_ = true;
             co_await Engine::NextFrame();
             continue;
         }

@@ -36,6 +36,7 @@ private:
     bool FollowStoredSolution();
     void ResetLevel();
     bool Ready() const;
+    static bool GameScreenOnTop();
 
     std::set<std::vector<int>> visited_;
     std::vector<int> stored_;  // pending pours of the stored solution, 0-based pairs
@@ -43,6 +44,8 @@ private:
     bool usingStored_ = false;
     int pours_ = 0;
     int restarts_ = 0;
+    bool preferStored_ = false;
+    int playingLevel_ = 0;
 
     static inline bool finished_ = false;
 };

@@ -139,21 +139,29 @@ void RegisterWaitPours() {
                       }});
 }
 
-// "level N": plays numbered level N from its start (the saved level number becomes N).
+// "level N": plays numbered level N from its start (the saved level number becomes N). Early in a
+// run it waits for start-up to finish first.
+ScriptStep StartLevelStep(Engine::ScriptHost& host, int level, double deadline) {
+    using Tarnwick::Manager::GameManager;
+    if (GameManager::IsNull() || BoardProbe::PipeCount() == 0) {
+        if (host.Seconds() >= deadline) return ScriptStep::Failure("level: the game did not start");
+        return ScriptStep::Frames(1, [&host, level, deadline] { return StartLevelStep(host, level, deadline); });
+    }
+    Tarnwick::Manager::UIManager::I().BackToGame();
+    Tarnwick::Manager::DataManager::I().UserData.level = level;
+    GameManager::I().StartLevel(Tarnwick::GameMode::Normal);
+    return ScriptStep::Frames(1);
+}
+
 void RegisterLevel() {
-    Engine::ScriptCommands::Register(
-        "level", {"level N",
-                  [](const ScriptLine& line) { return CheckOneIndex(line, 1); },
-                  [](ScriptContext& context) {
-                      int level = 1;
-                      ParseInt(context.line.args[0], level);
-                      if (Tarnwick::Manager::GameManager::IsNull() || Tarnwick::Manager::DataManager::IsNull())
-                          return ScriptStep::Failure("level: the game has not started yet");
-                      Tarnwick::Manager::UIManager::I().BackToGame();
-                      Tarnwick::Manager::DataManager::I().UserData.level = level;
-                      Tarnwick::Manager::GameManager::I().StartLevel(Tarnwick::GameMode::Normal);
-                      return ScriptStep::Frames(1);
-                  }});
+    Engine::ScriptCommands::Register("level", {"level N",
+                                               [](const ScriptLine& line) { return CheckOneIndex(line, 1); },
+                                               [](ScriptContext& context) {
+                                                   int level = 1;
+                                                   ParseInt(context.line.args[0], level);
+                                                   Engine::ScriptHost& host = context.host;
+                                                   return StartLevelStep(host, level, host.Seconds() + 10.0);
+                                               }});
 }
 
 // "state": one line a script's reader can check: level, status, moves, the form on top.

@@ -192,6 +192,19 @@ TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
     EXPECT_EQ(LastLine(again.out, "state: "), "level=21 status=Start moves=0 form=GameUIForm");
 }
 
+// The autoplayer takes the game as it finds it: an unfinished board from the last run, under a
+// pop-up that start-up opened.
+TEST_F(ScenarioTest, AutoplayCarriesOnFromASavedBoardUnderAPopUp) {
+    ASSERT_EQ(RunScript("level 3\nwait 2 frames\nbottle 0\nbottle 2\nwaitpours\n").exitCode, 0);
+    Edit("RankData", [](nlohmann::json& rank) { rank["rankReward"] = {{"canGet", true}, {"rank", 2}, {"coin", 300}}; });
+    const RunResult run = Run("--autoplay 2");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] closing RankRewardUIForm"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] won level 3 "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] won level 4 "), std::string::npos) << run.err;
+    EXPECT_EQ(SavedUserData()["level"], 5);
+}
+
 // Start-up's first start of the day: the skin guide's daily counter is reset once per calendar day,
 // and the login day is moved on.
 TEST_F(ScenarioTest, TheFirstStartOfADayResetsTheShopGuideCounterOnce) {
