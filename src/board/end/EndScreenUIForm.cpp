@@ -385,7 +385,10 @@ void EndScreenUIForm::HandleRewards() {
             Services::SetPipeStandard(id);
             Manager::DataManager::I().ShopData.currentPipeSkin = id;
             if (imgRwdNewPipeSkin != nullptr) {
-                if (auto cover = Services::GetPipeCoverSprite(id)) {
+                auto cover = Services::GetPipeCoverSprite(id);
+                // A missing cover leaves the card empty rather than showing a blank or an older skin.
+                imgRwdNewPipeSkin->SetEnabled(cover != nullptr);
+                if (cover != nullptr) {
                     imgRwdNewPipeSkin->SetSprite(cover);
                     imgRwdNewPipeSkin->SetNativeSize();
                 } else {
