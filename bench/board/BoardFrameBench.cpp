@@ -27,10 +27,10 @@ std::filesystem::path PackageDir() {
 }
 
 // Seven full bottles, then pourers and their targets: 7 -> 11, 8 -> 11, 9 -> 12, 10 -> 13 restart in turn.
-const std::vector<int> kBoard = {
-    1, 2, 3, 4, /**/ 5, 6, 7, 1, /**/ 2, 3, 4, 5, /**/ 6, 7, 1, 2, /**/ 3, 4, 5, 6, /**/ 7, 1, 2, 3,
-    4, 5, 6, 7, /**/ 0, 0, 0, 1, /**/ 0, 0, 0, 1, /**/ 0, 0, 2, 2, /**/ 0, 0, 3, 3, /**/ 0, 0, 0, 0,
-    0, 0, 0, 0, /**/ 0, 0, 0, 0};
+const std::vector<int> kBoard = {1,      2, 3,      4, /**/ 5, 6, 7,      1, /**/ 2, 3, 4,      5, /**/ 6, 7,
+                                 1,      2, /**/ 3, 4, 5,      6, /**/ 7, 1, 2,      3, 4,      5, 6,      7,
+                                 /**/ 0, 0, 0,      1, /**/ 0, 0, 0,      1, /**/ 0, 0, 2,      2, /**/ 0, 0,
+                                 3,      3, /**/ 0, 0, 0,      0, 0,      0, 0,      0, /**/ 0, 0, 0,      0};
 
 void BM_BoardFrame14Bottles4Pours(benchmark::State& state) {
     Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});

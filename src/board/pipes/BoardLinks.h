@@ -4,9 +4,8 @@
 // level and skin, sound, vibration and analytics. Each is a replaceable function so tests can drive a
 // board without the rest of the game; Reset() points every link at the real managers.
 #include <functional>
-#include <optional>
-
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "settings/audio/AudioClipEnum.h"
 

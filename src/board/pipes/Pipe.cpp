@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "board/liquid/Cap.h"
@@ -46,7 +45,8 @@ void SetShown(Engine::Component* component, bool on) {
     if (component != nullptr) SetShown(&component->GetObject(), on);
 }
 void DrawFirst(Engine::Component* component) {
-    if (component != nullptr && component->GetObject().SiblingIndex() != 0) component->GetObject().SetAsFirstSibling();
+    if (component != nullptr && component->GetObject().SiblingIndex() != 0)
+        component->GetObject().SetAsFirstSibling();
 }
 void DrawLast(Engine::Component* component) {
     if (component == nullptr) return;
@@ -145,7 +145,9 @@ void Pipe::Update() {
         containerPos->Rect().SetPosition(containerRect->Rect().Position());
 }
 
-void Pipe::OnDestroy() { KillTweens(); }
+void Pipe::OnDestroy() {
+    KillTweens();
+}
 
 void Pipe::KillTweens() {
     for (Engine::Tween& wave : waveTweens_) wave.Kill();
@@ -163,7 +165,9 @@ int Pipe::GetTotalCount() const {
     return total;
 }
 
-glm::vec3 Pipe::PourPos() const { return Rect().Position(); }
+glm::vec3 Pipe::PourPos() const {
+    return Rect().Position();
+}
 
 glm::vec3 Pipe::WatersBottomPos() const {
     return containerPos != nullptr ? containerPos->Rect().Position() : Rect().Position();
@@ -212,7 +216,8 @@ Water* Pipe::MakeRun(int type, int count) {
     // The run spans far past the bottle on both sides: once the bottle tilts, the level column stands at
     // its lowest corner and the mask trims the liquid to the bottle's inside.
     Engine::RectTransform& rect = water->Rect();
-    const float reach = maskImage != nullptr ? maskImage->Rect().Size().x + maskImage->Rect().Size().y : 600.0f;
+    const float reach =
+        maskImage != nullptr ? maskImage->Rect().Size().x + maskImage->Rect().Size().y : 600.0f;
     rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     rect.SetPivot({0.5f, 1.0f});
     rect.SetSize({2.0f * reach, rect.Size().y});
@@ -225,8 +230,10 @@ Water* Pipe::MakeRun(int type, int count) {
 Water* Pipe::AddWaterToBottom(int type, int count) {
     Water* bottom = BottomWater();
     Water* water = MakeRun(type, count);
-    if (bottom != nullptr) water->GetObject().SetSiblingIndex(bottom->GetObject().SiblingIndex());
-    else if (surfaceBack != nullptr) water->GetObject().SetSiblingIndex(surfaceBack->GetObject().SiblingIndex() + 1);
+    if (bottom != nullptr)
+        water->GetObject().SetSiblingIndex(bottom->GetObject().SiblingIndex());
+    else if (surfaceBack != nullptr)
+        water->GetObject().SetSiblingIndex(surfaceBack->GetObject().SiblingIndex() + 1);
     Container.push_back(water);
     LayoutRuns();
     return water;
@@ -235,14 +242,18 @@ Water* Pipe::AddWaterToBottom(int type, int count) {
 Water* Pipe::AddWaterToTop(int type, int count) {
     Water* top = TopWater();
     Water* water = MakeRun(type, count);
-    if (top != nullptr) water->GetObject().SetSiblingIndex(top->GetObject().SiblingIndex() + 1);
-    else if (surfaceBack != nullptr) water->GetObject().SetSiblingIndex(surfaceBack->GetObject().SiblingIndex() + 1);
+    if (top != nullptr)
+        water->GetObject().SetSiblingIndex(top->GetObject().SiblingIndex() + 1);
+    else if (surfaceBack != nullptr)
+        water->GetObject().SetSiblingIndex(surfaceBack->GetObject().SiblingIndex() + 1);
     Container.insert(Container.begin(), water);
     LayoutRuns();
     return water;
 }
 
-void Pipe::RemoveWater(Water* water) { std::erase(Container, water); }
+void Pipe::RemoveWater(Water* water) {
+    std::erase(Container, water);
+}
 
 // ---- Taps ----
 
@@ -318,8 +329,10 @@ void Pipe::PipeCanceled(bool anim) {
     status = PipeStatusEnum::Normal;
     if (cap != nullptr) cap->Hide();
     selectTween.Kill();
-    if (!anim) Rect().SetLocalPosition(initPos);
-    else selectTween = Engine::Tweens::LocalMove(Rect(), initPos, 0.2f);
+    if (!anim)
+        Rect().SetLocalPosition(initPos);
+    else
+        selectTween = Engine::Tweens::LocalMove(Rect(), initPos, 0.2f);
 }
 
 // ---- Pouring ----
@@ -385,7 +398,8 @@ void Pipe::BeginPour(bool bottom, int count) {
     pourType_ = pouringWater_ != nullptr ? pouringWater_->type : 0;
 }
 
-void Pipe::PourWater(float angle1, float angle2, float scale, float pourPivotX, float containerPivotX, int count) {
+void Pipe::PourWater(float angle1, float angle2, float scale, float pourPivotX, float containerPivotX,
+                     int count) {
     if (PipeManager::I().TargetPipe == nullptr || !HasWater()) return;
     BeginPour(false, count);
     if (containerRect != nullptr) containerRect->Rect().SetPivot({containerPivotX, 0.0f});
@@ -416,8 +430,10 @@ void Pipe::PourWater(float angle1, float angle2, float scale, float pourPivotX, 
     pourSq.Join(Engine::Tweens::LocalRotate(rect, {0.0f, 0.0f, angle2}, P, Engine::RotateMode::FullTurn));
     pourSq.InsertCallback(std::max(0.0f, T + P - 0.2f), [this] { WaveQuit(0.2f); });
 
-    if (containerRect != nullptr) pourSq.Append(Engine::Tweens::ScaleY(containerRect->Rect(), 1.0f, B));
-    else pourSq.AppendInterval(0.0f);
+    if (containerRect != nullptr)
+        pourSq.Append(Engine::Tweens::ScaleY(containerRect->Rect(), 1.0f, B));
+    else
+        pourSq.AppendInterval(0.0f);
     pourSq.Join(Engine::Tweens::LocalRotate(rect, {0.0f, 0.0f, 0.0f}, B, Engine::RotateMode::Shortest));
     pourSq.Join(Engine::Tweens::LocalMove(rect, initPos, B));
     pourSq.Join(Engine::Tweens::PivotX(rect, 0.5f, B));
@@ -456,8 +472,8 @@ void Pipe::OnPourStart() {
     status = PipeStatusEnum::Pouring;
     if (pourCount >= 1 && pourCount <= 3) {
         static constexpr Utility::AudioClipEnum kPour[] = {Utility::AudioClipEnum::sfx_pour_1,
-                                                          Utility::AudioClipEnum::sfx_pour_2,
-                                                          Utility::AudioClipEnum::sfx_pour_3};
+                                                           Utility::AudioClipEnum::sfx_pour_2,
+                                                           Utility::AudioClipEnum::sfx_pour_3};
         BoardLinks::playSe(kPour[pourCount - 1]);
     }
     Water* run = nullptr;
@@ -547,7 +563,8 @@ void Pipe::PipeCompleted() {
     status = PipeStatusEnum::Completed;
     SetShown(tap, false);
     if (particle != nullptr) {
-        if (pipeCanvas == nullptr && GetObject().Parent() != nullptr && GetObject().Parent()->Parent() != nullptr)
+        if (pipeCanvas == nullptr && GetObject().Parent() != nullptr &&
+            GetObject().Parent()->Parent() != nullptr)
             pipeCanvas = GetObject().Parent()->Parent()->GetComponentInParent<Engine::Canvas>();
         Engine::Canvas* own = particle->GetComponent<Engine::Canvas>();
         if (own == nullptr) own = particle->GetObject().AddComponent<Engine::Canvas>();
@@ -570,8 +587,10 @@ void Pipe::OnBackToInitPos() {
         return;
     }
     BoardLinks::checkOutOfMove();
-    if (board.CheckLose()) BoardLinks::toolBlink();
-    else BoardLinks::killToolBlink();
+    if (board.CheckLose())
+        BoardLinks::toolBlink();
+    else
+        BoardLinks::killToolBlink();
 }
 
 void Pipe::StopPouringPipes() {
@@ -640,8 +659,10 @@ void Pipe::RevealWaters(bool animate) {
     const bool tapArmed = PipeManager::I().TapShow();
     for (std::size_t i = 0; i < Container.size(); ++i) {
         const bool shown = i == 0 || (i + 1 == Container.size() && tapArmed);
-        if (shown) Container[i]->ShowColor(animate);
-        else Container[i]->HideColor(animate);
+        if (shown)
+            Container[i]->ShowColor(animate);
+        else
+            Container[i]->HideColor(animate);
     }
     UpdateMarks();
 }
@@ -664,8 +685,10 @@ void Pipe::UpdateMarks() {
         Engine::RectTransform& rect = mark->Rect();
         rect.SetSize({100.0f, unit});
         rect.SetAnchoredPosition({rect.AnchoredPosition().x, unit * (static_cast<float>(i) + 0.5f)});
-        if (i < lower || i >= total - top) mark->SetAlpha(0.0f);
-        else marksSequence.Join(Engine::Tweens::Fade(*mark, 1.0f, 0.2f));
+        if (i < lower || i >= total - top)
+            mark->SetAlpha(0.0f);
+        else
+            marksSequence.Join(Engine::Tweens::Fade(*mark, 1.0f, 0.2f));
     }
 }
 
@@ -675,7 +698,8 @@ void Pipe::HideMarks() {
         if (mark != nullptr) mark->SetAlpha(0.0f);
 }
 
-void Pipe::SetPipeImage(const std::shared_ptr<Engine::Sprite>& pipeFront, const std::shared_ptr<Engine::Sprite>& pipeBack,
+void Pipe::SetPipeImage(const std::shared_ptr<Engine::Sprite>& pipeFront,
+                        const std::shared_ptr<Engine::Sprite>& pipeBack,
                         const std::shared_ptr<Engine::Sprite>& pipeMask) {
     if (pipeImage != nullptr) {
         pipeImage->SetSprite(pipeFront);
@@ -716,7 +740,8 @@ void Pipe::UpdateWaters() {
     if (containerRect == nullptr) return;
     Engine::RectTransform& column = containerRect->Rect();
     // The liquid stays level however the bottle tilts.
-    if (column.Rotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) column.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (column.Rotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+        column.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     LayoutRuns();
 }
 
@@ -794,7 +819,8 @@ void Pipe::ClearWave() {
     const std::array<Engine::Image*, 2> surfaces{surfaceBack, sufaceFront};
     for (std::size_t i = 0; i < surfaces.size(); ++i) {
         waveTweens_[i].Kill();
-        if (surfaces[i] != nullptr && surfaces[i]->GetMaterial()) surfaces[i]->GetMaterial()->SetFloat(Switch(), 0.0f);
+        if (surfaces[i] != nullptr && surfaces[i]->GetMaterial())
+            surfaces[i]->GetMaterial()->SetFloat(Switch(), 0.0f);
     }
 }
 
@@ -802,6 +828,8 @@ void Pipe::SetHitTesting(bool on) {
     if (Cg != nullptr) Cg->SetBlocksRaycasts(on);
 }
 
-Water* Pipe::PouringRun() const { return pouringWater_; }
+Water* Pipe::PouringRun() const {
+    return pouringWater_;
+}
 
 }  // namespace Tarnwick::GamePlay

@@ -6,10 +6,9 @@
 // at once if need be, shows the falling stream and plays the completion (cap, particles, sound,
 // vibration). It keeps its liquid level while it tilts and places the surface pictures every frame.
 #include <array>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "board/pipes/PipeStatusEnum.h"
 #include "engine/core/Color.h"
@@ -139,7 +138,8 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     void RevealWaters(bool animate);
     void UpdateMarks();
     void HideMarks();
-    void SetPipeImage(const std::shared_ptr<Engine::Sprite>& pipeFront, const std::shared_ptr<Engine::Sprite>& pipeBack,
+    void SetPipeImage(const std::shared_ptr<Engine::Sprite>& pipeFront,
+                      const std::shared_ptr<Engine::Sprite>& pipeBack,
                       const std::shared_ptr<Engine::Sprite>& pipeMask);
 
     // Each run's height := UnitHeight x count, at once.
@@ -161,7 +161,8 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     void OnDestroy() override;
 
   private:
-    void PourWater(float angle1, float angle2, float scale, float pourPivotX, float containerPivotX, int count);
+    void PourWater(float angle1, float angle2, float scale, float pourPivotX, float containerPivotX,
+                   int count);
     void PourBottomWater(int count);
     void BeginPour(bool bottom, int count);
     void OnPourStart();

@@ -36,7 +36,8 @@ void ReadPipe(Pipe& pipe, Engine::TemplateProps& props) {
     props.ComponentRef<Engine::Image>("maskImage", [p](Engine::Image* i) { p->maskImage = i; });
     props.ComponentRef<Engine::Image>("surfaceBack", [p](Engine::Image* i) { p->surfaceBack = i; });
     props.ComponentRef<Engine::Image>("sufaceFront", [p](Engine::Image* i) { p->sufaceFront = i; });
-    props.ComponentRef<Engine::ParticleEmitter>("particle", [p](Engine::ParticleEmitter* e) { p->particle = e; });
+    props.ComponentRef<Engine::ParticleEmitter>("particle",
+                                                [p](Engine::ParticleEmitter* e) { p->particle = e; });
     props.ObjectRefList("bottomImages", [p](std::vector<Engine::Object*> list) {
         for (std::size_t i = 0; i < list.size() && i < p->bottomImages.size(); ++i)
             p->bottomImages[i] = list[i] != nullptr ? list[i]->GetComponent<Engine::Image>() : nullptr;

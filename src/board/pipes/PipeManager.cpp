@@ -30,7 +30,8 @@ using Utility::PipeStatusEnum;
 constexpr int kCapacity = 4;
 
 bool Alive(const Pipe* pipe, const std::vector<Pipe*>& pipes) {
-    return pipe != nullptr && !pipe->IsDestroying() && std::find(pipes.begin(), pipes.end(), pipe) != pipes.end();
+    return pipe != nullptr && !pipe->IsDestroying() &&
+           std::find(pipes.begin(), pipes.end(), pipe) != pipes.end();
 }
 
 }  // namespace
@@ -43,9 +44,13 @@ PipeManager::PipeManager(const PipeManager& other)
 
 PipeManager::~PipeManager() = default;
 
-void PipeManager::RemapReferences(const Engine::CloneMap& map) { (void)map; }
+void PipeManager::RemapReferences(const Engine::CloneMap& map) {
+    (void)map;
+}
 
-Engine::RectTransform& PipeManager::PipeRect() const { return PipeStandard != nullptr ? PipeStandard->Rect() : Rect(); }
+Engine::RectTransform& PipeManager::PipeRect() const {
+    return PipeStandard != nullptr ? PipeStandard->Rect() : Rect();
+}
 
 // ---- Creation ----
 
@@ -140,7 +145,9 @@ PipeManager::Layout PipeManager::ComputeLayout(int n) {
     if (n > 5) {
         const int upper = (n + 1) / 2;
         const int lower = n - upper;
-        auto spacing = [](int count) { return count < 5 ? IntervalX : 4.0f * IntervalX / static_cast<float>(count); };
+        auto spacing = [](int count) {
+            return count < 5 ? IntervalX : 4.0f * IntervalX / static_cast<float>(count);
+        };
         layout.spacing = std::min(spacing(upper), spacing(lower));
         layout.upper = upper;
         layout.upperY = b + IntervalY * 0.5f;
@@ -158,7 +165,8 @@ glm::vec3 PipeManager::SlotPosition(const Layout& layout, int n, int index) {
     const bool upperRow = index < layout.upper;
     const int count = upperRow ? layout.upper : n - layout.upper;
     const int k = upperRow ? index : index - layout.upper;
-    const float x = static_cast<float>(k) * layout.spacing - static_cast<float>(count - 1) * layout.spacing * 0.5f;
+    const float x =
+        static_cast<float>(k) * layout.spacing - static_cast<float>(count - 1) * layout.spacing * 0.5f;
     return {x, upperRow ? layout.upperY : layout.lowerY, 0.0f};
 }
 
@@ -187,7 +195,8 @@ Pipe* PipeManager::NewPipe(int id, int indexInRow, float interval, int pipeCount
     Engine::Object* object = Engine::Object::Instantiate(PipeStandard->GetObject(), &GetObject());
     object->SetName("Pipe" + std::to_string(id));
     Pipe* pipe = object->GetComponent<Pipe>();
-    const float x = static_cast<float>(indexInRow) * interval - static_cast<float>(pipeCount - 1) * interval * 0.5f;
+    const float x =
+        static_cast<float>(indexInRow) * interval - static_cast<float>(pipeCount - 1) * interval * 0.5f;
     pipe->Init(id, {x, localPositionY, 0.0f}, pipeData);
     return pipe;
 }
@@ -241,7 +250,9 @@ void PipeManager::HandleRevealLevel(bool animate) {
 
 // ---- Pours ----
 
-int PipeManager::UnitsCounted(const Pipe& pipe) { return pipe.GetTotalCount() + pipe.IncomingCount(); }
+int PipeManager::UnitsCounted(const Pipe& pipe) {
+    return pipe.GetTotalCount() + pipe.IncomingCount();
+}
 
 bool PipeManager::CheckCanPour(Pipe* from, Pipe* to) const {
     if (!Alive(from, Pipes) || !Alive(to, Pipes)) return false;
@@ -288,8 +299,10 @@ void PipeManager::TryShowPourHints(Pipe* selectedPipe) {
     if (!tapShow) return;
     for (Pipe* pipe : Pipes) {
         if (pipe == selectedPipe) continue;
-        if (CheckCanPour(selectedPipe, pipe)) pipe->ShowCheck();
-        else pipe->ShowCross();
+        if (CheckCanPour(selectedPipe, pipe))
+            pipe->ShowCheck();
+        else
+            pipe->ShowCross();
     }
 }
 
@@ -345,7 +358,8 @@ std::vector<int> PipeManager::PipesToIntArr() const {
         for (const GamePlay::Water* water : pipe->Container)
             for (int i = 0; i < water->count; ++i) units.push_back(water->type);
         if (static_cast<int>(units.size()) > kCapacity) {
-            Engine::Log::Warning("PipeManager: bottle {} holds {} units; saving its bottom 4", pipe->ID, units.size());
+            Engine::Log::Warning("PipeManager: bottle {} holds {} units; saving its bottom 4", pipe->ID,
+                                 units.size());
             units.erase(units.begin(), units.end() - kCapacity);
         }
         for (int i = static_cast<int>(units.size()); i < kCapacity; ++i) ids.push_back(0);
@@ -371,7 +385,8 @@ void PipeManager::SetPipeMask(const std::shared_ptr<Engine::Sprite>& maskSprite)
     PipeTexWidth = static_cast<int>(maskSprite->rect.width);
     PipeTexHeight = static_cast<int>(maskSprite->rect.height);
     PipePixels = maskSprite->ReadPixels();
-    if (PipePixels.size() != static_cast<std::size_t>(PipeTexWidth) * static_cast<std::size_t>(PipeTexHeight)) {
+    if (PipePixels.size() !=
+        static_cast<std::size_t>(PipeTexWidth) * static_cast<std::size_t>(PipeTexHeight)) {
         Engine::Log::Warning("PipeManager: mask picture '{}' is not readable", maskSprite->name);
         PipePixels.clear();
         PipeTexWidth = 0;

@@ -5,11 +5,10 @@
 // may a prop be used, the board as colour ids). It applies bottle skins to its live template bottle and
 // to every bottle, arms the tap prop and drives the hidden-colour mode. Each frame, after every other
 // update, it re-lays the liquid of every bottle. A component singleton that draws nothing itself.
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
 #include "ui/common/MonoSingleton.h"
@@ -28,7 +27,7 @@ struct ColorList;
 namespace Tarnwick::GamePlay {
 class Pipe;
 struct PipePackage;
-}
+}  // namespace Tarnwick::GamePlay
 
 namespace Tarnwick::Manager {
 

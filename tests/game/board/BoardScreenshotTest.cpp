@@ -55,10 +55,10 @@ class BoardScreenshot : public BoardTest {
 };
 
 // Seven colours over 12 bottles, two empty.
-const std::vector<int> kFourteen = {
-    1, 2, 3, 4, /**/ 5, 6, 7, 1, /**/ 2, 3, 4, 5, /**/ 6, 7, 1, 2, /**/ 3, 4, 5, 6, /**/ 7, 1, 2, 3,
-    4, 5, 6, 7, /**/ 0, 0, 0, 1, /**/ 0, 0, 0, 1, /**/ 0, 0, 2, 2, /**/ 0, 0, 2, 2, /**/ 0, 0, 0, 0,
-    0, 0, 0, 0, /**/ 0, 0, 0, 0};
+const std::vector<int> kFourteen = {1,      2, 3, 4, /**/ 5, 6, 7, 1, /**/ 2, 3, 4, 5, /**/ 6, 7, 1, 2,
+                                    /**/ 3, 4, 5, 6, /**/ 7, 1, 2, 3, 4,      5, 6, 7, /**/ 0, 0, 0, 1,
+                                    /**/ 0, 0, 0, 1, /**/ 0, 0, 2, 2, /**/ 0, 0, 2, 2, /**/ 0, 0, 0, 0,
+                                    0,      0, 0, 0, /**/ 0, 0, 0, 0};
 
 TEST_F(BoardScreenshot, FourteenBottlesMidPourThenCapped) {
     Load(kFourteen);

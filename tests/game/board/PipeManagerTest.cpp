@@ -20,10 +20,17 @@ TEST_F(BoardTest, LaysRowsOutByTheTable) {
         int n, upper;
         float spacing, leftmostX;
     };
-    const Case cases[] = {{1, 1, 265, 0},       {4, 4, 265, -397.5f},  {5, 5, 212, -424},
-                          {6, 3, 265, -265},    {7, 4, 265, -397.5f},  {8, 4, 265, -397.5f},
-                          {9, 5, 212, -424},    {10, 5, 212, -424},    {11, 6, 176.67f, -441.67f},
-                          {12, 6, 176.67f, -441.67f}, {14, 7, 151.43f, -454.29f}};
+    const Case cases[] = {{1, 1, 265, 0},
+                          {4, 4, 265, -397.5f},
+                          {5, 5, 212, -424},
+                          {6, 3, 265, -265},
+                          {7, 4, 265, -397.5f},
+                          {8, 4, 265, -397.5f},
+                          {9, 5, 212, -424},
+                          {10, 5, 212, -424},
+                          {11, 6, 176.67f, -441.67f},
+                          {12, 6, 176.67f, -441.67f},
+                          {14, 7, 151.43f, -454.29f}};
     for (const Case& c : cases) {
         SCOPED_TRACE("bottles " + std::to_string(c.n));
         Load(Bottles(c.n));
@@ -60,7 +67,8 @@ TEST_F(BoardTest, ExtraBottleRelaysFiveAsTwoRowsOfThree) {
 
 TEST_F(BoardTest, PourTestCases) {
     // Top runs: 0: 1 over 2,2 | 1: full of 1 | 2: empty | 3: 2,2 | 4: 1,1,1 | 5: 2 over 1 | 6: 1
-    Load({0, 1, 2, 2, /**/ 1, 1, 1, 1, /**/ 0, 0, 0, 0, /**/ 0, 0, 2, 2, /**/ 0, 1, 1, 1, /**/ 0, 0, 2, 1,
+    Load({0,      1, 2, 2, /**/ 1, 1, 1, 1, /**/ 0, 0, 0, 0,
+          /**/ 0, 0, 2, 2, /**/ 0, 1, 1, 1, /**/ 0, 0, 2, 1,
           /**/ 0, 0, 0, 1});
     PipeManager& b = Board();
     EXPECT_FALSE(b.CheckCanPour(&At(0), &At(1))) << "onto a full bottle, even of the same colour";

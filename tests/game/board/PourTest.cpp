@@ -97,7 +97,8 @@ TEST_F(BoardTest, TwoPoursIntoOneBottleCompleteItOnceAfterBoth) {
     Settle();
     EXPECT_EQ(At(2).status, Status::Completed);
     EXPECT_EQ(vibrations, std::vector<long>{15});
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Tarnwick::Utility::AudioClipEnum::sfx_pipe_completed_1), 1);
+    EXPECT_EQ(
+        std::count(sounds.begin(), sounds.end(), Tarnwick::Utility::AudioClipEnum::sfx_pipe_completed_1), 1);
     EXPECT_TRUE(At(2).cap->GetObject().ActiveSelf());
     EXPECT_NEAR(At(2).TopWater()->GetHeight(), 4 * Board().UnitHeight, 0.01f);
 }
@@ -105,7 +106,8 @@ TEST_F(BoardTest, TwoPoursIntoOneBottleCompleteItOnceAfterBoth) {
 TEST_F(BoardTest, PoursInFlightNeverOverfillNorMixColours) {
     // Bottle 3 has room for two units of colour 1 only: the first pour's units are counted while on
     // their way, so neither a third unit of 1 nor a unit of 2 may follow before they land.
-    Load({0, 0, 0, 1, /**/ 0, 0, 0, 1, /**/ 0, 0, 0, 1, /**/ 0, 0, 1, 1, /**/ 0, 0, 0, 2, /**/ 0, 0, 0, 0,
+    Load({0,      0, 0, 1, /**/ 0, 0, 0, 1, /**/ 0, 0, 0, 1,
+          /**/ 0, 0, 1, 1, /**/ 0, 0, 0, 2, /**/ 0, 0, 0, 0,
           /**/ 0, 0, 0, 2});
     Pour(0, 3);
     Pour(1, 3);
@@ -131,7 +133,8 @@ TEST_F(BoardTest, RandomTapSoakKeepsEveryBottleWithinFourUnitsOfOneColourPerPour
     std::mt19937 rng(1234);
     std::size_t poursInFlightAtOnce = 0;
     for (int round = 0; round < 6; ++round) {
-        Load({0, 1, 2, 3, /**/ 0, 2, 3, 1, /**/ 0, 1, 2, 1, /**/ 0, 0, 3, 2, /**/ 0, 0, 3, 1, /**/ 0, 0, 0, 2,
+        Load({0,      1, 2, 3, /**/ 0, 2, 3, 1, /**/ 0, 1, 2, 1,
+              /**/ 0, 0, 3, 2, /**/ 0, 0, 3, 1, /**/ 0, 0, 0, 2,
               /**/ 0, 0, 0, 3, /**/ 0, 0, 0, 0});
         std::array<int, 4> totals{};
         for (const int id : level.ids) ++totals[static_cast<std::size_t>(id)];
@@ -139,9 +142,11 @@ TEST_F(BoardTest, RandomTapSoakKeepsEveryBottleWithinFourUnitsOfOneColourPerPour
         for (int frame = 0; frame < 900; ++frame) {
             if (rng() % 2 == 0) Tap(static_cast<int>(rng() % n));
             scene.StepFrames(1);
-            poursInFlightAtOnce = std::max(poursInFlightAtOnce, static_cast<std::size_t>(PipeManager::pouringPipeCount));
+            poursInFlightAtOnce =
+                std::max(poursInFlightAtOnce, static_cast<std::size_t>(PipeManager::pouringPipeCount));
             for (int i = 0; i < n; ++i) {
-                ASSERT_LE(At(i).GetTotalCount() + At(i).IncomingCount(), 4) << "bottle " << i << " frame " << frame;
+                ASSERT_LE(At(i).GetTotalCount() + At(i).IncomingCount(), 4)
+                    << "bottle " << i << " frame " << frame;
                 for (std::size_t r = 1; r < At(i).Container.size(); ++r)
                     if (At(i).Container[r - 1]->count > 0 && At(i).Container[r]->count > 0) {
                         ASSERT_NE(At(i).Container[r - 1]->type, At(i).Container[r]->type)
@@ -210,7 +215,8 @@ TEST_F(BoardTest, BottomPourDrainsTheBottomRunAndLeavesUndoReadyRuns) {
     EXPECT_FALSE(At(0).tap->ActiveSelf());
     EXPECT_EQ(Runs(0), (std::vector<std::pair<int, int>>{{1, 1}}));
     EXPECT_EQ(Runs(1), (std::vector<std::pair<int, int>>{{2, 3}}));
-    // What the level controller's undo does with the move: take 2 back from the target, put them at the bottom.
+    // What the level controller's undo does with the move: take 2 back from the target, put them at the
+    // bottom.
     At(1).TopWater()->SetCount(1);
     At(0).AddWaterToBottom(2, 2);
     EXPECT_EQ(Runs(0), (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}}));
