@@ -257,6 +257,7 @@ TEST_F(EndScreen, RewardDrawCoversAllThreeAndOnlyRewardsLockedSkins) {
     EXPECT_EQ(calls.standard.back(), 3);
     EXPECT_EQ(calls.covers.back(), 3);
     EXPECT_EQ(DataManager::I().ShopData.currentPipeSkin, 3);
+    EXPECT_FALSE(form->imgRwdNewPipeSkin->Enabled());  // this skin had no cover: no blank card
 
     lockedSkin = -1;
     calls.unlocked.clear();
