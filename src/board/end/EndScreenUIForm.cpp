@@ -249,7 +249,8 @@ void EndScreenUIForm::PlayTimeline() {
     showSq.Insert(kCoinsIn, GrowTo(coinBar, 1.0f, kGrowTime, Ease::OutBack));
     showSq.InsertCallback(kFlyingCoinsAt, [self] {
         EndScreenUIForm* form = self.Get();
-        if (form == nullptr) return;
+        // A screen closed early completes its timeline at once: no coins fly from a hidden screen.
+        if (form == nullptr || !form->IsOnShow) return;
         const glm::vec3 fromPos =
             form->rewardUndoX5 != nullptr ? form->rewardUndoX5->Rect().Position() : form->Rect().Position();
         Services::GenerateCoins(form->coinsToAdd, fromPos,

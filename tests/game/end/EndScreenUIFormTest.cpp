@@ -79,6 +79,7 @@ TEST_F(EndScreen, LeavingEarlyKeepsTheCoinsAndShowsTheBalance) {
     Seconds(0.5f);
     EXPECT_EQ(User().coins, 65);
     EXPECT_EQ(form->coinBarText->GetText(), "65");
+    EXPECT_TRUE(calls.coinsFlown.empty());  // nothing flies from a closed screen
     // The next win pays again, once.
     Win();
     EXPECT_EQ(User().coins, 90);
