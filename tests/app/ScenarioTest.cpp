@@ -278,6 +278,41 @@ TEST_F(ScenarioTest, AKilledGameComesBackWithItsUnfinishedBoardAndUndoHistory) {
     EXPECT_EQ(undoneState, "state: level=3 status=Start moves=1 form=GameUIForm");
 }
 
+// Taps by path go through the real input routing to the game's buttons; texts come translated from
+// the phone's language on a first start.
+TEST_F(ScenarioTest, ScriptsTapTheGamesButtonsAndReadItsTranslatedTexts) {
+    const struct {
+        const char* lang;
+        const char* title;
+    } cases[] = {{"en", "Level 1"}, {"ja", "\u30ec\u30d9\u30eb 1"}, {"hi", "\u0932\u0947\u0935\u0932 1"}};
+    for (const auto& c : cases) {
+        const RunResult run = Run("--lang " + std::string(c.lang) + " --script '" +
+                                  Write("script.txt",
+                                        "wait 30 frames\n"
+                                        "dump screen.json\n"
+                                        "tap UIManager/SafeArea/GameUIForm/TopBar/BtnRank\n"
+                                        "wait 1s\n"
+                                        "state\n"
+                                        "key back\n"
+                                        "wait 1s\n"
+                                        "state\n")
+                                      .string() +
+                                  "'");
+        ASSERT_EQ(run.exitCode, 0) << c.lang << run.err;
+        const auto dump = nlohmann::json::parse(Read(dir_ / "screen.json"));
+        const auto* title = FindObject(dump, "UIManager/SafeArea/GameUIForm/TopBar/TxtLevel");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ((*title)["text"], c.title) << c.lang;
+        std::istringstream lines(run.out);
+        std::string opened, closed;
+        std::getline(lines, opened);
+        std::getline(lines, closed);
+        EXPECT_EQ(opened, "state: level=1 status=Start moves=0 form=RankUIForm") << c.lang;
+        EXPECT_EQ(closed, "state: level=1 status=Start moves=0 form=GameUIForm") << c.lang;
+        std::filesystem::remove_all(dir_ / "data");
+    }
+}
+
 TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
     const struct {
         const char* script;
