@@ -263,8 +263,8 @@ void Pipe::OnPointerDown(Engine::PointerEventData& eventData) {
 }
 
 void Pipe::OnPointerDown() {
-    if (BoardLinks::isDailyChallenge() && BoardLinks::moveCount() >= BoardLinks::maxMove()) return;
     PipeManager& board = PipeManager::I();
+    if (BoardLinks::isDailyChallenge() && BoardLinks::moveCount() >= BoardLinks::maxMove()) return;
     switch (status) {
         case PipeStatusEnum::Receiving:
             if (board.SellectedPipe != nullptr) {

@@ -62,6 +62,7 @@ void ReadPipeManager(Manager::PipeManager& manager, Engine::TemplateProps& props
         if (!manager.colorHandler) props.Error("colorHandler", "unknown colour table '" + location + "'");
     }
     manager.boardOffsetY = props.Float("boardOffsetY", manager.boardOffsetY);
+    manager.singleRowOffsetY = props.Float("singleRowOffsetY", manager.singleRowOffsetY);
 }
 
 }  // namespace

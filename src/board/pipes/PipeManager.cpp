@@ -39,6 +39,7 @@ bool Alive(const Pipe* pipe, const std::vector<Pipe*>& pipes) {
 PipeManager::PipeManager(const PipeManager& other)
     : MonoSingleton<PipeManager>(other),
       boardOffsetY(other.boardOffsetY),
+      singleRowOffsetY(other.singleRowOffsetY),
       pipePrefab(other.pipePrefab),
       colorHandler(other.colorHandler) {}
 
@@ -120,6 +121,8 @@ void PipeManager::InitState() {
         if (pipe == nullptr) continue;
         // Their animations call back into the board: stop them before the bottles go.
         pipe->KillTweens();
+        // Hidden now: the object itself only goes at the end of the frame, after this frame is drawn.
+        pipe->GetObject().SetActive(false);
         pipe->GetObject().Destroy();
     }
     Pipes.clear();
@@ -140,6 +143,7 @@ float PipeManager::HandleScale(int count) {
 
 PipeManager::Layout PipeManager::ComputeLayout(int n) {
     HandleScale(n);
+    Rect().SetAnchoredPosition({0.0f, n > 5 ? boardOffsetY : singleRowOffsetY});
     const float b = PipeRect().LocalScale().x * PipeRect().GetRect().height * 0.5f;
     Layout layout;
     if (n > 5) {

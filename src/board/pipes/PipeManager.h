@@ -40,9 +40,11 @@ class PipeManager : public Quillon::Common::MonoSingleton<PipeManager> {
     static constexpr float IntervalY = 560.0f;
     // One unit of liquid is this fraction of the mask picture's height.
     static constexpr float UnitFactor = 0.213f;
-    // The board's centre sits this far above the screen's centre (reference pixels), in the band between
-    // the game screen's top bar and its tool bar.
+    // The board's centre sits this far above the screen's centre (reference pixels): two rows fill the
+    // band between the game screen's top bar and its tool bar; one row sits lower, leaving the tutorial
+    // text above it clear of the bottles' pour arcs.
     float boardOffsetY = 55.0f;
+    float singleRowOffsetY = -50.0f;
     // The template a bottle is copied from when the scene gives none.
     static constexpr const char* DefaultPipePrefab = "UI_Pipe";
     static constexpr const char* DefaultColorList = "Colors_ColorList";
