@@ -71,7 +71,10 @@ void PlayerRankItem::OnEndEdit(const std::string& text) {
 std::string PlayerRankItem::CleanName(const std::string& typed) {
     std::string kept;
     int characters = 0;
-    for (std::size_t i = 0; i < typed.size() && characters < kMaxNameLength;) {
+    // Leading blanks would otherwise use up the length limit.
+    std::size_t i = typed.find_first_not_of(" \t\r\n");
+    if (i == std::string::npos) return {};
+    while (i < typed.size() && characters < kMaxNameLength) {
         const auto lead = static_cast<unsigned char>(typed[i]);
         const std::size_t length = std::min(SequenceLength(lead), typed.size() - i);
         // Line breaks, tabs and other control characters would break the row's one line.

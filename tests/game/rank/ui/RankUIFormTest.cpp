@@ -144,7 +144,7 @@ TEST(PlayerRankItemNames, TypedNamesAreCleaned) {
         std::string typed, kept;
     } cases[] = {
         {"  Zoë  ", "Zoë"}, {"Ann\nMarie", "Ann Marie"}, {"\t\r\n ", ""}, {"", ""},
-        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"}, {twenty, sixteen}, {"山田 太郎", "山田 太郎"},
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"}, {"   ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"}, {twenty, sixteen}, {"山田 太郎", "山田 太郎"},
     };
     for (const auto& c : cases) EXPECT_EQ(PlayerRankItem::CleanName(c.typed), c.kept) << c.typed;
 }
