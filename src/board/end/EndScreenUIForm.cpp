@@ -162,8 +162,10 @@ void EndScreenUIForm::OnAnimationIn() {
 
     const int order = canvas != nullptr ? canvas->SortingOrder() : SortOrder;
     if (!Manager::UIManager::IsNull())
-        if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>())
+        if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>()) {
             fireworks->PlayFireWorks(order - 1);
+            fireworksOn = true;
+        }
     if (darkCanvas != nullptr) darkCanvas->SetSortingOrder(order - 2);
     PlaySound(AudioClipEnum::sfx_victory_1);
 
@@ -302,10 +304,10 @@ void EndScreenUIForm::PlayTimeline() {
 }
 
 void EndScreenUIForm::OnNextClicked() {
+    // A second tap as the screen fades must not report or open anything twice.
+    if (!IsOnShow) return;
     if (giftFull) Services::ReportFreeGift("pass", User().level - 1);
-    if (!Manager::UIManager::IsNull())
-        if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>())
-            fireworks->StopFireWorks();
+    StopFireworks();
     Manager::UIManager& manager = Manager::UIManager::I();
     if (manager.CurrentUIForm() == this)
         manager.CloseCurrentForm();
@@ -411,8 +413,17 @@ void EndScreenUIForm::ShowReward(EndScreenRewardEnum which) {
         rewardAddPipeX2->SetAlpha(which == EndScreenRewardEnum::AddPipesX2 ? 1.0f : 0.0f);
 }
 
+void EndScreenUIForm::StopFireworks() {
+    if (!fireworksOn) return;
+    fireworksOn = false;
+    if (Manager::UIManager::IsNull()) return;
+    if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>())
+        fireworks->StopFireWorks();
+}
+
 void EndScreenUIForm::OnDisable() {
     FadeUIForm::OnDisable();
+    StopFireworks();
     // A hidden screen ends its show at once (the counter shows the balance) and stops its loops.
     showSq.Kill(true);
     haloTween.Kill();

@@ -107,6 +107,10 @@ class EndScreenUIForm : public FadeUIForm {
     void ResetView();
     void PlayTimeline();
     void ShowReward(EndScreenRewardEnum which);
+    void StopFireworks();
+
+    // This showing's fireworks still run (a screen closed without Next must not leave them going).
+    bool fireworksOn = false;
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -171,6 +171,14 @@ TEST_F(EndScreen, CelebratesUnderItsOwnOrderAndStopsOnNext) {
     Seconds(0.5f);
     EXPECT_FALSE(form->haloTween.IsActive());
     EXPECT_FALSE(form->collectPopTween.IsActive());
+
+    // Closed some other way, the screen still takes its fireworks with it.
+    M().CloseCurrentForm();
+    form = Win();
+    EXPECT_TRUE(fireworks->Playing());
+    M().CloseCurrentForm();
+    Seconds(0.3f);
+    EXPECT_FALSE(fireworks->Playing());
 }
 
 TEST_F(EndScreen, NextOpensTheRankClimbAndReportsAPassedGift) {
@@ -190,6 +198,7 @@ TEST_F(EndScreen, NextOpensTheRankClimbAndReportsAPassedGift) {
     form = Win();  // level 12 won with the gift full
     Seconds(3.6f);
     form->OnNextClicked();
+    form->OnNextClicked();  // a second tap as it fades
     ASSERT_EQ(calls.freeGift.size(), 1u);
     EXPECT_EQ(calls.freeGift[0], std::make_pair(std::string("pass"), 12));
     EXPECT_FLOAT_EQ(User().giftPercent, 1.0f);  // passing keeps it full
