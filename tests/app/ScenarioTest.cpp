@@ -68,9 +68,10 @@ protected:
         result.err = Read(dir_ / "stderr.txt");
         return result;
     }
-    RunResult RunScript(const std::string& script, const std::string& now = "2026-03-14T09:30") const {
+    RunResult RunScript(const std::string& script, const std::string& now = "2026-03-14T09:30",
+                        const std::string& arguments = "") const {
         const auto file = Write("script.txt", script);
-        return Run("--script '" + file.string() + "'", now);
+        return Run("--script '" + file.string() + "' " + arguments, now);
     }
     // Starts drovak, waits until its output shows `marker`, then kills it outright (no focus loss, no
     // clean exit), as the phone does to an app in the background.
@@ -311,6 +312,24 @@ TEST_F(ScenarioTest, ScriptsTapTheGamesButtonsAndReadItsTranslatedTexts) {
         EXPECT_EQ(closed, "state: level=1 status=Start moves=0 form=GameUIForm") << c.lang;
         std::filesystem::remove_all(dir_ / "data");
     }
+}
+
+TEST_F(ScenarioTest, TheDebugPanelComesOnlyWhenAskedAndSkipsALevel) {
+    const std::string script =
+        "wait 30 frames\n"
+        "tap UIManager/TopLayer/DebugTools/Switch\n"
+        "wait 0.5s\n"
+        "tap UIManager/TopLayer/DebugTools/Buttons/Next\n"
+        "wait 0.5s\n"
+        "state\n";
+    const RunResult run = RunScript(script, "2026-03-14T09:30", "--debug-panel");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LastLine(run.out, "state: "), "level=2 status=Start moves=0 form=GameUIForm");
+
+    const RunResult without = RunScript(script);
+    EXPECT_EQ(without.exitCode, 1);
+    EXPECT_NE(without.err.find("tap: no object 'UIManager/TopLayer/DebugTools/Switch'"), std::string::npos)
+        << without.err;
 }
 
 TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
