@@ -178,7 +178,7 @@ bool Water::FindSurfacePixels(const SurfaceScan& scan, glm::ivec2& first, glm::i
     const int end = flat ? texW : texH;
     const float base = flat ? fy + cy / cosT : ex + cy / sinT;
     enum class Step { Pixels, Skip, Gone };
-    auto step = [&](int k, glm::ivec2 (&px)[3], int& n) {
+    auto step = [&](int k, glm::ivec2 (&out)[3], int& made) {
         const float v = flat ? base + tanT * (ex - static_cast<float>(k)) : base + (fy - static_cast<float>(k)) / tanT;
         const int limit = flat ? texH : texW;
         int at;
@@ -187,10 +187,10 @@ bool Water::FindSurfacePixels(const SurfaceScan& scan, glm::ivec2& first, glm::i
             const bool gone = (tanT > 0.0f && v < 0.0f) || (tanT < 0.0f && v >= static_cast<float>(limit));
             return gone ? Step::Gone : Step::Skip;
         }
-        n = 0;
-        if (at - 1 > 0) px[n++] = flat ? glm::ivec2(k, at - 1) : glm::ivec2(at - 1, k);
-        px[n++] = flat ? glm::ivec2(k, at) : glm::ivec2(at, k);
-        if (at + 1 < limit) px[n++] = flat ? glm::ivec2(k, at + 1) : glm::ivec2(at + 1, k);
+        made = 0;
+        if (at - 1 > 0) out[made++] = flat ? glm::ivec2(k, at - 1) : glm::ivec2(at - 1, k);
+        out[made++] = flat ? glm::ivec2(k, at) : glm::ivec2(at, k);
+        if (at + 1 < limit) out[made++] = flat ? glm::ivec2(k, at + 1) : glm::ivec2(at + 1, k);
         return Step::Pixels;
     };
     auto inside = [&](glm::ivec2 p) {
