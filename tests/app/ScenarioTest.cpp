@@ -180,6 +180,20 @@ TEST_F(ScenarioTest, AFreshStartOpensLevelOneWithItsTutorialAndItsPourWinsIt) {
     EXPECT_EQ((*FindObject(lifted, screen + "TxtGuide"))["alpha"], 1.0);
 }
 
+// Level 5 asks for the rating prompt, a screen this build lacks: the win must still end on the end
+// screen, not on a won board with nothing to tap. Its stored solution: 1->3, 2->3, 2->1, 2->3.
+TEST_F(ScenarioTest, ARatingPromptLevelStillEndsOnTheEndScreen) {
+    const RunResult run = RunScript(
+        "level 5\nwait 2 frames\n"
+        "bottle 0\nbottle 2\nwaitpours\n"
+        "bottle 1\nbottle 2\nwaitpours\n"
+        "bottle 1\nbottle 0\nwaitpours\n"
+        "bottle 1\nbottle 2\nwaitpours\n"
+        "wait 1s\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LastLine(run.out, "state: "), "level=6 status=Won moves=4 form=EndScreenUIForm") << run.err;
+}
+
 TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
     const RunResult run = Run("--autoplay 20");
     ASSERT_EQ(run.exitCode, 0) << run.err;
