@@ -828,8 +828,4 @@ void Pipe::SetHitTesting(bool on) {
     if (Cg != nullptr) Cg->SetBlocksRaycasts(on);
 }
 
-Water* Pipe::PouringRun() const {
-    return pouringWater_;
-}
-
 }  // namespace Tarnwick::GamePlay

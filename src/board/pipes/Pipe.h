@@ -176,7 +176,6 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     void WaveQuit(float time);
     void ClearWave();
     glm::vec2 SurfaceSize(float width, float scale) const;
-    Water* PouringRun() const;
     Water* MakeRun(int type, int count);
     void SetHitTesting(bool on);
     void LayoutRuns();

@@ -76,9 +76,12 @@ TEST_F(BoardTest, TiltsAnticlockwiseTowardsTheLeftAndMirroredTowardsTheRight) {
     Run(0.5f);
     EXPECT_GT(Tilt(At(0)), 20.0f);
     EXPECT_LT(Tilt(At(3)), -20.0f);
+    // Both pour out everything, so the flow ends on the skin's empty angle.
+    Run(0.2f + 1.2f - 0.5f - 0.02f);
+    EXPECT_NEAR(Tilt(At(0)), Board().EmptyAngle, 0.5f);
+    EXPECT_NEAR(Tilt(At(3)), -Board().EmptyAngle, 0.5f);
     Settle();
-    // Whole content poured: the tilt ends on the skin's empty angle.
-    EXPECT_FLOAT_EQ(At(0).GetAngle(110, 380, 0.0f, 0.0f, 0.25f), Board().EmptyAngle);
+    EXPECT_NEAR(Tilt(At(0)), 0.0f, 0.01f);
 }
 
 TEST_F(BoardTest, TwoPoursIntoOneBottleCompleteItOnceAfterBoth) {
