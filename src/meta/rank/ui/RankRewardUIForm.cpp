@@ -39,6 +39,21 @@ void RankRewardUIForm::OnAnimationIn() {
     if (txtRwd != nullptr) txtRwd->SetText(RankScreenLinks::Text("rank_reward_rwd", {std::to_string(coin)}));
 }
 
+void RankRewardUIForm::OnAnimationInEnd() {
+    FadeUIForm::OnAnimationInEnd();
+    // Shown a second time over itself, after the first showing paid: there is nothing left to offer.
+    if (!Rank::RankHelper::RankReward().canGet) {
+        Engine::Log::Info("[rank] no weekly reward waits; the reward pop-up closes");
+        CloseIfCurrent();
+    }
+}
+
+void RankRewardUIForm::CloseIfCurrent() {
+    // A tap during the fade-out must not close whatever form is on top by then.
+    auto& manager = Manager::UIManager::I();
+    if (manager.CurrentUIForm() == this) manager.CloseCurrentForm();
+}
+
 void RankRewardUIForm::OnNextClick() { GetRwds(false); }
 
 void RankRewardUIForm::OnDoubleClick() {
@@ -60,6 +75,7 @@ void RankRewardUIForm::GetRwds(bool isDouble) {
     // A second tap, or an advert's reward after Next already paid, finds nothing waiting.
     if (!reward.canGet) {
         Engine::Log::Info("[rank] the weekly reward was already collected");
+        CloseIfCurrent();
         return;
     }
     // A damaged record must neither take coins away nor overflow when doubled.

@@ -46,6 +46,10 @@ class RankRewardUIForm : public FadeUIForm {
   protected:
     void Awake() override;
     void OnAnimationIn() override;
+    void OnAnimationInEnd() override;
+
+  private:
+    void CloseIfCurrent();
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -32,11 +32,24 @@ TEST_F(RankRewardUIFormTest, NextPaysOnceAndClearsTheStoredReward) {
     Seconds(0.3f);
     EXPECT_FALSE(form->GetObject().ActiveSelf());
 
-    // Shown again by a stale request: nothing waits, nothing is paid.
+    // Shown again by a stale request: nothing waits, nothing is paid, and it goes away by itself.
     form = Open();
-    form->btnNext->Press();
     EXPECT_EQ(Coins(), 1600);
+    Seconds(0.3f);
+    EXPECT_FALSE(form->GetObject().ActiveSelf());
     EXPECT_TRUE(rewardShows.empty());
+}
+
+TEST_F(RankRewardUIFormTest, ShownTwiceOverItselfPaysOnceAndLeavesNothingOnScreen) {
+    Coins() = 0;
+    DataManager::I().RankData.rankReward = {true, 3, 2000};
+    Open();
+    RankRewardUIForm* form = Open();  // start-up and a second request both asked for it
+    form->btnNext->Press();
+    Seconds(0.8f);
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_FALSE(form->GetObject().ActiveSelf());
+    EXPECT_EQ(dynamic_cast<RankRewardUIForm*>(UIManager::I().CurrentUIForm()), nullptr);
 }
 
 TEST_F(RankRewardUIFormTest, DoubleAfterAWatchedAdvertPaysTwice) {
