@@ -1,13 +1,13 @@
 // The climb after a win, headless: preparing it (the ladder update and the window of rows) and one
 // frame while it plays, with the real templates in a throw-away package.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 #include "board/effects/EffectComponentReaders.h"
 #include "data/DataManager.h"
@@ -49,7 +49,8 @@ struct ClimbWorld {
             std::filesystem::copy_file(std::string(DROVAK_SOURCE_DIR "/assets/ui/") + name + ".json",
                                        dir / "pkg/UI" / (std::string(name) + ".json"),
                                        std::filesystem::copy_options::overwrite_existing);
-            assets[std::string("UI_") + name] = {{"type", "template"}, {"file", std::string("UI/") + name + ".json"}};
+            assets[std::string("UI_") + name] = {{"type", "template"},
+                                                 {"file", std::string("UI/") + name + ".json"}};
         }
         std::ofstream(dir / "pkg/manifest.json") << nlohmann::json{{"version", 1}, {"assets", assets}}.dump();
         Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
@@ -83,7 +84,7 @@ struct ClimbWorld {
 void BM_ClimbPrepare(benchmark::State& state) {
     ClimbWorld world;
     world.form = UIManager::I().ShowUIForm<RankUpAnimUIForm>(Tarnwick::UI::UIFormTypeEnum::PopUp,
-                                                              Tarnwick::UI::UIRootEnum::FullScreenArea);
+                                                             Tarnwick::UI::UIRootEnum::FullScreenArea);
     for (auto _ : state) {
         world.NextWin();
         world.form->rankUpAnim->Init(5, [] {});
@@ -97,7 +98,7 @@ BENCHMARK(BM_ClimbPrepare)->Unit(benchmark::kMicrosecond);
 void BM_ClimbFrame(benchmark::State& state) {
     ClimbWorld world;
     world.form = UIManager::I().ShowUIForm<RankUpAnimUIForm>(Tarnwick::UI::UIFormTypeEnum::PopUp,
-                                                              Tarnwick::UI::UIRootEnum::FullScreenArea);
+                                                             Tarnwick::UI::UIRootEnum::FullScreenArea);
     auto& anim = *world.form->rankUpAnim;
     const auto restart = [&] {
         world.NextWin();

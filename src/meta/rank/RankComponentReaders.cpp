@@ -44,7 +44,8 @@ void ReadRefs(TemplateProps& p, std::string_view key, std::array<T*, N>& out) {
     // References are resolved once the whole tree exists, after p itself is gone.
     p.ObjectRefList(key, [&out, name = std::string(key)](std::vector<Engine::Object*> objects) {
         if (objects.size() != N)
-            Engine::Log::Warning("[template] rank screen: '{}' lists {} objects, expected {}", name, objects.size(), N);
+            Engine::Log::Warning("[template] rank screen: '{}' lists {} objects, expected {}", name,
+                                 objects.size(), N);
         for (std::size_t i = 0; i < N && i < objects.size(); ++i)
             out[i] = objects[i] != nullptr ? objects[i]->GetComponent<T>() : nullptr;
     });
@@ -62,7 +63,8 @@ void RankComponentReaders::Register() {
     ComponentRegistry::Register<Top3RankItem>([](Top3RankItem& row, TemplateProps& p) { ReadRow(row, p); });
     ComponentRegistry::Register<PlayerRankItem>([](PlayerRankItem& row, TemplateProps& p) {
         ReadRow(row, p);
-        p.ComponentRef<Engine::InputField>("inputField", [r = &row](Engine::InputField* f) { r->inputField = f; });
+        p.ComponentRef<Engine::InputField>("inputField",
+                                           [r = &row](Engine::InputField* f) { r->inputField = f; });
     });
     ComponentRegistry::Register<RankUpItem>([](RankUpItem& row, TemplateProps& p) {
         ReadRow(row, p);
@@ -86,7 +88,8 @@ void RankComponentReaders::Register() {
         p.ComponentRef<Engine::Button>("btnHelp", [f = &form](Engine::Button* b) { f->btnHelp = b; });
         ReadRefs(p, "top3", form.top3);
         ReadRefs(p, "npcRankItems", form.npcRankItems);
-        p.ComponentRef<PlayerRankItem>("playerRankItem", [f = &form](PlayerRankItem* r) { f->playerRankItem = r; });
+        p.ComponentRef<PlayerRankItem>("playerRankItem",
+                                       [f = &form](PlayerRankItem* r) { f->playerRankItem = r; });
         p.ComponentRef<Engine::Text>("txtTime", [f = &form](Engine::Text* t) { f->txtTime = t; });
     });
     FormComponentReaders::RegisterForm<RankUpAnimUIForm>([](RankUpAnimUIForm& form, TemplateProps& p) {

@@ -1,12 +1,11 @@
 #include "meta/rank/RankHelper.h"
 
-#include "meta/daily/DateDataHelper.h"
-
 #include <algorithm>
 #include <limits>
 
 #include "data/DataManager.h"
 #include "engine/core/Random.h"
+#include "meta/daily/DateDataHelper.h"
 #include "meta/rank/NpcGenerator.h"
 
 namespace Tarnwick::Rank {
@@ -154,7 +153,9 @@ float RankHelper::GetDelta(int i) {
     return std::max(linear, 0.0f) * Engine::Random::Range(0.9f, 1.0f);
 }
 
-std::int64_t RankHelper::GetMondayTicks(Engine::DateTime now) { return Daily::DateDataHelper::GetMondayTicks(now); }
+std::int64_t RankHelper::GetMondayTicks(Engine::DateTime now) {
+    return Daily::DateDataHelper::GetMondayTicks(now);
+}
 
 int RankHelper::HoursSinceMonday(Engine::DateTime now) {
     return static_cast<int>((now.Ticks() - GetMondayTicks(now)) / Engine::TimeSpan::kTicksPerHour);

@@ -21,7 +21,9 @@ void RankItem::UpdateRank(int newRank) {
     UpdateUI();
 }
 
-const std::string& RankItem::Name() const { return GetObject().Name(); }
+const std::string& RankItem::Name() const {
+    return GetObject().Name();
+}
 
 void RankItem::UpdateUI() {
     icon = Rank::NpcGenerator::GetCountryIcon(country);

@@ -35,7 +35,8 @@ void RankRewardUIForm::OnAnimationIn() {
     const auto& reward = Rank::RankHelper::RankReward();
     rank = reward.rank;
     coin = reward.coin;
-    if (txtRank != nullptr) txtRank->SetText(RankScreenLinks::Text("rank_reward_rank", {std::to_string(rank)}));
+    if (txtRank != nullptr)
+        txtRank->SetText(RankScreenLinks::Text("rank_reward_rank", {std::to_string(rank)}));
     if (txtRwd != nullptr) txtRwd->SetText(RankScreenLinks::Text("rank_reward_rwd", {std::to_string(coin)}));
 }
 
@@ -54,7 +55,9 @@ void RankRewardUIForm::CloseIfCurrent() {
     if (manager.CurrentUIForm() == this) manager.CloseCurrentForm();
 }
 
-void RankRewardUIForm::OnNextClick() { GetRwds(false); }
+void RankRewardUIForm::OnNextClick() {
+    GetRwds(false);
+}
 
 void RankRewardUIForm::OnDoubleClick() {
     Engine::Ref<RankRewardUIForm> self(this);
@@ -87,7 +90,8 @@ void RankRewardUIForm::GetRwds(bool isDouble) {
     auto& manager = Manager::UIManager::I();
     if (auto* coins = manager.GetHandler<CoinHandler>())
         coins->GenerateCoins(kFlyingCoins, GetObject().Rect().Position());
-    const std::int64_t paid = std::min<std::int64_t>(isDouble ? 2 * amount : amount, std::numeric_limits<int>::max());
+    const std::int64_t paid =
+        std::min<std::int64_t>(isDouble ? 2 * amount : amount, std::numeric_limits<int>::max());
     coinTween = CoinHandler::CoinChange(static_cast<int>(paid), nullptr);
     manager.CloseCurrentForm();
 }

@@ -22,7 +22,9 @@ void RankScreenLinks::ShowGameEndInterstitial() {
         Manager::ADManager::I().ShowInterstitialAd(Manager::InterAdWhere::game_end);
 }
 
-bool RankScreenLinks::CanShowGuide() { return canShowGuide ? canShowGuide() : Utility::ShopUtils::CanShowGuide(); }
+bool RankScreenLinks::CanShowGuide() {
+    return canShowGuide ? canShowGuide() : Utility::ShopUtils::CanShowGuide();
+}
 
 bool RankScreenLinks::IsRewardLoaded() {
     return isRewardLoaded ? isRewardLoaded() : Manager::ADManager::I().IsRewardLoaded();

@@ -6,8 +6,8 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "meta/daily/DateDataHelper.h"
@@ -117,7 +117,8 @@ void RankUIForm::Refresh() {
     }
 
     if (txtTime != nullptr) {
-        txtTime->SetText(FormatTimeLeft(Daily::DateDataHelper::GetTimeUntilNextMonday(Engine::DateTime::Now())));
+        txtTime->SetText(
+            FormatTimeLeft(Daily::DateDataHelper::GetTimeUntilNextMonday(Engine::DateTime::Now())));
         MirrorTimerForReading();
     }
 }
@@ -145,13 +146,20 @@ void RankUIForm::SwapAlignment(Engine::Object& object) {
     auto* text = object.GetComponent<Engine::Text>();
     if (text == nullptr) return;
     switch (text->Alignment()) {
-        case Engine::TextAnchor::MiddleLeft: text->SetAlignment(Engine::TextAnchor::MiddleRight); break;
-        case Engine::TextAnchor::MiddleRight: text->SetAlignment(Engine::TextAnchor::MiddleLeft); break;
-        default: break;
+        case Engine::TextAnchor::MiddleLeft:
+            text->SetAlignment(Engine::TextAnchor::MiddleRight);
+            break;
+        case Engine::TextAnchor::MiddleRight:
+            text->SetAlignment(Engine::TextAnchor::MiddleLeft);
+            break;
+        default:
+            break;
     }
 }
 
-void RankUIForm::OnBackClick() { Manager::UIManager::I().CloseCurrentForm(); }
+void RankUIForm::OnBackClick() {
+    Manager::UIManager::I().CloseCurrentForm();
+}
 
 void RankUIForm::OnHelpClick() {
     Manager::UIManager::I().ShowUIForm<RankHelpUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);

@@ -5,8 +5,8 @@
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "meta/rank/RankHelper.h"
@@ -21,7 +21,9 @@ constexpr float kGrowTime = 0.5f;
 constexpr float kStartDelay = 0.2f;
 constexpr float kCopyScale = 1.2f;
 
-bool Alive(const Engine::Object& object) { return !object.IsDestroying(); }
+bool Alive(const Engine::Object& object) {
+    return !object.IsDestroying();
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ void RankUpAnim::Init(int rows, std::function<void()> complete) {
     const auto& player = rankData.player;
     playerItem = MakeRow(playerItemTemplate);
     if (playerItem != nullptr)
-        playerItem->SetData(rankFromIndex + 1, player.name, rankFromIndex == rankToIndex ? s : s - 1, player.country);
+        playerItem->SetData(rankFromIndex + 1, player.name, rankFromIndex == rankToIndex ? s : s - 1,
+                            player.country);
 
     // Column order: the rows above the new place, the gap, the rows the player passes, the player.
     if (placeHolder != nullptr) {
@@ -209,7 +212,9 @@ void RankUpAnim::LateUpdate() {
     if (!npcItems.empty() || playerItem != nullptr) RebuildColumn();
 }
 
-void RankUpAnim::OnDisable() { Clear(); }
+void RankUpAnim::OnDisable() {
+    Clear();
+}
 
 void RankUpAnim::RemapReferences(const Engine::CloneMap& map) {
     // Rect pointers follow their objects into the copy.

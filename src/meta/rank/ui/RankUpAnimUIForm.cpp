@@ -55,7 +55,8 @@ void RankUpAnimUIForm::AutoSkip() {
     Engine::Ref<Engine::Text> label(txtAutoSkip);
     const auto write = [label](float value) {
         if (Engine::Text* text = label.Get())
-            text->SetText(RankScreenLinks::Text("autoContinue", {std::to_string(static_cast<int>(std::ceil(value)))}));
+            text->SetText(
+                RankScreenLinks::Text("autoContinue", {std::to_string(static_cast<int>(std::ceil(value)))}));
     };
     if (txtAutoSkip != nullptr) txtAutoSkip->GetObject().SetActive(true);
     write(kAutoSkipSeconds);
@@ -91,7 +92,9 @@ void RankUpAnimUIForm::OnAnimationOut(bool destroy) {
     fadeTime = showTime;
 }
 
-void RankUpAnimUIForm::OnAnimationOutEnd(bool destroy) { FadeUIForm::OnAnimationOutEnd(destroy); }
+void RankUpAnimUIForm::OnAnimationOutEnd(bool destroy) {
+    FadeUIForm::OnAnimationOutEnd(destroy);
+}
 
 void RankUpAnimUIForm::OnDestroy() {
     autoSkipTween.Kill();

@@ -26,7 +26,10 @@ class RankUpAnimUIForm : public FadeUIForm {
 
     RankUpAnimUIForm() = default;
     RankUpAnimUIForm(const RankUpAnimUIForm& other)
-        : FadeUIForm(other), btnNext(other.btnNext), rankUpAnim(other.rankUpAnim), txtAutoSkip(other.txtAutoSkip) {}
+        : FadeUIForm(other),
+          btnNext(other.btnNext),
+          rankUpAnim(other.rankUpAnim),
+          txtAutoSkip(other.txtAutoSkip) {}
 
     Engine::Button* btnNext = nullptr;
     RankUpAnim* rankUpAnim = nullptr;

@@ -1,5 +1,4 @@
 #include "RankUiTestRig.h"
-
 #include "meta/rank/ui/RankRewardUIForm.h"
 
 namespace RankUiTests {

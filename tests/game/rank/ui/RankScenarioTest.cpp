@@ -1,15 +1,15 @@
 // The rank screens in the real game, headless: the week's reward at start-up and the climb's
 // auto-continue, on a fresh data folder per test. Skipped when the program has not been built.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace RankUiTests {
 namespace {
@@ -35,9 +35,10 @@ class RankScenarioTest : public ::testing::Test {
     // One run of the game at the clock `now`, with a script or a number of frames; the exit code.
     int Run(const std::string& now, const std::string& script) {
         std::ofstream(dir / "script.txt") << script;
-        const std::string command = "'" + Program().string() + "' --headless --seed 3 --now " + now + " --data-dir '" +
-                                    (dir / "data").string() + "' --script '" + (dir / "script.txt").string() +
-                                    "' >'" + (dir / "out.txt").string() + "' 2>&1";
+        const std::string command = "'" + Program().string() + "' --headless --seed 3 --now " + now +
+                                    " --data-dir '" + (dir / "data").string() + "' --script '" +
+                                    (dir / "script.txt").string() + "' >'" + (dir / "out.txt").string() +
+                                    "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -68,16 +69,17 @@ TEST_F(RankScenarioTest, FirstStartOfANewWeekPaysLastWeeksPlaceOnce) {
     ChangeRecord("RankData", [](nlohmann::json& rank) { rank["player"]["score"] = 200; });
     const int coins = Record("UserData")["coins"].get<int>();
 
-    const std::string collect = std::string("waitfor ") + kReward + " active 5\nwait 0.5s\nexpect " + kReward +
-                                "/Panel/Amount/Text text \"3000 coins\"\ntap " + kReward + "/Panel/Next\nwait 1s\nexpect " +
-                                kReward + " inactive\n";
+    const std::string collect = std::string("waitfor ") + kReward + " active 5\nwait 0.5s\nexpect " +
+                                kReward + "/Panel/Amount/Text text \"3000 coins\"\ntap " + kReward +
+                                "/Panel/Next\nwait 1s\nexpect " + kReward + " inactive\n";
     ASSERT_EQ(Run("2026-12-28T09:00", collect), 0) << Output();
     EXPECT_EQ(Record("UserData")["coins"].get<int>(), coins + 3000);
     EXPECT_FALSE(Record("RankData")["rankReward"]["canGet"].get<bool>());
     EXPECT_EQ(Record("RankData")["player"]["name"], "You");
 
     // Started again the same day: nothing waits, no pop-up.
-    ASSERT_EQ(Run("2026-12-28T10:00", std::string("wait 1s\nexpect ") + kReward + " missing\n"), 0) << Output();
+    ASSERT_EQ(Run("2026-12-28T10:00", std::string("wait 1s\nexpect ") + kReward + " missing\n"), 0)
+        << Output();
     EXPECT_EQ(Record("UserData")["coins"].get<int>(), coins + 3000);
 }
 

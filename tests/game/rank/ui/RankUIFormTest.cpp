@@ -1,5 +1,4 @@
 #include "RankUiTestRig.h"
-
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/InputField.h"
@@ -40,7 +39,8 @@ TEST(RankUIFormRows, TimeLeftText) {
         TimeSpan left;
         const char* text;
     } cases[] = {
-        {TimeSpan::FromDays(3) + TimeSpan::FromHours(4) + TimeSpan::FromMinutes(12) + TimeSpan::FromSeconds(5),
+        {TimeSpan::FromDays(3) + TimeSpan::FromHours(4) + TimeSpan::FromMinutes(12) +
+             TimeSpan::FromSeconds(5),
          "3d 4h 12m"},
         {TimeSpan::FromHours(5) + TimeSpan::FromSeconds(40), "5h 40s"},
         {TimeSpan::FromDays(2), "2d 0s"},
@@ -143,8 +143,14 @@ TEST(PlayerRankItemNames, TypedNamesAreCleaned) {
     const struct {
         std::string typed, kept;
     } cases[] = {
-        {"  Zoë  ", "Zoë"}, {"Ann\nMarie", "Ann Marie"}, {"\t\r\n ", ""}, {"", ""},
-        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"}, {"   ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"}, {twenty, sixteen}, {"山田 太郎", "山田 太郎"},
+        {"  Zoë  ", "Zoë"},
+        {"Ann\nMarie", "Ann Marie"},
+        {"\t\r\n ", ""},
+        {"", ""},
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"},
+        {"   ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"},
+        {twenty, sixteen},
+        {"山田 太郎", "山田 太郎"},
     };
     for (const auto& c : cases) EXPECT_EQ(PlayerRankItem::CleanName(c.typed), c.kept) << c.typed;
 }

@@ -23,9 +23,9 @@
 #include "engine/save/SaveStore.h"
 #include "engine/template/EngineComponentReaders.h"
 #include "engine/text/Text.h"
-#include "engine/ui/Button.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "meta/rank/NpcGenerator.h"
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/rank/RankHelper.h"
@@ -142,10 +142,12 @@ class RankUiTestRig : public ::testing::Test {
     void WritePackage() {
         nlohmann::json assets;
         const std::filesystem::path source = DROVAK_SOURCE_DIR "/assets/ui";
-        for (const char* form : {"UIManager", "RankUIForm", "RankUpAnimUIForm", "RankRewardUIForm", "RankHelpUIForm"}) {
+        for (const char* form :
+             {"UIManager", "RankUIForm", "RankUpAnimUIForm", "RankRewardUIForm", "RankHelpUIForm"}) {
             const std::string file = std::string("UI/") + form + ".json";
             std::filesystem::create_directories(package.Path() / "DefaultPackage/UI");
-            std::filesystem::copy_file(source / (std::string(form) + ".json"), package.Path() / "DefaultPackage" / file,
+            std::filesystem::copy_file(source / (std::string(form) + ".json"),
+                                       package.Path() / "DefaultPackage" / file,
                                        std::filesystem::copy_options::overwrite_existing);
             assets[std::string("UI_") + form] = {{"type", "template"}, {"file", file}, {"name", form}};
         }
@@ -156,9 +158,11 @@ class RankUiTestRig : public ::testing::Test {
         for (const char* language : {"English", "Arabic"}) {
             const std::string file = std::string("Languages/") + language + ".json";
             package.Write("DefaultPackage/" + file, english.dump());
-            assets[std::string("Languages_") + language] = {{"type", "json"}, {"file", file}, {"name", language}};
+            assets[std::string("Languages_") + language] = {
+                {"type", "json"}, {"file", file}, {"name", language}};
         }
-        package.Write("DefaultPackage/manifest.json", nlohmann::json{{"version", 1}, {"assets", assets}}.dump());
+        package.Write("DefaultPackage/manifest.json",
+                      nlohmann::json{{"version", 1}, {"assets", assets}}.dump());
     }
 };
 

@@ -1,5 +1,4 @@
 #include "RankUiTestRig.h"
-
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -72,8 +71,8 @@ TEST_F(RankUpAnimTest, WindowAndStartOfAClimbFrom31To27) {
     EXPECT_EQ(a.npcCount, 14);
     EXPECT_EQ(a.fromIndex, 9);
     EXPECT_EQ(a.toIndex, 5);
-    EXPECT_EQ(Column(), (std::vector<std::string>{"22", "23", "24", "25", "26", "gap", "27", "28", "29", "30", "P31",
-                                                  "32", "33", "34", "35", "36"}));
+    EXPECT_EQ(Column(), (std::vector<std::string>{"22", "23", "24", "25", "26", "gap", "27", "28", "29", "30",
+                                                  "P31", "32", "33", "34", "35", "36"}));
     EXPECT_EQ(a.playerItem->score, 9);
     // The player's row is the third one in view.
     EXPECT_FLOAT_EQ(a.content->AnchoredPosition().y, 122.0f * 7);
@@ -91,8 +90,8 @@ TEST_F(RankUpAnimTest, ClimbEndsOnTheNewPlaceThenCountsDownAndContinuesOnce) {
     EXPECT_FALSE(form->txtAutoSkip->GetObject().ActiveSelf());
 
     Seconds(1.3f + 0.5f);
-    EXPECT_EQ(Column(), (std::vector<std::string>{"22", "23", "24", "25", "26", "gap", "28", "29", "30", "31", "P31",
-                                                  "32", "33", "34", "35", "36"}));
+    EXPECT_EQ(Column(), (std::vector<std::string>{"22", "23", "24", "25", "26", "gap", "28", "29", "30", "31",
+                                                  "P31", "32", "33", "34", "35", "36"}));
     EXPECT_EQ(a.playerCopy->rank, 27);
     EXPECT_EQ(a.playerCopy->score, 10);
     EXPECT_FLOAT_EQ(a.placeHolder->Size().y, 122.0f);
@@ -100,7 +99,8 @@ TEST_F(RankUpAnimTest, ClimbEndsOnTheNewPlaceThenCountsDownAndContinuesOnce) {
     EXPECT_FLOAT_EQ(a.playerItem->GetComponent<Engine::CanvasGroup>()->Alpha(), 0.0f);
     EXPECT_FLOAT_EQ(a.content->AnchoredPosition().y, 122.0f * 3);
     // The gap sits where the copy landed: the third row in view.
-    EXPECT_FLOAT_EQ(a.placeHolder->AnchoredPosition().y - a.content->AnchoredPosition().y * -1.0f, -122.0f * 5 + 122.0f * 3);
+    EXPECT_FLOAT_EQ(a.placeHolder->AnchoredPosition().y - a.content->AnchoredPosition().y * -1.0f,
+                    -122.0f * 5 + 122.0f * 3);
     EXPECT_FLOAT_EQ(a.playerCopy->GetObject().Rect().AnchoredPosition().y, -122.0f * 2 - 61.0f);
 
     ASSERT_TRUE(form->txtAutoSkip->GetObject().ActiveSelf());
