@@ -60,6 +60,8 @@ void BM_BoardFrame14Bottles4Pours(benchmark::State& state) {
             scene.StepFrames(20);  // into the flow, every pour tilted
         };
         restart();
+        // Shown beside the timing, so a board that stopped pouring is seen at once.
+        state.counters["poursInFlight"] = PipeManager::pouringPipeCount;
         int frames = 0;
         for (auto _ : state) {
             scene.StepFrames(1);
