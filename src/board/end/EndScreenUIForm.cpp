@@ -22,6 +22,7 @@
 #include "meta/rank/RankHelper.h"
 #include "meta/shop/CoinHandler.h"
 #include "settings/audio/AudioManager.h"
+#include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
 
@@ -268,6 +269,12 @@ void EndScreenUIForm::PlayTimeline() {
         showSq.Insert(kGiftAt, Tweens::Float(from, to, kGiftFillTime, [label](float value) {
                           if (Engine::Text* text = label.Get()) text->SetText(PercentText(value));
                       }));
+    }
+    // Arabic reads right to left, and so does its progress.
+    if (giftCtrl != nullptr && giftCtrl->img != nullptr) {
+        const bool rightToLeft =
+            Manager::LocalizationManager::I().CurrentLanguage() == Utility::LanguageEnum::Arabic;
+        giftCtrl->img->SetFillOrigin(rightToLeft ? 1 : 0);
     }
     Engine::Tween fill =
         giftCtrl != nullptr ? giftCtrl->ChangePercent(from, to, kGiftFillTime) : Engine::Tween{};
