@@ -46,6 +46,8 @@ void BackHandler::Act(UIForm& form) {
         run(FormHooks::reviewBack);
     } else if (name == "DailyChallengeCalendarUIForm") {
         run(FormHooks::calendarBack);
+    } else if (name == "RankUpAnimUIForm") {
+        run(FormHooks::rankUpBack);
     } else {
         manager->CloseCurrentForm(false);
     }

@@ -13,6 +13,7 @@
 #include "meta/rank/ui/RankRewardUIForm.h"
 #include "meta/rank/ui/RankScreenLinks.h"
 #include "meta/rank/ui/RankUpAnim.h"
+#include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -23,6 +24,10 @@ int RankUpAnimUIForm::RowsFor(float width, float height) {
 
 void RankUpAnimUIForm::Awake() {
     FadeUIForm::Awake();
+    // The back key continues like Next: closing the climb would leave the player on the won board.
+    FormHooks::rankUpBack = [](UIForm& form) {
+        if (auto* climb = dynamic_cast<RankUpAnimUIForm*>(&form)) climb->OnNextClick();
+    };
     if (btnNext == nullptr) return;
     Engine::Ref<RankUpAnimUIForm> self(this);
     btnNext->onClick.AddListener([self] {

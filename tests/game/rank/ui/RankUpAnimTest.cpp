@@ -142,6 +142,16 @@ TEST_F(RankUpAnimTest, NoNewPlaceMeansNoClimbAndNoCountdown) {
     EXPECT_TRUE(UIManager::I().BackHandler()->CanBack);
 }
 
+TEST_F(RankUpAnimTest, BackKeyContinuesLikeNextInsteadOfStrandingTheWonBoard) {
+    UseLadder({20, 15, 12, 9.5f, 9, 3}, 5);
+    Open();
+    Seconds(1.0f);
+    UIManager::I().BackHandler()->Act(*form);
+    EXPECT_EQ(levelsStarted, 1);
+    Seconds(0.5f);
+    EXPECT_FALSE(form->GetObject().ActiveSelf());
+}
+
 TEST_F(RankUpAnimTest, ClimbToTheTopRedrawsThePodiumAndTagsPrizes) {
     UseLadder({12.0f, 11.0f, 9.0f, 8.0f}, 12);  // the twelfth win passes the leader's 12
     Open();
