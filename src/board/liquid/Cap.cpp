@@ -13,7 +13,9 @@ void Cap::Awake() {
     if (!img) img = GetComponent<Engine::Image>();
 }
 
-void Cap::OnDestroy() { sq.Kill(); }
+void Cap::OnDestroy() {
+    sq.Kill();
+}
 
 void Cap::SetCap(const std::shared_ptr<Engine::Sprite>& sprite, glm::vec2 pivot) {
     Rect().SetPivot(pivot);
@@ -48,6 +50,8 @@ void Cap::Hide() {
     GetObject().SetActive(false);
 }
 
-void Cap::RemapReferences(const Engine::CloneMap& map) { map.Remap(img); }
+void Cap::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(img);
+}
 
 }  // namespace Tarnwick::GamePlay

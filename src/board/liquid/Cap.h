@@ -2,10 +2,9 @@
 // Cap: the cap that closes a bottle full of one colour. It takes the skin's cap picture and pivot,
 // waits hidden at its place, and either appears there at once (a bottle that starts complete) or
 // drops in from above with a small overshoot when the bottle completes.
-#include <memory>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/tween/Sequence.h"

@@ -1,9 +1,8 @@
 #include "board/liquid/PipePackage.h"
 
 #include <cmath>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/assets/AssetUtils.h"
 #include "engine/ui/Sprite.h"
@@ -27,7 +26,8 @@ std::shared_ptr<Engine::Sprite> SpriteField(const Engine::AssetRequest& request,
         return nullptr;
     }
     auto sprite = Engine::AssetUtils::LoadAsset<Engine::Sprite>(it->get<std::string>());
-    if (!sprite) request.Fail(std::string(key) + " picture '" + it->get<std::string>() + "' cannot be loaded");
+    if (!sprite)
+        request.Fail(std::string(key) + " picture '" + it->get<std::string>() + "' cannot be loaded");
     return sprite;
 }
 

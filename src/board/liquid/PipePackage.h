@@ -2,10 +2,9 @@
 // PipePackage: one bottle skin as a data asset: its pictures (front, optional back, inner mask, shop
 // cover, cap) and the pour numbers that fit its shape. Loaded from the package's "pipepackage" JSON
 // files ("PipePackages_pipepackage_{id}"), which name their pictures by location.
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 namespace Engine {
 class Sprite;

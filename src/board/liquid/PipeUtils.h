@@ -2,11 +2,10 @@
 // PipeUtils: finds a bottle skin by its shop id and answers its pictures and pour numbers. Skin 0 in
 // the new look is its "_test" variant. Loaded skins are kept for the rest of the run; one that failed
 // to load is asked for again next time.
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-#include <glm/vec2.hpp>
 
 #include "board/liquid/PipePackage.h"
 

@@ -1,24 +1,23 @@
 #include "board/liquid/Water.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "board/pipes/Pipe.h"
 #include "board/pipes/PipeManager.h"
-
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 
-
 namespace Tarnwick::GamePlay {
 
 namespace {
 
-float UnitHeight() { return Manager::PipeManager::I().UnitHeight; }
+float UnitHeight() {
+    return Manager::PipeManager::I().UnitHeight;
+}
 
 // Truncates v towards zero into out when it lands in (-1, limit + 1); keeps huge or NaN values out.
 bool TruncateInto(float v, int limit, int& out) {
@@ -34,9 +33,13 @@ void Water::Awake() {
     SetHeight(UnitHeight());
 }
 
-void Water::RemapReferences(const Engine::CloneMap& map) { map.Remap(imgWater); }
+void Water::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(imgWater);
+}
 
-Engine::Color Water::ImgColor() const { return imgWater ? imgWater->GetColor() : color; }
+Engine::Color Water::ImgColor() const {
+    return imgWater ? imgWater->GetColor() : color;
+}
 
 void Water::SetColor(const Engine::Color& value) {
     color = value;
@@ -48,9 +51,13 @@ void Water::SetCount(int value) {
     UpdateWaterHeight();
 }
 
-void Water::UpdateWaterHeight() { SetHeight(UnitHeight() * static_cast<float>(count)); }
+void Water::UpdateWaterHeight() {
+    SetHeight(UnitHeight() * static_cast<float>(count));
+}
 
-float Water::GetHeight() const { return Rect().Size().y; }
+float Water::GetHeight() const {
+    return Rect().Size().y;
+}
 
 void Water::SetHeight(float height) {
     Rect().SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height);
@@ -67,9 +74,13 @@ Engine::Tween Water::ChangeCount(int delta, float duration) {
     return recievingTween;
 }
 
-void Water::HideColor(bool animate) { ApplyDisplayedColor(darkGray, animate); }
+void Water::HideColor(bool animate) {
+    ApplyDisplayedColor(darkGray, animate);
+}
 
-void Water::ShowColor(bool animate) { ApplyDisplayedColor(color, animate); }
+void Water::ShowColor(bool animate) {
+    ApplyDisplayedColor(color, animate);
+}
 
 void Water::ApplyDisplayedColor(const Engine::Color& target, bool animate) {
     revealColorTween.Kill();
@@ -118,9 +129,9 @@ void Water::UpdateWaterSurface(const SurfaceFrame& frame, glm::vec2& center, flo
 
     const glm::vec2 pivot = maskRect.Pivot();
     auto toWorld = [&](glm::ivec2 px) {
-        const glm::vec3 local(scan.W * static_cast<float>(px.x) / static_cast<float>(texWidth) - scan.W * pivot.x,
-                              scan.H * static_cast<float>(px.y) / static_cast<float>(texHeight) - scan.H * pivot.y,
-                              0.0f);
+        const glm::vec3 local(
+            scan.W * static_cast<float>(px.x) / static_cast<float>(texWidth) - scan.W * pivot.x,
+            scan.H * static_cast<float>(px.y) / static_cast<float>(texHeight) - scan.H * pivot.y, 0.0f);
         return maskRect.TransformPoint(local);
     };
     const glm::vec3 a = toWorld(first);
@@ -178,8 +189,9 @@ bool Water::FindSurfacePixels(const SurfaceScan& scan, glm::ivec2& first, glm::i
     const int end = flat ? texW : texH;
     const float base = flat ? fy + cy / cosT : ex + cy / sinT;
     enum class Step { Pixels, Skip, Gone };
-    auto step = [&](int k, glm::ivec2 (&out)[3], int& made) {
-        const float v = flat ? base + tanT * (ex - static_cast<float>(k)) : base + (fy - static_cast<float>(k)) / tanT;
+    auto step = [&](int k, glm::ivec2(&out)[3], int& made) {
+        const float v =
+            flat ? base + tanT * (ex - static_cast<float>(k)) : base + (fy - static_cast<float>(k)) / tanT;
         const int limit = flat ? texH : texW;
         int at;
         if (!TruncateInto(v, limit, at) || at < 0 || at >= limit) {

@@ -48,7 +48,11 @@ class Water : public Engine::Component {
     Water() = default;
     // A copy starts with no animation of its own.
     Water(const Water& other)
-        : Component(other), color(other.color), count(other.count), type(other.type), imgWater(other.imgWater) {}
+        : Component(other),
+          color(other.color),
+          count(other.count),
+          type(other.type),
+          imgWater(other.imgWater) {}
 
     // The displayed colour of a run whose colour the hidden-colour mode hides.
     static constexpr Engine::Color darkGray{0.25f, 0.25f, 0.25f, 1.0f};

@@ -10,14 +10,20 @@ void WaterLine::Awake() {
     if (!img) img = GetComponent<Engine::Image>();
 }
 
-void WaterLine::Show() { GetObject().SetActive(true); }
+void WaterLine::Show() {
+    GetObject().SetActive(true);
+}
 
-void WaterLine::Hide() { GetObject().SetActive(false); }
+void WaterLine::Hide() {
+    GetObject().SetActive(false);
+}
 
 void WaterLine::SetColor(const Engine::Color& color) {
     if (img) img->SetColor(color);
 }
 
-void WaterLine::RemapReferences(const Engine::CloneMap& map) { map.Remap(img); }
+void WaterLine::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(img);
+}
 
 }  // namespace Tarnwick::GamePlay

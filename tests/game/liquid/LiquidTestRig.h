@@ -95,7 +95,8 @@ class LiquidTest : public ::testing::Test {
         texture->height = texH;
         const float ppu = 100.0f * static_cast<float>(texW) / W;
         b.mask->SetSprite(std::make_shared<Engine::Sprite>(
-            texture, Engine::Rect{0, 0, static_cast<float>(texW), static_cast<float>(texH)}, glm::vec2(0.5f), ppu));
+            texture, Engine::Rect{0, 0, static_cast<float>(texW), static_cast<float>(texH)}, glm::vec2(0.5f),
+            ppu));
         b.leftBottom = Engine::Object::Create("LeftBottom", maskObj);
         b.leftBottom->Rect().SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         b.leftBottom->Rect().SetAnchoredPosition({0.0f, 0.0f});

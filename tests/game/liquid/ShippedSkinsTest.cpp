@@ -47,7 +47,8 @@ class ShippedSkinsTest : public LiquidTest {
 std::vector<std::shared_ptr<Tarnwick::GamePlay::PipePackage>> AllSkins() {
     std::vector<std::shared_ptr<Tarnwick::GamePlay::PipePackage>> skins;
     for (int id = 0; id < 8; ++id) skins.push_back(PipeUtils::GetPipePackage(id));
-    skins.push_back(Engine::AssetUtils::LoadAsset<Tarnwick::GamePlay::PipePackage>("PipePackages_pipepackage_0_test"));
+    skins.push_back(
+        Engine::AssetUtils::LoadAsset<Tarnwick::GamePlay::PipePackage>("PipePackages_pipepackage_0_test"));
     return skins;
 }
 

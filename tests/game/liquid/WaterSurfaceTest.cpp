@@ -210,7 +210,8 @@ TEST_F(LiquidTest, ShortenedScanFindsTheSameEndsAsTheWholeLine) {
                 if (shape(x, y)) pixels[y * TW + x] = Engine::Colors::White;
         for (float deg = -150.0f; deg <= 150.0f; deg += 7.5f)
             for (float c = -40.0f; c <= 400.0f; c += 37.0f)
-                for (const glm::vec2 p : {glm::vec2(0.0f, 0.0f), glm::vec2(W, 0.0f), glm::vec2(30.0f, 12.0f)}) {
+                for (const glm::vec2 p :
+                     {glm::vec2(0.0f, 0.0f), glm::vec2(W, 0.0f), glm::vec2(30.0f, 12.0f)}) {
                     const SurfaceScan scan{deg * 0.017453292f, W, H, p.x, p.y, c, pixels.data(), TW, TH};
                     glm::ivec2 a1, b1, a2, b2;
                     const bool fast = Water::FindSurfacePixels(scan, a1, b1);
