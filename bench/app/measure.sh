@@ -19,6 +19,12 @@ for i in 1 2 3 4 5; do
     echo "run $i: $line; whole process $(( (end - start) / 1000000 )) ms for 3 frames"
 done
 
+echo "== start-up without drawing (headless, null renderer): the game's own share"
+for i in 1 2 3; do
+    rm -rf "$work/data"
+    "$bin" --headless --data-dir "$work/data" --frames 2 2>&1 >/dev/null | grep -o 'playable after [0-9]* ms, frame [0-9]*' || echo "never playable"
+done
+
 echo "== headless autoplay of levels 1-100"
 rm -rf "$work/data"
 /usr/bin/time -v "$bin" --headless --data-dir "$work/data" --autoplay 100 2>"$work/auto.txt" >/dev/null || true
