@@ -158,6 +158,12 @@ Engine::Routine AutoPlayer::Play() {
             }
             continue;
         }
+        // A bottle someone else lifted would take the first tap as its target.
+        if (PipeManager::I().SellectedPipe != nullptr) {
+            PipeManager::I().TryCancelSelectedPipe();
+            co_await Engine::NextFrame();
+            continue;
+        }
         int from = 0, to = 0;
         const Next next = ChooseMove(from, to);
         if (next == Next::Stuck || (next == Next::Restart && restarts_ >= 2)) {
