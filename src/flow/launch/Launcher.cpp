@@ -45,7 +45,6 @@ void Launcher::CreateManagers() {
         Engine::Log::Error("[launch] the game screen GameUIForm cannot be shown");
     Rank::RankHelper::CheckNewWeek();
     HandlePopUp();
-    launched_ = true;
 }
 
 void Launcher::HandlePopUp() {

@@ -17,9 +17,6 @@ class Launcher : public Engine::Component {
     // Resets the shop guide's daily counter (for a scene event; the game never calls it).
     static void OnNewDay();
 
-    // True once the game screen is up (scripts and tests wait on it).
-    bool Launched() const { return launched_; }
-
   protected:
     void Start() override;
 
@@ -27,8 +24,6 @@ class Launcher : public Engine::Component {
     Engine::Routine StartCo();
     // Everything after the package is ready, within one frame.
     void CreateManagers();
-
-    bool launched_ = false;
 };
 
 }  // namespace Tarnwick::Manager
