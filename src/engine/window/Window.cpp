@@ -12,6 +12,7 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const WindowOptions& options) {
     if (window_) return true;
+    offscreen_ = options.offscreen;
     // Offscreen is a promise to the caller (screenshot tests), so it wins over SDL_VIDEODRIVER.
     if (options.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -177,7 +178,11 @@ void Window::MakeCurrent() {
 }
 
 void Window::Present() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    // The offscreen driver's swap hands nothing to the software rasteriser, which then keeps every
+    // orphaned vertex buffer of every frame queued: flush so each frame's work is done and freed.
+    if (offscreen_) glFlush();
 }
 
 void Window::ToggleFullscreen() {

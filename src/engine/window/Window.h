@@ -74,6 +74,7 @@ private:
     bool quit_ = false;
     bool closeRequested_ = false;
     bool pointerDown_ = false;
+    bool offscreen_ = false;
 };
 
 }  // namespace Engine
