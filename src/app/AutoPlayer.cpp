@@ -1,5 +1,9 @@
 #include "app/AutoPlayer.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "app/BoardProbe.h"
 #include "board/pipes/Pipe.h"
 #include "board/pipes/PipeManager.h"
@@ -9,9 +13,6 @@
 #include "flow/game/GameManager.h"
 #include "puzzle/hint/HintHandler.h"
 #include "ui/forms/UIManager.h"
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace Drovak {
 
@@ -39,7 +40,9 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-bool GameStarted() { return !GameManager::IsNull() && !PipeManager::IsNull() && !PipeManager::I().Pipes.empty(); }
+bool GameStarted() {
+    return !GameManager::IsNull() && !PipeManager::IsNull() && !PipeManager::I().Pipes.empty();
+}
 
 }  // namespace
 
@@ -48,7 +51,9 @@ void AutoPlayer::Start() {
     StartRoutine(Play());
 }
 
-bool AutoPlayer::Ready() const { return GameStarted() && BoardProbe::Settled() && !UIManager::I().Blocking(); }
+bool AutoPlayer::Ready() const {
+    return GameStarted() && BoardProbe::Settled() && !UIManager::I().Blocking();
+}
 
 bool AutoPlayer::GameScreenOnTop() {
     const auto* form = UIManager::I().CurrentUIForm();
@@ -85,7 +90,8 @@ AutoPlayer::Next AutoPlayer::ChooseMove(int& from, int& to) {
     auto valid = [pipeCount](int a, int b) {
         if (a < 0 || b < 0 || a >= pipeCount || b >= pipeCount || a == b) return false;
         auto& pipes = PipeManager::I().Pipes;
-        return PipeManager::I().CheckCanPour(pipes[static_cast<std::size_t>(a)], pipes[static_cast<std::size_t>(b)]);
+        return PipeManager::I().CheckCanPour(pipes[static_cast<std::size_t>(a)],
+                                             pipes[static_cast<std::size_t>(b)]);
     };
     // After a restart the board is the level's own again, where the stored solution fits.
     if (preferStored_ && !usingStored_) FollowStoredSolution();
@@ -100,7 +106,8 @@ AutoPlayer::Next AutoPlayer::ChooseMove(int& from, int& to) {
     }
     // Going round in circles, or far past the solution's length: the stored solution takes over.
     const int limit = 3 * DataManager::I().LevelData.minSteps + 30;
-    if (!visited_.insert(board).second || pours_ > limit) return FollowStoredSolution() ? ChooseMove(from, to) : Next::Restart;
+    if (!visited_.insert(board).second || pours_ > limit)
+        return FollowStoredSolution() ? ChooseMove(from, to) : Next::Restart;
 
     auto planner = Tarnwick::Hint::HintHandler::FromLevelIds(board);
     planner.SetLog([](const std::string&) {});
@@ -131,8 +138,8 @@ Engine::Routine AutoPlayer::Play() {
         if (game.GameState == GameStatus::Won) {
             ++won;
             Engine::Log::Info("[autoplay] won level {} with {} pour{} ({} of {}), resident {:.1f} MiB",
-                              DataManager::I().UserData.level - 1, pours_, pours_ == 1 ? "" : "s", won, levels,
-                              ResidentMiB());
+                              DataManager::I().UserData.level - 1, pours_, pours_ == 1 ? "" : "s", won,
+                              levels, ResidentMiB());
             if (won >= levels) break;
             if (!fast) co_await Engine::WaitSeconds(1.5f);
             // The win has already moved the saved level on; the next one starts from here.
@@ -151,7 +158,8 @@ Engine::Routine AutoPlayer::Play() {
         // A pop-up over the board (a waiting reward, an offer): looked at for a moment, then closed.
         if (!GameScreenOnTop()) {
             co_await Engine::WaitSeconds(fast ? 0.1f : 1.0f);
-            if (GameManager::I().GameState == GameStatus::Start && !GameScreenOnTop() && !UIManager::I().Blocking()) {
+            if (GameManager::I().GameState == GameStatus::Start && !GameScreenOnTop() &&
+                !UIManager::I().Blocking()) {
                 const auto* form = UIManager::I().CurrentUIForm();
                 Engine::Log::Info("[autoplay] closing {}", form ? std::string(form->TypeName()) : "a pop-up");
                 UIManager::I().BackToGame();
@@ -183,8 +191,10 @@ Engine::Routine AutoPlayer::Play() {
             continue;
         }
         BoardProbe::PipeAt(from)->OnPointerDown();
-        if (pause > 0.0f) co_await Engine::WaitSeconds(pause);
-        else co_await Engine::NextFrame();
+        if (pause > 0.0f)
+            co_await Engine::WaitSeconds(pause);
+        else
+            co_await Engine::NextFrame();
         if (Tarnwick::GamePlay::Pipe* target = BoardProbe::PipeAt(to)) target->OnPointerDown();
         ++pours_;
         co_await Engine::NextFrame();

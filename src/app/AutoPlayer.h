@@ -17,7 +17,7 @@ namespace Drovak {
 class AutoPlayer : public Engine::Component {
     ENGINE_COMPONENT(AutoPlayer)
 
-public:
+  public:
     int levels = 0;     // levels to win
     bool fast = false;  // headless: no pauses for the eye
     int won = 0;
@@ -25,10 +25,10 @@ public:
     // True once the asked levels are won (or play cannot go on); the program then ends.
     static bool Finished() { return finished_; }
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     enum class Next { Pour, Restart, Stuck };
 
     Engine::Routine Play();

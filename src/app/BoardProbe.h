@@ -12,7 +12,7 @@ class Pipe;
 namespace Drovak {
 
 class BoardProbe {
-public:
+  public:
     static int PipeCount();
     // Bottle index (board order), or null when there is none.
     static Tarnwick::GamePlay::Pipe* PipeAt(int index);

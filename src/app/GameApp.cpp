@@ -1,5 +1,12 @@
 #include "app/GameApp.h"
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <memory>
+#include <thread>
+
 #include "app/AppScriptHost.h"
 #include "app/AutoPlayer.h"
 #include "app/GameEntry.h"
@@ -19,13 +26,6 @@
 #include "engine/window/GraphicsSession.h"
 #include "platform/PlatformSetup.h"
 
-#include <atomic>
-#include <chrono>
-#include <csignal>
-#include <iostream>
-#include <memory>
-#include <thread>
-
 namespace Drovak {
 
 namespace {
@@ -34,7 +34,9 @@ std::atomic<bool> g_stopRequested{false};
 // Start-up is timed from here, which static initialisation reaches before main.
 const auto g_processStart = std::chrono::steady_clock::now();
 
-void OnStopSignal(int) { g_stopRequested = true; }
+void OnStopSignal(int) {
+    g_stopRequested = true;
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ bool GameApp::Setup() {
     const auto dataFolder = Engine::SaveStore::ResolveDataFolder(options_.dataDir);
     Engine::SaveStore::SetDefaultFolder(dataFolder);
     Engine::Preferences::SetDefaultFolder(dataFolder);
-    Platform::PlatformSetup::Apply({dataFolder, options_.lang, options_.country, options_.adSdk, options_.headless});
+    Platform::PlatformSetup::Apply(
+        {dataFolder, options_.lang, options_.country, options_.adSdk, options_.headless});
 
     const std::string package =
         options_.assets.empty() ? Engine::AssetPackage::FindBesideProgram() : options_.assets;
@@ -73,8 +76,10 @@ int GameApp::Run() {
 
     Engine::Scene scene;
     // Headless runs step a virtual clock, so the same script gives the same frames on any machine.
-    if (options_.headless) scene.Clock().SetVirtual(static_cast<float>(1.0 / options_.fps));
-    else scene.Clock().SetReal();
+    if (options_.headless)
+        scene.Clock().SetVirtual(static_cast<float>(1.0 / options_.fps));
+    else
+        scene.Clock().SetReal();
     scene.Clock().SetTargetFrameRate(static_cast<int>(options_.fps + 0.5));
     if (options_.now) {
         Engine::Scene* clockScene = &scene;
@@ -84,8 +89,8 @@ int GameApp::Run() {
 
     // Headless with pictures asked for draws into a hidden GL context: still no window and no sound.
     const Engine::GraphicsMode mode = !options_.headless ? Engine::GraphicsMode::Windowed
-                                      : wantsPictures   ? Engine::GraphicsMode::Offscreen
-                                                        : Engine::GraphicsMode::Headless;
+                                      : wantsPictures    ? Engine::GraphicsMode::Offscreen
+                                                         : Engine::GraphicsMode::Headless;
     Engine::GraphicsSession session(mode);
     Engine::GraphicsHost host(scene, session);
     AppScriptHost scriptHost(scene, session, host);
@@ -111,7 +116,8 @@ int GameApp::Run() {
         ++frames;
         if (!interactive && GameEntry::Interactive()) {
             interactive = true;
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - g_processStart;
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - g_processStart;
             Engine::Log::Info("[launch] playable after {:.0f} ms, frame {}", took.count(), frames);
             GameEntry::OnPlayable(options_);
         }
@@ -129,7 +135,8 @@ int GameApp::Run() {
     if (script.Failed()) Engine::Log::Error("{}", script.Error());
     if (!options_.screenshot.empty()) {
         if (!session.Draws()) {
-            Engine::Log::Error("drovak: --screenshot: this run draws nothing (no GL ES context could be made)");
+            Engine::Log::Error(
+                "drovak: --screenshot: this run draws nothing (no GL ES context could be made)");
             exitCode = 1;
         } else if (!host.WriteScreenshot(options_.screenshot)) {
             Engine::Log::Error("drovak: --screenshot: cannot write {}", options_.screenshot);

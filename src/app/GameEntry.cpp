@@ -8,17 +8,17 @@
 #include "board/screen/GameScreenComponentReaders.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/text/TextComponentReader.h"
 #include "engine/template/Template.h"
-#include "flow/experiments/ExperimentComponentReaders.h"
+#include "engine/text/TextComponentReader.h"
 #include "flow/debug/DebugTools.h"
+#include "flow/experiments/ExperimentComponentReaders.h"
 #include "flow/game/FlowComponentReaders.h"
 #include "flow/launch/Launcher.h"
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/shop/ShopComponentReaders.h"
-#include "ui/forms/UIManager.h"
 #include "settings/SettingsComponentReaders.h"
 #include "ui/forms/FormComponentReaders.h"
+#include "ui/forms/UIManager.h"
 
 namespace Drovak {
 
@@ -50,7 +50,8 @@ void GameEntry::StartFirstScene(Engine::Scene& scene, const AppOptions& options)
 }
 
 bool GameEntry::Interactive() {
-    auto* form = Tarnwick::Manager::UIManager::IsNull() ? nullptr : Tarnwick::Manager::UIManager::I().CurrentUIForm();
+    auto* form =
+        Tarnwick::Manager::UIManager::IsNull() ? nullptr : Tarnwick::Manager::UIManager::I().CurrentUIForm();
     return form && form->TypeName() == "GameUIForm" && BoardProbe::PipeCount() > 0;
 }
 

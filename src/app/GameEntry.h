@@ -11,7 +11,7 @@ class Scene;
 namespace Drovak {
 
 class GameEntry {
-public:
+  public:
     // Registers the component types the first scene's templates use (before any template is made).
     static void RegisterComponents();
     // Builds the first scene's content.

@@ -1,5 +1,9 @@
 #include "app/GameScriptCommands.h"
 
+#include <charconv>
+#include <ostream>
+#include <string>
+
 #include "app/BoardProbe.h"
 #include "board/pipes/Pipe.h"
 #include "board/pipes/PipeManager.h"
@@ -8,10 +12,6 @@
 #include "engine/script/ScriptHost.h"
 #include "flow/game/GameManager.h"
 #include "ui/forms/UIManager.h"
-
-#include <charconv>
-#include <ostream>
-#include <string>
 
 namespace Drovak {
 
@@ -33,11 +33,16 @@ bool ParseFormArgs(const ScriptLine& line, UIFormTypeEnum& type, UIRootEnum& roo
     }
     for (std::size_t i = 1; i < line.args.size(); ++i) {
         const std::string& word = line.args[i];
-        if (word == "popup") type = UIFormTypeEnum::PopUp;
-        else if (word == "default" || word == "page") type = UIFormTypeEnum::Default;
-        else if (word == "safe") root = UIRootEnum::SafeArea;
-        else if (word == "full") root = UIRootEnum::FullScreenArea;
-        else if (word == "background") root = UIRootEnum::Background;
+        if (word == "popup")
+            type = UIFormTypeEnum::PopUp;
+        else if (word == "default" || word == "page")
+            type = UIFormTypeEnum::Default;
+        else if (word == "safe")
+            root = UIRootEnum::SafeArea;
+        else if (word == "full")
+            root = UIRootEnum::FullScreenArea;
+        else if (word == "background")
+            root = UIRootEnum::Background;
         else {
             error = "'" + word + "' is not popup, default, safe or full";
             return false;
@@ -62,8 +67,8 @@ void RegisterForm() {
                      ParseFormArgs(context.line, type, root, error);
                      const std::string& name = context.line.args[0];
                      if (!Tarnwick::Manager::UIManager::I().ShowUIForm(name, type, root))
-                         return ScriptStep::Failure("form: '" + name + "' cannot be shown (no template UI_" + name +
-                                                    " with that component)");
+                         return ScriptStep::Failure("form: '" + name + "' cannot be shown (no template UI_" +
+                                                    name + " with that component)");
                      // The form wakes and lays out in the next frame; let the script see it then.
                      return ScriptStep::Frames(1);
                  }});
@@ -84,14 +89,14 @@ std::string CheckOneIndex(const ScriptLine& line, int lowest) {
 // "bottle I": the tap a player's finger gives bottle I (0-based, board order).
 void RegisterBottle() {
     Engine::ScriptCommands::Register(
-        "bottle", {"bottle INDEX",
-                   [](const ScriptLine& line) { return CheckOneIndex(line, 0); },
+        "bottle", {"bottle INDEX", [](const ScriptLine& line) { return CheckOneIndex(line, 0); },
                    [](ScriptContext& context) {
                        int index = 0;
                        ParseInt(context.line.args[0], index);
                        Tarnwick::GamePlay::Pipe* pipe = BoardProbe::PipeAt(index);
                        if (!pipe)
-                           return ScriptStep::Failure("bottle: no bottle " + context.line.args[0] + " on the board (" +
+                           return ScriptStep::Failure("bottle: no bottle " + context.line.args[0] +
+                                                      " on the board (" +
                                                       std::to_string(BoardProbe::PipeCount()) + " bottles)");
                        pipe->OnPointerDown();
                        return ScriptStep::Frames(1);
@@ -100,14 +105,14 @@ void RegisterBottle() {
 
 // "board": the bottles' colour ids, four per bottle, top unit first, bottles apart by spaces.
 void RegisterBoard() {
-    Engine::ScriptCommands::Register("board", {"board",
-                                               [](const ScriptLine& line) {
-                                                   return line.args.empty() ? std::string() : "no arguments expected";
-                                               },
-                                               [](ScriptContext& context) {
-                                                   context.host.Out() << "board: " << BoardProbe::BoardText() << "\n";
-                                                   return ScriptStep::Next();
-                                               }});
+    Engine::ScriptCommands::Register(
+        "board",
+        {"board",
+         [](const ScriptLine& line) { return line.args.empty() ? std::string() : "no arguments expected"; },
+         [](ScriptContext& context) {
+             context.host.Out() << "board: " << BoardProbe::BoardText() << "\n";
+             return ScriptStep::Next();
+         }});
 }
 
 // "waitpours [SECONDS]": frames pass until no pour is in flight and every bottle is at rest.
@@ -119,24 +124,25 @@ ScriptStep WaitPoursStep(Engine::ScriptHost& host, double deadline) {
 
 void RegisterWaitPours() {
     Engine::ScriptCommands::Register(
-        "waitpours", {"waitpours [SECONDS]",
-                      [](const ScriptLine& line) {
-                          float seconds = 0;
-                          if (line.args.empty()) return std::string();
-                          const auto& a = line.args[0];
-                          const auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), seconds);
-                          if (line.args.size() == 1 && ec == std::errc() && end == a.data() + a.size() && seconds > 0)
-                              return std::string();
-                          return std::string("an optional time-out in seconds expected");
-                      },
-                      [](ScriptContext& context) {
-                          double seconds = 10.0;
-                          if (!context.line.args.empty()) seconds = std::stod(context.line.args[0]);
-                          Engine::ScriptHost& host = context.host;
-                          const double deadline = host.Seconds() + seconds;
-                          // A tap's pour starts in the frame after it; never answer before that frame.
-                          return ScriptStep::Frames(1, [&host, deadline] { return WaitPoursStep(host, deadline); });
-                      }});
+        "waitpours",
+        {"waitpours [SECONDS]",
+         [](const ScriptLine& line) {
+             float seconds = 0;
+             if (line.args.empty()) return std::string();
+             const auto& a = line.args[0];
+             const auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), seconds);
+             if (line.args.size() == 1 && ec == std::errc() && end == a.data() + a.size() && seconds > 0)
+                 return std::string();
+             return std::string("an optional time-out in seconds expected");
+         },
+         [](ScriptContext& context) {
+             double seconds = 10.0;
+             if (!context.line.args.empty()) seconds = std::stod(context.line.args[0]);
+             Engine::ScriptHost& host = context.host;
+             const double deadline = host.Seconds() + seconds;
+             // A tap's pour starts in the frame after it; never answer before that frame.
+             return ScriptStep::Frames(1, [&host, deadline] { return WaitPoursStep(host, deadline); });
+         }});
 }
 
 // "level N": plays numbered level N from its start (the saved level number becomes N). Early in a
@@ -145,7 +151,8 @@ ScriptStep StartLevelStep(Engine::ScriptHost& host, int level, double deadline) 
     using Tarnwick::Manager::GameManager;
     if (GameManager::IsNull() || BoardProbe::PipeCount() == 0) {
         if (host.Seconds() >= deadline) return ScriptStep::Failure("level: the game did not start");
-        return ScriptStep::Frames(1, [&host, level, deadline] { return StartLevelStep(host, level, deadline); });
+        return ScriptStep::Frames(1,
+                                  [&host, level, deadline] { return StartLevelStep(host, level, deadline); });
     }
     Tarnwick::Manager::UIManager::I().BackToGame();
     Tarnwick::Manager::DataManager::I().UserData.level = level;
@@ -154,26 +161,26 @@ ScriptStep StartLevelStep(Engine::ScriptHost& host, int level, double deadline) 
 }
 
 void RegisterLevel() {
-    Engine::ScriptCommands::Register("level", {"level N",
-                                               [](const ScriptLine& line) { return CheckOneIndex(line, 1); },
-                                               [](ScriptContext& context) {
-                                                   int level = 1;
-                                                   ParseInt(context.line.args[0], level);
-                                                   Engine::ScriptHost& host = context.host;
-                                                   return StartLevelStep(host, level, host.Seconds() + 10.0);
-                                               }});
+    Engine::ScriptCommands::Register(
+        "level", {"level N", [](const ScriptLine& line) { return CheckOneIndex(line, 1); },
+                  [](ScriptContext& context) {
+                      int level = 1;
+                      ParseInt(context.line.args[0], level);
+                      Engine::ScriptHost& host = context.host;
+                      return StartLevelStep(host, level, host.Seconds() + 10.0);
+                  }});
 }
 
 // "state": one line a script's reader can check: level, status, moves, the form on top.
 void RegisterState() {
-    Engine::ScriptCommands::Register("state", {"state",
-                                               [](const ScriptLine& line) {
-                                                   return line.args.empty() ? std::string() : "no arguments expected";
-                                               },
-                                               [](ScriptContext& context) {
-                                                   context.host.Out() << "state: " << BoardProbe::StateText() << "\n";
-                                                   return ScriptStep::Next();
-                                               }});
+    Engine::ScriptCommands::Register(
+        "state",
+        {"state",
+         [](const ScriptLine& line) { return line.args.empty() ? std::string() : "no arguments expected"; },
+         [](ScriptContext& context) {
+             context.host.Out() << "state: " << BoardProbe::StateText() << "\n";
+             return ScriptStep::Next();
+         }});
 }
 
 }  // namespace

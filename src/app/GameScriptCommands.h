@@ -6,7 +6,7 @@
 namespace Drovak {
 
 class GameScriptCommands {
-public:
+  public:
     static void Register();
 };
 

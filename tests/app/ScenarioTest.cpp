@@ -1,7 +1,8 @@
 // Whole-program runs: the real drovak binary, headless, driven by scenario scripts, on a fresh data
 // folder per test.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -9,13 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -28,7 +28,7 @@ struct RunResult {
 };
 
 class ScenarioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("drovak-scenario-" + std::to_string(rd()) + std::to_string(rd()));
@@ -56,8 +56,8 @@ protected:
     // Every run sees the same clock unless a test names another.
     std::string Command(const std::string& arguments, const std::string& now = "2026-03-14T09:30") const {
         return "exec '" + Program().string() + "' --headless --seed 7 --now " + now + " --data-dir '" +
-               (dir_ / "data").string() + "' " + arguments + " >'" + (dir_ / "stdout.txt").string() + "' 2>'" +
-               (dir_ / "stderr.txt").string() + "'";
+               (dir_ / "data").string() + "' " + arguments + " >'" + (dir_ / "stdout.txt").string() +
+               "' 2>'" + (dir_ / "stderr.txt").string() + "'";
     }
     // Runs drovak on the test's data folder; arguments go through a shell, so keep them plain.
     RunResult Run(const std::string& arguments, const std::string& now = "2026-03-14T09:30") const {
@@ -211,7 +211,9 @@ TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
 // pop-up that start-up opened.
 TEST_F(ScenarioTest, AutoplayCarriesOnFromASavedBoardUnderAPopUp) {
     ASSERT_EQ(RunScript("level 3\nwait 2 frames\nbottle 0\nbottle 2\nwaitpours\n").exitCode, 0);
-    Edit("RankData", [](nlohmann::json& rank) { rank["rankReward"] = {{"canGet", true}, {"rank", 2}, {"coin", 300}}; });
+    Edit("RankData", [](nlohmann::json& rank) {
+        rank["rankReward"] = {{"canGet", true}, {"rank", 2}, {"coin", 300}};
+    });
     const RunResult run = Run("--autoplay 2");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[autoplay] closing RankRewardUIForm"), std::string::npos) << run.err;
@@ -230,7 +232,8 @@ TEST_F(ScenarioTest, TheFirstStartOfADayResetsTheShopGuideCounterOnce) {
 
     Edit("ShopData", [](nlohmann::json& shop) { shop["canShowGuideCount"] = 0; });
     ASSERT_EQ(Run("--frames 30", "2026-03-14T23:50").exitCode, 0);
-    EXPECT_EQ(Saved("ShopData")["canShowGuideCount"], 0) << "a second start on the same day reset the counter";
+    EXPECT_EQ(Saved("ShopData")["canShowGuideCount"], 0)
+        << "a second start on the same day reset the counter";
     EXPECT_EQ(Saved("DateData")["lastTimeLogin"].get<std::int64_t>(), firstLogin);
 
     ASSERT_EQ(Run("--frames 30", "2026-03-15T00:10").exitCode, 0);
@@ -248,7 +251,9 @@ TEST_F(ScenarioTest, ALadderRewardOpensOverTheGameScreenAtStart) {
     ASSERT_EQ(nextWeek.exitCode, 0) << nextWeek.err;
     EXPECT_EQ(LastLine(nextWeek.out, "state: "), "level=1 status=Start moves=0 form=RankRewardUIForm");
 
-    Edit("RankData", [](nlohmann::json& rank) { rank["rankReward"] = {{"canGet", true}, {"rank", 2}, {"coin", 300}}; });
+    Edit("RankData", [](nlohmann::json& rank) {
+        rank["rankReward"] = {{"canGet", true}, {"rank", 2}, {"coin", 300}};
+    });
     const RunResult sameDay = RunScript("wait 30 frames\nstate\n", "2026-03-16T09:00");
     ASSERT_EQ(sameDay.exitCode, 0) << sameDay.err;
     EXPECT_EQ(LastLine(sameDay.out, "state: "), "level=1 status=Start moves=0 form=RankRewardUIForm");
@@ -353,7 +358,8 @@ TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
     } cases[] = {
         {"wait 1\nfly away\n", "script.txt:2: unknown command 'fly'"},
         {"bottle -1\n", "script.txt:1: bottle: one whole number of at least 0 expected"},
-        {"wait 30 frames\nbottle 9\nprint never\n", "script.txt:2: bottle: no bottle 9 on the board (2 bottles)"},
+        {"wait 30 frames\nbottle 9\nprint never\n",
+         "script.txt:2: bottle: no bottle 9 on the board (2 bottles)"},
         {"level 0\n", "script.txt:1: level: one whole number of at least 1 expected"},
         {"form GameUIForm sideways\n", "script.txt:1: form: 'sideways' is not popup, default, safe or full"},
         {"wait 10 frames\nform NoSuchForm popup\n", "script.txt:2: form: 'NoSuchForm' cannot be shown"},
@@ -377,8 +383,9 @@ TEST_F(ScenarioTest, TheGameSeesTheClockOfNow) {
 TEST_F(ScenarioTest, CommandLineChecksItsOptions) {
     EXPECT_EQ(Run("--frames 3").exitCode, 0);
     EXPECT_EQ(Run("--frames 3 --debug-panel").exitCode, 0);
-    for (const char* bad : {"--now 2026-02-31T10:00", "--now yesterday", "--frames 0", "--fps 0", "--bogus",
-                            "--autoplay 0", "--script /nonexistent/script.txt", "--assets /nonexistent/package"}) {
+    for (const char* bad :
+         {"--now 2026-02-31T10:00", "--now yesterday", "--frames 0", "--fps 0", "--bogus", "--autoplay 0",
+          "--script /nonexistent/script.txt", "--assets /nonexistent/package"}) {
         const RunResult run = Run(bad);
         EXPECT_EQ(run.exitCode, 2) << bad << "\n" << run.err;
     }

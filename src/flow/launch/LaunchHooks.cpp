@@ -41,7 +41,9 @@ void WireAnalyticsSenders() {
     };
     ADManager::analytics.onOpenAdShow = [] { AnalyticsManager::I().OnOpenAdShow(); };
     Experiment::ExperimentUtils::SetAnalytics(
-        {[](const std::string& content, const std::string& group) { AnalyticsManager::I().OnExpStart(content, group); },
+        {[](const std::string& content, const std::string& group) {
+             AnalyticsManager::I().OnExpStart(content, group);
+         },
          [](const std::string& content, const std::string& group, bool win) {
              AnalyticsManager::I().OnExperimentHideWaterModeLevelEnd(content, group, win);
          },

@@ -18,7 +18,9 @@
 
 namespace Tarnwick::Manager {
 
-void Launcher::Start() { StartRoutine(StartCo()); }
+void Launcher::Start() {
+    StartRoutine(StartCo());
+}
 
 Engine::Routine Launcher::StartCo() {
     co_await AssetManager::I().InitAsync();
@@ -56,6 +58,8 @@ void Launcher::HandlePopUp() {
     data.DateData.lastTimeLogin = Daily::DateDataHelper::Today();
 }
 
-void Launcher::OnNewDay() { Utility::ShopUtils::ResetDaily(); }
+void Launcher::OnNewDay() {
+    Utility::ShopUtils::ResetDaily();
+}
 
 }  // namespace Tarnwick::Manager
