@@ -26,6 +26,10 @@
 #include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"
 
+#include <fribidi.h>
+
+#include <vector>
+
 namespace Tarnwick::UI::UIForms {
 
 namespace {
@@ -45,6 +49,17 @@ void SetPageGroup(Engine::CanvasGroup* group, bool on) {
     group->SetAlpha(on ? 1.0f : 0.0f);
     group->SetInteractable(on);
     group->SetBlocksRaycasts(on);
+}
+
+// Mirrors a rectangle about its parent's vertical centre line.
+void MirrorX(Engine::Component* c) {
+    if (c == nullptr) return;
+    Engine::RectTransform& rect = c->GetObject().Rect();
+    const glm::vec2 min = rect.AnchorMin(), max = rect.AnchorMax(), pivot = rect.Pivot();
+    const glm::vec2 position = rect.AnchoredPosition();
+    rect.SetAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
+    rect.SetPivot({1.0f - pivot.x, pivot.y});
+    rect.SetAnchoredPosition({-position.x, position.y});
 }
 
 void Wire(Engine::Button* button, GameUIForm* form, void (GameUIForm::*handler)()) {
@@ -228,6 +243,8 @@ void GameUIForm::Update() {
 
 void GameUIForm::Refresh() {
     HandleTextColor();
+    // The language may have changed in the pop-up.
+    HandleReadingOrder();
     // Runs may have been mid-animation: show them at their true heights.
     GameScreenLinks::updateAllWater();
 }
@@ -242,8 +259,33 @@ void GameUIForm::OnDestroy() {
     FadeUIForm::OnDestroy();
 }
 
+bool GameUIForm::ReadsRightToLeft(const std::string& text) {
+    if (text.empty()) return false;
+    std::vector<FriBidiChar> chars(text.size() + 1);
+    const FriBidiStrIndex length = fribidi_charset_to_unicode(
+        FRIBIDI_CHAR_SET_UTF8, text.data(), static_cast<FriBidiStrIndex>(text.size()), chars.data());
+    for (FriBidiStrIndex i = 0; i < length; ++i) {
+        const FriBidiCharType type = fribidi_get_bidi_type(chars[static_cast<std::size_t>(i)]);
+        if (FRIBIDI_IS_LETTER(type)) return FRIBIDI_IS_RTL(type);
+    }
+    return false;
+}
+
+void GameUIForm::HandleReadingOrder() {
+    // The move count's own word tells the language's direction, whatever the language list holds.
+    const bool rightToLeft = ReadsRightToLeft(FormHooks::GetText("move"));
+    if (rightToLeft == mirrored) return;
+    mirrored = rightToLeft;
+    // The pair sits symmetric about the centre, so mirroring each one swaps their places.
+    MirrorX(txtMove);
+    MirrorX(txtTime);
+    MirrorX(txtSolution);
+    MirrorX(btnHideAnswer);
+}
+
 void GameUIForm::SetUI(GameUIMode gameMode) {
     mode = gameMode;
+    HandleReadingOrder();
     const bool normal = gameMode == GameUIMode::Normal;
     Show(txtLevel, normal);
     Show(btnSetting, normal);

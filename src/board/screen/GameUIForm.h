@@ -98,6 +98,11 @@ class GameUIForm : public FadeUIForm {
 
     // The solution line after `dots` seconds-steps: the bare text, then one to three full stops.
     static std::string SolutionLine(const std::string& text, int dots);
+    // Whether a translated text reads right to left (its first strong character decides).
+    static bool ReadsRightToLeft(const std::string& text);
+    // Puts the daily challenge's move and time pair, and the answer page's line and close button, in
+    // the reading order of the current language. Runs at every layout change and return to the screen.
+    void HandleReadingOrder();
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -126,6 +131,8 @@ class GameUIForm : public FadeUIForm {
     Engine::Tween handTween;
     GameUIMode mode = GameUIMode::Normal;
     bool wasOnTop = false;
+    // The template reads left to right; true while its reading-order parts are mirrored.
+    bool mirrored = false;
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -120,6 +120,48 @@ TEST(GameScreen, SolutionLineCyclesOneDotPerSecondEvenWhenOpenedTwice) {
                                               base + ".."}));
 }
 
+TEST(GameScreen, ReadingDirectionComesFromTheFirstLetter) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Moves", false},        {"\u0627\u0644\u062D\u0631\u0643\u0627\u062A", true},  // Arabic
+        {"12 \u05DE\u05E1", true},  // Hebrew after digits
+        {"\u624B\u6570", false},  // Japanese
+        {"", false},             {": 12", false}};
+    for (const auto& [text, rightToLeft] : cases) EXPECT_EQ(GameUIForm::ReadsRightToLeft(text), rightToLeft) << text;
+}
+
+TEST(GameScreen, MoveAndTimeReadInTheLanguagesOrderAndFollowALanguageChange) {
+    Screen s;
+    GameUIForm& f = *s.form;
+    const auto x = [](Engine::Component* c) { return c->GetObject().Rect().AnchoredPosition().x; };
+    const auto hideAnchor = [&f] { return f.btnHideAnswer->GetObject().Rect().AnchorMin().x; };
+    f.SetUI(GameUIMode::DailyChallenge);
+    EXPECT_LT(x(f.txtMove), x(f.txtTime)) << "left to right: moves first, on the left";
+    EXPECT_EQ(hideAnchor(), 1.0f);
+
+    FormHooks::getText = [](const std::string& key) {
+        return key == "move" ? std::string("\u0627\u0644\u062D\u0631\u0643\u0627\u062A") : "<" + key + ">";
+    };
+    for (int twice = 0; twice < 2; ++twice) {  // a second layout must not flip them back
+        f.SetUI(GameUIMode::DailyChallenge);
+        EXPECT_FLOAT_EQ(x(f.txtMove), 220.0f) << "right to left: moves first, on the right";
+        EXPECT_FLOAT_EQ(x(f.txtTime), -220.0f);
+        EXPECT_EQ(hideAnchor(), 0.0f) << "the answer page's close button sits at the line's end";
+        EXPECT_FLOAT_EQ(f.txtSolution->GetObject().Rect().OffsetMin().x, 170.0f);
+        EXPECT_FLOAT_EQ(f.txtSolution->GetObject().Rect().OffsetMax().x, -40.0f);
+    }
+
+    // Back to a left-to-right language in the settings pop-up: the return to the screen restores it.
+    ASSERT_NE(UIManager::I().ShowUIForm<ScreenTest::ScreenTestPopUp>(Tarnwick::UI::UIFormTypeEnum::PopUp),
+              nullptr);
+    s.rig.Frames(20);
+    FormHooks::getText = [](const std::string& key) { return "<" + key + ">"; };
+    UIManager::I().CloseCurrentForm();
+    s.rig.Frames(2);
+    EXPECT_FLOAT_EQ(x(f.txtMove), -220.0f);
+    EXPECT_FLOAT_EQ(x(f.txtTime), 220.0f);
+    EXPECT_EQ(hideAnchor(), 1.0f);
+}
+
 TEST(GameScreen, TopButtonsDoNothingWhileABottleIsInTheAir) {
     Screen s;
     DataManager::I().UserData.level = 30;

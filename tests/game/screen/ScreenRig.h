@@ -70,7 +70,8 @@ inline const char* kScreen = R"({
      "children": [{"name": "Dot", "components": {"CanvasGroup": {"alpha": 0}}}]},
     {"name": "Level", "components": {"Text": {"text": "Level 1"}}},
     {"name": "Title", "components": {"Text": {}}, "children": [{"name": "Date", "components": {"Text": {}}}]},
-    {"name": "Move", "components": {"Text": {}}}, {"name": "Time", "components": {"Text": {}}},
+    {"name": "Move", "rect": {"position": [-220, -330]}, "components": {"Text": {}}},
+    {"name": "Time", "rect": {"position": [220, -330]}, "components": {"Text": {}}},
     {"name": "Guide", "components": {"Text": {}}},
     {"name": "Hand"},
     {"name": "Bar", "components": {"CanvasGroup": {}}, "children": [
@@ -95,7 +96,10 @@ inline const char* kScreen = R"({
                      "children": [{"name": "Count", "components": {"Text": {}}}]}]}
     ]},
     {"name": "Page", "components": {"CanvasGroup": {"alpha": 0}}, "children": [
-      {"name": "Solution", "components": {"Text": {}}}, {"name": "Hide", "components": {"Button": {}}}]}
+      {"name": "Solution", "rect": {"anchors": "stretch", "offsetMin": [40, 10], "offsetMax": [-170, -10]},
+       "components": {"Text": {}}},
+      {"name": "Hide", "rect": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "position": [-85, 0]},
+       "components": {"Button": {}}}]}
   ]})";
 
 // A pop-up to put over the game screen.
