@@ -1,10 +1,6 @@
 #include "flow/launch/LaunchHooks.h"
 
-#include "board/end/ClaimRewardUIForm.h"
-#include "board/screen/GameUIForm.h"
 #include "flow/experiments/ExperimentUtils.h"
-#include "flow/game/GameManager.h"
-#include "meta/shop/BackgroundUtils.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "settings/localization/LocalizationManager.h"
@@ -14,25 +10,12 @@ namespace Tarnwick::Manager {
 
 namespace {
 
-bool InDailyChallenge() {
-    return !GameManager::IsNull() && GameManager::I().GameMode == Tarnwick::GameMode::DailyChallenge;
-}
-
+// The screens, the level controller and the shop fill their own hooks as they register or wake;
+// what is left is the language and the analytics front, which know nothing of forms.
 void WireForms() {
     using UI::FormHooks;
     FormHooks::getText = [](const std::string& key) { return LocalizationManager::I().GetText(key); };
-    FormHooks::getBackgroundSprite = [](int id) { return Utility::BackgroundUtils::GetBackgroundSprite(id); };
     FormHooks::onChangeBackground = [](int id) { AnalyticsManager::I().OnChangeBackground(id); };
-    FormHooks::isDailyChallengeMode = InDailyChallenge;
-    FormHooks::handleWavingLeaves = [](UI::UIForm& form, int id) {
-        if (auto* game = dynamic_cast<UI::UIForms::GameUIForm*>(&form)) game->HandleWavingLeaves(id);
-    };
-    FormHooks::gameScreenBack = [](UI::UIForm& form) {
-        if (auto* game = dynamic_cast<UI::UIForms::GameUIForm*>(&form)) game->OnBackClick();
-    };
-    FormHooks::claimRewardBack = [](UI::UIForm& form) {
-        if (auto* claim = dynamic_cast<UI::UIForms::ClaimRewardUIForm*>(&form)) claim->OnClaimClicked();
-    };
 }
 
 void WireAnalyticsSenders() {

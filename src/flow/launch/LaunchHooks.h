@@ -1,6 +1,6 @@
 #pragma once
 // LaunchHooks: start-up fills the settable calls that lower pieces leave for the ones built on top
-// of them (form texts and backgrounds, the daily mode, screen back keys, advert and experiment
+// of them and that no screen fills itself (form texts, the background report, advert and experiment
 // analytics), so each piece stays testable on its own and the running game gets the real managers.
 namespace Tarnwick::Manager {
 
