@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/device/Log.h"
 #include "services/GoogleOpenAds.h"
 #include "services/NimbrelClient.h"
@@ -195,6 +196,10 @@ void ADManager::ShowOpenAd() {
 }
 
 void ADManager::DeliverEvents() {
+    // On a virtual clock frames run far faster than the SDK's threads: let them catch up with last
+    // frame's time first, so a scripted run sees adverts end and pay on the same frames every time.
+    if (scene_ != nullptr && scene_->Clock().IsVirtual() && dynamic_cast<Nimbrel::NimbrelClient*>(configclient.get()))
+        Platform::Ads::AdSdk::getInstance().Settle();
     for (Kind kind : mailbox_->Take()) {
         switch (kind) {
             case Kind::RewardEarned: PayReward(); break;

@@ -5,8 +5,10 @@
 // reward back to the caller one frame after the SDK reports it, and covers the screen with the form
 // manager's advert blocker while a full-screen advert runs. The SDK's events come on its own thread;
 // they are posted to a mailbox and acted on at the start of the next frame, on the main thread, so a
-// reward is always paid inside the frame loop. A component singleton; creating it also switches the
-// process to the invariant ("C") number format.
+// reward is always paid inside the frame loop. On a virtual clock (tests, scripts, headless runs) the
+// SDK's threads are settled before the mailbox is read, so its time keeps step with the frames and
+// a reward pays exactly one frame after the SDK reports it. A component singleton; creating it also
+// switches the process to the invariant ("C") number format.
 //
 // A rewarded advert that the SDK refuses to show (its show call answers false, so no event will ever
 // come) ends the attempt at once: the blocker comes down, nothing is paid, and "hint_noad" is shown.
