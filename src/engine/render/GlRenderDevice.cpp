@@ -1,5 +1,6 @@
 #include "engine/render/GlRenderDevice.h"
 
+#include "engine/render/MipChain.h"
 #include "engine/render/ShaderLibrary.h"
 
 #include <algorithm>
@@ -151,22 +152,40 @@ TextureId GlRenderDevice::CreateTexture(int width, int height, const std::uint8_
     glGenTextures(1, &t.name);
     glBindTexture(GL_TEXTURE_2D, t.name);
     currentTexture_ = t.name;
-    if (options.format == TextureFormat::Alpha8) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    const bool alpha = options.format == TextureFormat::Alpha8;
+    if (alpha) {
         // Coverage reads as premultiplied white: (a, a, a, a).
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-    } else if (pixels && options.premultiply) {
-        auto pre = Premultiplied(pixels, width * height);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pre.data());
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
+    const GLint internal = alpha ? GL_R8 : GL_RGBA8;
+    const GLenum layout = alpha ? GL_RED : GL_RGBA;
+    const int channels = alpha ? 1 : 4;
+    std::vector<std::uint8_t> pre;
+    const std::uint8_t* level = pixels;
+    if (pixels && !alpha && options.premultiply) {
+        pre = Premultiplied(pixels, width * height);
+        level = pre.data();
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, layout, GL_UNSIGNED_BYTE, level);
     const GLint mag = options.linear ? GL_LINEAR : GL_NEAREST;
     GLint min = mag;
     if (options.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Levels are halved here rather than by glGenerateMipmap, which on the software rasteriser
+        // compiles a blit shader the first time (the largest single cost of the first frame).
+        int w = width, h = height;
+        std::vector<std::uint8_t> smaller;
+        for (int i = 1; w > 1 || h > 1; ++i) {
+            int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+            if (level) {
+                smaller = MipChain::Halve(level, w, h, channels, nw, nh);
+                level = smaller.data();
+            }
+            glTexImage2D(GL_TEXTURE_2D, i, internal, nw, nh, 0, layout, GL_UNSIGNED_BYTE, level);
+            w = nw;
+            h = nh;
+        }
         min = options.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);

@@ -125,5 +125,24 @@ TEST(GlRenderDevice, MipmappedPicturesStayCleanAtTheirEdges) {
     device->DestroyTexture(tex);
 }
 
+TEST(GlRenderDevice, PicturesDrawnSmallReadTheirAverage) {
+    GlRenderDevice* device = Testing::SharedGlDevice();
+    ASSERT_NE(device, nullptr);
+    // One-texel black and white stripes: without smaller levels a small copy reads black or white.
+    std::vector<std::uint8_t> px(64 * 32 * 4, 255);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; x += 2)
+            for (int c = 0; c < 3; ++c) px[(y * 64 + x) * 4 + c] = 0;
+    const TextureId tex = device->CreateTexture(64, 32, px.data(), {});
+    Target t(device);
+    QuadBatcher batch(*device);
+    DrawState s = Plain();
+    s.texture = tex;
+    batch.AddRect(s, {0, 0}, {8, 4}, {0, 0}, {1, 1}, ~0u);
+    batch.Flush();
+    for (int x = 1; x < 7; ++x) EXPECT_NEAR(t.At(x, 30).g, 128, 8) << x;
+    device->DestroyTexture(tex);
+}
+
 }  // namespace
 }  // namespace Engine
