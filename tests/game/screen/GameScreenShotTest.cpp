@@ -163,8 +163,8 @@ TEST_F(ShippedScreen, PicturesOfTheLayoutsInFourLanguages) {
         game.daily = true;
         form->SetUI(GameUIMode::DailyChallenge);
         form->HideAnswerBox(GameUIMode::DailyChallenge);
-        form->txtDate->SetText("2026-12-22");
-        form->txtMove->SetText(texts.GetText("move") + ": 12");
+        form->txtDate->SetText("12.22");  // month.day, as the level controller writes it
+        form->txtMove->SetText(texts.GetText("move") + ": 12 / 23");
         form->txtTime->SetText(texts.GetText("time") + ": 1:15");
         form->btnShowAnswer->UpdateBtn();
         shot("daily");
