@@ -14,25 +14,63 @@ AudioDevice& AudioDevice::I() {
     return device;
 }
 
+AudioDevice::~AudioDevice() {
+    if (opener_.joinable()) opener_.join();
+}
+
 bool AudioDevice::Open(bool silent) {
     Close();
     silent_ = true;
     if (silent) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "Audio: no sound device (%s); playing silently\n", SDL_GetError());
-        return false;
-    }
-    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
-        std::fprintf(stderr, "Audio: cannot open the mixer (%s); playing silently\n", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    channels_ = Mix_AllocateChannels(16);
-    silent_ = false;
+    openDone_ = false;
+    openOk_ = false;
+    // Only SDL's audio half and the mixer are touched here; the main thread leaves both alone
+    // until AdoptOpened has joined this thread.
+    opener_ = std::thread([this] {
+        bool ok = false;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "Audio: no sound device (%s); playing silently\n", SDL_GetError());
+        } else if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+            std::fprintf(stderr, "Audio: cannot open the mixer (%s); playing silently\n", Mix_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            Mix_AllocateChannels(16);
+            ok = true;
+        }
+        openOk_ = ok;
+        openDone_ = true;
+    });
     return true;
 }
 
+void AudioDevice::AdoptOpened() {
+    if (!opener_.joinable() || !openDone_) return;
+    opener_.join();
+    if (!openOk_) return;
+    channels_ = Mix_AllocateChannels(-1);
+    silent_ = false;
+    // A loop started while the card was opening (music) goes on audibly; one-shots finish silently.
+    for (auto& [id, v] : voices_) {
+        if (!v.loop || v.paused || v.channel >= 0) continue;
+        Mix_Chunk* chunk = v.clip ? v.clip->Chunk() : nullptr;
+        const int channel = chunk ? FreeChannel() : -1;
+        if (channel < 0 || Mix_PlayChannel(channel, chunk, -1) < 0) continue;
+        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(v.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        v.channel = channel;
+        v.startTicks = SDL_GetTicks();
+    }
+}
+
+bool AudioDevice::WaitUntilOpen() {
+    if (opener_.joinable()) {
+        while (!openDone_) std::this_thread::yield();
+        AdoptOpened();
+    }
+    return !silent_;
+}
+
 void AudioDevice::Close() {
+    WaitUntilOpen();
     voices_.clear();
     if (silent_) return;
     Mix_HaltChannel(-1);
@@ -60,6 +98,7 @@ VoiceId AudioDevice::Play(const std::shared_ptr<AudioClip>& clip, float volume, 
     Voice v;
     v.clip = clip;
     v.loop = loop;
+    v.volume = volume;
     if (!silent_) {
         Mix_Chunk* chunk = clip->Chunk();
         const int channel = chunk ? FreeChannel() : -1;
@@ -100,7 +139,9 @@ void AudioDevice::Resume(VoiceId voice) {
 
 void AudioDevice::SetVolume(VoiceId voice, float volume) {
     auto it = voices_.find(voice);
-    if (it == voices_.end() || silent_ || it->second.channel < 0) return;
+    if (it == voices_.end()) return;
+    it->second.volume = volume;
+    if (silent_ || it->second.channel < 0) return;
     Mix_Volume(it->second.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
@@ -109,21 +150,22 @@ bool AudioDevice::IsPlaying(VoiceId voice) const {
     if (it == voices_.end()) return false;
     const Voice& v = it->second;
     if (v.paused) return false;
-    if (!silent_) return v.channel >= 0 && Mix_Playing(v.channel) != 0;
+    // A voice without a channel (started silently) keeps its own time.
+    if (!silent_ && v.channel >= 0) return Mix_Playing(v.channel) != 0;
     return v.loop || v.elapsed < v.clip->Length();
 }
 
 float AudioDevice::Position(VoiceId voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return 0.0f;
-    if (silent_) return it->second.elapsed;
+    if (silent_ || it->second.channel < 0) return it->second.elapsed;
     return static_cast<float>(SDL_GetTicks() - it->second.startTicks) / 1000.0f;
 }
 
 void AudioDevice::Advance(float seconds) {
-    if (!silent_) return;
+    AdoptOpened();
     for (auto& [id, v] : voices_)
-        if (!v.paused) v.elapsed += seconds;
+        if (!v.paused && (silent_ || v.channel < 0)) v.elapsed += seconds;
 }
 
 int AudioDevice::ActiveVoices() const {

@@ -2,9 +2,13 @@
 // AudioDevice: the sound output (SDL2_mixer). Every effect plays on a channel of its own, so effects
 // started in one frame play together; the channel pool grows instead of cutting a sound off. A silent
 // device (tests, --headless, or no sound card) accepts the same calls and keeps voices' timing.
+// The sound card opens on a thread of its own (finding it can take 100 ms and more), so the first
+// frame does not wait for it; sounds played before it is ready keep time silently.
 #include "engine/audio/AudioClip.h"
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 
 namespace Engine {
@@ -15,9 +19,13 @@ class AudioDevice {
 public:
     // The process's device; silent until Open succeeds.
     static AudioDevice& I();
+    ~AudioDevice();
 
-    // Open the sound card; with silent set, or when it fails (logged), stay silent.
+    // Start opening the sound card (it is used from the first Advance after it is ready); with
+    // silent set, or when it fails (logged), stay silent.
     bool Open(bool silent);
+    // Wait for an opening under way to finish; true when the card is in use.
+    bool WaitUntilOpen();
     void Close();
     bool IsSilent() const { return silent_; }
 
@@ -40,12 +48,18 @@ private:
         int channel = -1;
         bool loop = false;
         bool paused = false;
+        float volume = 1.0f;
         float elapsed = 0.0f;
         std::uint32_t startTicks = 0;
     };
     int FreeChannel();
+    // Take the card into use once the opening thread is done (main thread only).
+    void AdoptOpened();
 
     bool silent_ = true;
+    std::thread opener_;
+    std::atomic<bool> openDone_{false};
+    bool openOk_ = false;  // written by the opener before openDone_
     VoiceId next_ = 1;
     std::unordered_map<VoiceId, Voice> voices_;
     int channels_ = 0;

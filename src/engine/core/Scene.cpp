@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StartupTrace.h"
 
 #include <algorithm>
 #include <exception>
@@ -309,6 +310,7 @@ void Scene::Step(float realDelta) {
         Log::Error("Scene::Step called from inside a frame ({} phase); ignored", FramePhaseName(phase_));
         return;
     }
+    StartupTrace::Mark("first frame begins");
     clock_.Advance(realDelta);
     const RoutineClock now = RoutineNow();
     routines_.SetNow(now);

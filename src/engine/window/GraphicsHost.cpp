@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
@@ -68,6 +69,7 @@ void GraphicsHost::DrawFrame() {
     batch.BeginRecording(frame_);
     SceneRenderer(batch).Draw(scene_);
     batch.EndRecording();
+    if (framesDrawn_ == 0) StartupTrace::Mark("first frame recorded");
     bool animated = false;  // shaders that move with time alone
     for (const auto& b : frame_)
         animated = animated || (b.state.shader == ShaderKind::LiquidSurface && b.state.params[0].x > 0.0f);
@@ -81,6 +83,7 @@ void GraphicsHost::DrawFrame() {
     renderer.EndFrame();
     if (Window* w = session_.GetWindow()) w->Present();
     previous_.swap(frame_);
+    if (framesDrawn_ == 0) StartupTrace::Mark("first frame drawn");
     ++framesDrawn_;
 }
 

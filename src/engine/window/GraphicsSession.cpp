@@ -1,6 +1,7 @@
 #include "engine/window/GraphicsSession.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/Renderer.h"
 
@@ -9,13 +10,19 @@
 namespace Engine {
 
 GraphicsSession::GraphicsSession(GraphicsMode mode, const WindowOptions& options) : mode_(mode) {
+    StartupTrace::Mark("graphics session begins");
     headlessFit_.Fit(options.width, options.height);
     headlessFit_.SetSafeAreaInsets(ScreenFit::SimulatedInsets());
     AudioClip::RegisterAssetLoader();
+    if (mode != GraphicsMode::Headless) OpenGraphics(options);
+    // After the window: SDL's video start-up and its hints are done before the sound card's thread
+    // begins, so the two never touch SDL's shared state at once.
     AudioDevice::I().Open(mode != GraphicsMode::Windowed);
-    if (mode == GraphicsMode::Headless) return;
+}
+
+void GraphicsSession::OpenGraphics(const WindowOptions& options) {
     WindowOptions o = options;
-    o.offscreen = mode == GraphicsMode::Offscreen;
+    o.offscreen = mode_ == GraphicsMode::Offscreen;
     window_ = std::make_unique<Window>();
     if (!window_->Open(o)) {
         std::fprintf(stderr, "Graphics: no window; drawing nothing\n");
@@ -23,12 +30,14 @@ GraphicsSession::GraphicsSession(GraphicsMode mode, const WindowOptions& options
         return;
     }
     window_->Fit().SetSafeAreaInsets(ScreenFit::SimulatedInsets());
+    StartupTrace::Mark("GL context ready");
     auto device = std::make_unique<GlRenderDevice>();
     if (!device->Ok()) {
         std::fprintf(stderr, "Graphics: shaders did not build; drawing nothing\n");
         return;
     }
     Renderer::I().UseDevice(std::move(device));
+    StartupTrace::Mark("shaders built");
     draws_ = true;
 }
 

@@ -30,6 +30,8 @@ public:
     const ScreenFit& Fit() const;
 
 private:
+    void OpenGraphics(const WindowOptions& options);
+
     GraphicsMode mode_;
     bool draws_ = false;
     std::unique_ptr<Window> window_;

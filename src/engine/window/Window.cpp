@@ -1,5 +1,7 @@
 #include "engine/window/Window.h"
 
+#include "engine/core/StartupTrace.h"
+
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
@@ -29,6 +31,7 @@ bool Window::Open(const WindowOptions& options) {
         std::fprintf(stderr, "Window: cannot start video (%s)\n", SDL_GetError());
         return false;
     }
+    StartupTrace::Mark("video started");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -47,6 +50,7 @@ bool Window::Open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    StartupTrace::Mark("window made");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         std::fprintf(stderr, "Window: cannot create an OpenGL ES 3.0 context (%s)\n", SDL_GetError());

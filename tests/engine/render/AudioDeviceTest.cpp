@@ -76,6 +76,28 @@ TEST(AudioDevice, SilentVoicesPlayTogetherForTheirLength) {
     EXPECT_EQ(audio.ActiveVoices(), 0);
 }
 
+TEST(AudioDevice, SoundsPlayedWhileTheCardOpensKeepTimeAndLoopsCarryOn) {
+    // SDL's dummy output always opens, so the hand-over from silent to real voices is exercised.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice& audio = AudioDevice::I();
+    auto clip = AudioClip::FromWav(ReadFile(EffectsDir() / "sfx_pour_1.wav"), "sfx_pour_1");
+    ASSERT_NE(clip, nullptr);
+    audio.Open(false);
+    const VoiceId shot = audio.Play(clip, 0.5f, false);
+    const VoiceId loop = audio.Play(clip, 0.5f, true);
+    ASSERT_TRUE(audio.WaitUntilOpen());
+    EXPECT_FALSE(audio.IsSilent());
+    EXPECT_TRUE(audio.IsPlaying(shot));  // still timed by hand, not dropped at the hand-over
+    EXPECT_TRUE(audio.IsPlaying(loop));  // moved onto a real channel
+    audio.Advance(clip->Length() + 0.01f);
+    EXPECT_FALSE(audio.IsPlaying(shot));
+    EXPECT_TRUE(audio.IsPlaying(loop));
+    audio.Close();
+    ::unsetenv("SDL_AUDIODRIVER");
+    EXPECT_TRUE(audio.IsSilent());
+    EXPECT_EQ(audio.ActiveVoices(), 0);
+}
+
 TEST(AudioClip, RejectsBytesThatAreNotASound) {
     EXPECT_EQ(AudioClip::FromWav({}, "none"), nullptr);
     EXPECT_EQ(AudioClip::FromWav({'R', 'I', 'F', 'F', 1, 2, 3}, "broken"), nullptr);
