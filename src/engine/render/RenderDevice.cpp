@@ -1,6 +1,10 @@
 #include "engine/render/RenderDevice.h"
 
+#include "engine/render/SceneRenderer.h"
+
 namespace Engine {
+
+RenderDevice::~RenderDevice() { SceneRenderer::ForgetDevice(*this); }
 
 std::uint32_t PackColor(const glm::vec4& c) {
     auto byte = [](float v) {

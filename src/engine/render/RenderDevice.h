@@ -66,7 +66,7 @@ struct FrameStats {
 
 class RenderDevice {
 public:
-    virtual ~RenderDevice() = default;
+    virtual ~RenderDevice();
 
     // True for the device that draws nothing (headless runs, tests without a GPU).
     virtual bool IsNull() const = 0;

@@ -7,6 +7,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/Texture.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Engine {
@@ -17,10 +18,29 @@ struct Uploaded {
     const RenderDevice* device = nullptr;
     std::uint32_t version = 0;
 };
+// Never freed: textures held by other statics may die after this file's statics at exit.
 std::unordered_map<TextureId, Uploaded>& UploadTable() {
-    static std::unordered_map<TextureId, Uploaded> table;
-    return table;
+    static auto* table = new std::unordered_map<TextureId, Uploaded>();
+    return *table;
 }
+// Uploads whose texture has died, freed at the next draw with their device (its context current then).
+std::vector<std::pair<const RenderDevice*, TextureId>>& PendingReleases() {
+    static auto* pending = new std::vector<std::pair<const RenderDevice*, TextureId>>();
+    return *pending;
+}
+
+void ReleaseUpload(std::uint32_t deviceTexture) {
+    auto& table = UploadTable();
+    auto it = table.find(deviceTexture);
+    if (it == table.end()) return;  // not ours: a glyph page or render target the device owns
+    PendingReleases().emplace_back(it->second.device, deviceTexture);
+    table.erase(it);
+}
+
+const bool kReleaseHooked = [] {
+    Texture::SetReleaseHook(&ReleaseUpload);
+    return true;
+}();
 
 }  // namespace
 
@@ -63,7 +83,35 @@ void SceneRenderer::ApplyMaterial(const Material* material, DrawState& state) {
     }
 }
 
+void SceneRenderer::ReleaseDeadTextures(RenderDevice& device) {
+    auto& pending = PendingReleases();
+    if (pending.empty()) return;
+    auto keep = pending.begin();
+    for (auto& entry : pending) {
+        if (entry.first == &device) device.DestroyTexture(entry.second);
+        else *keep++ = entry;
+    }
+    pending.erase(keep, pending.end());
+}
+
+void SceneRenderer::ForgetDevice(const RenderDevice& device) {
+    auto& table = UploadTable();
+    for (auto it = table.begin(); it != table.end();)
+        it = it->second.device == &device ? table.erase(it) : std::next(it);
+    auto& pending = PendingReleases();
+    pending.erase(std::remove_if(pending.begin(), pending.end(), [&](const auto& e) { return e.first == &device; }),
+                  pending.end());
+}
+
+std::size_t SceneRenderer::UploadedTextureCount(const RenderDevice& device) {
+    std::size_t n = 0;
+    for (const auto& [id, u] : UploadTable()) n += u.device == &device ? 1 : 0;
+    return n;
+}
+
 void SceneRenderer::Draw(Scene& scene) {
+    (void)kReleaseHooked;
+    ReleaseDeadTextures(batch_.Device());
     UITraversal::Walk(scene, *this);
     batch_.Flush();
 }

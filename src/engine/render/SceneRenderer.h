@@ -2,7 +2,8 @@
 // SceneRenderer: draws a scene's UI through the quad batcher, in the order UITraversal gives (the same
 // order taps use): each graphic's mesh moved to the world by its transform, its colour times tint
 // times the canvas groups' alpha, its material's shader and named floats, masks as nested stencil
-// levels. Textures are uploaded on first use and again whenever their pixels change.
+// levels. Textures are uploaded on first use and again whenever their pixels change, and their GPU
+// copies are freed at the next draw after they die.
 #include "engine/render/QuadBatcher.h"
 #include "engine/ui/UITraversal.h"
 
@@ -24,6 +25,12 @@ public:
 
     // The device texture for a picture, uploading it when new or changed (0 when it has no pixels).
     static TextureId DeviceTexture(RenderDevice& device, const Texture& texture);
+    // Free the uploads of textures that have died since the last draw on this device (Draw does it).
+    static void ReleaseDeadTextures(RenderDevice& device);
+    // A device going away: drop what is recorded about its uploads (RenderDevice's destructor).
+    static void ForgetDevice(const RenderDevice& device);
+    // Pictures uploaded to a device and still alive (for leak checks).
+    static std::size_t UploadedTextureCount(const RenderDevice& device);
     // Pack a material's shader and named properties into draw state.
     static void ApplyMaterial(const Material* material, DrawState& state);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Texture: a picture's pixels as loaded (straight RGBA8, top row first) plus the slot where the
 // renderer keeps the uploaded GPU texture. Pixels stay readable on the CPU, so game code can test a
-// sprite's shape pixel by pixel and headless runs work without a GPU.
+// sprite's shape pixel by pixel and headless runs work without a GPU. A texture that dies frees the
+// GPU copy the renderer made of it; a copy of a texture makes its own.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,17 @@ namespace Engine {
 
 class Texture {
 public:
+    // Called with deviceTexture when a texture goes; the renderer frees the uploads it owns.
+    using ReleaseHook = void (*)(std::uint32_t deviceTexture);
+    static void SetReleaseHook(ReleaseHook hook);
+
+    Texture() = default;
+    ~Texture();
+    Texture(const Texture& other);
+    Texture& operator=(const Texture& other);
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
+
     std::string name;
     int width = 0;
     int height = 0;

@@ -97,3 +97,50 @@ TEST(SceneRenderer, DrawsMasksGroupsAndSortingOrders) {
 
 }  // namespace
 }  // namespace Engine
+
+#include "engine/render/NullRenderDevice.h"
+#include "engine/ui/Sprite.h"
+
+namespace Engine {
+namespace {
+
+std::shared_ptr<Sprite> PlainSprite(const char* name) {
+    auto texture = std::make_shared<Texture>();
+    texture->name = name;
+    texture->width = texture->height = 2;
+    texture->rgba.assign(16, 255);
+    return std::make_shared<Sprite>(texture, Rect{0, 0, 2, 2});
+}
+
+TEST(SceneRenderer, PicturesThatDieFreeTheirUploadAtTheNextDraw) {
+    NullRenderDevice device;
+    QuadBatcher batch(device);
+    Scene scene;
+    scene.MakeCurrent();
+    Object* root = Object::Create("Root");
+    root->AddComponent<Canvas>();
+    Image* kept = Box(root, {0, 0}, {100, 100}, Color(1, 1, 1, 1));
+    Image* dropped = Box(root, {200, 0}, {100, 100}, Color(1, 1, 1, 1));
+    kept->SetSprite(PlainSprite("kept"));
+    dropped->SetSprite(PlainSprite("dropped"));
+    scene.Step();
+    SceneRenderer(batch).Draw(scene);
+    const size_t base = device.TextureCount();
+    EXPECT_EQ(SceneRenderer::UploadedTextureCount(device), 2u);
+
+    // A copy of a texture uploads its own and does not free the original's.
+    {
+        Texture copy = *kept->GetSprite()->texture;
+        EXPECT_EQ(copy.deviceTexture, 0u);
+    }
+    dropped->GetObject().Destroy();
+    scene.Step();  // the picture's last holder goes at the end of the frame
+    SceneRenderer(batch).Draw(scene);
+    EXPECT_EQ(device.TextureCount(), base - 1);
+    EXPECT_EQ(SceneRenderer::UploadedTextureCount(device), 1u);
+    SceneRenderer(batch).Draw(scene);
+    EXPECT_EQ(device.TextureCount(), base - 1);  // the kept picture is not uploaded again
+}
+
+}  // namespace
+}  // namespace Engine
