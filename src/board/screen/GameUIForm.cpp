@@ -142,6 +142,10 @@ void GameUIForm::Awake() {
     ReportMissingParts();
 
     // The level controller fades the guide in and out, so it always needs a group of its own.
+    if (txtLevel != nullptr) {
+        titlePosition = txtLevel->GetObject().Rect().AnchoredPosition();
+        titleSize = txtLevel->GetObject().Rect().SizeDelta();
+    }
     if (txtGuide != nullptr) {
         cgGuideText = txtGuide->GetComponent<Engine::CanvasGroup>();
         if (cgGuideText == nullptr) cgGuideText = txtGuide->GetObject().AddComponent<Engine::CanvasGroup>();
@@ -283,9 +287,27 @@ void GameUIForm::HandleReadingOrder() {
     MirrorX(btnHideAnswer);
 }
 
+void GameUIForm::HandleShortScreen() {
+    if (txtLevel == nullptr) return;
+    // Below this height the board's band (fixed on the screen) reaches the title's template place.
+    constexpr float kShortSafeArea = 1860.0f;
+    // The button row's centre, and the gap between the rank and calendar buttons less a margin.
+    constexpr glm::vec2 kRowPosition{0.0f, -110.0f};
+    constexpr glm::vec2 kRowSize{340.0f, 100.0f};
+    const bool shortScreen = GetObject().Rect().Size().y < kShortSafeArea;
+    if (shortScreen == compactTitle) return;
+    compactTitle = shortScreen;
+    Engine::RectTransform& rect = txtLevel->GetObject().Rect();
+    rect.SetAnchoredPosition(shortScreen ? kRowPosition : titlePosition);
+    rect.SetSizeDelta(shortScreen ? kRowSize : titleSize);
+    // The text fits itself to its box when it is laid out: a new box needs a new layout.
+    txtLevel->SetVerticesDirty();
+}
+
 void GameUIForm::SetUI(GameUIMode gameMode) {
     mode = gameMode;
     HandleReadingOrder();
+    HandleShortScreen();
     const bool normal = gameMode == GameUIMode::Normal;
     Show(txtLevel, normal);
     Show(btnSetting, normal);

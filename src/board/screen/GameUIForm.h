@@ -6,6 +6,8 @@
 // the board in the band between the top bar and the tool bar. Shown once at start-up, never destroyed.
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "ui/forms/FadeUIForm.h"
@@ -103,6 +105,9 @@ class GameUIForm : public FadeUIForm {
     // Puts the daily challenge's move and time pair, and the answer page's line and close button, in
     // the reading order of the current language. Runs at every layout change and return to the screen.
     void HandleReadingOrder();
+    // On a screen whose safe area is short (a notch), the level title moves up into the button row so
+    // the board's top row keeps clear of it; a full-height screen keeps the template's place.
+    void HandleShortScreen();
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -133,6 +138,10 @@ class GameUIForm : public FadeUIForm {
     bool wasOnTop = false;
     // The template reads left to right; true while its reading-order parts are mirrored.
     bool mirrored = false;
+    // The template's place of the level title, and whether it is in the button row now.
+    glm::vec2 titlePosition{0.0f};
+    glm::vec2 titleSize{0.0f};
+    bool compactTitle = false;
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -162,6 +162,28 @@ TEST(GameScreen, MoveAndTimeReadInTheLanguagesOrderAndFollowALanguageChange) {
     EXPECT_EQ(hideAnchor(), 1.0f);
 }
 
+TEST(GameScreen, ANotchedScreenPutsTheLevelTitleInTheButtonRowClearOfTheBoard) {
+    Screen s;
+    GameUIForm& f = *s.form;
+    Engine::RectTransform& title = f.txtLevel->GetObject().Rect();
+    Engine::RectTransform& area = f.GetObject().Parent()->Rect();
+    ASSERT_GE(f.GetObject().Rect().Size().y, 1900.0f) << "the rig's screen is full height";
+    f.SetUI(GameUIMode::Normal);
+    EXPECT_FLOAT_EQ(title.AnchoredPosition().y, -270.0f);
+
+    const glm::vec2 fullMin = area.AnchorMin(), fullMax = area.AnchorMax();
+    area.SetAnchors({0.0f, 70.0f / 1920.0f}, {1.0f, 1.0f - 130.0f / 1920.0f});  // a notch and a home bar
+    for (int twice = 0; twice < 2; ++twice) {
+        f.SetUI(GameUIMode::Normal);
+        EXPECT_FLOAT_EQ(title.AnchoredPosition().y, -110.0f);
+        EXPECT_FLOAT_EQ(title.Size().x, 340.0f) << "between the rank and calendar buttons";
+    }
+    area.SetAnchors(fullMin, fullMax);
+    f.SetUI(GameUIMode::Normal);
+    EXPECT_FLOAT_EQ(title.AnchoredPosition().y, -270.0f);
+    EXPECT_FLOAT_EQ(title.Size().x, 760.0f);
+}
+
 TEST(GameScreen, TopButtonsDoNothingWhileABottleIsInTheAir) {
     Screen s;
     DataManager::I().UserData.level = 30;
