@@ -41,6 +41,11 @@ bool IsShipped(LanguageEnum language) {
     return value >= 0 && value < kLanguageCount;
 }
 
+bool IsRightToLeft(LanguageEnum language) {
+    // Hebrew, Persian or Urdu join this list the day the game ships a table for them.
+    return language == LanguageEnum::Arabic;
+}
+
 std::string ToString(LanguageEnum language) {
     if (language == LanguageEnum::Unset) return "Unset";
     if (!IsShipped(language)) return std::to_string(static_cast<int>(language));

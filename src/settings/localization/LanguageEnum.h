@@ -61,6 +61,8 @@ std::string ToString(LanguageEnum language);
 std::optional<LanguageEnum> ParseLanguageEnum(std::string_view name);
 // Whether the value is one of the 39 languages.
 bool IsShipped(LanguageEnum language);
+// Whether the language is written right to left (of the shipped ones, Arabic); screens mirror for it.
+bool IsRightToLeft(LanguageEnum language);
 // The BCP 47 code of the language ("pt-BR", "zh-TW"), for the text engine's glyph forms; "en" for
 // anything outside the list.
 std::string_view LanguageCode(LanguageEnum language);

@@ -83,6 +83,10 @@ LocalizationManager::LanguageEnum LocalizationManager::CurrentLanguage() const {
     return static_cast<LanguageEnum>(Settings().currentLanguage);
 }
 
+bool LocalizationManager::IsRightToLeft() const {
+    return Utility::IsRightToLeft(CurrentLanguage());
+}
+
 std::string LocalizationManager::GetText(const std::string& key) {
     if (const auto found = langDic.find(key); found != langDic.end()) return found->second;
     // Once per key and table: a text on screen asks again at every language change.

@@ -32,6 +32,8 @@ class LocalizationManager : public Quillon::Common::Singleton<LocalizationManage
     void ChangeLang(LanguageEnum eLang);
     // The language whose table is loaded (the settings' choice).
     LanguageEnum CurrentLanguage() const;
+    // Whether the current language reads right to left: the one question every mirrored screen asks.
+    bool IsRightToLeft() const;
 
     // Subscribes to language changes; the id is for RemoveListener.
     int AddListener(std::function<void()> action);
