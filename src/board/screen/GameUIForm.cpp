@@ -28,6 +28,8 @@
 
 #include <fribidi.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace Tarnwick::UI::UIForms {
@@ -142,6 +144,7 @@ void GameUIForm::Awake() {
     ReportMissingParts();
 
     // The level controller fades the guide in and out, so it always needs a group of its own.
+    if (cgBtnBottom != nullptr) barPosition = cgBtnBottom->GetObject().Rect().AnchoredPosition();
     if (txtLevel != nullptr) {
         titlePosition = txtLevel->GetObject().Rect().AnchoredPosition();
         titleSize = txtLevel->GetObject().Rect().SizeDelta();
@@ -288,20 +291,33 @@ void GameUIForm::HandleReadingOrder() {
 }
 
 void GameUIForm::HandleShortScreen() {
-    if (txtLevel == nullptr) return;
     // Below this height the board's band (fixed on the screen) reaches the title's template place.
     constexpr float kShortSafeArea = 1860.0f;
     // The button row's centre, and the gap between the rank and calendar buttons less a margin.
     constexpr glm::vec2 kRowPosition{0.0f, -110.0f};
     constexpr glm::vec2 kRowSize{340.0f, 100.0f};
+    // How far the tool bar may sink into the room it keeps for the banner below it.
+    constexpr float kMaxBarDrop = 70.0f;
     const bool shortScreen = GetObject().Rect().Size().y < kShortSafeArea;
     if (shortScreen == compactTitle) return;
     compactTitle = shortScreen;
-    Engine::RectTransform& rect = txtLevel->GetObject().Rect();
-    rect.SetAnchoredPosition(shortScreen ? kRowPosition : titlePosition);
-    rect.SetSizeDelta(shortScreen ? kRowSize : titleSize);
-    // The text fits itself to its box when it is laid out: a new box needs a new layout.
-    txtLevel->SetVerticesDirty();
+    if (txtLevel != nullptr) {
+        Engine::RectTransform& rect = txtLevel->GetObject().Rect();
+        rect.SetAnchoredPosition(shortScreen ? kRowPosition : titlePosition);
+        rect.SetSizeDelta(shortScreen ? kRowSize : titleSize);
+        // The text fits itself to its box when it is laid out: a new box needs a new layout.
+        txtLevel->SetVerticesDirty();
+    }
+    if (cgBtnBottom != nullptr) {
+        // The banner sits on the screen's own bottom, so a home bar's inset already lies inside the
+        // bar's banner room: the bar can come down by it and leave the lower bottles their space.
+        float inset = 0.0f;
+        const Engine::Object* area = GetObject().Parent();
+        if (area != nullptr && area->Parent() != nullptr)
+            inset = area->Rect().AnchorMin().y * area->Parent()->Rect().Size().y;
+        const float drop = shortScreen ? std::clamp(inset, 0.0f, kMaxBarDrop) : 0.0f;
+        cgBtnBottom->GetObject().Rect().SetAnchoredPosition({barPosition.x, barPosition.y - drop});
+    }
 }
 
 void GameUIForm::SetUI(GameUIMode gameMode) {

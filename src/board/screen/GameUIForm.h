@@ -105,8 +105,9 @@ class GameUIForm : public FadeUIForm {
     // Puts the daily challenge's move and time pair, and the answer page's line and close button, in
     // the reading order of the current language. Runs at every layout change and return to the screen.
     void HandleReadingOrder();
-    // On a screen whose safe area is short (a notch), the level title moves up into the button row so
-    // the board's top row keeps clear of it; a full-height screen keeps the template's place.
+    // On a screen whose safe area is short (a notch), the level title moves up into the button row and
+    // the tool bar down by the home bar's inset, so a two-row board keeps clear of both; a full-height
+    // screen keeps the template's places.
     void HandleShortScreen();
 
     void RemapReferences(const Engine::CloneMap& map) override;
@@ -138,9 +139,10 @@ class GameUIForm : public FadeUIForm {
     bool wasOnTop = false;
     // The template reads left to right; true while its reading-order parts are mirrored.
     bool mirrored = false;
-    // The template's place of the level title, and whether it is in the button row now.
+    // The template's places of the level title and the tool bar, and whether they are moved now.
     glm::vec2 titlePosition{0.0f};
     glm::vec2 titleSize{0.0f};
+    glm::vec2 barPosition{0.0f};
     bool compactTitle = false;
 };
 

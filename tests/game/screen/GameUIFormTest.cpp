@@ -162,14 +162,16 @@ TEST(GameScreen, MoveAndTimeReadInTheLanguagesOrderAndFollowALanguageChange) {
     EXPECT_EQ(hideAnchor(), 1.0f);
 }
 
-TEST(GameScreen, ANotchedScreenPutsTheLevelTitleInTheButtonRowClearOfTheBoard) {
+TEST(GameScreen, ANotchedScreenPutsTheTitleInTheButtonRowAndLowersTheToolBarClearOfTheBoard) {
     Screen s;
     GameUIForm& f = *s.form;
     Engine::RectTransform& title = f.txtLevel->GetObject().Rect();
     Engine::RectTransform& area = f.GetObject().Parent()->Rect();
     ASSERT_GE(f.GetObject().Rect().Size().y, 1900.0f) << "the rig's screen is full height";
+    const auto barY = [&f] { return f.cgBtnBottom->GetObject().Rect().AnchoredPosition().y; };
     f.SetUI(GameUIMode::Normal);
     EXPECT_FLOAT_EQ(title.AnchoredPosition().y, -270.0f);
+    EXPECT_FLOAT_EQ(barY(), 130.0f);
 
     const glm::vec2 fullMin = area.AnchorMin(), fullMax = area.AnchorMax();
     area.SetAnchors({0.0f, 70.0f / 1920.0f}, {1.0f, 1.0f - 130.0f / 1920.0f});  // a notch and a home bar
@@ -177,11 +179,13 @@ TEST(GameScreen, ANotchedScreenPutsTheLevelTitleInTheButtonRowClearOfTheBoard) {
         f.SetUI(GameUIMode::Normal);
         EXPECT_FLOAT_EQ(title.AnchoredPosition().y, -110.0f);
         EXPECT_FLOAT_EQ(title.Size().x, 340.0f) << "between the rank and calendar buttons";
+        EXPECT_NEAR(barY(), 60.0f, 0.01f) << "down by the home bar's inset";
     }
     area.SetAnchors(fullMin, fullMax);
     f.SetUI(GameUIMode::Normal);
     EXPECT_FLOAT_EQ(title.AnchoredPosition().y, -270.0f);
     EXPECT_FLOAT_EQ(title.Size().x, 760.0f);
+    EXPECT_FLOAT_EQ(barY(), 130.0f);
 }
 
 TEST(GameScreen, TopButtonsDoNothingWhileABottleIsInTheAir) {

@@ -75,7 +75,8 @@ inline const char* kScreen = R"({
     {"name": "Time", "rect": {"position": [220, -330]}, "components": {"Text": {}}},
     {"name": "Guide", "components": {"Text": {}}},
     {"name": "Hand"},
-    {"name": "Bar", "components": {"CanvasGroup": {}}, "children": [
+    {"name": "Bar", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 130], "size": [0, 390]},
+     "components": {"CanvasGroup": {}}, "children": [
       {"name": "Undo", "components": {"Button": {}, "UndoBtn": {"cgBox": "Bar/Undo/Badge", "txt": "Bar/Undo/Badge/Count"}},
        "children": [{"name": "Badge", "components": {"CanvasGroup": {}},
                      "children": [{"name": "Count", "components": {"Text": {}}}]}]},
