@@ -1,7 +1,8 @@
 // The player's journey through the real game, headless: the first win and its end screen, every prop
 // and the rewarded adverts that refill them, the pacing of interstitials, a skin bought in the shop and
-// worn on the board, and the hidden-colour experiment in Indonesia. The scripts live in
-// tests/fixtures/journey; a new week's ladder reward and a restart mid-level have their scenarios in
+// worn on the board, a new week's ladder reward doubled by an advert, the hidden-colour experiment in
+// Indonesia and a level left with an extra bottle. The scripts live in tests/fixtures/journey; the
+// reward pop-up's plain collect and a killed game's board have their scenarios in
 // tests/app/ScenarioTest.cpp and tests/game/rank/ui.
 #include <cstdint>
 #include <string>
@@ -77,6 +78,26 @@ TEST_F(Journey, ANewPlayersFirstWinPaysCountsFillsTheGiftAndClimbsToLevelTwo) {
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(Lines(again.out, "state: ").front(), "level=2 status=Start moves=0 form=GameUIForm");
     EXPECT_EQ(Saved("UserData")["coins"], 25);
+}
+
+TEST_F(Journey, AFullGiftOpenedThroughARewardedAdvertGrantsOneReward) {
+    Lay("UserData", {{"level", 3}, {"giftPercent", 0.9}});
+    const RunResult run = Play("gift_collect.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Lines(run.out, "state: ").back(), "level=4 status=Start moves=0 form=GameUIForm");
+    const auto user = Saved("UserData");
+    EXPECT_EQ(user["giftPercent"], 0.0);
+    EXPECT_EQ(user["coins"], 25);
+    // Exactly one of the gift's three rewards: five undos, two extra bottles or a new skin.
+    const int undos = user["undo"].get<int>() - 5;
+    const int bottles = user["addPipe"].get<int>() - 2;
+    const int skins = static_cast<int>(Saved("ShopData")["unlockedPipeSkins"].size()) - 1;
+    EXPECT_EQ((undos == 5) + (bottles == 2) + (skins == 1), 1) << user.dump() << Saved("ShopData").dump();
+    EXPECT_EQ(undos * (undos - 5) + bottles * (bottles - 2) + skins * (skins - 1), 0) << "nothing else changed";
+    const auto gifts = Events("Free_Gift");
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0]["params"]["result"], "claim");
+    EXPECT_EQ(gifts[0]["params"]["level_idx"], "3");
 }
 
 // Level 7: 2,2,2,3 1,1,1,3 3,2,3,1 and two empty bottles.
@@ -221,6 +242,22 @@ TEST_F(Journey, HiddenColoursOnLevelFiveOnlyForIndonesiasGroupA) {
         }
         EXPECT_EQ(Events("experiment-1").size(), c.content != 0 ? 1u : 0u);
     }
+}
+
+// Saturday the 14th, then Monday the 16th: a new week.
+TEST_F(Journey, ANewWeeksLadderRewardAtStartDoubledThroughARewardedAdvert) {
+    ASSERT_EQ(Play("first_start.txt").exitCode, 0);
+    auto rank = Saved("RankData");
+    rank["player"]["score"] = 100000;
+    Lay("RankData", rank);
+    const RunResult run = Play("rank_reward_double.txt", "", "2026-03-16T08:00");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Lines(run.out, "state: ").back(), "level=1 status=Start moves=0 form=GameUIForm");
+    EXPECT_EQ(Saved("UserData")["coins"], 6000);
+    EXPECT_FALSE(Saved("RankData")["rankReward"]["canGet"].get<bool>());
+    const auto rewards = Events("Reward_Show");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]["params"]["where"], "rank_reward");
 }
 
 // Level 7 left with an extra bottle, a pour into it and the tap armed.
