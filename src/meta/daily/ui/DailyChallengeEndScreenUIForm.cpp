@@ -1,0 +1,386 @@
+#include "meta/daily/ui/DailyChallengeEndScreenUIForm.h"
+
+#include <cmath>
+#include <string>
+
+#include "board/end/FireworkHandler.h"
+#include "data/DataManager.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
+#include "meta/daily/ui/DailyServices.h"
+#include "meta/shop/CoinHandler.h"
+#include "settings/audio/AudioManager.h"
+#include "settings/localization/LocalizedText.h"
+#include "ui/forms/UIManager.h"
+
+namespace Tarnwick::UI::UIForms {
+
+namespace {
+
+using Engine::Ease;
+using Engine::Tweens;
+using Services = Daily::DailyServices;
+using Reward = DcEndScreenRewardEnum;
+
+constexpr float kCoinsIn = 0.8f;
+constexpr float kFlyingCoinsAt = 1.0f;
+constexpr float kCounterAt = 1.8f;
+constexpr float kTrophyAt = 2.0f;
+constexpr float kFillTime = 1.0f;
+constexpr float kGrowTime = 0.5f;
+constexpr float kHaloTurn = 18.0f;
+
+Data::UserData& User() {
+    return Manager::DataManager::I().UserData;
+}
+
+void SetScale(Engine::Object* object, float scale) {
+    if (object != nullptr) object->Rect().SetLocalScale({scale, scale, scale});
+}
+
+void SetScale(Engine::Component* component, float scale) {
+    if (component != nullptr) SetScale(&component->GetObject(), scale);
+}
+
+Engine::Object* ObjectOf(Engine::Component* component) {
+    return component != nullptr ? &component->GetObject() : nullptr;
+}
+
+// A tween of nothing keeps the timeline's timing when a template part is missing.
+Engine::Tween GrowTo(Engine::Object* object, float scale, float duration, Ease ease) {
+    if (object == nullptr) return Tweens::Float(0.0f, 1.0f, duration, [](float) {});
+    return Tweens::Scale(object->Rect(), scale, duration).SetEase(ease);
+}
+
+void SetPicture(Engine::Image* image, const std::shared_ptr<Engine::Sprite>& sprite, bool nativeSize) {
+    if (image == nullptr) return;
+    image->SetEnabled(sprite != nullptr);
+    if (sprite == nullptr) return;
+    image->SetSprite(sprite);
+    if (nativeSize) image->SetNativeSize();
+}
+
+}  // namespace
+
+DailyChallengeEndScreenUIForm::TrophyFill DailyChallengeEndScreenUIForm::ComputeTrophyFill(int w,
+                                                                                           int totalDays) {
+    TrophyFill fill;
+    const auto f = [](int n) { return static_cast<float>(n); };
+    if (w >= 1 && w <= 5) {
+        fill = {f(w - 1) / 5.0f, f(w) / 5.0f, w == 5 ? Reward::AddPipesX2 : Reward::NoRewards, true};
+    } else if (w >= 6 && w <= 15) {
+        fill = {f(w - 6) / 10.0f, f(w - 5) / 10.0f, w == 15 ? Reward::NewSkin : Reward::NoRewards, true};
+    } else if (w >= 16 && w <= totalDays && totalDays > 15) {
+        const float stage = f(totalDays - 15);
+        fill = {f(w - 16) / stage, f(w - 15) / stage, w == totalDays ? Reward::NewBackground : Reward::NoRewards,
+                true};
+    }
+    return fill;
+}
+
+std::string DailyChallengeEndScreenUIForm::PercentText(float value) {
+    // The small epsilon keeps 0.29f (28.99998...) from showing as 28%.
+    return std::to_string(static_cast<int>(std::floor(value * 100.0f + 1e-3f))) + "%";
+}
+
+DailyChallengeEndScreenUIForm::DailyChallengeEndScreenUIForm(const DailyChallengeEndScreenUIForm& other)
+    : FadeUIForm(other),
+      trophyCg(other.trophyCg),
+      rewardsCg(other.rewardsCg),
+      btnNext(other.btnNext),
+      btnCollect(other.btnCollect),
+      percentage(other.percentage),
+      coinsText(other.coinsText),
+      coinBarText(other.coinBarText),
+      coins(other.coins),
+      coinBar(other.coinBar),
+      coinBarCoin(other.coinBarCoin),
+      halo(other.halo),
+      rewardNewPipeSkin(other.rewardNewPipeSkin),
+      rewardCoins(other.rewardCoins),
+      rewardAddPipeX2(other.rewardAddPipeX2),
+      rewardNewBackgournd(other.rewardNewBackgournd),
+      imgRwdSkin(other.imgRwdSkin),
+      imgRwdBackground(other.imgRwdBackground),
+      darkCanvas(other.darkCanvas),
+      trophy(other.trophy),
+      sBronze(other.sBronze),
+      sSilver(other.sSilver),
+      sGolden(other.sGolden),
+      txtNext(other.txtNext),
+      txtRwdCoins(other.txtRwdCoins) {}
+
+void DailyChallengeEndScreenUIForm::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(trophyCg);
+    map.Remap(rewardsCg);
+    map.Remap(btnNext);
+    map.Remap(btnCollect);
+    map.Remap(percentage);
+    map.Remap(coinsText);
+    map.Remap(coinBarText);
+    map.Remap(coins);
+    map.Remap(coinBar);
+    map.Remap(coinBarCoin);
+    map.Remap(halo);
+    map.Remap(rewardNewPipeSkin);
+    map.Remap(rewardCoins);
+    map.Remap(rewardAddPipeX2);
+    map.Remap(rewardNewBackgournd);
+    map.Remap(imgRwdSkin);
+    map.Remap(imgRwdBackground);
+    map.Remap(darkCanvas);
+    map.Remap(trophy);
+    map.Remap(txtNext);
+    map.Remap(txtRwdCoins);
+}
+
+void DailyChallengeEndScreenUIForm::Awake() {
+    FadeUIForm::Awake();
+    canvas = Canvas;
+    const std::pair<const char*, const void*> parts[] = {
+        {"btnNext", btnNext}, {"btnCollect", btnCollect}, {"trophy", trophy},
+        {"percentage", percentage}, {"coinBarText", coinBarText},
+    };
+    for (const auto& [name, part] : parts)
+        if (part == nullptr) Engine::Log::Warning("DailyChallengeEndScreenUIForm: the template has no {}", name);
+    if (darkCanvas != nullptr) darkCanvas->SetOverrideSorting(true);
+    Engine::Ref<DailyChallengeEndScreenUIForm> self(this);
+    if (btnNext != nullptr)
+        btnNext->onClick.AddListener([self] {
+            if (DailyChallengeEndScreenUIForm* form = self.Get()) form->OnNextClick();
+        });
+    if (btnCollect != nullptr)
+        btnCollect->onClick.AddListener([self] {
+            if (DailyChallengeEndScreenUIForm* form = self.Get()) form->OnCollectClick();
+        });
+}
+
+void DailyChallengeEndScreenUIForm::OnAnimationIn() {
+    FadeUIForm::OnAnimationIn();
+    const auto& daily = Manager::DataManager::I().DailyChallengeData;
+    const int w = daily.ThisMonth != nullptr ? daily.ThisMonth->Wins : 0;
+
+    if (txtNext != nullptr) txtNext->SetKey("next");
+    const int order = canvas != nullptr ? canvas->SortingOrder() : SortOrder;
+    if (!Manager::UIManager::IsNull())
+        if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>()) {
+            fireworks->PlayFireWorks(order - 1);
+            fireworksOn_ = true;
+        }
+    if (darkCanvas != nullptr) darkCanvas->SetSortingOrder(order - 2);
+    Manager::AudioManager::I().PlaySe(Utility::AudioClipEnum::sfx_victory_1);
+
+    ResetView();
+    reward = Reward::NoRewards;
+    ShowReward(Reward::NoRewards);
+    ChangeTrophy(w);
+    coinsToAdd = kCoinsPerWin;
+    // Paid now, so leaving before the counter ends loses nothing.
+    Engine::Tween counter = UI::CoinHandler::CoinChange(coinsToAdd, coinBarText);
+    HandleTrophyPercentage(w);
+    // A replayed day that was already won counts no win, so it completes no trophy either.
+    if (reward != Reward::NoRewards && !DailyChallengeCalendarUIForm::LastWin.counted) {
+        Engine::Log::Info("DailyChallengeEndScreenUIForm: the win did not count; no trophy reward");
+        reward = Reward::NoRewards;
+    }
+    if (reward != Reward::NoRewards) HandleRewards();
+    PlayTimeline();
+    if (counter) showSq.Insert(kCounterAt, counter);
+}
+
+void DailyChallengeEndScreenUIForm::ResetView() {
+    for (Engine::Object* part : {halo, coins, coinBar, ObjectOf(rewardsCg), ObjectOf(trophyCg), ObjectOf(btnNext),
+                                 ObjectOf(btnCollect)})
+        SetScale(part, 0.0f);
+    SetScale(percentage, 1.0f);
+    if (halo != nullptr) halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    if (coinBarText != nullptr) coinBarText->SetText(std::to_string(User().coins));
+    if (coinsText != nullptr) coinsText->SetText("0");
+}
+
+void DailyChallengeEndScreenUIForm::ChangeTrophy(int w) {
+    if (trophy == nullptr) return;
+    const auto& sprite = w <= 5 ? sBronze : (w <= 15 ? sSilver : sGolden);
+    if (sprite) trophy->SetSprite(sprite);
+}
+
+void DailyChallengeEndScreenUIForm::HandleTrophyPercentage(int w) {
+    const auto& daily = Manager::DataManager::I().DailyChallengeData;
+    const int totalDays = daily.ThisMonth != nullptr ? daily.ThisMonth->TotalDays : 0;
+    const TrophyFill fill = ComputeTrophyFill(w, totalDays);
+    if (!fill.valid) {
+        Engine::Log::Warning("DailyChallengeEndScreenUIForm: win {} of a {}-day month; the fill stays", w,
+                             totalDays);
+        return;
+    }
+    prevPercent = fill.prev;
+    currentPercent = fill.current;
+    reward = fill.reward;
+}
+
+void DailyChallengeEndScreenUIForm::HandleRewards() {
+    auto& shop = Manager::DataManager::I().ShopData;
+    switch (reward) {
+        case Reward::AddPipesX2:
+            // The add-bottle button reads the stock each time the game screen refreshes its props.
+            User().addPipe += 2;
+            break;
+        case Reward::NewBackground: {
+            const int id = Services::GetRandomLockedBackground();
+            if (id == -1) {
+                UI::CoinHandler::CoinChange(kBackgroundCoins, nullptr).Kill();  // no counter of its own
+                reward = Reward::CoinsX1000;
+                if (txtRwdCoins != nullptr) txtRwdCoins->SetText("x1000");
+            } else {
+                Services::UnlockBackground(id);
+                Services::ChangeBackground(id);
+                shop.currentBackground = id;
+                SetPicture(imgRwdBackground, Services::GetBackgroundSprite(id), false);
+            }
+            break;
+        }
+        case Reward::NewSkin: {
+            const int id = Services::GetRandomLockedPipeSkin();
+            if (id == -1) {
+                UI::CoinHandler::CoinChange(kSkinCoins, nullptr).Kill();
+                reward = Reward::CoinsX500;
+                if (txtRwdCoins != nullptr) txtRwdCoins->SetText("x500");
+            } else {
+                Services::UnlockPipeSkin(id);
+                Services::SetPipeStandard(id);
+                shop.currentPipeSkin = id;
+                SetPicture(imgRwdSkin, Services::GetPipeCoverSprite(id), true);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    ShowReward(reward);
+}
+
+void DailyChallengeEndScreenUIForm::ShowReward(DcEndScreenRewardEnum which) {
+    const std::pair<Engine::CanvasGroup*, bool> pictures[] = {
+        {rewardAddPipeX2, which == Reward::AddPipesX2},
+        {rewardCoins, which == Reward::CoinsX500 || which == Reward::CoinsX1000},
+        {rewardNewPipeSkin, which == Reward::NewSkin},
+        {rewardNewBackgournd, which == Reward::NewBackground},
+    };
+    for (auto [group, on] : pictures)
+        if (group != nullptr) group->SetAlpha(on ? 1.0f : 0.0f);
+}
+
+void DailyChallengeEndScreenUIForm::PlayTimeline() {
+    showSq.Kill();
+    haloTween.Kill();
+    Engine::Ref<DailyChallengeEndScreenUIForm> self(this);
+    const float from = prevPercent;
+    const float to = currentPercent;
+    const bool rewarded = reward != Reward::NoRewards;
+
+    showSq = Engine::Sequence::Create();
+    showSq.SetTarget(this);
+    // The coins won pop up, count to 25 and make way; the balance bar comes in beside them.
+    showSq.Insert(kCoinsIn, GrowTo(coins, 1.0f, kGrowTime, Ease::OutBack).OnComplete([self] {
+        if (DailyChallengeEndScreenUIForm* form = self.Get())
+            if (form->coins != nullptr) Tweens::Scale(form->coins->Rect(), 0.0f, kGrowTime).SetEase(Ease::InBack);
+    }));
+    if (coinsText != nullptr) {
+        Engine::Ref<Engine::Text> label(coinsText);
+        showSq.Insert(kCoinsIn, Tweens::Int(0, coinsToAdd, kGrowTime, [label](int value) {
+                          if (Engine::Text* text = label.Get()) text->SetText(std::to_string(value));
+                      }));
+    }
+    showSq.Insert(kCoinsIn, GrowTo(coinBar, 1.0f, kGrowTime, Ease::OutBack));
+    showSq.InsertCallback(kFlyingCoinsAt, [self] {
+        DailyChallengeEndScreenUIForm* form = self.Get();
+        // A screen closed early completes its timeline at once: no coins fly from a hidden screen.
+        if (form == nullptr || !form->IsOnShow) return;
+        Services::GenerateCoins(form->coinsToAdd, form->Rect().Position(),
+                                form->coinBarCoin != nullptr ? &form->coinBarCoin->Rect() : nullptr);
+    });
+
+    // The trophy and its fill.
+    showSq.Insert(kTrophyAt, GrowTo(ObjectOf(trophyCg), 1.0f, kGrowTime, Ease::OutBack));
+    showSq.Insert(kTrophyAt, GrowTo(halo, 1.0f, kGrowTime, Ease::OutBack));
+    if (percentage != nullptr) {
+        Engine::Ref<Engine::Text> label(percentage);
+        label->SetText(PercentText(from));
+        showSq.Insert(kTrophyAt, Tweens::Float(from, to, kFillTime, [label](float value) {
+                          if (Engine::Text* text = label.Get()) text->SetText(PercentText(value));
+                      }));
+    }
+    if (trophy != nullptr) {
+        trophy->SetFillAmount(from);
+        showSq.Insert(kTrophyAt, Tweens::Fill(*trophy, to, kFillTime));
+    } else {
+        showSq.Insert(kTrophyAt, Tweens::Float(0.0f, 1.0f, kFillTime, [](float) {}));
+    }
+    const float filled = kTrophyAt + kFillTime;
+    if (rewarded) {
+        // The trophy makes way for what it gave.
+        showSq.Insert(filled + 0.3f, ObjectOf(trophyCg) != nullptr
+                                         ? Tweens::Scale(trophyCg->Rect(), 0.0f, 0.3f).SetEase(Ease::InBack)
+                                         : Tweens::Float(0.0f, 1.0f, 0.3f, [](float) {}));
+        showSq.Insert(filled + 0.8f, GrowTo(ObjectOf(rewardsCg), 1.0f, 0.3f, Ease::OutBack));
+        showSq.Insert(filled + 0.8f, GrowTo(ObjectOf(btnCollect), 1.0f, 0.3f, Ease::OutBack));
+    } else {
+        showSq.Insert(filled, GrowTo(ObjectOf(btnNext), 1.0f, kGrowTime, Ease::OutBack));
+    }
+
+    if (halo != nullptr)
+        haloTween =
+            Tweens::LocalRotate(halo->Rect(), {0.0f, 0.0f, -360.0f}, kHaloTurn, Engine::RotateMode::FullTurn)
+                .SetEase(Ease::Linear)
+                .SetLoops(-1, Engine::LoopType::Restart);
+}
+
+void DailyChallengeEndScreenUIForm::OnNextClick() {
+    LeaveToCalendar(true);
+}
+
+void DailyChallengeEndScreenUIForm::OnCollectClick() {
+    LeaveToCalendar(false);
+}
+
+void DailyChallengeEndScreenUIForm::LeaveToCalendar(bool offerGuide) {
+    // A second tap as the screen fades must not show a second advert.
+    if (!IsOnShow) return;
+    Services::ShowInterstitial(Manager::InterAdWhere::daily_end);
+    StopFireworks();
+    Manager::UIManager& manager = Manager::UIManager::I();
+    if (manager.CurrentUIForm() == this)
+        manager.CloseCurrentForm();
+    else
+        OnHide();
+    manager.ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default, UIRootEnum::SafeArea);
+    if (offerGuide && Services::CanShowGuide())
+        manager.ShowUIForm("SkinGuideUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+}
+
+void DailyChallengeEndScreenUIForm::StopFireworks() {
+    if (!fireworksOn_) return;
+    fireworksOn_ = false;
+    if (Manager::UIManager::IsNull()) return;
+    if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>())
+        fireworks->StopFireWorks();
+}
+
+void DailyChallengeEndScreenUIForm::OnDisable() {
+    FadeUIForm::OnDisable();
+    StopFireworks();
+    // A hidden screen ends its show at once (the counter shows the balance) and stops the halo.
+    showSq.Kill(true);
+    haloTween.Kill();
+}
+
+}  // namespace Tarnwick::UI::UIForms

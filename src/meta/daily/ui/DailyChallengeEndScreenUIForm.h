@@ -1,0 +1,110 @@
+#pragma once
+// DailyChallengeEndScreenUIForm: the pop-up that celebrates a won day. Each showing pays the 25 win
+// coins at once and counts them in, fills the trophy of the month's current stage (bronze up to 5
+// wins, silver up to 15, gold up to the month's last day) and, when this win completes it, grants its
+// reward: two extra-bottle props, a new skin, a new background, or coins when nothing is left to win.
+// Fireworks, the victory sound and a turning halo go with it.
+#include <memory>
+
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "meta/daily/ui/DcEndScreenRewardEnum.h"
+#include "ui/forms/FadeUIForm.h"
+
+namespace Engine {
+class Button;
+class Canvas;
+class CanvasGroup;
+class Image;
+class Object;
+class Sprite;
+class Text;
+}  // namespace Engine
+namespace Tarnwick {
+class LocalizedText;
+}
+
+namespace Tarnwick::UI::UIForms {
+
+class DailyChallengeEndScreenUIForm : public FadeUIForm {
+    ENGINE_COMPONENT(DailyChallengeEndScreenUIForm)
+
+  public:
+    static constexpr int kCoinsPerWin = 25;
+    static constexpr int kSkinCoins = 500;
+    static constexpr int kBackgroundCoins = 1000;
+
+    // The trophy fill of the w-th win of a month of totalDays days, and the reward it completes.
+    struct TrophyFill {
+        float prev = 0.0f;
+        float current = 0.0f;
+        DcEndScreenRewardEnum reward = DcEndScreenRewardEnum::NoRewards;
+        bool valid = false;  // false past the month's length: the fill stays as it was
+    };
+    static TrophyFill ComputeTrophyFill(int w, int totalDays);
+    // "37%": the whole percent of a fill value.
+    static std::string PercentText(float value);
+
+    DailyChallengeEndScreenUIForm() { fadeTime = 0.2f; }
+    // A copy keeps its template references (remapped) and nothing of a showing.
+    DailyChallengeEndScreenUIForm(const DailyChallengeEndScreenUIForm& other);
+
+    // Set in the template.
+    Engine::CanvasGroup* trophyCg = nullptr;
+    Engine::CanvasGroup* rewardsCg = nullptr;
+    Engine::Button* btnNext = nullptr;
+    Engine::Button* btnCollect = nullptr;
+    Engine::Text* percentage = nullptr;
+    Engine::Text* coinsText = nullptr;
+    Engine::Text* coinBarText = nullptr;
+    Engine::Object* coins = nullptr;
+    Engine::Object* coinBar = nullptr;
+    Engine::Object* coinBarCoin = nullptr;
+    Engine::Object* halo = nullptr;
+    Engine::CanvasGroup* rewardNewPipeSkin = nullptr;
+    Engine::CanvasGroup* rewardCoins = nullptr;
+    Engine::CanvasGroup* rewardAddPipeX2 = nullptr;
+    Engine::CanvasGroup* rewardNewBackgournd = nullptr;
+    // The pictures inside the skin and background rewards.
+    Engine::Image* imgRwdSkin = nullptr;
+    Engine::Image* imgRwdBackground = nullptr;
+    Engine::Canvas* darkCanvas = nullptr;
+    Engine::Image* trophy = nullptr;
+    std::shared_ptr<Engine::Sprite> sBronze;
+    std::shared_ptr<Engine::Sprite> sSilver;
+    std::shared_ptr<Engine::Sprite> sGolden;
+    LocalizedText* txtNext = nullptr;
+    Engine::Text* txtRwdCoins = nullptr;
+
+    // Run time.
+    Engine::Canvas* canvas = nullptr;
+    int coinsToAdd = 0;
+    float prevPercent = 0.0f;
+    float currentPercent = 0.0f;
+    DcEndScreenRewardEnum reward = DcEndScreenRewardEnum::NoRewards;
+    Engine::Tween haloTween;
+    Engine::Sequence showSq;
+
+    void ChangeTrophy(int w);
+    void HandleTrophyPercentage(int w);
+    void HandleRewards();
+    void OnNextClick();
+    void OnCollectClick();
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+  protected:
+    void Awake() override;
+    void OnAnimationIn() override;
+    void OnDisable() override;
+
+  private:
+    void ResetView();
+    void PlayTimeline();
+    void ShowReward(DcEndScreenRewardEnum which);
+    void LeaveToCalendar(bool offerGuide);
+    void StopFireworks();
+    bool fireworksOn_ = false;
+};
+
+}  // namespace Tarnwick::UI::UIForms

@@ -1,0 +1,79 @@
+#include "meta/daily/ui/DailyChallengeReviveUIForm.h"
+
+#include "data/DataManager.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "meta/daily/ui/DailyServices.h"
+#include "settings/localization/LocalizedText.h"
+#include "ui/forms/UIManager.h"
+
+namespace Tarnwick::UI::UIForms {
+
+using Services = Daily::DailyServices;
+
+void DailyChallengeReviveUIForm::Awake() {
+    FadeUIForm::Awake();
+    if (subtitle != nullptr) subtitle->SetKey("revive_subtitle", {"+3", "+30s"});
+    Engine::Ref<DailyChallengeReviveUIForm> self(this);
+    if (btnYes != nullptr)
+        btnYes->onClick.AddListener([self] {
+            if (DailyChallengeReviveUIForm* form = self.Get()) form->OnYesClick();
+        });
+    else
+        Engine::Log::Warning("DailyChallengeReviveUIForm: the template has no btnYes");
+    if (btnNo != nullptr)
+        btnNo->onClick.AddListener([self] {
+            if (DailyChallengeReviveUIForm* form = self.Get()) form->OnNoClick();
+        });
+    else
+        Engine::Log::Warning("DailyChallengeReviveUIForm: the template has no btnNo");
+}
+
+void DailyChallengeReviveUIForm::OnYesClick() {
+    if (!IsOnShow) return;
+    if (!Services::IsRewardLoaded()) {
+        Services::ShowMessage("hint_noad");
+        return;
+    }
+    waitingReward_ = true;
+    Engine::Ref<DailyChallengeReviveUIForm> self(this);
+    Services::ShowRewardAd([self] {
+        if (DailyChallengeReviveUIForm* form = self.Get()) form->OnReviveRewarded();
+    });
+}
+
+void DailyChallengeReviveUIForm::OnReviveRewarded() {
+    if (!waitingReward_ || !IsOnShow) return;
+    waitingReward_ = false;
+    Services::Track("OnRewardShow", {"daily_revive"});
+    Services::SetAdFreeCountDown(kAdFreeAfterRevive);
+    Close();
+    Services::GameRevived();
+}
+
+void DailyChallengeReviveUIForm::OnNoClick() {
+    if (!IsOnShow) return;
+    waitingReward_ = false;
+    Services::Track("OnDailyRevive", {"No", Manager::DataManager::I().DailyChallengeData.SelectDateString()});
+    Services::ShowInterstitial(Manager::InterAdWhere::daily_end);
+    Close();
+    Manager::UIManager::I().ShowUIForm("DailyChallengeLoseUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+}
+
+void DailyChallengeReviveUIForm::Close() {
+    Manager::UIManager& manager = Manager::UIManager::I();
+    if (manager.CurrentUIForm() == this)
+        manager.CloseCurrentForm();
+    else
+        OnHide();
+}
+
+void DailyChallengeReviveUIForm::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(btnNo);
+    map.Remap(btnYes);
+    map.Remap(title);
+    map.Remap(subtitle);
+}
+
+}  // namespace Tarnwick::UI::UIForms

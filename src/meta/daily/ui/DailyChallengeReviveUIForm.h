@@ -1,0 +1,44 @@
+#pragma once
+// DailyChallengeReviveUIForm: a lost daily challenge's second chance: 3 more moves and 30 more seconds
+// for a rewarded advert, or no, which leads to the lose pop-up.
+#include "ui/forms/FadeUIForm.h"
+
+namespace Engine {
+class Button;
+}
+namespace Tarnwick {
+class LocalizedText;
+}
+
+namespace Tarnwick::UI::UIForms {
+
+class DailyChallengeReviveUIForm : public FadeUIForm {
+    ENGINE_COMPONENT(DailyChallengeReviveUIForm)
+
+  public:
+    static constexpr float kAdFreeAfterRevive = 30.0f;
+
+    DailyChallengeReviveUIForm() { fadeTime = 0.2f; }
+
+    Engine::Button* btnNo = nullptr;
+    Engine::Button* btnYes = nullptr;
+    LocalizedText* title = nullptr;
+    LocalizedText* subtitle = nullptr;
+
+    void OnYesClick();
+    void OnNoClick();
+    // The revive advert was watched to the end.
+    void OnReviveRewarded();
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+  protected:
+    void Awake() override;
+
+  private:
+    void Close();
+    // A reward that comes after No (or a second one) revives nothing.
+    bool waitingReward_ = false;
+};
+
+}  // namespace Tarnwick::UI::UIForms

@@ -1,0 +1,119 @@
+#include "meta/daily/ui/ProgressBarCtrl.h"
+
+#include <any>
+#include <string>
+
+#include "data/DataManager.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "meta/daily/ui/DailyServices.h"
+#include "settings/localization/LocalizedText.h"
+#include "ui/forms/UIManager.h"
+
+namespace Tarnwick::UI::UIForms {
+
+namespace {
+
+constexpr int kBronzeWins = Data::DailyChallengeData::kBronzeWins;
+constexpr int kSilverWins = Data::DailyChallengeData::kSilverWins;
+constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kGrey{0.55f, 0.55f, 0.6f, 1.0f};
+
+const Data::DCMonthData* Month() {
+    return Manager::DataManager::I().DailyChallengeData.ThisMonth;
+}
+
+int TotalDays() {
+    const Data::DCMonthData* month = Month();
+    return month != nullptr && month->TotalDays > 0 ? month->TotalDays : 30;
+}
+
+void SetMark(Engine::Image* img, Engine::CanvasGroup* reachedCg, Engine::Button* btn, bool reached) {
+    if (img != nullptr) img->SetColor(reached ? kGrey : kWhite);
+    if (reachedCg != nullptr) reachedCg->SetAlpha(reached ? 1.0f : 0.0f);
+    if (btn != nullptr) btn->SetInteractable(!reached);
+}
+
+// Puts a mark over the bar where the month's wins reach req.
+void PlaceMark(Engine::Button* btn, const Engine::Object* bar, int req) {
+    if (btn == nullptr || bar == nullptr) return;
+    const float start = bar->Rect().AnchoredPosition().x;
+    const float x = start + ProgressBarCtrl::kBaseWidth / 2.0f +
+                    ProgressBarCtrl::kFullWidth * static_cast<float>(req) / static_cast<float>(TotalDays());
+    const glm::vec2 at = btn->Rect().AnchoredPosition();
+    btn->Rect().SetAnchoredPosition({x, at.y});
+}
+
+}  // namespace
+
+void ProgressBarCtrl::Awake() {
+    Engine::Ref<ProgressBarCtrl> self(this);
+    const std::pair<Engine::Button*, int> marks[] = {{btnB, 0}, {btnS, 1}, {btnG, 2}};
+    for (auto [btn, mark] : marks)
+        if (btn != nullptr)
+            btn->onClick.AddListener([self, mark = mark] {
+                if (ProgressBarCtrl* ctrl = self.Get()) ctrl->ShowInfo(mark);
+            });
+}
+
+void ProgressBarCtrl::Init() {
+    if (txtB != nullptr) txtB->SetKey("wins", {std::to_string(kBronzeWins)});
+    if (txtS != nullptr) txtS->SetKey("wins", {std::to_string(kSilverWins)});
+    if (txtG != nullptr) txtG->SetKey("wins", {std::to_string(TotalDays())});
+    PlaceMark(btnB, bar, kBronzeWins);
+    PlaceMark(btnS, bar, kSilverWins);
+    PlaceMark(btnG, bar, TotalDays());
+}
+
+void ProgressBarCtrl::UpdateProgress() {
+    const Data::DCMonthData* month = Month();
+    const int w = month != nullptr ? month->Wins : 0;
+    const float p = month != nullptr ? month->Percent() : 0.0f;
+    if (bar != nullptr) {
+        bar->SetActive(w > 0);
+        Engine::Tweens::Size(bar->Rect(), {p * kFullWidth + kBaseWidth, kHeight}, 0.2f).SetTarget(this);
+    }
+    SetMark(imgB, cgB, btnB, w >= kBronzeWins);
+    SetMark(imgS, cgS, btnS, w >= kSilverWins);
+    SetMark(imgG, cgG, btnG, p >= 1.0f);
+}
+
+DailyRwdInfo ProgressBarCtrl::RewardInfo(int mark) {
+    switch (mark) {
+        case 0:
+            return {Daily::DailyServices::NewInterface() ? RwdType::AddPipe1 : RwdType::AddPipe2, kBronzeWins, 2};
+        case 1:
+            if (Daily::DailyServices::GetRandomLockedPipeSkin() == -1) return {RwdType::Coins, kSilverWins, 500};
+            return {RwdType::PipeTheme, kSilverWins, 1};
+        default:
+            if (Daily::DailyServices::GetRandomLockedBackground() == -1) return {RwdType::Coins, TotalDays(), 1000};
+            return {RwdType::Background, TotalDays(), 1};
+    }
+}
+
+void ProgressBarCtrl::ShowInfo(int mark) {
+    Manager::UIManager::I().ShowUIForm("DailyChallengeTrophyInfoUIForm", UIFormTypeEnum::PopUp,
+                                       UIRootEnum::SafeArea, std::any(RewardInfo(mark)));
+}
+
+void ProgressBarCtrl::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(bar);
+    map.Remap(txtB);
+    map.Remap(txtS);
+    map.Remap(txtG);
+    map.Remap(cgB);
+    map.Remap(cgS);
+    map.Remap(cgG);
+    map.Remap(imgB);
+    map.Remap(imgS);
+    map.Remap(imgG);
+    map.Remap(btnB);
+    map.Remap(btnS);
+    map.Remap(btnG);
+}
+
+}  // namespace Tarnwick::UI::UIForms
