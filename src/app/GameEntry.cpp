@@ -14,6 +14,7 @@
 #include "flow/experiments/ExperimentComponentReaders.h"
 #include "flow/game/FlowComponentReaders.h"
 #include "flow/launch/Launcher.h"
+#include "meta/daily/DailyComponentReaders.h"
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/shop/ShopComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
@@ -34,6 +35,7 @@ void GameEntry::RegisterComponents() {
     Tarnwick::EndScreenComponentReaders::Register();
     Tarnwick::ShopComponentReaders::Register();
     Tarnwick::RankComponentReaders::Register();
+    Tarnwick::DailyComponentReaders::Register();
     Tarnwick::FlowComponentReaders::Register();
     Tarnwick::Experiment::ExperimentComponentReaders::Register();
 }
