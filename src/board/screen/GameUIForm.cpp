@@ -1,5 +1,10 @@
 #include "board/screen/GameUIForm.h"
 
+#include <fribidi.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "board/props/AddPipeBtn.h"
 #include "board/props/HintBtn.h"
 #include "board/props/ShowAnswerBtn.h"
@@ -25,12 +30,6 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"
-
-#include <fribidi.h>
-
-#include <algorithm>
-
-#include <vector>
 
 namespace Tarnwick::UI::UIForms {
 

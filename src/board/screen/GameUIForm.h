@@ -4,9 +4,8 @@
 // back in the daily challenge), the bottom tool bar of prop buttons, the tutorial text and hand, and
 // the answer page on which a daily challenge's stored solution is replayed. The bottles are drawn by
 // the board in the band between the top bar and the tool bar. Shown once at start-up, never destroyed.
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/core/RoutineHandle.h"
 #include "engine/tween/Tween.h"

@@ -122,11 +122,14 @@ TEST(GameScreen, SolutionLineCyclesOneDotPerSecondEvenWhenOpenedTwice) {
 
 TEST(GameScreen, ReadingDirectionComesFromTheFirstLetter) {
     const std::pair<const char*, bool> cases[] = {
-        {"Moves", false},        {"\u0627\u0644\u062D\u0631\u0643\u0627\u062A", true},  // Arabic
-        {"12 \u05DE\u05E1", true},  // Hebrew after digits
-        {"\u624B\u6570", false},  // Japanese
-        {"", false},             {": 12", false}};
-    for (const auto& [text, rightToLeft] : cases) EXPECT_EQ(GameUIForm::ReadsRightToLeft(text), rightToLeft) << text;
+        {"Moves", false},
+        {"\u0627\u0644\u062D\u0631\u0643\u0627\u062A", true},  // Arabic
+        {"12 \u05DE\u05E1", true},                             // Hebrew after digits
+        {"\u624B\u6570", false},                               // Japanese
+        {"", false},
+        {": 12", false}};
+    for (const auto& [text, rightToLeft] : cases)
+        EXPECT_EQ(GameUIForm::ReadsRightToLeft(text), rightToLeft) << text;
 }
 
 TEST(GameScreen, MoveAndTimeReadInTheLanguagesOrderAndFollowALanguageChange) {
