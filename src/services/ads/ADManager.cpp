@@ -47,7 +47,7 @@ void ADManager::GetAwake() {
     if (GetObject().Parent() == nullptr) GetObject().DontDestroyOnLoad();
 
     openads = std::make_shared<Nimbrel::GoogleOpenAds>(openAdUnitId.empty() ? ConfiguredOpenAdUnitId()
-                                                                              : openAdUnitId);
+                                                                            : openAdUnitId);
     if (!configclient) {
         if (makeClient) configclient = makeClient();
         if (!configclient) configclient = std::make_shared<Nimbrel::NimbrelClient>();
@@ -56,7 +56,8 @@ void ADManager::GetAwake() {
     // The SDK's events are acted on before anything else in the frame after they arrive.
     scene_ = Engine::Scene::Current();
     if (scene_ != nullptr)
-        deliverySystem_ = scene_->AddSystem(Engine::FramePhase::Input, "ad events", [this] { DeliverEvents(); }, -1000);
+        deliverySystem_ = scene_->AddSystem(
+            Engine::FramePhase::Input, "ad events", [this] { DeliverEvents(); }, -1000);
 
     configclient->SetPreferedBannerSize(Nimbrel::BannerSize::Banner_Adaptive);
     configclient->initialize(this, [this] { OnSdkReady(); });
@@ -72,7 +73,8 @@ void ADManager::OnDestroy() {
     if (configclient->interadListener && interDismissSub_ != 0)
         configclient->interadListener->OnDismiss.Unsubscribe(interDismissSub_);
     if (configclient->rewardListener) {
-        if (rewardEarnedSub_ != 0) configclient->rewardListener->OnFinishWithReward.Unsubscribe(rewardEarnedSub_);
+        if (rewardEarnedSub_ != 0)
+            configclient->rewardListener->OnFinishWithReward.Unsubscribe(rewardEarnedSub_);
         if (rewardDismissSub_ != 0) configclient->rewardListener->OnDismiss.Unsubscribe(rewardDismissSub_);
     }
 }
@@ -141,9 +143,13 @@ void ADManager::ShowRewardAd(std::function<void()> callback) {
     if (auto* box = UIManager::I().PopMsgHandler()) box->ShowMsgKey(kNoAdMessageKey);
 }
 
-bool ADManager::IsRewardLoaded() { return configclient && configclient->IsRewardLoaded(); }
+bool ADManager::IsRewardLoaded() {
+    return configclient && configclient->IsRewardLoaded();
+}
 
-bool ADManager::IsInterLoaded() { return configclient && configclient->IsInterstitialLoaded(0); }
+bool ADManager::IsInterLoaded() {
+    return configclient && configclient->IsInterstitialLoaded(0);
+}
 
 void ADManager::SetBannerVisibility(bool show) {
     bannerShow = show;
@@ -164,7 +170,9 @@ Engine::Routine ADManager::ShowRewardAdCo() {
     Log::Info(std::string("show reward result ") + (result ? "True" : "False"));
 }
 
-void ADManager::OnOrientationChange() { StartRoutine(ReportOrientation()); }
+void ADManager::OnOrientationChange() {
+    StartRoutine(ReportOrientation());
+}
 
 Engine::Routine ADManager::ReportOrientation() {
     co_await Engine::EndOfFrame();
@@ -172,7 +180,9 @@ Engine::Routine ADManager::ReportOrientation() {
     if (configclient) configclient->UpdateOrientation(landscapeLeft ? 2 : 1);
 }
 
-void ADManager::OnApplicationFocus(bool focused) { StartRoutine(AfterPauseOrResume(focused)); }
+void ADManager::OnApplicationFocus(bool focused) {
+    StartRoutine(AfterPauseOrResume(focused));
+}
 
 Engine::Routine ADManager::AfterPauseOrResume(bool resumed) {
     co_await Engine::NextFrame();
@@ -198,12 +208,17 @@ void ADManager::ShowOpenAd() {
 void ADManager::DeliverEvents() {
     // On a virtual clock frames run far faster than the SDK's threads: let them catch up with last
     // frame's time first, so a scripted run sees adverts end and pay on the same frames every time.
-    if (scene_ != nullptr && scene_->Clock().IsVirtual() && dynamic_cast<Nimbrel::NimbrelClient*>(configclient.get()))
+    if (scene_ != nullptr && scene_->Clock().IsVirtual() &&
+        dynamic_cast<Nimbrel::NimbrelClient*>(configclient.get()))
         Platform::Ads::AdSdk::getInstance().Settle();
     for (Kind kind : mailbox_->Take()) {
         switch (kind) {
-            case Kind::RewardEarned: PayReward(); break;
-            case Kind::InterstitialDismissed: EndFullScreenAdvert(); break;
+            case Kind::RewardEarned:
+                PayReward();
+                break;
+            case Kind::InterstitialDismissed:
+                EndFullScreenAdvert();
+                break;
             case Kind::RewardDismissed:
                 // A close without a reward ends the attempt: a stray reward later must not pay for it.
                 rewardAdCallBack = nullptr;
@@ -235,6 +250,8 @@ void ADManager::EndFullScreenAdvert() {
     otherAdShown = true;
 }
 
-void ADManager::SetBlocker(bool on) { UIManager::I().SetADBlocker(on); }
+void ADManager::SetBlocker(bool on) {
+    UIManager::I().SetADBlocker(on);
+}
 
 }  // namespace Tarnwick::Manager

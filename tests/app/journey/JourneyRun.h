@@ -4,16 +4,16 @@
 // real drovak binary headless on a script from tests/fixtures/journey (copied next to the data, so its
 // dumps land there and not in the source tree) and reads back what the game saved, dumped and logged.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace JourneyTests {
@@ -98,14 +98,14 @@ class JourneyRun : public ::testing::Test {
     }
 
     // Runs the fixture script on the test's data folder; arguments go through a shell, keep them plain.
-    RunResult Play(const std::string& script, const std::string& arguments = "", const std::string& now = kNow,
-                   int seed = 7) const {
+    RunResult Play(const std::string& script, const std::string& arguments = "",
+                   const std::string& now = kNow, int seed = 7) const {
         const fs::path copy = dir_ / script;
         fs::copy_file(Fixture(script), copy, fs::copy_options::overwrite_existing);
-        const std::string command = "exec '" + Program().string() + "' --headless --seed " + std::to_string(seed) +
-                                    " --now " + now + " --data-dir '" + (dir_ / "data").string() + "' --script '" +
-                                    copy.string() + "' " + arguments + " >'" + (dir_ / "stdout.txt").string() +
-                                    "' 2>'" + (dir_ / "stderr.txt").string() + "'";
+        const std::string command =
+            "exec '" + Program().string() + "' --headless --seed " + std::to_string(seed) + " --now " + now +
+            " --data-dir '" + (dir_ / "data").string() + "' --script '" + copy.string() + "' " + arguments +
+            " >'" + (dir_ / "stdout.txt").string() + "' 2>'" + (dir_ / "stderr.txt").string() + "'";
         const int status = std::system(command.c_str());
         RunResult result;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,9 +1,9 @@
 // The player's journey through the real game, headless: the first win and its end screen, every prop
-// and the rewarded adverts that refill them, the pacing of interstitials, a skin bought in the shop and
-// worn on the board, a new week's ladder reward doubled by an advert, the hidden-colour experiment in
-// Indonesia and a level left with an extra bottle. The scripts live in tests/fixtures/journey; the
-// reward pop-up's plain collect and a killed game's board have their scenarios in
-// tests/app/ScenarioTest.cpp and tests/game/rank/ui.
+// and the rewarded adverts that refill them, the pacing of interstitials and app-open adverts, a skin
+// bought in the shop and worn on the board, a new week's ladder reward doubled by an advert, the
+// hidden-colour experiment in Indonesia and a level left with an extra bottle. The scripts live in
+// tests/fixtures/journey; the reward pop-up's plain collect and a killed game's board have their
+// scenarios in tests/app/ScenarioTest.cpp and tests/game/rank/ui.
 #include <cstdint>
 #include <string>
 
@@ -33,9 +33,9 @@ std::string Covers(const nlohmann::json& dump, int bottles) {
     for (int pipe = 0; pipe < bottles; ++pipe) {
         if (pipe > 0) covers += ' ';
         for (int unit = 0; unit < 4; ++unit) {
-            const auto* mark = JourneyRun::Find(dump, "UIManager/SafeArea/GameUIForm/Board/PipeManager/Pipe" +
-                                                          std::to_string(pipe) + "/Mask/Marks/Mark" +
-                                                          std::to_string(unit));
+            const auto* mark =
+                JourneyRun::Find(dump, "UIManager/SafeArea/GameUIForm/Board/PipeManager/Pipe" +
+                                           std::to_string(pipe) + "/Mask/Marks/Mark" + std::to_string(unit));
             covers += mark && (*mark)["alpha"].get<double>() > 0.5 ? '#' : '.';
         }
     }
@@ -93,7 +93,8 @@ TEST_F(Journey, AFullGiftOpenedThroughARewardedAdvertGrantsOneReward) {
     const int bottles = user["addPipe"].get<int>() - 2;
     const int skins = static_cast<int>(Saved("ShopData")["unlockedPipeSkins"].size()) - 1;
     EXPECT_EQ((undos == 5) + (bottles == 2) + (skins == 1), 1) << user.dump() << Saved("ShopData").dump();
-    EXPECT_EQ(undos * (undos - 5) + bottles * (bottles - 2) + skins * (skins - 1), 0) << "nothing else changed";
+    EXPECT_EQ(undos * (undos - 5) + bottles * (bottles - 2) + skins * (skins - 1), 0)
+        << "nothing else changed";
     const auto gifts = Events("Free_Gift");
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_EQ(gifts[0]["params"]["result"], "claim");
@@ -138,6 +139,14 @@ TEST_F(Journey, WithNoAdvertAnEmptyStockSaysSoAndSpendsNothing) {
     EXPECT_EQ(Saved("UserData")["undo"], 0);
     EXPECT_EQ(Saved("UserData")["hint"], 0);
     EXPECT_TRUE(Events("Reward_Show").empty());
+}
+
+TEST_F(Journey, AppOpenAdvertsOnReturnKeepClearOfARewardedAdvert) {
+    Lay("UserData", {{"level", 7}, {"undo", 0}});
+    const RunResult run = Play("app_open.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Events("OpenAd_Show").size(), 2u);
+    EXPECT_EQ(Events("Reward_Show").size(), 1u);
 }
 
 // The interstitial after a climb: none while the saved level is below 5 (winning level 3), one once it
@@ -189,7 +198,9 @@ TEST_F(Journey, ASkinBoughtInTheShopIsWornOnTheBoard) {
 
     // A bottle's back picture is drawn at the skin picture's own size.
     const fs::path package = Program().parent_path() / "DefaultPackage" / "PipePackages";
-    const auto size = [&](int id) { return PngSize(package / ("pipepackage_" + std::to_string(id)) / "back.png"); };
+    const auto size = [&](int id) {
+        return PngSize(package / ("pipepackage_" + std::to_string(id)) / "back.png");
+    };
     ASSERT_NE(size(0), size(skin)) << "the test needs a skin of another size than the default";
     const std::string back = "UIManager/SafeArea/GameUIForm/Board/PipeManager/Pipe0/PipeBack";
     const struct {
@@ -280,7 +291,8 @@ TEST_F(Journey, AnExtraBottleAndItsPourComeBackAfterTheAppIsLeft) {
 // The tap is spent when it is armed; leaving the app with it armed must not cost it (a restart of the
 // level gives it back the same way).
 TEST_F(Journey, AnArmedTapIsNotLostWhenTheAppIsLeft) {
-    GTEST_SKIP() << "the focus-loss save stores UserData.tap without the armed tap (src/data/DataManager.cpp SaveAll)";
+    GTEST_SKIP()
+        << "the focus-loss save stores UserData.tap without the armed tap (src/data/DataManager.cpp SaveAll)";
     Lay("UserData", {{"level", 7}});
     ASSERT_EQ(Play("leave_with_extra_bottle.txt").exitCode, 0);
     EXPECT_EQ(Saved("UserData")["tap"], 2);
