@@ -143,6 +143,7 @@ void GameUIForm::Awake() {
     ReportMissingParts();
 
     // The level controller fades the guide in and out, so it always needs a group of its own.
+    if (txtMove != nullptr) moveX = txtMove->GetObject().Rect().AnchoredPosition().x;
     if (cgBtnBottom != nullptr) barPosition = cgBtnBottom->GetObject().Rect().AnchoredPosition();
     if (txtLevel != nullptr) {
         titlePosition = txtLevel->GetObject().Rect().AnchoredPosition();
@@ -287,6 +288,14 @@ void GameUIForm::HandleReadingOrder() {
     MirrorX(txtTime);
     MirrorX(txtSolution);
     MirrorX(btnHideAnswer);
+    PlaceMoveText();
+}
+
+void GameUIForm::PlaceMoveText() {
+    if (txtMove == nullptr) return;
+    Engine::RectTransform& rect = txtMove->GetObject().Rect();
+    const float x = moveCentred ? 0.0f : (mirrored ? -moveX : moveX);
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
 }
 
 void GameUIForm::HandleShortScreen() {
@@ -344,6 +353,8 @@ void GameUIForm::HideAnswerBox(GameUIMode gameMode) {
     SetPageGroup(cgBtnBottom, true);
     Show(txtSolution, false);
     if (gameMode == GameUIMode::DailyChallenge) Show(txtTime, true);
+    moveCentred = false;
+    PlaceMoveText();
     ShowTopBtns();
     StopRoutine(solutionTextCo);
 }
@@ -354,6 +365,9 @@ void GameUIForm::ShowAnswerPage() {
     SetPageGroup(cgBtnBottom, false);
     Show(txtSolution, true);
     Show(txtTime, false);
+    // Alone on its row while the time is hidden, the move count reads better in the middle.
+    moveCentred = true;
+    PlaceMoveText();
     HideTopBtns();
     GameScreenLinks::startDcAutoPlay();
     // A second opening must not leave the first line's routine running beside the new one.

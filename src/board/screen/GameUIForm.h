@@ -128,6 +128,8 @@ class GameUIForm : public FadeUIForm {
     void ReportMissingParts() const;
     // Back on top: the pop-up may have changed the background, and runs may have moved under it.
     void Refresh();
+    // The move count at its place for the reading order and the answer page.
+    void PlaceMoveText();
     // The hand draws over the bottles, whose canvas sits one above the screen's.
     void KeepHandOnTop();
 
@@ -138,6 +140,9 @@ class GameUIForm : public FadeUIForm {
     bool wasOnTop = false;
     // The template reads left to right; true while its reading-order parts are mirrored.
     bool mirrored = false;
+    // The move count's template x, and whether it is centred (the answer page hides the time).
+    float moveX = 0.0f;
+    bool moveCentred = false;
     // The template's places of the level title and the tool bar, and whether they are moved now.
     glm::vec2 titlePosition{0.0f};
     glm::vec2 titleSize{0.0f};

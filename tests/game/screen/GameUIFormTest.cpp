@@ -152,6 +152,12 @@ TEST(GameScreen, MoveAndTimeReadInTheLanguagesOrderAndFollowALanguageChange) {
         EXPECT_FLOAT_EQ(f.txtSolution->GetObject().Rect().OffsetMin().x, 170.0f);
         EXPECT_FLOAT_EQ(f.txtSolution->GetObject().Rect().OffsetMax().x, -40.0f);
     }
+    // The answer page hides the time: the move count moves to the middle, and back to its side after.
+    s.game.daily = true;
+    f.ShowAnswerPage();
+    EXPECT_FLOAT_EQ(x(f.txtMove), 0.0f);
+    f.HideAnswerBox(GameUIMode::DailyChallenge);
+    EXPECT_FLOAT_EQ(x(f.txtMove), 220.0f);
 
     // Back to a left-to-right language in the settings pop-up: the return to the screen restores it.
     ASSERT_NE(UIManager::I().ShowUIForm<ScreenTest::ScreenTestPopUp>(Tarnwick::UI::UIFormTypeEnum::PopUp),
