@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/template/ComponentRegistry.h"
+#include "meta/review/ReviewComponentReaders.h"
 #include "settings/localization/LocalizedText.h"
+#include "settings/ui/SettingsUIComponentReaders.h"
 
 namespace Tarnwick {
 
@@ -28,6 +30,8 @@ void SettingsComponentReaders::Register() {
         }
         p.ComponentRef<Engine::Text>("text", [c = &t](Engine::Text* text) { c->text = text; });
     });
+    SettingsUIComponentReaders::Register();
+    ReviewComponentReaders::Register();
 }
 
 }  // namespace Tarnwick

@@ -1,0 +1,30 @@
+#pragma once
+// LanguageItem: one row of the language list: the language's flag, its name written in that language
+// and a mark while it is the game's language.
+#include "meta/shop/ItemBase.h"
+#include "settings/localization/LanguageEnum.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Tarnwick::UI::UIForms {
+
+class LanguageItem : public ItemBase {
+    ENGINE_COMPONENT(LanguageItem)
+
+  public:
+    LanguageItem() = default;
+    LanguageItem(const LanguageItem& other) : ItemBase(other), txt(other.txt), language(other.language) {}
+
+    // Set in the template.
+    Engine::Text* txt = nullptr;
+
+    Utility::LanguageEnum language = Utility::LanguageEnum::English;
+
+    void Init(Utility::LanguageEnum eLang);
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+};
+
+}  // namespace Tarnwick::UI::UIForms

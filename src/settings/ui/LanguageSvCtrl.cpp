@@ -1,0 +1,77 @@
+#include "settings/ui/LanguageSvCtrl.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "settings/localization/LocalizationManager.h"
+#include "settings/ui/LanguageItem.h"
+#include "ui/forms/UIManager.h"
+
+namespace Tarnwick::UI::UIForms {
+
+void LanguageSvCtrl::Awake() {
+    Build();
+}
+
+void LanguageSvCtrl::Build() {
+    if (!items.empty()) return;
+    if (itemTemplate == nullptr || content == nullptr) {
+        Engine::Log::Warning("[language] the list has no row template or content; it stays empty");
+        return;
+    }
+    itemTemplate->SetActive(false);
+    content->Rect().SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, contentHeight);
+    const auto current = Manager::LocalizationManager::I().CurrentLanguage();
+    const int perRow = columns < 1 ? 1 : columns;
+    const int rows = (Utility::kLanguageCount + perRow - 1) / perRow;
+    const float rowHeight = contentHeight / static_cast<float>(rows);
+    for (int value = 0; value < Utility::kLanguageCount; ++value) {
+        const auto language = static_cast<Utility::LanguageEnum>(value);
+        Engine::Object* row = Engine::Object::Instantiate(*itemTemplate, content);
+        row->SetName(Utility::ToString(language));
+        row->SetActive(true);
+        auto* item = row->GetComponent<LanguageItem>();
+        if (item == nullptr) {
+            Engine::Log::Warning("[language] the row template carries no LanguageItem");
+            row->Destroy();
+            return;
+        }
+        Engine::RectTransform& rect = row->Rect();
+        rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        rect.SetPivot({0.5f, 0.5f});
+        const int column = value % perRow;
+        const float x = (static_cast<float>(column) - static_cast<float>(perRow - 1) / 2.0f) * columnWidth;
+        rect.SetAnchoredPosition({x, -(static_cast<float>(value / perRow) + 0.5f) * rowHeight});
+        item->Init(language);
+        if (language == current) SelectedItem = item;
+        if (item->btn != nullptr) item->btn->onClick.AddListener([this, item] { SelectItem(item); });
+        items.push_back(item);
+    }
+}
+
+void LanguageSvCtrl::Refresh() {
+    SelectedItem = nullptr;
+    for (ItemBase* item : items) {
+        auto* row = static_cast<LanguageItem*>(item);
+        row->Init(row->language);
+        if (row->language == Manager::LocalizationManager::I().CurrentLanguage()) SelectedItem = row;
+    }
+}
+
+LanguageItem* LanguageSvCtrl::ItemOf(int language) const {
+    for (ItemBase* item : items)
+        if (item->id == language) return static_cast<LanguageItem*>(item);
+    return nullptr;
+}
+
+void LanguageSvCtrl::SelectItem(ItemBase* item) {
+    if (item == nullptr) return;
+    SvCtrlBase::SelectItem(item);
+    Manager::LocalizationManager::I().ChangeLang(static_cast<LanguageItem*>(item)->language);
+    Manager::UIManager::I().BackToGame();
+}
+
+}  // namespace Tarnwick::UI::UIForms
