@@ -3,7 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "flow/game/GameManager.h"
 #include "platform/device/Locale.h"
+#include "platform/device/MailComposer.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/device/Toast.h"
+#include "services/ads/ADManager.h"
 
 namespace Tarnwick::Utility {
 
@@ -32,6 +38,26 @@ MySystemLanguage AndroidUtils::FromLocale(std::string_view language, std::string
     for (const auto& [code, value] : kCodes)
         if (code == language) return value;
     return L::Unknown;
+}
+
+bool AndroidUtils::FeedBack(const std::string& email, const std::string& sub, const std::string& content) {
+    return Platform::MailComposer::Compose(email, sub, content);
+}
+
+void AndroidUtils::NativeShare(const std::string& text) {
+    Manager::ADManager::I().adTimer = 2;
+    Platform::ShareSheet::Share(text, "Share with");
+}
+
+void AndroidUtils::Toast(const std::string& text) {
+    if (Manager::GameManager::IsNull() || !Manager::GameManager::I().AnalyticsDebugMode) return;
+    Platform::Toast::Instance().Show(text, Platform::Toast::Long);
+}
+
+std::string AndroidUtils::GetCountry() {
+    std::string country = Platform::Locale::Country();
+    Engine::Log::Info("country:{}", country);
+    return country;
 }
 
 }  // namespace Tarnwick::Utility

@@ -1,6 +1,8 @@
 #pragma once
-// AndroidUtils: what the game asks of the phone itself. Here, the phone's language, read from the
-// platform's locale (--lang / --country, or the environment's locale).
+// AndroidUtils: what the game asks of the phone itself: the phone's language and country (from the
+// platform's locale, --lang / --country or the environment's), the mail composer, the share chooser
+// and the developers' toasts.
+#include <string>
 #include <string_view>
 
 #include "settings/localization/MySystemLanguage.h"
@@ -14,6 +16,17 @@ class AndroidUtils {
     // The phone's language for a locale's language code ("pt", "zh") and country code ("TW");
     // Unknown for a code the game does not know or an empty one.
     static MySystemLanguage FromLocale(std::string_view language, std::string_view country);
+
+    // Opens the mail composer on a message to email; false (logged) when email is not a plain address
+    // or no composer starts.
+    static bool FeedBack(const std::string& email, const std::string& sub, const std::string& content);
+    // Hands text to the share chooser ("Share with"); coming back from the chooser is not an app
+    // start, so the advert countdown is held at 2 s first.
+    static void NativeShare(const std::string& text);
+    // A long toast, only while the developers' analytics echo is on.
+    static void Toast(const std::string& text);
+    // The country code of the current locale (empty when unknown), also logged.
+    static std::string GetCountry();
 };
 
 }  // namespace Tarnwick::Utility
