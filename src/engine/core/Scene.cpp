@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/FrameMeter.h"
 #include "engine/core/StartupTrace.h"
 
 #include <algorithm>
@@ -311,6 +312,10 @@ void Scene::Step(float realDelta) {
         return;
     }
     StartupTrace::Mark("first frame begins");
+    // One meter for the process: only the game's own scene steps in a traced run.
+    static FrameMeter meter;
+    const bool metered = FrameMeter::Enabled();
+    if (metered) meter.BeginFrame();
     clock_.Advance(realDelta);
     const RoutineClock now = RoutineNow();
     routines_.SetNow(now);
@@ -364,6 +369,7 @@ void Scene::Step(float realDelta) {
     ProcessDestroys();
     CompactLive();
     phase_ = FramePhase::Count;
+    if (metered) meter.EndFrame();
 }
 
 void Scene::StepFrames(int frames) {

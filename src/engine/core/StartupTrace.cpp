@@ -58,7 +58,11 @@ void StartupTrace::Mark(std::string_view what) {
     static std::set<std::string, std::less<>> seen;
     if (seen.count(what)) return;
     seen.emplace(what);
-    Log::Info("[startup] {} at {:.1f} ms", what, SinceProcessStart());
+    // The main thread's CPU time too: on a busy machine it is the steadier figure.
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    Log::Info("[startup] {} at {:.1f} ms (main thread CPU {:.1f} ms)", what, SinceProcessStart(),
+              static_cast<double>(cpu.tv_sec) * 1000.0 + static_cast<double>(cpu.tv_nsec) * 1e-6);
 }
 
 }  // namespace Engine

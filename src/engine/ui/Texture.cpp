@@ -25,7 +25,7 @@ Texture& Texture::operator=(const Texture& other) {
     width = other.width;
     height = other.height;
     rgba = other.rgba;
-    version = other.version + 1;
+    version = other.version;
     return *this;
 }
 

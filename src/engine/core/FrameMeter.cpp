@@ -1,0 +1,53 @@
+#include "engine/core/FrameMeter.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+namespace Engine {
+namespace {
+
+double Seconds(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+int WindowFromEnvironment() {
+    const char* value = std::getenv("DROVAK_TRACE_FRAMES");
+    if (!value) return 0;
+    const int n = std::atoi(value);
+    return n > 0 ? n : 60;
+}
+
+}  // namespace
+
+bool FrameMeter::Enabled() {
+    static const bool enabled = WindowFromEnvironment() > 0;
+    return enabled;
+}
+
+void FrameMeter::BeginFrame() {
+    if (!Enabled()) return;
+    if (window_ == 0) window_ = WindowFromEnvironment();
+    wallStart_ = Seconds(CLOCK_MONOTONIC);
+    cpuStart_ = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+void FrameMeter::EndFrame() {
+    if (!Enabled()) return;
+    const double wall = (Seconds(CLOCK_MONOTONIC) - wallStart_) * 1000.0;
+    const double cpu = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart_) * 1000.0;
+    wallSum_ += wall;
+    cpuSum_ += cpu;
+    wallMax_ = std::max(wallMax_, wall);
+    if (++frames_ < window_) return;
+    Log::Info("[frames] {} frames: {:.3f} ms wall, {:.3f} ms CPU a frame; slowest {:.2f} ms", frames_,
+              wallSum_ / frames_, cpuSum_ / frames_, wallMax_);
+    frames_ = 0;
+    wallSum_ = cpuSum_ = wallMax_ = 0.0;
+}
+
+}  // namespace Engine
