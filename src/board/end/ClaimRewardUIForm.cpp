@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "settings/audio/AudioManager.h"
+#include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
 
@@ -62,6 +63,7 @@ Engine::Object* ClaimRewardUIForm::ItemFromData() const {
 }
 
 void ClaimRewardUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
     if (item != nullptr) {
         item->Destroy();
         item = nullptr;

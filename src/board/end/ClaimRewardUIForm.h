@@ -7,6 +7,7 @@
 // comes from EndScreenServices::describeShopItem.
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -54,6 +55,8 @@ class ClaimRewardUIForm : public FadeUIForm {
     void OnDisable() override;
 
   private:
+    // The template reads left to right; a right-to-left language mirrors the screen.
+    Utility::ReadingOrder readingOrder;
     Engine::Object* ItemFromData() const;
 };
 

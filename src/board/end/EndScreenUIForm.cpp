@@ -157,6 +157,8 @@ void EndScreenUIForm::Awake() {
 }
 
 void EndScreenUIForm::OnAnimationIn() {
+    // A right-to-left reader gets the coins' icon on the right and a gift bar that fills leftwards.
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
     FadeUIForm::OnAnimationIn();
     if (txtNext != nullptr) txtNext->SetKey("next");
     Rank::RankHelper::OnGameWin();
@@ -269,12 +271,6 @@ void EndScreenUIForm::PlayTimeline() {
         showSq.Insert(kGiftAt, Tweens::Float(from, to, kGiftFillTime, [label](float value) {
                           if (Engine::Text* text = label.Get()) text->SetText(PercentText(value));
                       }));
-    }
-    // Arabic reads right to left, and so does its progress.
-    if (giftCtrl != nullptr && giftCtrl->img != nullptr) {
-        const bool rightToLeft =
-            Manager::LocalizationManager::I().CurrentLanguage() == Utility::LanguageEnum::Arabic;
-        giftCtrl->img->SetFillOrigin(rightToLeft ? 1 : 0);
     }
     Engine::Tween fill =
         giftCtrl != nullptr ? giftCtrl->ChangePercent(from, to, kGiftFillTime) : Engine::Tween{};

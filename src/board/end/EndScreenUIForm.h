@@ -8,6 +8,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -104,6 +105,8 @@ class EndScreenUIForm : public FadeUIForm {
     void OnDisable() override;
 
   private:
+    // The template reads left to right; a right-to-left language mirrors the screen.
+    Utility::ReadingOrder readingOrder;
     void ResetView();
     void PlayTimeline();
     void ShowReward(EndScreenRewardEnum which);

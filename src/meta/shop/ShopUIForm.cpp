@@ -22,6 +22,7 @@
 #include "meta/shop/ShopUtils.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "settings/localization/LocalizationManager.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -89,6 +90,8 @@ void ShopUIForm::Awake() {
 }
 
 void ShopUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft(),
+                        {GetObject().Find("Header/Back/Icon")});
     if (txtCoinAmount != nullptr) txtCoinAmount->SetText(std::to_string(Balance()));
     ApplyPage();
     if (pipeSkinsCtrl != nullptr) pipeSkinsCtrl->UpdateItems();

@@ -7,6 +7,7 @@
 
 #include "engine/tween/Tween.h"
 #include "meta/shop/ShopPageEnum.h"
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -72,6 +73,8 @@ class ShopUIForm : public FadeUIForm {
     void OnAnimationIn() override;
 
   private:
+    // The template reads left to right; a right-to-left language mirrors the screen.
+    Utility::ReadingOrder readingOrder;
     void ApplyPage();
     Engine::Button* TabButton(ShopPageEnum page) const;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "meta/shop/ShopUIForm.h"
 #include "meta/shop/ShopUtils.h"
+#include "settings/localization/LocalizationManager.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -29,6 +30,7 @@ void SkinGuideUIForm::Awake() {
 }
 
 void SkinGuideUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
     FadeUIForm::OnAnimationIn();
     Utility::ShopUtils::OnGuideShowed();
     if (halo != nullptr) halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});

@@ -3,6 +3,7 @@
 // affordable, over a slowly turning glow; Go leads to the shop, Back closes it. Showing it uses up the
 // day's showing.
 #include "engine/tween/Tween.h"
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -38,6 +39,10 @@ class SkinGuideUIForm : public FadeUIForm {
     void OnAnimationIn() override;
     void OnAnimationOutEnd(bool destroy) override;
     void OnDestroy() override;
+
+  private:
+    // The template reads left to right; a right-to-left language mirrors the screen.
+    Utility::ReadingOrder readingOrder;
 };
 
 }  // namespace Tarnwick::UI::UIForms

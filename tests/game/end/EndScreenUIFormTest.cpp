@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "settings/localization/LanguageEnum.h"
 #include "settings/localization/LocalizedText.h"
 
 namespace EndTest {
@@ -147,6 +148,35 @@ TEST_F(EndScreen, ANearlyFullBarFillsAndOffersTheGiftFromThreeSeconds) {
     EXPECT_FLOAT_EQ(ScaleOf(form->cgCase2), 1.0f);
     EXPECT_LT(ScaleOf(form->txtPercentage), 0.01f);
     EXPECT_TRUE(form->collectPopTween.IsActive());
+}
+
+TEST_F(EndScreen, ArabicPutsTheCoinIconsOnTheRightAndFillsTheGiftBarLeftwards) {
+    using Tarnwick::Utility::LanguageEnum;
+    // Within their pill: the pills grow in from nothing, so world places are all 0 at first.
+    const auto x = [](Engine::Object* object) { return object->Rect().AnchoredPosition().x; };
+    const auto close = [&] {
+        M().CloseCurrentForm();
+        Seconds(0.5f);
+    };
+    EndScreenUIForm* form = Win();
+    Engine::Object* coinsIcon = form->txtCoins->GetObject().Parent()->Find("Coin");
+    ASSERT_NE(coinsIcon, nullptr);
+    EXPECT_LT(x(form->coinBarCoin), x(&form->coinBarText->GetObject()));
+    EXPECT_LT(x(coinsIcon), x(&form->txtCoins->GetObject()));
+    EXPECT_EQ(form->giftCtrl->img->FillOrigin(), 0);
+    close();
+
+    DataManager::I().SettingsData.currentLanguage = static_cast<int>(LanguageEnum::Arabic);
+    form = Win();
+    EXPECT_GT(x(form->coinBarCoin), x(&form->coinBarText->GetObject()));
+    EXPECT_GT(x(coinsIcon), x(&form->txtCoins->GetObject()));
+    EXPECT_EQ(form->giftCtrl->img->FillOrigin(), 1);
+    close();
+
+    DataManager::I().SettingsData.currentLanguage = static_cast<int>(LanguageEnum::English);
+    form = Win();
+    EXPECT_LT(x(coinsIcon), x(&form->txtCoins->GetObject()));
+    EXPECT_EQ(form->giftCtrl->img->FillOrigin(), 0);
 }
 
 TEST_F(EndScreen, PercentTextIsTheWholePercent) {

@@ -14,6 +14,7 @@
 #include "meta/shop/ShopUIForm.h"
 #include "meta/shop/ShopUtils.h"
 #include "meta/shop/SkinGuideUIForm.h"
+#include "settings/localization/LanguageEnum.h"
 #include "ui/forms/UIManager.h"
 
 namespace ShopTests {
@@ -106,6 +107,60 @@ TEST_F(ShopUIFormTest, TabsSwitchGridPriceAndButtonState) {
     Coins() = 100000;
     shop.HandleRandomBuyColor();
     EXPECT_FALSE(shop.btnRandomBuy->Interactable()) << "nothing left to buy";
+}
+
+TEST_F(ShopUIFormTest, ArabicMirrorsTabsTilesAndPriceTagsAndEnglishComesBack) {
+    using Tarnwick::Utility::LanguageEnum;
+    const auto x = [](Engine::Object& object) { return object.Rect().Position().x; };
+    struct Layout {
+        float skinsTab, backgroundsTab, firstTile, secondTile, priceCoin, priceAmount, back, coinBar, arrow;
+    };
+    const auto read = [&](ShopUIForm& shop) {
+        Engine::Object& tag = *shop.btnRandomBuy->GetObject().Children()[0];
+        Engine::Object& back = shop.btnBack->GetObject();
+        return Layout{x(shop.btnPipeSkins->GetObject()),
+                      x(shop.btBackgrounds->GetObject()),
+                      x(Item(*shop.pipeSkinsCtrl, 0).GetObject()),
+                      x(Item(*shop.pipeSkinsCtrl, 1).GetObject()),
+                      x(*tag.Find("Coin")),
+                      x(*tag.Find("Amount")),
+                      x(back),
+                      x(shop.txtCoinAmount->GetObject()),
+                      back.Find("Icon")->Rect().LocalScale().x};
+    };
+    const auto close = [&](ShopUIForm& shop) {
+        EXPECT_EQ(UIManager::I().CurrentUIForm(), &shop);
+        UIManager::I().CloseCurrentForm();
+        Seconds(0.5f);
+    };
+    ShopUIForm* shop = &OpenShop();
+    const Layout english = read(*shop);
+    EXPECT_LT(english.skinsTab, english.backgroundsTab);
+    EXPECT_LT(english.firstTile, english.secondTile);
+    EXPECT_LT(english.priceCoin, english.priceAmount);
+    EXPECT_LT(english.back, english.coinBar);
+    close(*shop);
+
+    Data().SettingsData.currentLanguage = static_cast<int>(LanguageEnum::Arabic);
+    shop = &OpenShop();
+    const Layout arabic = read(*shop);
+    EXPECT_GT(arabic.skinsTab, arabic.backgroundsTab) << "the first tab on the right";
+    EXPECT_GT(arabic.firstTile, arabic.secondTile) << "the grid starts top right";
+    EXPECT_GT(arabic.priceCoin, arabic.priceAmount);
+    EXPECT_GT(arabic.back, arabic.coinBar);
+    EXPECT_LT(arabic.arrow, 0.0f) << "the back arrow points right";
+    EXPECT_LT(
+        glm::distance(shop->selector->Rect().Position(), shop->btnPipeSkins->GetObject().Rect().Position()),
+        1e-3f);
+    close(*shop);
+
+    Data().SettingsData.currentLanguage = static_cast<int>(LanguageEnum::English);
+    shop = &OpenShop();
+    const Layout again = read(*shop);
+    EXPECT_FLOAT_EQ(again.skinsTab, english.skinsTab);
+    EXPECT_FLOAT_EQ(again.firstTile, english.firstTile);
+    EXPECT_FLOAT_EQ(again.priceCoin, english.priceCoin);
+    EXPECT_FLOAT_EQ(again.arrow, english.arrow);
 }
 
 TEST_F(ShopUIFormTest, RandomBuyPaysOwnsPresentsAndOnClaimScrollsToTheItemAndPutsItOn) {

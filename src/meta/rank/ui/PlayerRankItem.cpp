@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/text/Text.h"
 #include "engine/ui/InputField.h"
@@ -94,9 +95,12 @@ std::string PlayerRankItem::CleanName(const std::string& typed) {
 
 void PlayerRankItem::PlaceInputField() {
     if (inputField == nullptr || txtName == nullptr) return;
-    // The pencil sits just after the name, never past the label's own width.
+    // The pencil sits just after the name, never past the label's own width. A mirrored row anchors
+    // it on the label's right edge, where a right-to-left name starts, so it steps leftwards.
     const float width = std::min(txtName->PreferredWidth(), txtName->GetObject().Rect().Size().x);
-    inputField->GetObject().Rect().SetAnchoredPosition({width + 10.0f, 0.0f});
+    Engine::RectTransform& pencil = inputField->GetObject().Rect();
+    const float after = pencil.AnchorMin().x > 0.5f ? -1.0f : 1.0f;
+    pencil.SetAnchoredPosition({after * (width + 10.0f), 0.0f});
 }
 
 void PlayerRankItem::RemapReferences(const Engine::CloneMap& map) {

@@ -1,5 +1,6 @@
 #pragma once
 // RankHelpUIForm: a still pop-up explaining the weekly ladder and its prizes; Back closes it.
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -20,7 +21,12 @@ class RankHelpUIForm : public FadeUIForm {
     void RemapReferences(const Engine::CloneMap& map) override;
 
   protected:
+    void OnAnimationIn() override;
     void Awake() override;
+
+  private:
+    // The template reads left to right; a right-to-left language mirrors the screen.
+    Utility::ReadingOrder readingOrder;
 };
 
 }  // namespace Tarnwick::UI::UIForms

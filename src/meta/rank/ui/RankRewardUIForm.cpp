@@ -13,6 +13,7 @@
 #include "meta/rank/RankHelper.h"
 #include "meta/rank/ui/RankScreenLinks.h"
 #include "meta/shop/CoinHandler.h"
+#include "settings/localization/LocalizationManager.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -31,6 +32,7 @@ void RankRewardUIForm::Awake() {
 }
 
 void RankRewardUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
     FadeUIForm::OnAnimationIn();
     const auto& reward = Rank::RankHelper::RankReward();
     rank = reward.rank;

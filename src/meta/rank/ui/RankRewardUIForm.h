@@ -3,6 +3,7 @@
 // after a rewarded advert. The waiting reward is cleared and stored before any coin is added, so the
 // pop-up can never pay the same week twice.
 #include "engine/tween/Tween.h"
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -49,6 +50,8 @@ class RankRewardUIForm : public FadeUIForm {
     void OnAnimationInEnd() override;
 
   private:
+    // The template reads left to right; a right-to-left language mirrors the screen.
+    Utility::ReadingOrder readingOrder;
     void CloseIfCurrent();
 };
 

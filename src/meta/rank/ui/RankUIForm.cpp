@@ -65,6 +65,9 @@ void RankUIForm::Awake() {
 }
 
 void RankUIForm::OnAnimationIn() {
+    // Rows, podium (second place on the right) and the time pill all follow the reading direction.
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft(),
+                        {GetObject().Find("Panel/Podium/Steps")});
     FadeUIForm::OnAnimationIn();
     Rank::RankHelper::UpdateRankData();
     Refresh();
@@ -119,41 +122,6 @@ void RankUIForm::Refresh() {
     if (txtTime != nullptr) {
         txtTime->SetText(
             FormatTimeLeft(Daily::DateDataHelper::GetTimeUntilNextMonday(Engine::DateTime::Now())));
-        MirrorTimerForReading();
-    }
-}
-
-void RankUIForm::MirrorTimerForReading() {
-    // "Ends in", the clock and the time share one pill; a right-to-left reader meets the label first,
-    // on the right. Mirroring is its own undo, so it runs only when the reading direction changed.
-    const bool rightToLeft =
-        Manager::LocalizationManager::I().CurrentLanguage() == Utility::LanguageEnum::Arabic;
-    Engine::Object* pill = txtTime->GetObject().Parent();
-    if (pill == nullptr || rightToLeft == timerMirrored) return;
-    timerMirrored = rightToLeft;
-    for (Engine::Object* part : pill->Children()) {
-        Engine::RectTransform& rect = part->Rect();
-        const glm::vec2 min = rect.AnchorMin();
-        const glm::vec2 max = rect.AnchorMax();
-        rect.SetAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
-        rect.SetPivot({1.0f - rect.Pivot().x, rect.Pivot().y});
-        rect.SetAnchoredPosition({-rect.AnchoredPosition().x, rect.AnchoredPosition().y});
-        SwapAlignment(*part);
-    }
-}
-
-void RankUIForm::SwapAlignment(Engine::Object& object) {
-    auto* text = object.GetComponent<Engine::Text>();
-    if (text == nullptr) return;
-    switch (text->Alignment()) {
-        case Engine::TextAnchor::MiddleLeft:
-            text->SetAlignment(Engine::TextAnchor::MiddleRight);
-            break;
-        case Engine::TextAnchor::MiddleRight:
-            text->SetAlignment(Engine::TextAnchor::MiddleLeft);
-            break;
-        default:
-            break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/TimeSpan.h"
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -64,13 +65,11 @@ class RankUIForm : public FadeUIForm {
     void OnAnimationIn() override;
 
   private:
-    void MirrorTimerForReading();
-    static void SwapAlignment(Engine::Object& object);
     void OnBackClick();
     void OnHelpClick();
 
-    // The timer's parts are laid out right to left (the template's are left to right).
-    bool timerMirrored = false;
+    // The template reads left to right; a right-to-left language mirrors the whole pop-up.
+    Utility::ReadingOrder readingOrder;
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -13,6 +13,7 @@
 #include "meta/rank/ui/RankRewardUIForm.h"
 #include "meta/rank/ui/RankScreenLinks.h"
 #include "meta/rank/ui/RankUpAnim.h"
+#include "settings/localization/LocalizationManager.h"
 #include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"
 
@@ -36,6 +37,8 @@ void RankUpAnimUIForm::Awake() {
 }
 
 void RankUpAnimUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft(),
+                        {GetObject().Find("Panel/Podium/Steps")});
     continued = false;
     autoSkipTween.Kill();
     FadeUIForm::OnAnimationIn();

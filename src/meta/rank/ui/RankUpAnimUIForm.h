@@ -4,6 +4,7 @@
 // Next continues at once. Continuing starts the next level (with an interstitial under the ad pacing
 // rule) and then offers last week's reward, or else the skin guide. It leaves with a 0.3 s fade.
 #include "engine/tween/Tween.h"
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -54,6 +55,8 @@ class RankUpAnimUIForm : public FadeUIForm {
     void OnDestroy() override;
 
   private:
+    // The template reads left to right; a right-to-left language mirrors the screen.
+    Utility::ReadingOrder readingOrder;
     Engine::Tween fadeOut;
     bool continued = false;
 };

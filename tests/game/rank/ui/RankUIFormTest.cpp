@@ -1,6 +1,7 @@
 #include "RankUiTestRig.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "meta/rank/ui/PlayerRankItem.h"
 #include "meta/rank/ui/RankHelpUIForm.h"
@@ -133,6 +134,65 @@ TEST_F(RankUIFormTest, TimerReadsFromTheRightInArabicAndBackInEnglish) {
     std::tie(time, ends) = leftEdge(form->txtTime, "Ends");
     EXPECT_GT(time, ends);
     EXPECT_EQ(form->txtTime->Alignment(), Engine::TextAnchor::MiddleLeft);
+}
+
+TEST_F(RankUIFormTest, ArabicRowsPodiumAndPencilReadFromTheRight) {
+    using Tarnwick::Manager::LocalizationManager;
+    using Tarnwick::Utility::LanguageEnum;
+    UseLadder({3, 2, 1, 0}, 1);
+    const auto x = [](Engine::Object* object) { return object->Rect().Position().x; };
+    struct Layout {
+        std::array<float, 4> row;     // place, flag, name, score of the player's row
+        std::array<float, 3> podium;  // first, second, third
+        float pencil, nameLeft, nameRight;
+    };
+    const auto read = [&](RankUIForm* form) {
+        PlayerRankItem* player = form->playerRankItem;
+        Engine::Object& name = player->txtName->GetObject();
+        const auto corners = name.Rect().WorldCorners();
+        return Layout{
+            {x(&player->txtRank->GetObject()), x(player->imgIcon->GetObject().Parent()), x(&name),
+             x(&player->txtScore->GetObject())},
+            {x(&form->top3[0]->GetObject()), x(&form->top3[1]->GetObject()), x(&form->top3[2]->GetObject())},
+            x(&player->inputField->GetObject()),
+            corners[0].x,
+            corners[2].x};
+    };
+    RankUIForm* form = Open();
+    const Layout english = read(form);
+    EXPECT_LT(english.row[0], english.row[1]);
+    EXPECT_LT(english.row[1], english.row[2]);
+    EXPECT_LT(english.row[2], english.row[3]);
+    EXPECT_LT(english.podium[1], english.podium[0]);
+    EXPECT_LT(english.podium[0], english.podium[2]);
+    form->btnBack->Press();
+    Seconds(0.3f);
+
+    LocalizationManager::I().ChangeLang(LanguageEnum::Arabic);
+    ASSERT_TRUE(LocalizationManager::I().IsRightToLeft());
+    form = Open();
+    const Layout arabic = read(form);
+    // Place, flag, name, score from right to left, each the English spot's mirror image.
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(arabic.row[i], -english.row[i], 0.01f) << i;
+    EXPECT_GT(arabic.row[0], arabic.row[1]);
+    EXPECT_GT(arabic.row[2], arabic.row[3]);
+    // Second place stands on the right of the winner, third on the left.
+    EXPECT_GT(arabic.podium[1], arabic.podium[0]);
+    EXPECT_LT(arabic.podium[2], arabic.podium[0]);
+    EXPECT_EQ(form->playerRankItem->txtName->Alignment(), Engine::TextAnchor::MiddleRight);
+    // The pencil follows the name on its left, inside the label.
+    EXPECT_LT(arabic.pencil, arabic.nameRight);
+    EXPECT_GT(arabic.pencil, arabic.nameLeft);
+    form->btnBack->Press();
+    Seconds(0.3f);
+
+    // Back in English everything returns exactly.
+    LocalizationManager::I().ChangeLang(LanguageEnum::English);
+    form = Open();
+    const Layout again = read(form);
+    EXPECT_EQ(again.row, english.row);
+    EXPECT_EQ(again.podium, english.podium);
+    EXPECT_FLOAT_EQ(again.pencil, english.pencil);
 }
 
 TEST(PlayerRankItemNames, TypedNamesAreCleaned) {
