@@ -138,6 +138,7 @@ void DailyServices::GenerateCoins(int count, glm::vec3 fromPos, Engine::RectTran
 }
 
 void DailyServices::ShowMessage(const std::string& key) {
+    if (showMessage) return showMessage(key);
     if (Manager::UIManager::IsNull()) return;
     if (UI::PopMsgHandler* box = Manager::UIManager::I().PopMsgHandler()) box->ShowMsgKey(key);
 }
@@ -164,6 +165,7 @@ void DailyServices::Reset() {
     canShowGuide = {};
     newInterface = {};
     generateCoins = {};
+    showMessage = {};
 }
 
 }  // namespace Tarnwick::Daily

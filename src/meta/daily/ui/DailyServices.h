@@ -47,6 +47,8 @@ class DailyServices {
     // The new-interface experiment (its bronze reward is one extra bottle prop a level).
     static inline std::function<bool()> newInterface;
     static inline std::function<void(int count, glm::vec3 fromPos, Engine::RectTransform* to)> generateCoins;
+    // The message box (PopMsgHandler.ShowMsgKey).
+    static inline std::function<void(const std::string& key)> showMessage;
 
     static Tarnwick::GameMode GameMode();
     static void StartLevel(Tarnwick::GameMode mode);
