@@ -1,0 +1,154 @@
+// The rating prompt: its locked star show, the star choices and every way out to the end screen; the
+// reusable star row.
+#include <gtest/gtest.h>
+
+#include "engine/save/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/settings/ui/SettingsUiTestRig.h"
+#include "meta/review/ReviewStarGroup.h"
+#include "meta/review/ReviewUIForm.h"
+
+namespace SettingsUiTests {
+namespace {
+
+using Tarnwick::UI::UIForms::ReviewUIForm;
+
+class ReviewUIFormTest : public SettingsUiTestRig {
+  protected:
+    ReviewUIForm* Open() {
+        auto* form = UIManager::I().ShowUIForm<ReviewUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+        scene->StepFrames(1);
+        return form;
+    }
+    // After the star show the row and the cancel button take taps.
+    void AfterStarShow() { Seconds(2.1f); }
+    int LitStars(const ReviewUIForm& form) const {
+        int n = 0;
+        for (auto* star : form.starImgs) n += star != nullptr && star->GetObject().ActiveSelf();
+        return n;
+    }
+    static const std::vector<std::string>& EndScreen() {
+        static const std::vector<std::string> stack{"GameUIForm", "EndScreenUIForm"};
+        return stack;
+    }
+};
+
+TEST_F(ReviewUIFormTest, CancelAndBackWaitForTheStarShowThenLeadToTheEndScreen) {
+    for (bool useBack : {false, true}) {
+        SCOPED_TRACE(useBack ? "back key" : "cancel");
+        ReviewUIForm* form = Open();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(TextAt(*form, "Panel/Cancel/Label"), "Not now");
+        EXPECT_FALSE(Active(*form, "Panel/Feedback"));
+        EXPECT_FALSE(Active(*form, "Panel/Divider"));
+        Seconds(1.0f);
+        ASSERT_TRUE(form->ShowingStars());
+        useBack ? Back() : Tap("Panel/Cancel");
+        Tap("Panel/Stars/Star3");
+        EXPECT_EQ(form->stars, 0);
+        EXPECT_EQ(Stack(), (std::vector<std::string>{"GameUIForm", "ReviewUIForm"}));
+
+        AfterStarShow();
+        EXPECT_FALSE(form->ShowingStars());
+        EXPECT_EQ(LitStars(*form), 0);
+        useBack ? Back() : Tap("Panel/Cancel");
+        Seconds(0.3f);
+        EXPECT_EQ(Stack(), EndScreen());
+        // The prompt is destroyed: the next showing builds a fresh one.
+        ReviewUIForm* left = nullptr;
+        EXPECT_FALSE(UIManager::I().TryGetUIForm(left));
+        UIManager::I().BackToGame();
+        Seconds(0.3f);
+    }
+}
+
+TEST_F(ReviewUIFormTest, ThreeStarsOfferFeedbackAndFiveStarsStartTheReviewFlow) {
+    ReviewUIForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    AfterStarShow();
+    ASSERT_TRUE(StepUntil([form] { return form->reviewInfo.has_value(); }));
+
+    Tap("Panel/Stars/Star3");
+    EXPECT_EQ(form->stars, 3);
+    EXPECT_EQ(LitStars(*form), 3);
+    EXPECT_EQ(TextAt(*form, "Panel/Cancel/Label"), "Cancel");
+    EXPECT_TRUE(Active(*form, "Panel/Feedback"));
+    EXPECT_TRUE(Active(*form, "Panel/Divider"));
+
+    Tap("Panel/Stars/Star5");
+    EXPECT_EQ(LitStars(*form), 5);
+    EXPECT_EQ(Engine::Preferences::Default().GetInt("HasRating"), 1);
+    EXPECT_TRUE(ReviewUIForm::Reviewed());
+    ASSERT_TRUE(StepUntil([] { return Stack() == EndScreen(); }));
+    // The desktop's review flow shows the store page; it succeeded, so nothing else opened it.
+    EXPECT_EQ(Logged("launchFlowOperation Error"), 0);
+}
+
+TEST_F(ReviewUIFormTest, WithoutTheReviewServiceFiveStarsOpenTheStorePage) {
+    Platform::StoreReview::SetAvailable(false);
+    Platform::WebPage::LastOpened();
+    ReviewUIForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    AfterStarShow();
+    ASSERT_TRUE(StepUntil([this] { return Logged("requestFlowOperation Error: 1") == 1; }));
+    EXPECT_FALSE(form->reviewInfo.has_value());
+
+    Tap("Panel/Stars/Star5");
+    EXPECT_EQ(Platform::WebPage::LastOpened(), Tarnwick::Utility::AppLinks::StorePage());
+    Seconds(0.3f);
+    EXPECT_EQ(Stack(), EndScreen());
+}
+
+TEST_F(ReviewUIFormTest, FeedbackSendsTheMailAndLeadsToTheEndScreenOnce) {
+    ReviewUIForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    AfterStarShow();
+    Tap("Panel/Stars/Star2");
+    form->feedBackBtn->Press();
+    // A second press during the fade-out must not open a second end screen.
+    form->feedBackBtn->Press();
+    Seconds(0.3f);
+    EXPECT_EQ(Stack(), EndScreen());
+    ASSERT_EQ(Platform::ProcessLauncher::Launched().size(), 1u);
+    EXPECT_NE(Platform::ProcessLauncher::Launched()[0].back().find("subject=FeedBack%20-%20Drovak"),
+              std::string::npos);
+    EXPECT_FALSE(ReviewUIForm::Reviewed());
+}
+
+TEST_F(ReviewUIFormTest, StarRowLightsUpToTheTappedStarAndLocksAtFive) {
+    using Tarnwick::UI::UIComponents::ReviewStarGroup;
+    Engine::Object* row = Engine::Object::Create("Row");
+    std::vector<Engine::Button*> buttons;
+    std::vector<Engine::Object*> lit;
+    for (int i = 0; i < 5; ++i) {
+        Engine::Object* star = Engine::Object::Create("Star" + std::to_string(i), row);
+        Engine::Object* background = Engine::Object::Create("Background", star);
+        lit.push_back(Engine::Object::Create("Star", background));
+        lit.back()->SetActive(false);
+        buttons.push_back(star->AddComponent<Engine::Button>());
+    }
+    auto* group = row->AddComponent<ReviewStarGroup>();
+    group->stars = buttons;
+    auto shown = [&] {
+        int n = 0;
+        for (auto* star : lit) n += star->ActiveSelf();
+        return n;
+    };
+
+    group->DirectShow(0, 3);
+    EXPECT_EQ(shown(), 4);
+    group->OnStarClick(1);
+    EXPECT_EQ(group->maxActiveIndex, 1);
+    EXPECT_EQ(shown(), 2);
+    EXPECT_FALSE(lit[2]->ActiveSelf());
+    group->OnStarClick(4);
+    EXPECT_EQ(shown(), 5);
+    EXPECT_TRUE(group->GiveFive);
+    group->OnStarClick(0);
+    EXPECT_EQ(shown(), 5);
+    EXPECT_EQ(group->maxActiveIndex, 4);
+}
+
+}  // namespace
+}  // namespace SettingsUiTests
