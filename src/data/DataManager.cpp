@@ -33,7 +33,15 @@ void DataManager::OnApplicationFocus(bool focused) {
 void DataManager::SaveAll() {
     if (!CanSave) return;
     SaveData(SettingsData);
-    SaveData(UserData);
+    const Handler::IPlaySession* session = SaveHandler.Session();
+    if (session != nullptr && session->TapArmed()) {
+        // An armed tap is given back whenever its level is left, so the stored stock must hold it.
+        Data::UserData stored = UserData;
+        stored.tap += 1;
+        SaveData(stored);
+    } else {
+        SaveData(UserData);
+    }
     SaveData(ShopData);
     SaveData(DailyChallengeData);
     SaveData(RankData);

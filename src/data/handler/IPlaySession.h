@@ -24,6 +24,9 @@ class IPlaySession {
     virtual void RestoreState(const PlaySnapshot& saved) = 0;
     // Pushes one saved move onto the (empty) move stack; the oldest comes first.
     virtual void PushMove(const Move& move) = 0;
+    // The tap prop is armed: its unit is already spent but not yet poured, so a save counts it as
+    // still owned (the next start has it unarmed).
+    virtual bool TapArmed() const { return false; }
 };
 
 }  // namespace Tarnwick::Manager::Handler

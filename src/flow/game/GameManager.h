@@ -149,6 +149,7 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
     Handler::PlaySnapshot Capture() const override;
     void RestoreState(const Handler::PlaySnapshot& saved) override;
     void PushMove(const Move& move) override;
+    bool TapArmed() const override;
 
   protected:
     void GetAwake() override;

@@ -291,8 +291,6 @@ TEST_F(Journey, AnExtraBottleAndItsPourComeBackAfterTheAppIsLeft) {
 // The tap is spent when it is armed; leaving the app with it armed must not cost it (a restart of the
 // level gives it back the same way).
 TEST_F(Journey, AnArmedTapIsNotLostWhenTheAppIsLeft) {
-    GTEST_SKIP()
-        << "the focus-loss save stores UserData.tap without the armed tap (src/data/DataManager.cpp SaveAll)";
     Lay("UserData", {{"level", 7}});
     ASSERT_EQ(Play("leave_with_extra_bottle.txt").exitCode, 0);
     EXPECT_EQ(Saved("UserData")["tap"], 2);
