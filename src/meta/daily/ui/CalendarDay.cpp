@@ -24,6 +24,14 @@ void SetGroup(Engine::CanvasGroup* group, float alpha, bool taps) {
     group->SetInteractable(taps);
 }
 
+// The outline's material needs the effect's extra vertex data: a switched-off outline hands the text
+// back its plain material, or the number would not draw at all.
+void SetOutline(TextEffect::Text2DOutline* outline, Engine::Text* text, bool on) {
+    if (outline == nullptr) return;
+    outline->SetEnabled(on);
+    if (!on && text != nullptr) text->SetMaterial(nullptr);
+}
+
 }  // namespace
 
 void CalendarDay::Init(Engine::DateTime date, int month, Engine::DateTime now) {
@@ -45,14 +53,14 @@ void CalendarDay::Init(Engine::DateTime date, int month, Engine::DateTime now) {
         if (unlocked) imgBox->SetSprite(unlocked);
         imgBox->SetColor(kWhite);
     }
-    if (outline != nullptr) outline->SetEnabled(false);
+    SetOutline(outline, text, false);
     if (cgCrown != nullptr) cgCrown->SetAlpha(0.0f);
     if (cgSelect != nullptr) cgSelect->SetAlpha(0.0f);
 
     if (future) {
         if (text != nullptr) text->SetColor(kWhite);
         if (imgBox != nullptr && locked) imgBox->SetSprite(locked);
-        if (outline != nullptr) outline->SetEnabled(true);
+        SetOutline(outline, text, true);
     }
     if (DcDayData->passed == 1) OnPassed(*DcDayData);
     // Today is always playable; a day opened this way stays open when it is in the past.
