@@ -39,6 +39,7 @@ void Renderer::EndFrame() {
         screenshotPath_.clear();
     }
     lastFrame_ = device_->Stats();
+    ++framesEnded_;
 }
 
 bool Renderer::WriteScreenshot(const std::string& path) {

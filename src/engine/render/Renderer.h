@@ -31,6 +31,8 @@ public:
     bool WriteScreenshot(const std::string& path);
     // Statistics of the last finished frame.
     const FrameStats& LastFrame() const { return lastFrame_; }
+    // Frames finished so far: a texture replaced in frame N may still be drawn until N has ended.
+    std::uint64_t FramesEnded() const { return framesEnded_; }
     const ScreenFit& Fit() const { return fit_; }
 
 private:
@@ -40,6 +42,7 @@ private:
     ScreenFit fit_;
     std::string screenshotPath_;
     FrameStats lastFrame_;
+    std::uint64_t framesEnded_ = 0;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 
@@ -116,6 +117,20 @@ TextureId GlyphAtlas::Texture(int index, RenderDevice& device) {
             return true;
         });
     }
+    if (!replaced_.empty()) {
+        const std::uint64_t ended = Renderer::I().FramesEnded();
+        // Runs that never end a frame (tests, tools) keep only the last few.
+        const size_t keep = 4;
+        size_t mine = 0;
+        for (const auto& r : replaced_) mine += r.device == &device ? 1 : 0;
+        std::erase_if(replaced_, [&](const Replaced& r) {
+            if (r.device != &device) return false;
+            if (r.frame >= ended && mine <= keep) return false;
+            device.DestroyTexture(r.texture);
+            --mine;
+            return true;
+        });
+    }
     if (index < 0 || index >= PageCount()) return 0;
     AtlasPage& page = pages_[static_cast<std::size_t>(index)];
     if (page.texture == 0 || page.device != &device) {
@@ -129,9 +144,16 @@ TextureId GlyphAtlas::Texture(int index, RenderDevice& device) {
         return page.texture;
     }
     if (page.dirtyBottom > page.dirtyTop) {
-        const int rows = page.dirtyBottom - page.dirtyTop;
-        device.UpdateTexture(page.texture, 0, page.dirtyTop, page.size, rows,
-                             page.pixels.data() + static_cast<std::ptrdiff_t>(page.dirtyTop) * page.size);
+        // New glyphs go up in a fresh texture rather than into the one already drawn: writing to a
+        // texture the software rasteriser still has queued makes the upload wait for all of that
+        // work (tens to hundreds of ms), while a whole page is a 4 MB copy. Quads recorded earlier
+        // this frame keep the old texture, which holds every glyph they use, until the frame ends.
+        replaced_.push_back({&device, page.texture, Renderer::I().FramesEnded()});
+        TextureOptions options;
+        options.format = TextureFormat::Alpha8;
+        options.mipmaps = false;
+        options.premultiply = false;
+        page.texture = device.CreateTexture(page.size, page.size, page.pixels.data(), options);
         page.dirtyTop = page.dirtyBottom = 0;
     }
     return page.texture;

@@ -79,6 +79,13 @@ private:
     std::vector<PageShelves> packing_;
     // Textures of pages dropped by a start-over, released on their device's next use.
     std::vector<std::pair<const RenderDevice*, TextureId>> retired_;
+    // Page textures replaced by a fresh copy, kept until the frame that may still draw them has ended.
+    struct Replaced {
+        const RenderDevice* device = nullptr;
+        TextureId texture = 0;
+        std::uint64_t frame = 0;
+    };
+    std::vector<Replaced> replaced_;
     int pageSize_ = 2048;
     int maxPages_ = 1;
     std::uint32_t generation_ = 1;
