@@ -42,6 +42,7 @@ void ReviewUIForm::Awake() {
 }
 
 void ReviewUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
     stars = 0;
     launching = false;
     if (feedBackBtn != nullptr) feedBackBtn->GetObject().SetActive(false);

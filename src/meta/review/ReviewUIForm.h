@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "platform/device/StoreReview.h"
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -81,6 +82,8 @@ class ReviewUIForm : public FadeUIForm {
     void SetLocked(bool locked);
     static void OpenStorePage();
 
+    // Stars fill in reading order, so a right-to-left language mirrors the prompt.
+    Utility::ReadingOrder readingOrder;
     bool showingStars = false;
     bool launching = false;
     Engine::Sequence starSeq;

@@ -1,5 +1,6 @@
 #include "settings/ui/LanguageSvCtrl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -59,6 +60,19 @@ void LanguageSvCtrl::Refresh() {
         row->Init(row->language);
         if (row->language == Manager::LocalizationManager::I().CurrentLanguage()) SelectedItem = row;
     }
+    ScrollToSelected();
+}
+
+void LanguageSvCtrl::ScrollToSelected() {
+    if (content == nullptr || content->Parent() == nullptr) return;
+    const float view = content->Parent()->Rect().GetRect().height;
+    float y = 0.0f;
+    if (SelectedItem != nullptr) {
+        // The chosen row in the middle of the view, without scrolling past either end.
+        const float rowCentre = -SelectedItem->GetObject().Rect().AnchoredPosition().y;
+        y = std::clamp(rowCentre - view / 2.0f, 0.0f, std::max(0.0f, contentHeight - view));
+    }
+    content->Rect().SetAnchoredPosition({content->Rect().AnchoredPosition().x, y});
 }
 
 LanguageItem* LanguageSvCtrl::ItemOf(int language) const {

@@ -21,8 +21,9 @@ class LanguageSvCtrl : public SvCtrlBase {
 
     // Makes the rows once.
     void Build();
-    // Marks the current language again (it may have changed elsewhere).
+    // Marks the current language again (it may have changed elsewhere) and scrolls it into view.
     void Refresh();
+    void ScrollToSelected();
     // The row of a language, or null.
     class LanguageItem* ItemOf(int language) const;
     void SelectItem(ItemBase* item) override;

@@ -3,6 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/ui/Button.h"
 #include "settings/ui/LanguageSvCtrl.h"
+#include "settings/localization/LocalizationManager.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -14,6 +15,7 @@ void LanguageUIForm::Awake() {
 }
 
 void LanguageUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
     if (svCtrl != nullptr) svCtrl->Refresh();
     FadeUIForm::OnAnimationIn();
 }

@@ -2,6 +2,7 @@
 // LanguageUIForm: the language pop-up opened from the settings: the list of the 39 languages, each in
 // its own script with its flag. Choosing one changes every text at once and returns to the game;
 // back (button or key) only closes the list.
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -28,6 +29,9 @@ class LanguageUIForm : public FadeUIForm {
     void RemapReferences(const Engine::CloneMap& map) override;
 
   protected:
+    // The template reads left to right; a right-to-left language mirrors the screen.
+    Utility::ReadingOrder readingOrder;
+
     void Awake() override;
     void OnAnimationIn() override;
 };

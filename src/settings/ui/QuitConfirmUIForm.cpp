@@ -4,6 +4,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/ui/Button.h"
 #include "platform/device/AppInfo.h"
+#include "settings/localization/LocalizationManager.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -16,6 +17,7 @@ void QuitConfirmUIForm::Awake() {
 }
 
 void QuitConfirmUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
     if (emotionAnime != nullptr) emotionAnime->PlayEmotionAnime();
     FadeUIForm::OnAnimationIn();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // QuitConfirmUIForm: "Leaving already?": cancel closes it, quit ends the app. Its worried face moves
 // from the moment the pop-up starts to show until it has faded out.
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -29,6 +30,9 @@ class QuitConfirmUIForm : public FadeUIForm {
     void RemapReferences(const Engine::CloneMap& map) override;
 
   protected:
+    // The template reads left to right; a right-to-left language mirrors the screen.
+    Utility::ReadingOrder readingOrder;
+
     void Awake() override;
     void OnAnimationIn() override;
     void OnAnimationOutEnd(bool destroy) override;

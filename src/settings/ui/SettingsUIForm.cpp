@@ -52,6 +52,7 @@ void SettingsUIForm::Awake() {
 }
 
 void SettingsUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft(), {GetObject().Find("Panel/Language/Chevron")});
     // The shop or a language change may have happened since the last showing.
     Refresh();
     FadeUIForm::OnAnimationIn();

@@ -3,6 +3,7 @@
 // first child is its "off" mark), the shop, the language list, feedback mail, the privacy policy,
 // sharing the app, quitting, and the app's version. The outside actions wait 0.15 s with taps
 // blocked, so a second tap cannot open the mail composer or the browser twice.
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -45,6 +46,9 @@ class SettingsUIForm : public FadeUIForm {
     void RemapReferences(const Engine::CloneMap& map) override;
 
   protected:
+    // The template reads left to right; a right-to-left language mirrors the screen.
+    Utility::ReadingOrder readingOrder;
+
     void Awake() override;
     void OnAnimationIn() override;
 
