@@ -46,6 +46,7 @@ void ReadGameUIForm(GameUIForm& f, Engine::TemplateProps& p) {
         {"btnDailyChallenge", &GameUIForm::btnDailyChallenge},
         {"btnHideAnswer", &GameUIForm::btnHideAnswer},
         {"btnRank", &GameUIForm::btnRank},
+        {"btnShop", &GameUIForm::btnShop},
     };
     for (const auto& [key, field] : buttons)
         p.ComponentRef<Engine::Button>(key, [&f, field = field](Engine::Button* b) { f.*field = b; });

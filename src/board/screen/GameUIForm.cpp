@@ -90,6 +90,7 @@ GameUIForm::GameUIForm(const GameUIForm& other)
       btnDailyChallenge(other.btnDailyChallenge),
       btnHideAnswer(other.btnHideAnswer),
       btnRank(other.btnRank),
+      btnShop(other.btnShop),
       txtLevel(other.txtLevel),
       txtGuide(other.txtGuide),
       txtDate(other.txtDate),
@@ -121,6 +122,7 @@ void GameUIForm::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(btnDailyChallenge);
     map.Remap(btnHideAnswer);
     map.Remap(btnRank);
+    map.Remap(btnShop);
     map.Remap(txtLevel);
     map.Remap(txtGuide);
     map.Remap(txtDate);
@@ -179,6 +181,7 @@ void GameUIForm::Awake() {
     Wire(btnBack, this, &GameUIForm::OnBackClick);
     Wire(btnDailyChallenge, this, &GameUIForm::OnDailyChallengeClick);
     Wire(btnRank, this, &GameUIForm::OnRankClick);
+    Wire(btnShop, this, &GameUIForm::OnShopClick);
 
     FormHooks::handleWavingLeaves = [](UIForm& form, int id) {
         if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->HandleWavingLeaves(id);
@@ -202,6 +205,7 @@ void GameUIForm::ReportMissingParts() const {
         {"btnDailyChallenge", btnDailyChallenge},
         {"btnHideAnswer", btnHideAnswer},
         {"btnRank", btnRank},
+        {"btnShop", btnShop},
         {"txtLevel", txtLevel},
         {"txtGuide", txtGuide},
         {"txtDate", txtDate},
@@ -337,6 +341,7 @@ void GameUIForm::SetUI(GameUIMode gameMode) {
     Show(btnSetting, normal);
     Show(btnDailyChallenge, normal);
     Show(btnRank, normal);
+    Show(btnShop, normal);
     Show(txtDcTitle, !normal);
     Show(txtMove, !normal);
     Show(txtTime, !normal);
@@ -476,6 +481,14 @@ void GameUIForm::OnDailyChallengeClick() {
 void GameUIForm::OnRankClick() {
     if (PourInFlight()) return;
     Manager::UIManager::I().ShowUIForm("RankUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+}
+
+void GameUIForm::OnShopClick() {
+    if (PourInFlight()) return;
+    // The shop is a page: the board underneath is hidden, so keep it as the settings button does.
+    Manager::DataManager::I().SaveHandler.Save();
+    Manager::AnalyticsManager::I().OnClickShop();
+    Manager::UIManager::I().ShowUIForm("ShopUIForm", UIFormTypeEnum::Default, UIRootEnum::SafeArea);
 }
 
 }  // namespace Tarnwick::UI::UIForms

@@ -53,6 +53,8 @@ class GameUIForm : public FadeUIForm {
     Engine::Button* btnDailyChallenge = nullptr;
     Engine::Button* btnHideAnswer = nullptr;
     Engine::Button* btnRank = nullptr;
+    // The shop page, from the normal layout (the shop and the skin guide are its only doors).
+    Engine::Button* btnShop = nullptr;
     // Texts.
     Engine::Text* txtLevel = nullptr;
     Engine::Text* txtGuide = nullptr;
@@ -96,6 +98,7 @@ class GameUIForm : public FadeUIForm {
     void OnBackClick();
     void OnDailyChallengeClick();
     void OnRankClick();
+    void OnShopClick();
 
     // The solution line after `dots` seconds-steps: the bare text, then one to three full stops.
     static std::string SolutionLine(const std::string& text, int dots);

@@ -206,12 +206,12 @@ TEST(GameScreen, TopButtonsDoNothingWhileABottleIsInTheAir) {
         s.game.daily = daily;
         f.SetUI(daily ? GameUIMode::DailyChallenge : GameUIMode::Normal);
         f.HideAnswerBox(daily ? GameUIMode::DailyChallenge : GameUIMode::Normal);
-        for (Engine::Button* b : {f.btnRestart, f.btnSetting, f.btnBack, f.btnDailyChallenge, f.btnRank})
+        for (Engine::Button* b : {f.btnRestart, f.btnSetting, f.btnBack, f.btnDailyChallenge, f.btnRank, f.btnShop})
             b->Press();
     }
     EXPECT_EQ(s.game.Count("restart"), 0);
     EXPECT_EQ(s.game.Count("stopCountDown"), 0);
-    for (const char* name : {"SettingsUIForm", "DailyChallengeCalendarUIForm", "RankUIForm"})
+    for (const char* name : {"SettingsUIForm", "DailyChallengeCalendarUIForm", "RankUIForm", "ShopUIForm"})
         EXPECT_FALSE(s.Opened(name)) << name;
 
     s.game.pouring = 0;
@@ -226,6 +226,9 @@ TEST(GameScreen, TopButtonsDoNothingWhileABottleIsInTheAir) {
     f.btnRank->Press();
     EXPECT_TRUE(s.Opened("SettingsUIForm"));
     EXPECT_TRUE(s.Opened("RankUIForm"));
+    EXPECT_TRUE(f.btnShop->GetObject().ActiveSelf());
+    f.btnShop->Press();
+    EXPECT_TRUE(s.Opened("ShopUIForm"));
 }
 
 TEST(GameScreen, DailyChallengeButtonIsLockedUntilLevelTenIsPassed) {

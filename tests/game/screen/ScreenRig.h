@@ -57,7 +57,7 @@ inline const char* kScreen = R"({
   "components": {"Canvas": {}, "CanvasGroup": {}, "GameUIForm": {
     "btnUndo": "Bar/Undo", "btnAddPipe": "Bar/AddPipe", "btnTap": "Bar/Tap", "btnHint": "Bar/Hint",
     "btnShowAnswer": "Bar/Answer", "btnRestart": "Restart", "btnSetting": "Setting", "btnBack": "Back",
-    "btnDailyChallenge": "Daily", "btnRank": "Rank", "btnHideAnswer": "Page/Hide",
+    "btnDailyChallenge": "Daily", "btnRank": "Rank", "btnShop": "Shop", "btnHideAnswer": "Page/Hide",
     "txtLevel": "Level", "txtGuide": "Guide", "txtDate": "Title/Date", "txtMove": "Move", "txtTime": "Time",
     "txtDcTitle": "Title", "txtSolution": "Page/Solution", "clickAnim": "Hand",
     "cgHintPage": "Page", "cgBtnBottom": "Bar", "cgDailyChallengeDot": "Daily/Dot",
@@ -66,6 +66,7 @@ inline const char* kScreen = R"({
     {"name": "LeafL"}, {"name": "LeafR"},
     {"name": "Restart", "components": {"Button": {}}}, {"name": "Setting", "components": {"Button": {}}},
     {"name": "Back", "components": {"Button": {}}}, {"name": "Rank", "components": {"Button": {}}},
+    {"name": "Shop", "components": {"Button": {}}},
     {"name": "Daily", "components": {"Button": {}},
      "children": [{"name": "Dot", "components": {"CanvasGroup": {"alpha": 0}}}]},
     {"name": "Level", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -270], "size": [760, 110]},
