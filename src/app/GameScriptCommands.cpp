@@ -8,6 +8,7 @@
 #include "board/pipes/Pipe.h"
 #include "board/pipes/PipeManager.h"
 #include "data/DataManager.h"
+#include "engine/core/DateTime.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/script/ScriptHost.h"
 #include "flow/game/GameManager.h"
@@ -171,6 +172,34 @@ void RegisterLevel() {
                   }});
 }
 
+// "daily DAY": plays the daily challenge of day DAY (1-366) of the current year, as if it had been
+// picked in the calendar; today's challenge when DAY is 0.
+ScriptStep StartDailyStep(Engine::ScriptHost& host, int day, double deadline) {
+    using Tarnwick::Manager::GameManager;
+    if (GameManager::IsNull() || BoardProbe::PipeCount() == 0) {
+        if (host.Seconds() >= deadline) return ScriptStep::Failure("daily: the game did not start");
+        return ScriptStep::Frames(1, [&host, day, deadline] { return StartDailyStep(host, day, deadline); });
+    }
+    const Engine::DateTime today = Engine::DateTime::Today();
+    const Engine::DateTime date = day == 0 ? today : today.AddDays(day - today.DayOfYear());
+    if (date.Year() != today.Year()) return ScriptStep::Failure("daily: no such day in this year");
+    Tarnwick::Manager::UIManager::I().BackToGame();
+    Tarnwick::Manager::DataManager::I().DailyChallengeData.SelectDate(date);
+    GameManager::I().StartLevel(Tarnwick::GameMode::DailyChallenge);
+    return ScriptStep::Frames(1);
+}
+
+void RegisterDaily() {
+    Engine::ScriptCommands::Register(
+        "daily", {"daily DAY", [](const ScriptLine& line) { return CheckOneIndex(line, 0); },
+                  [](ScriptContext& context) {
+                      int day = 0;
+                      ParseInt(context.line.args[0], day);
+                      Engine::ScriptHost& host = context.host;
+                      return StartDailyStep(host, day, host.Seconds() + 10.0);
+                  }});
+}
+
 // "state": one line a script's reader can check: level, status, moves, the form on top.
 void RegisterState() {
     Engine::ScriptCommands::Register(
@@ -191,6 +220,7 @@ void GameScriptCommands::Register() {
     RegisterBoard();
     RegisterWaitPours();
     RegisterLevel();
+    RegisterDaily();
     RegisterState();
 }
 

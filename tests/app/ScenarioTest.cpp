@@ -351,6 +351,18 @@ TEST_F(ScenarioTest, TheDebugPanelComesOnlyWhenAskedAndSkipsALevel) {
         << without.err;
 }
 
+TEST_F(ScenarioTest, ADailyChallengeDayIsPlayedAsIfPickedInTheCalendar) {
+    const RunResult run = RunScript(
+        "daily 0\n"
+        "wait 0.5s\n"
+        "expect UIManager/SafeArea/GameUIForm/TopBar/TxtMove active\n"
+        "expect UIManager/SafeArea/GameUIForm/TopBar/TxtLevel inactive\n"
+        "state\n",
+        "2026-03-14T09:30");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LastLine(run.out, "state: "), "level=1 status=Start moves=0 form=GameUIForm");
+}
+
 TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
     const struct {
         const char* script;
@@ -361,6 +373,7 @@ TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
         {"wait 30 frames\nbottle 9\nprint never\n",
          "script.txt:2: bottle: no bottle 9 on the board (2 bottles)"},
         {"level 0\n", "script.txt:1: level: one whole number of at least 1 expected"},
+        {"daily x\n", "script.txt:1: daily: one whole number of at least 0 expected"},
         {"form GameUIForm sideways\n", "script.txt:1: form: 'sideways' is not popup, default, safe or full"},
         {"wait 10 frames\nform NoSuchForm popup\n", "script.txt:2: form: 'NoSuchForm' cannot be shown"},
         {"waitpours soon\n", "script.txt:1: waitpours: an optional time-out in seconds expected"},
