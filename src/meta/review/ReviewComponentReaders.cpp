@@ -17,6 +17,7 @@
 #include "meta/review/ReviewUIForm.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
+#include "ui/forms/UIManager.h"
 
 namespace Tarnwick {
 
@@ -80,8 +81,11 @@ void ReviewComponentReaders::Register() {
     // The back key is the prompt's cancel, which waits for the star show like the button does.
     UI::FormHooks::reviewBack = [](UI::UIForm& form) {
         auto* review = dynamic_cast<ReviewUIForm*>(&form);
-        if (review != nullptr && review->ShowingStars()) return;
-        ReviewUIForm::QuitReview();
+        if (review == nullptr) {
+            Manager::UIManager::I().CloseCurrentForm();
+        } else if (!review->ShowingStars()) {
+            ReviewUIForm::QuitReview();
+        }
     };
 }
 
