@@ -180,17 +180,19 @@ TEST_F(ScenarioTest, AFreshStartOpensLevelOneWithItsTutorialAndItsPourWinsIt) {
     EXPECT_EQ((*FindObject(lifted, screen + "TxtGuide"))["alpha"], 1.0);
 }
 
-// Level 5 asks for the rating prompt, a screen this build lacks: the win must still end on the end
-// screen, not on a won board with nothing to tap. Its stored solution: 1->3, 2->3, 2->1, 2->3.
-TEST_F(ScenarioTest, ARatingPromptLevelStillEndsOnTheEndScreen) {
+// Level 5 asks for the rating prompt; declining it must still lead on to the end screen, not leave a
+// won board with nothing to tap. Its stored solution: 1->3, 2->3, 2->1, 2->3.
+TEST_F(ScenarioTest, ARatingPromptLevelOpensThePromptAndItsCancelEndsOnTheEndScreen) {
     const RunResult run = RunScript(
         "level 5\nwait 2 frames\n"
         "bottle 0\nbottle 2\nwaitpours\n"
         "bottle 1\nbottle 2\nwaitpours\n"
         "bottle 1\nbottle 0\nwaitpours\n"
         "bottle 1\nbottle 2\nwaitpours\n"
-        "wait 1s\nstate\n");
+        "wait 1s\nstate\n"
+        "wait 3s\ntap UIManager/SafeArea/ReviewUIForm/Panel/Cancel\nwait 1s\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("state: level=6 status=Won moves=4 form=ReviewUIForm"), std::string::npos) << run.out;
     EXPECT_EQ(LastLine(run.out, "state: "), "level=6 status=Won moves=4 form=EndScreenUIForm") << run.err;
 }
 
