@@ -44,7 +44,8 @@ template <class T>
 void RefArray(TemplateProps& p, std::string_view key, std::array<T*, 5>& out) {
     RefList<T>(p, key, [&out, name = std::string(key)](std::vector<T*> list) {
         if (list.size() != out.size())
-            Engine::Log::Warning("[template] rating prompt: '{}' lists {} objects, expected 5", name, list.size());
+            Engine::Log::Warning("[template] rating prompt: '{}' lists {} objects, expected 5", name,
+                                 list.size());
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = i < list.size() ? list[i] : nullptr;
     });
 }
@@ -67,9 +68,10 @@ void ReviewComponentReaders::Register() {
         Ref(p, "emotionAnime", f.emotionAnime);
     });
     ComponentRegistry::Register<ReviewStarGroup>([](ReviewStarGroup& g, TemplateProps& p) {
-        RefList<Engine::Button>(p, "stars", [c = &g](std::vector<Engine::Button*> l) { c->stars = std::move(l); });
-        RefList<Engine::Animator>(p, "animators",
-                                  [c = &g](std::vector<Engine::Animator*> l) { c->animators = std::move(l); });
+        RefList<Engine::Button>(p, "stars",
+                                [c = &g](std::vector<Engine::Button*> l) { c->stars = std::move(l); });
+        RefList<Engine::Animator>(
+            p, "animators", [c = &g](std::vector<Engine::Animator*> l) { c->animators = std::move(l); });
     });
     ComponentRegistry::Register<RateStartCtrl>([](RateStartCtrl& r, TemplateProps& p) {
         Ref(p, "Star_1", r.Star_1);

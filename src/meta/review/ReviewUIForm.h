@@ -34,10 +34,18 @@ class ReviewUIForm : public FadeUIForm {
     ReviewUIForm() = default;
     // A copy takes the template's parts, never a pending request.
     ReviewUIForm(const ReviewUIForm& other)
-        : FadeUIForm(other), starImgs(other.starImgs), divideImage(other.divideImage), starBtns(other.starBtns),
-          cancelBtn(other.cancelBtn), feedBackBtn(other.feedBackBtn), txttitle(other.txttitle),
-          txtcontent(other.txtcontent), txtcancel(other.txtcancel), txtfeedback(other.txtfeedback),
-          starsCanvasGroup(other.starsCanvasGroup), emotionAnime(other.emotionAnime) {}
+        : FadeUIForm(other),
+          starImgs(other.starImgs),
+          divideImage(other.divideImage),
+          starBtns(other.starBtns),
+          cancelBtn(other.cancelBtn),
+          feedBackBtn(other.feedBackBtn),
+          txttitle(other.txttitle),
+          txtcontent(other.txtcontent),
+          txtcancel(other.txtcancel),
+          txtfeedback(other.txtfeedback),
+          starsCanvasGroup(other.starsCanvasGroup),
+          emotionAnime(other.emotionAnime) {}
 
     // Set in the template.
     std::array<Engine::Image*, 5> starImgs{};

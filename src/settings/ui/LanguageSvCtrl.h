@@ -11,7 +11,9 @@ class LanguageSvCtrl : public SvCtrlBase {
   public:
     LanguageSvCtrl() = default;
     LanguageSvCtrl(const LanguageSvCtrl& other)
-        : SvCtrlBase(other), contentHeight(other.contentHeight), columns(other.columns),
+        : SvCtrlBase(other),
+          contentHeight(other.contentHeight),
+          columns(other.columns),
           columnWidth(other.columnWidth) {}
 
     float contentHeight = 3450.0f;

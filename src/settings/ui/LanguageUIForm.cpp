@@ -2,8 +2,8 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/ui/Button.h"
-#include "settings/ui/LanguageSvCtrl.h"
 #include "settings/localization/LocalizationManager.h"
+#include "settings/ui/LanguageSvCtrl.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {

@@ -18,7 +18,8 @@ class LanguageUIForm : public FadeUIForm {
 
   public:
     LanguageUIForm() = default;
-    LanguageUIForm(const LanguageUIForm& other) : FadeUIForm(other), btnBack(other.btnBack), svCtrl(other.svCtrl) {}
+    LanguageUIForm(const LanguageUIForm& other)
+        : FadeUIForm(other), btnBack(other.btnBack), svCtrl(other.svCtrl) {}
 
     // Set in the template.
     Engine::Button* btnBack = nullptr;

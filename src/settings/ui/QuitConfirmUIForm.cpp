@@ -11,7 +11,8 @@ namespace Tarnwick::UI::UIForms {
 
 void QuitConfirmUIForm::Awake() {
     FadeUIForm::Awake();
-    if (btnCancel != nullptr) btnCancel->onClick.AddListener([] { Manager::UIManager::I().CloseCurrentForm(); });
+    if (btnCancel != nullptr)
+        btnCancel->onClick.AddListener([] { Manager::UIManager::I().CloseCurrentForm(); });
     // The app's end delivers a focus loss first, which writes the records.
     if (btnQuit != nullptr) btnQuit->onClick.AddListener([] { Platform::AppInfo::Quit(); });
 }

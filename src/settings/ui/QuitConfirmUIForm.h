@@ -20,7 +20,10 @@ class QuitConfirmUIForm : public FadeUIForm {
   public:
     QuitConfirmUIForm() = default;
     QuitConfirmUIForm(const QuitConfirmUIForm& other)
-        : FadeUIForm(other), btnCancel(other.btnCancel), btnQuit(other.btnQuit), emotionAnime(other.emotionAnime) {}
+        : FadeUIForm(other),
+          btnCancel(other.btnCancel),
+          btnQuit(other.btnQuit),
+          emotionAnime(other.emotionAnime) {}
 
     // Set in the template.
     Engine::Button* btnCancel = nullptr;

@@ -33,15 +33,17 @@ void SettingsUIForm::Awake() {
     });
     OnClick(btnLanguage,
             [] { UIManager::I().ShowUIForm("LanguageUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea); });
-    OnClick(btnQuit,
-            [] { UIManager::I().ShowUIForm("QuitConfirmUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea); });
+    OnClick(btnQuit, [] {
+        UIManager::I().ShowUIForm("QuitConfirmUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+    });
     OnClick(btnMail, [] {
         UIManager::I().DelayToDo(kOutsideDelay, [] {
             Utility::AndroidUtils::FeedBack(Utility::AppLinks::FeedbackMail(), "Feedback - Drovak", "");
         });
     });
     OnClick(btnPrivacyPolicy, [] {
-        UIManager::I().DelayToDo(kOutsideDelay, [] { Platform::WebPage::Open(Utility::AppLinks::PrivacyPolicyUrl()); });
+        UIManager::I().DelayToDo(kOutsideDelay,
+                                 [] { Platform::WebPage::Open(Utility::AppLinks::PrivacyPolicyUrl()); });
     });
     OnClick(btnShare, [] {
         UIManager::I().DelayToDo(kOutsideDelay, [] { Utility::AndroidUtils::NativeShare(ShareText()); });
@@ -52,7 +54,8 @@ void SettingsUIForm::Awake() {
 }
 
 void SettingsUIForm::OnAnimationIn() {
-    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft(), {GetObject().Find("Panel/Language/Chevron")});
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft(),
+                        {GetObject().Find("Panel/Language/Chevron")});
     // The shop or a language change may have happened since the last showing.
     Refresh();
     FadeUIForm::OnAnimationIn();

@@ -19,9 +19,16 @@ class SettingsUIForm : public FadeUIForm {
   public:
     SettingsUIForm() = default;
     SettingsUIForm(const SettingsUIForm& other)
-        : FadeUIForm(other), btnBack(other.btnBack), btnShop(other.btnShop), btnMail(other.btnMail),
-          btnLanguage(other.btnLanguage), btnShare(other.btnShare), btnPrivacyPolicy(other.btnPrivacyPolicy),
-          btnQuit(other.btnQuit), btnSound(other.btnSound), btnVibration(other.btnVibration),
+        : FadeUIForm(other),
+          btnBack(other.btnBack),
+          btnShop(other.btnShop),
+          btnMail(other.btnMail),
+          btnLanguage(other.btnLanguage),
+          btnShare(other.btnShare),
+          btnPrivacyPolicy(other.btnPrivacyPolicy),
+          btnQuit(other.btnQuit),
+          btnSound(other.btnSound),
+          btnVibration(other.btnVibration),
           txtVersion(other.txtVersion) {}
 
     static constexpr float kOutsideDelay = 0.15f;

@@ -20,8 +20,12 @@ class SliderCtrl : public Engine::Component {
     SliderCtrl() = default;
     // A copy keeps its parts (remapped) but not the running animation.
     SliderCtrl(const SliderCtrl& other)
-        : Engine::Component(other), Green(other.Green), Switch(other.Switch), Text(other.Text),
-          button(other.button), IsOn(other.IsOn) {}
+        : Engine::Component(other),
+          Green(other.Green),
+          Switch(other.Switch),
+          Text(other.Text),
+          button(other.button),
+          IsOn(other.IsOn) {}
 
     static constexpr float kTime = 0.1f;
     static constexpr float kKnobX = 63.0f;

@@ -5,6 +5,7 @@
 #include "engine/save/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "flow/game/GameManager.h"
 #include "game/settings/ui/SettingsUiTestRig.h"
 #include "meta/review/ReviewStarGroup.h"
 #include "meta/review/ReviewUIForm.h"
@@ -114,6 +115,30 @@ TEST_F(ReviewUIFormTest, FeedbackSendsTheMailAndLeadsToTheEndScreenOnce) {
     EXPECT_NE(Platform::ProcessLauncher::Launched()[0].back().find("subject=FeedBack%20-%20Drovak"),
               std::string::npos);
     EXPECT_FALSE(ReviewUIForm::Reviewed());
+}
+
+TEST_F(ReviewUIFormTest, PromptComesAfterTheChosenWinsUntilThePlayerHasRated) {
+    struct Case {
+        int level;
+        bool reviewed;
+        bool asked;
+    };
+    for (const Case& c :
+         {Case{5, false, true}, Case{10, false, true}, Case{15, false, true}, Case{20, false, true},
+          Case{50, false, true}, Case{100, false, true}, Case{150, false, true}, Case{25, false, false},
+          Case{60, false, false}, Case{1, false, false}, Case{50, true, false}, Case{5, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.reviewed ? ", rated" : ""));
+        DataManager::I().UserData.level = c.level;
+        DataManager::I().UserData.reviewed = c.reviewed;
+        EXPECT_EQ(Tarnwick::Manager::GameManager::I().CanShowReview(), c.asked);
+    }
+    // Five stars are the rating that stops later prompts.
+    DataManager::I().UserData = {};
+    DataManager::I().UserData.level = 50;
+    Open();
+    AfterStarShow();
+    Tap("Panel/Stars/Star5");
+    EXPECT_FALSE(Tarnwick::Manager::GameManager::I().CanShowReview());
 }
 
 TEST_F(ReviewUIFormTest, StarRowLightsUpToTheTappedStarAndLocksAtFive) {

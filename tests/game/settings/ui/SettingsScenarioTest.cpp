@@ -17,10 +17,12 @@ namespace fs = std::filesystem;
 TEST(SettingsScenario, SoundOffAndFrenchAreKeptAndBackAsksBeforeQuitting) {
     const fs::path game = fs::path(DROVAK_BINARY_DIR) / "bin" / "drovak";
     if (!fs::exists(game)) GTEST_SKIP() << "the game is not built";
-    const fs::path data = fs::temp_directory_path() / ("drovak-settings-scenario-" + std::to_string(::getpid()));
+    const fs::path data =
+        fs::temp_directory_path() / ("drovak-settings-scenario-" + std::to_string(::getpid()));
     fs::remove_all(data);
     const std::string command = game.string() + " --headless --lang en --data-dir " + data.string() +
-                                " --script " + DROVAK_SOURCE_DIR "/tests/game/settings/ui/scripts/settings_flow.txt > " +
+                                " --script " +
+                                DROVAK_SOURCE_DIR "/tests/game/settings/ui/scripts/settings_flow.txt > " +
                                 (data.string() + ".log") + " 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream logFile(data.string() + ".log");

@@ -3,6 +3,7 @@
 
 #include "board/effects/EmotionAnime.h"
 #include "engine/ui/Button.h"
+#include "game/settings/ui/SettingsUiTestRig.h"
 #include "platform/device/ShareSheet.h"
 #include "settings/ui/AppLinks.h"
 #include "settings/ui/LanguageItem.h"
@@ -11,7 +12,6 @@
 #include "settings/ui/QuitConfirmUIForm.h"
 #include "settings/ui/SettingsUIForm.h"
 #include "settings/ui/SoundSliderCtrl.h"
-#include "game/settings/ui/SettingsUiTestRig.h"
 
 namespace SettingsUiTests {
 namespace {
@@ -88,7 +88,8 @@ TEST_F(SettingsUIFormTest, OutsideActionsWaitWithTapsBlocked) {
     EXPECT_EQ(Platform::ShareSheet::LastShared(),
               "Come and sort colours with me in Drovak, a relaxing puzzle game! " +
                   Tarnwick::Utility::AppLinks::StorePage());
-    EXPECT_NE(Tarnwick::Utility::AppLinks::StorePage().find(Platform::AppInfo::PackageId()), std::string::npos);
+    EXPECT_NE(Tarnwick::Utility::AppLinks::StorePage().find(Platform::AppInfo::PackageId()),
+              std::string::npos);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameUIForm", "SettingsUIForm"}));
 }
 

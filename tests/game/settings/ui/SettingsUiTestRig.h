@@ -32,9 +32,9 @@
 #include "platform/device/ProcessLauncher.h"
 #include "platform/device/StoreReview.h"
 #include "platform/device/WebPage.h"
-#include "settings/ui/AppLinks.h"
 #include "settings/SettingsComponentReaders.h"
 #include "settings/localization/LocalizationManager.h"
+#include "settings/ui/AppLinks.h"
 #include "ui/forms/FadeUIForm.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
@@ -43,9 +43,9 @@
 namespace SettingsUiTests {
 
 // Stand-ins for the screens around the settings: they only fade.
-#define SETTINGS_TEST_FORM(Name)                     \
-    class Name : public Tarnwick::UI::FadeUIForm {   \
-        ENGINE_COMPONENT(Name)                       \
+#define SETTINGS_TEST_FORM(Name)                   \
+    class Name : public Tarnwick::UI::FadeUIForm { \
+        ENGINE_COMPONENT(Name)                     \
     };
 SETTINGS_TEST_FORM(GameUIForm)
 SETTINGS_TEST_FORM(ShopUIForm)
@@ -182,8 +182,10 @@ class SettingsUiTestRig : public ::testing::Test {
             const nlohmann::json tree = {
                 {"name", form},
                 {"rect", {{"anchors", "stretch"}}},
-                {"components", {{"Canvas", nlohmann::json::object()}, {"CanvasGroup", nlohmann::json::object()},
-                                {form, {{"fadeTime", 0.2}}}}},
+                {"components",
+                 {{"Canvas", nlohmann::json::object()},
+                  {"CanvasGroup", nlohmann::json::object()},
+                  {form, {{"fadeTime", 0.2}}}}},
                 {"children",
                  {{{"name", "Title"},
                    {"rect", {{"size", {600, 100}}}},
@@ -197,9 +199,11 @@ class SettingsUiTestRig : public ::testing::Test {
             std::filesystem::copy_file(source / "languages" / (std::string(language) + ".json"),
                                        package.Path() / "DefaultPackage" / file,
                                        std::filesystem::copy_options::overwrite_existing);
-            assets[std::string("Languages_") + language] = {{"type", "json"}, {"file", file}, {"name", language}};
+            assets[std::string("Languages_") + language] = {
+                {"type", "json"}, {"file", file}, {"name", language}};
         }
-        package.Write("DefaultPackage/manifest.json", nlohmann::json{{"version", 1}, {"assets", assets}}.dump());
+        package.Write("DefaultPackage/manifest.json",
+                      nlohmann::json{{"version", 1}, {"assets", assets}}.dump());
     }
 };
 
