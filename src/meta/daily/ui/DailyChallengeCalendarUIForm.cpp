@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "meta/daily/ui/CalendarCtrl.h"
 #include "meta/daily/ui/CalendarDay.h"
 #include "meta/daily/ui/DailyServices.h"
@@ -111,6 +112,8 @@ void DailyChallengeCalendarUIForm::HandleCg(Engine::CanvasGroup* group, bool on)
     group->SetAlpha(on ? 1.0f : 0.0f);
     group->SetInteractable(on);
     group->SetBlocksRaycasts(on);
+    // The start and unlock buttons share one spot: the hidden one's own picture must not catch the tap.
+    if (auto* picture = group->GetComponent<Engine::Image>()) picture->SetRaycastTarget(on);
 }
 
 void DailyChallengeCalendarUIForm::ShowStartBtn() {

@@ -1,0 +1,80 @@
+// The daily challenge in the real game, headless: from the game screen's daily button to the calendar,
+// a past day opened by a watched advert and started at once; the saved record keeps the opened day and
+// the moment the calendar was entered.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return in.good() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+}
+
+const nlohmann::json* Find(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& object : dump["objects"])
+        if (object["path"] == path) return &object;
+    return nullptr;
+}
+
+TEST(DailyScenario, APastDayOpensForAWatchedAdvertAndStarts) {
+    const fs::path game = fs::path(DROVAK_BINARY_DIR) / "bin" / "drovak";
+    if (!fs::exists(game)) GTEST_SKIP() << "the game is not built";
+    const fs::path data = fs::temp_directory_path() / ("drovak-daily-scenario-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    std::ofstream(data / "UserData.json") << R"({"UserData": {"level": 11, "dcUnlocked": true}})";
+    const fs::path out = data / "run";
+    fs::create_directories(out);
+    // Dumps land beside the script, so it runs from a copy in the run's folder.
+    fs::copy_file(DROVAK_SOURCE_DIR "/tests/game/daily/scripts/daily_unlock.txt", out / "daily_unlock.txt");
+    const std::string command = game.string() + " --headless --seed 3 --now 2026-12-23T15:00 --data-dir " +
+                                data.string() + " --script " + (out / "daily_unlock.txt").string() + " > " +
+                                (out / "log.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream logFile(out / "log.txt");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    ASSERT_EQ(status, 0) << log;
+
+    // The never-played 10th offered the unlock button, not play.
+    const auto calendar = ReadJson(out / "calendar.json");
+    const std::string page = "UIManager/SafeArea/DailyChallengeCalendarUIForm/PgChallenges/";
+    const auto* unlock = Find(calendar, page + "BtnUnlock");
+    const auto* start = Find(calendar, page + "BtnStart");
+    ASSERT_TRUE(unlock && start) << calendar.dump().substr(0, 500);
+    EXPECT_EQ((*unlock)["alpha"], 1.0);
+    EXPECT_EQ((*start)["alpha"], 0.0);
+
+    // The game screen plays the 10th: its date in the daily header.
+    const auto gameDump = ReadJson(out / "game.json");
+    bool dated = false;
+    for (const auto& object : gameDump["objects"])
+        if (object.contains("text") && object["text"].get<std::string>().find("12.10") != std::string::npos)
+            dated = true;
+    EXPECT_TRUE(dated) << "no 12.10 on the game screen";
+
+    const auto daily = ReadJson(data / "DailyChallengeData.json")["DailyChallengeData"];
+    ASSERT_TRUE(daily.is_object()) << log;
+    EXPECT_EQ(daily["daysData"]["2026-12-10"]["unlocked"], 1);
+    EXPECT_EQ(daily["daysData"]["2026-12-23"]["unlocked"], 1);
+    EXPECT_GT(daily["lastEnterTime"].get<std::int64_t>(), 0);
+
+    std::ifstream events(data / "analytics" / "events.jsonl");
+    std::string line;
+    bool unlockReported = false;
+    while (std::getline(events, line))
+        if (line.find("unlock_challenge") != std::string::npos) unlockReported = true;
+    EXPECT_TRUE(unlockReported);
+    fs::remove_all(data);
+}
+
+}  // namespace
