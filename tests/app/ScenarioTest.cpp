@@ -209,6 +209,24 @@ TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
     EXPECT_EQ(LastLine(again.out, "state: "), "level=21 status=Start moves=0 form=GameUIForm");
 }
 
+// The first twenty levels played by script, tap by tap, through their stored solutions
+// (tests/fixtures/first_levels.txt, made by tools/scenario/first_levels.py): every one ends won.
+TEST_F(ScenarioTest, AScriptPlaysLevelsOneToTwentyThroughTheirStoredSolutions) {
+    std::ifstream file(std::filesystem::path(DROVAK_SOURCE_DIR) / "tests/fixtures/first_levels.txt");
+    ASSERT_TRUE(file) << "tests/fixtures/first_levels.txt";
+    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const RunResult run = RunScript(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream out(run.out);
+    int wins = 0;
+    for (std::string line; std::getline(out, line);) {
+        if (line.rfind("state: ", 0) != 0) continue;
+        ++wins;
+        EXPECT_EQ(line.rfind("state: level=" + std::to_string(wins + 1) + " status=Won ", 0), 0u) << line;
+    }
+    EXPECT_EQ(wins, 20);
+}
+
 // The autoplayer takes the game as it finds it: an unfinished board from the last run, under a
 // pop-up that start-up opened.
 TEST_F(ScenarioTest, AutoplayCarriesOnFromASavedBoardUnderAPopUp) {
