@@ -77,4 +77,38 @@ TEST(DailyScenario, APastDayOpensForAWatchedAdvertAndStarts) {
     fs::remove_all(data);
 }
 
+TEST(DailyScenario, TheFifthWinOfTheMonthPaysTheBronzeTrophy) {
+    const fs::path game = fs::path(DROVAK_BINARY_DIR) / "bin" / "drovak";
+    if (!fs::exists(game)) GTEST_SKIP() << "the game is not built";
+    const fs::path data = fs::temp_directory_path() / ("drovak-daily-win-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "run");
+    std::ofstream(data / "UserData.json") << R"({"UserData": {"level": 11, "dcUnlocked": true, "coins": 10,
+                                                "addPipe": 1}})";
+    // Four days of December already won, with crowns.
+    nlohmann::json daily = {{"bronze", 0}, {"monthsData", {{"202612", {{"Crowns", 4}, {"Wins", 4}}}}}};
+    for (int d = 1; d <= 4; ++d)
+        daily["daysData"]["2026-12-0" + std::to_string(d)] = {{"passed", 1}, {"unlocked", 1}, {"crown", 1}};
+    std::ofstream(data / "DailyChallengeData.json") << nlohmann::json{{"DailyChallengeData", daily}}.dump();
+    fs::copy_file(DROVAK_SOURCE_DIR "/tests/game/daily/scripts/daily_win.txt", data / "run" / "daily_win.txt");
+    const std::string command = game.string() + " --headless --debug-panel --seed 3 --now 2026-12-23T15:00 " +
+                                "--data-dir " + data.string() + " --script " + (data / "run" / "daily_win.txt").string() +
+                                " > " + (data / "run" / "log.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream logFile(data / "run" / "log.txt");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    ASSERT_EQ(status, 0) << log;
+
+    const auto saved = ReadJson(data / "DailyChallengeData.json")["DailyChallengeData"];
+    EXPECT_EQ(saved["bronze"], 1);
+    EXPECT_EQ(saved["monthsData"]["202612"]["Wins"], 5);
+    EXPECT_EQ(saved["monthsData"]["202612"]["Trophies"], 1);
+    EXPECT_EQ(saved["daysData"]["2026-12-23"]["passed"], 1);
+    EXPECT_EQ(saved["daysData"]["2026-12-23"]["crown"], 1);
+    const auto user = ReadJson(data / "UserData.json")["UserData"];
+    EXPECT_EQ(user["coins"], 35);
+    EXPECT_EQ(user["addPipe"], 3);
+    fs::remove_all(data);
+}
+
 }  // namespace
