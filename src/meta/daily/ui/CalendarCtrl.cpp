@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "settings/localization/LocalizationManager.h"
 #include "meta/daily/ui/CalendarDay.h"
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
 
@@ -21,6 +23,7 @@ void CalendarCtrl::EnsureBuilt() {
     data = &Manager::DataManager::I().DailyChallengeData;
     if (calendarUIForm == nullptr) calendarUIForm = GetComponentInParent<DailyChallengeCalendarUIForm>();
     MakeCells();
+    ApplyReadingDirection();
     InitCalendar();
     if (calendarUIForm != nullptr) calendarUIForm->OnCalendarBuilt();
 }
@@ -93,6 +96,16 @@ void CalendarCtrl::HandleBtns() {
             calendarUIForm->ShowUnlockBtn();
             break;
     }
+}
+
+void CalendarCtrl::ApplyReadingDirection() {
+    auto* grid = GetComponent<Engine::GridLayoutGroup>();
+    if (grid == nullptr) return;
+    const bool rtl = Manager::LocalizationManager::I().IsRightToLeft();
+    const auto corner = rtl ? Engine::GridLayoutGroup::Corner::UpperRight : Engine::GridLayoutGroup::Corner::UpperLeft;
+    if (grid->startCorner == corner) return;
+    grid->startCorner = corner;
+    grid->MarkDirty();
 }
 
 void CalendarCtrl::RemapReferences(const Engine::CloneMap& map) {

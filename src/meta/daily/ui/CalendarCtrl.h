@@ -47,6 +47,8 @@ class CalendarCtrl : public Engine::Component {
     void OnSelectDate(Engine::DateTime date);
     // Offers the selected day's action: none once passed, start when playable, else unlock.
     void HandleBtns();
+    // Weeks run from the right in a right-to-left language.
+    void ApplyReadingDirection();
     // Makes the cells and builds the grid now, if that has not happened yet (the screen may need it
     // before the first frame, e.g. for a win reported at once).
     void EnsureBuilt();

@@ -88,8 +88,14 @@ void DailyChallengeCalendarUIForm::OnAnimationIn() {
     }
     if (txtDate != nullptr) txtDate->SetText(Manager::LocalizationManager::I().GetDateLocalizedString());
     UpdateWinsAndCrowns();
-    if (calendarCtrl != nullptr && calendarCtrl->Built() && progressBarCtrl != nullptr)
-        progressBarCtrl->UpdateProgress();
+    // The language may have changed since the last showing.
+    if (calendarCtrl != nullptr && calendarCtrl->Built()) {
+        calendarCtrl->ApplyReadingDirection();
+        if (progressBarCtrl != nullptr) {
+            progressBarCtrl->ApplyReadingDirection();
+            progressBarCtrl->UpdateProgress();
+        }
+    }
 }
 
 void DailyChallengeCalendarUIForm::OnCalendarBuilt() {

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "meta/daily/ui/DailyServices.h"
+#include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
 
@@ -38,14 +39,16 @@ void SetMark(Engine::Image* img, Engine::CanvasGroup* reachedCg, Engine::Button*
     if (btn != nullptr) btn->SetInteractable(!reached);
 }
 
-// Puts a mark over the bar where the month's wins reach req.
-void PlaceMark(Engine::Button* btn, const Engine::Object* bar, int req) {
-    if (btn == nullptr || bar == nullptr) return;
-    const float start = bar->Rect().AnchoredPosition().x;
-    const float x = start + ProgressBarCtrl::kBaseWidth / 2.0f +
+// Puts a mark over the bar where the month's wins reach req, measured from the bar's start edge.
+void PlaceMark(Engine::Button* btn, int req, bool rightToLeft) {
+    if (btn == nullptr) return;
+    const float side = rightToLeft ? 1.0f : 0.0f;
+    const float x = ProgressBarCtrl::kBaseWidth / 2.0f +
                     ProgressBarCtrl::kFullWidth * static_cast<float>(req) / static_cast<float>(TotalDays());
-    const glm::vec2 at = btn->Rect().AnchoredPosition();
-    btn->Rect().SetAnchoredPosition({x, at.y});
+    Engine::RectTransform& rect = btn->Rect();
+    rect.SetAnchorMin({side, 0.5f});
+    rect.SetAnchorMax({side, 0.5f});
+    rect.SetAnchoredPosition({rightToLeft ? -x : x, rect.AnchoredPosition().y});
 }
 
 }  // namespace
@@ -64,9 +67,22 @@ void ProgressBarCtrl::Init() {
     if (txtB != nullptr) txtB->SetKey("wins", {std::to_string(kBronzeWins)});
     if (txtS != nullptr) txtS->SetKey("wins", {std::to_string(kSilverWins)});
     if (txtG != nullptr) txtG->SetKey("wins", {std::to_string(TotalDays())});
-    PlaceMark(btnB, bar, kBronzeWins);
-    PlaceMark(btnS, bar, kSilverWins);
-    PlaceMark(btnG, bar, TotalDays());
+    ApplyReadingDirection();
+}
+
+void ProgressBarCtrl::ApplyReadingDirection() {
+    // Right-to-left readers see the month fill from the right.
+    const bool rtl = Manager::LocalizationManager::I().IsRightToLeft();
+    if (bar != nullptr) {
+        const glm::vec2 side{rtl ? 1.0f : 0.0f, 0.5f};
+        bar->Rect().SetAnchorMin(side);
+        bar->Rect().SetAnchorMax(side);
+        bar->Rect().SetPivot(side);
+        bar->Rect().SetAnchoredPosition({0.0f, 0.0f});
+    }
+    PlaceMark(btnB, kBronzeWins, rtl);
+    PlaceMark(btnS, kSilverWins, rtl);
+    PlaceMark(btnG, TotalDays(), rtl);
 }
 
 void ProgressBarCtrl::UpdateProgress() {

@@ -44,6 +44,8 @@ class ProgressBarCtrl : public Engine::Component {
     // The labels ("5 wins", "15 wins", the month's length) and the marks' places along the bar.
     void Init();
     void UpdateProgress();
+    // Lays the bar and its marks out from the left, or from the right in a right-to-left language.
+    void ApplyReadingDirection();
     // What tapping a mark tells (0 bronze, 1 silver, 2 gold).
     static DailyRwdInfo RewardInfo(int mark);
     // Opens the trophy info pop-up for a mark.
