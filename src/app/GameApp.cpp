@@ -25,6 +25,7 @@
 #include "engine/window/GraphicsHost.h"
 #include "engine/window/GraphicsSession.h"
 #include "platform/PlatformSetup.h"
+#include "platform/device/AppInfo.h"
 
 namespace Drovak {
 
@@ -125,6 +126,8 @@ int GameApp::Run() {
             focusLost = true;  // the window delivered the focus loss before its quit
             break;
         }
+        // Without a window nobody delivers the quit event: the game's own quit ends the run here.
+        if (options_.headless && Platform::AppInfo::QuitRequested()) break;
         if (options_.frames && frames >= *options_.frames) break;
         // A window stays open after the autoplay for the player to go on; a headless run ends there.
         if (options_.headless && options_.autoplay && AutoPlayer::Finished() && !scripted) break;

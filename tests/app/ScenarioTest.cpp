@@ -383,6 +383,15 @@ TEST_F(ScenarioTest, ADailyChallengeDayIsPlayedAsIfPickedInTheCalendar) {
     EXPECT_EQ(LastLine(run.out, "state: "), "level=1 status=Start moves=0 form=GameUIForm");
 }
 
+TEST_F(ScenarioTest, TheBackKeysQuitConfirmationEndsTheGameAndKeepsItsProgress) {
+    const RunResult run = RunScript(
+        "wait 30 frames\nbottle 0\nbottle 1\nwaitpours\nlevel 3\nwait 1s\n"
+        "key back\nwait 0.5s\ntap UIManager/SafeArea/QuitConfirmUIForm/Panel/Quit\nwait 1s\nprint never\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.find("never"), std::string::npos) << run.out;
+    EXPECT_EQ(SavedUserData()["level"], 3);
+}
+
 TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
     const struct {
         const char* script;
