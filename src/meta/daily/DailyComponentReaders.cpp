@@ -56,8 +56,9 @@ void PassWithoutCalendar(bool canCrown) {
     auto& daily = Manager::DataManager::I().DailyChallengeData;
     DailyChallengeCalendarUIForm::LastWin = daily.PassSelectedDay(canCrown);
     if (DailyChallengeCalendarUIForm::LastWin.trophy != Data::DailyChallengeData::NoTrophy)
-        Daily::DailyServices::Track("OnGetDailyTrophy",
-                                    {Data::DailyChallengeData::TrophyName(DailyChallengeCalendarUIForm::LastWin.trophy)});
+        Daily::DailyServices::Track(
+            "OnGetDailyTrophy",
+            {Data::DailyChallengeData::TrophyName(DailyChallengeCalendarUIForm::LastWin.trophy)});
 }
 
 }  // namespace
@@ -189,7 +190,8 @@ void DailyComponentReaders::Register() {
     };
     Manager::GameManager::hooks.selectDayPass = [](bool canCrown) {
         DailyChallengeCalendarUIForm* calendar = nullptr;
-        if (!Manager::UIManager::IsNull() && Manager::UIManager::I().TryGetUIForm(calendar) && calendar != nullptr)
+        if (!Manager::UIManager::IsNull() && Manager::UIManager::I().TryGetUIForm(calendar) &&
+            calendar != nullptr)
             calendar->SelectDayPass(canCrown);
         else
             PassWithoutCalendar(canCrown);

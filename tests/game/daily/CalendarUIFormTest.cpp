@@ -34,7 +34,8 @@ using Tarnwick::UI::UIForms::RwdType;
 class Calendar : public Rig {
   protected:
     DailyChallengeCalendarUIForm* Open() {
-        auto* form = M().ShowUIForm<DailyChallengeCalendarUIForm>(UIFormTypeEnum::Default, UIRootEnum::SafeArea);
+        auto* form =
+            M().ShowUIForm<DailyChallengeCalendarUIForm>(UIFormTypeEnum::Default, UIRootEnum::SafeArea);
         EXPECT_NE(form, nullptr);
         Frame();  // the grid is built when it starts
         return form;
@@ -75,7 +76,7 @@ TEST_F(Calendar, GridStartsOnTheSundayBeforeTheFirstAndSelectsToday) {
         int days;
     };
     const Case cases[] = {
-        {DateTime(2026, 8, 14, 9), 6, 31},   // 1 August 2026 is a Saturday: cells 6..36
+        {DateTime(2026, 8, 14, 9), 6, 31},    // 1 August 2026 is a Saturday: cells 6..36
         {DateTime(2026, 11, 30, 23), 0, 30},  // 1 November 2026 is a Sunday: cell 0
         {DateTime(2026, 2, 1, 8), 0, 28},     // February 2026 starts on a Sunday, 28 days
         {DateTime(2024, 2, 29, 12), 4, 29},   // a leap February starting on Thursday
@@ -111,9 +112,9 @@ TEST_F(Calendar, GridStartsOnTheSundayBeforeTheFirstAndSelectsToday) {
 }
 
 TEST_F(Calendar, EachDayOffersItsAction) {
-    Daily().GetDcDayData(DateTime(2026, 12, 3)) = {1, 1, 1};   // won with a crown
-    Daily().GetDcDayData(DateTime(2026, 12, 4)) = {1, 1, 0};   // won with the answer
-    Daily().GetDcDayData(DateTime(2026, 12, 9)) = {0, 1, 0};   // opened by an advert earlier
+    Daily().GetDcDayData(DateTime(2026, 12, 3)) = {1, 1, 1};  // won with a crown
+    Daily().GetDcDayData(DateTime(2026, 12, 4)) = {1, 1, 0};  // won with the answer
+    Daily().GetDcDayData(DateTime(2026, 12, 9)) = {0, 1, 0};  // opened by an advert earlier
     DailyChallengeCalendarUIForm* form = Open();
 
     // Today is open and playable.
@@ -245,8 +246,8 @@ TEST_F(Calendar, MarksLockWhenReached) {
     };
     // A 30-day month: gold at 30.
     now = DateTime(2026, 11, 30, 12);
-    for (const Case c : {Case{0, false, false, false}, Case{14, true, false, false}, Case{15, true, true, false},
-                         Case{30, true, true, true}}) {
+    for (const Case c : {Case{0, false, false, false}, Case{14, true, false, false},
+                         Case{15, true, true, false}, Case{30, true, true, true}}) {
         SCOPED_TRACE(c.wins);
         TearDown();
         SetUp();
@@ -300,7 +301,8 @@ TEST_F(Calendar, TappingAMarkOpensTheTrophyInfo) {
     Seconds(0.3f);
     EXPECT_EQ(Stack().back(), "DailyChallengeCalendarUIForm");
     // Opened with nothing to show, it falls back and says so instead of failing.
-    M().ShowUIForm("DailyChallengeTrophyInfoUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, std::any(3));
+    M().ShowUIForm("DailyChallengeTrophyInfoUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea,
+                   std::any(3));
     EXPECT_TRUE(Logged("opened without a reward"));
 }
 

@@ -62,8 +62,8 @@ class EndScreens : public Rig {
         Daily().SelectDate(DateTime(now.Year(), now.Month(), day));
         Daily().ThisMonth = &Daily().GetMonthData(now);
         Tarnwick::Manager::GameManager::hooks.selectDayPass(canCrown);
-        auto* form = M().ShowUIForm<DailyChallengeEndScreenUIForm>(UIFormTypeEnum::PopUp,
-                                                                   UIRootEnum::FullScreenArea);
+        auto* form =
+            M().ShowUIForm<DailyChallengeEndScreenUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
         EXPECT_NE(form, nullptr);
         return form;
     }
@@ -127,11 +127,11 @@ TEST_F(EndScreens, FifthWinGrantsTwoBottlesAndCollects) {
 
 TEST_F(EndScreens, TrophyRewardsAndTheirCoinReplacements) {
     struct Case {
-        int day;          // the day won, all before it won too
-        int lockedSkin;   // -1: all owned
+        int day;         // the day won, all before it won too
+        int lockedSkin;  // -1: all owned
         int lockedBackground;
         Reward shown;
-        int coins;        // balance after (from 0): 25 + a replacement
+        int coins;  // balance after (from 0): 25 + a replacement
         const char* coinsLabel;
     };
     const Case cases[] = {
@@ -215,7 +215,7 @@ TEST_F(EndScreens, NoLeadsToTheLoseScreenWhichRestartsOrGoesBack) {
     EXPECT_EQ(calls.interstitials, std::vector<InterAdWhere>{InterAdWhere::daily_end});
     EXPECT_EQ(Stack().back(), "DailyChallengeLoseUIForm");
     EXPECT_EQ(calls.events, (std::vector<Event>{{"OnDailyRevive", {"No", "12/23"}},
-                                               {"OnDailyEnd", {"12/23", "lose", "move", "3"}}}));
+                                                {"OnDailyEnd", {"12/23", "lose", "move", "3"}}}));
     DailyChallengeLoseUIForm* lose = nullptr;
     ASSERT_TRUE(M().TryGetUIForm(lose));
     EXPECT_EQ(lose->txtReason->key, "lose_move");

@@ -90,10 +90,12 @@ TEST(DailyScenario, TheFifthWinOfTheMonthPaysTheBronzeTrophy) {
     for (int d = 1; d <= 4; ++d)
         daily["daysData"]["2026-12-0" + std::to_string(d)] = {{"passed", 1}, {"unlocked", 1}, {"crown", 1}};
     std::ofstream(data / "DailyChallengeData.json") << nlohmann::json{{"DailyChallengeData", daily}}.dump();
-    fs::copy_file(DROVAK_SOURCE_DIR "/tests/game/daily/scripts/daily_win.txt", data / "run" / "daily_win.txt");
+    fs::copy_file(DROVAK_SOURCE_DIR "/tests/game/daily/scripts/daily_win.txt",
+                  data / "run" / "daily_win.txt");
     const std::string command = game.string() + " --headless --debug-panel --seed 3 --now 2026-12-23T15:00 " +
-                                "--data-dir " + data.string() + " --script " + (data / "run" / "daily_win.txt").string() +
-                                " > " + (data / "run" / "log.txt").string() + " 2>&1";
+                                "--data-dir " + data.string() + " --script " +
+                                (data / "run" / "daily_win.txt").string() + " > " +
+                                (data / "run" / "log.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream logFile(data / "run" / "log.txt");
     const std::string log((std::istreambuf_iterator<char>(logFile)), {});

@@ -128,7 +128,7 @@ class Rig : public ::testing::Test {
         scene.reset();
         Engine::TweenManager::Instance().KillAll();
         Services::Reset();
-        Tarnwick::Manager::GameManager::hooks = {};
+        Tarnwick::Manager::GameManager::hooks.selectDayPass = {};
         Tarnwick::UI::FormHooks::Reset();
         Engine::DateTime::SetNowProvider({});
         Engine::Log::SetSink(previousSink);

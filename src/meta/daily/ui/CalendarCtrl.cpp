@@ -6,9 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "settings/localization/LocalizationManager.h"
 #include "meta/daily/ui/CalendarDay.h"
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
+#include "settings/localization/LocalizationManager.h"
 
 namespace Tarnwick::UI::UIForms {
 
@@ -102,7 +102,8 @@ void CalendarCtrl::ApplyReadingDirection() {
     auto* grid = GetComponent<Engine::GridLayoutGroup>();
     if (grid == nullptr) return;
     const bool rtl = Manager::LocalizationManager::I().IsRightToLeft();
-    const auto corner = rtl ? Engine::GridLayoutGroup::Corner::UpperRight : Engine::GridLayoutGroup::Corner::UpperLeft;
+    const auto corner =
+        rtl ? Engine::GridLayoutGroup::Corner::UpperRight : Engine::GridLayoutGroup::Corner::UpperLeft;
     if (grid->startCorner == corner) return;
     grid->startCorner = corner;
     grid->MarkDirty();

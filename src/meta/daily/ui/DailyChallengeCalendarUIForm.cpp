@@ -56,11 +56,16 @@ void DailyChallengeCalendarUIForm::Awake() {
     cgChallenges = GroupOf(pgChllenges);
     cgTrophies = GroupOf(pgTrophies);
     const std::pair<const char*, const void*> parts[] = {
-        {"btnBack", btnBack},           {"btnStart", btnStart},         {"btnUnlock", btnUnlock},
-        {"calendarCtrl", calendarCtrl}, {"progressBarCtrl", progressBarCtrl}, {"trophiesCtrl", trophiesCtrl},
+        {"btnBack", btnBack},
+        {"btnStart", btnStart},
+        {"btnUnlock", btnUnlock},
+        {"calendarCtrl", calendarCtrl},
+        {"progressBarCtrl", progressBarCtrl},
+        {"trophiesCtrl", trophiesCtrl},
     };
     for (const auto& [name, part] : parts)
-        if (part == nullptr) Engine::Log::Warning("DailyChallengeCalendarUIForm: the template has no {}", name);
+        if (part == nullptr)
+            Engine::Log::Warning("DailyChallengeCalendarUIForm: the template has no {}", name);
     if (calendarCtrl != nullptr) calendarCtrl->calendarUIForm = this;
 
     Wire(btnBack, this, &DailyChallengeCalendarUIForm::OnBackClick);

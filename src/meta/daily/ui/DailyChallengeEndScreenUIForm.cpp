@@ -81,8 +81,8 @@ DailyChallengeEndScreenUIForm::TrophyFill DailyChallengeEndScreenUIForm::Compute
         fill = {f(w - 6) / 10.0f, f(w - 5) / 10.0f, w == 15 ? Reward::NewSkin : Reward::NoRewards, true};
     } else if (w >= 16 && w <= totalDays && totalDays > 15) {
         const float stage = f(totalDays - 15);
-        fill = {f(w - 16) / stage, f(w - 15) / stage, w == totalDays ? Reward::NewBackground : Reward::NoRewards,
-                true};
+        fill = {f(w - 16) / stage, f(w - 15) / stage,
+                w == totalDays ? Reward::NewBackground : Reward::NoRewards, true};
     }
     return fill;
 }
@@ -147,11 +147,12 @@ void DailyChallengeEndScreenUIForm::Awake() {
     FadeUIForm::Awake();
     canvas = Canvas;
     const std::pair<const char*, const void*> parts[] = {
-        {"btnNext", btnNext}, {"btnCollect", btnCollect}, {"trophy", trophy},
+        {"btnNext", btnNext},       {"btnCollect", btnCollect},   {"trophy", trophy},
         {"percentage", percentage}, {"coinBarText", coinBarText},
     };
     for (const auto& [name, part] : parts)
-        if (part == nullptr) Engine::Log::Warning("DailyChallengeEndScreenUIForm: the template has no {}", name);
+        if (part == nullptr)
+            Engine::Log::Warning("DailyChallengeEndScreenUIForm: the template has no {}", name);
     if (darkCanvas != nullptr) darkCanvas->SetOverrideSorting(true);
     Engine::Ref<DailyChallengeEndScreenUIForm> self(this);
     if (btnNext != nullptr)
@@ -198,8 +199,8 @@ void DailyChallengeEndScreenUIForm::OnAnimationIn() {
 }
 
 void DailyChallengeEndScreenUIForm::ResetView() {
-    for (Engine::Object* part : {halo, coins, coinBar, ObjectOf(rewardsCg), ObjectOf(trophyCg), ObjectOf(btnNext),
-                                 ObjectOf(btnCollect)})
+    for (Engine::Object* part : {halo, coins, coinBar, ObjectOf(rewardsCg), ObjectOf(trophyCg),
+                                 ObjectOf(btnNext), ObjectOf(btnCollect)})
         SetScale(part, 0.0f);
     SetScale(percentage, 1.0f);
     if (halo != nullptr) halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
@@ -292,7 +293,8 @@ void DailyChallengeEndScreenUIForm::PlayTimeline() {
     // The coins won pop up, count to 25 and make way; the balance bar comes in beside them.
     showSq.Insert(kCoinsIn, GrowTo(coins, 1.0f, kGrowTime, Ease::OutBack).OnComplete([self] {
         if (DailyChallengeEndScreenUIForm* form = self.Get())
-            if (form->coins != nullptr) Tweens::Scale(form->coins->Rect(), 0.0f, kGrowTime).SetEase(Ease::InBack);
+            if (form->coins != nullptr)
+                Tweens::Scale(form->coins->Rect(), 0.0f, kGrowTime).SetEase(Ease::InBack);
     }));
     if (coinsText != nullptr) {
         Engine::Ref<Engine::Text> label(coinsText);

@@ -58,7 +58,8 @@ void DailyChallengeReviveUIForm::OnNoClick() {
     Services::Track("OnDailyRevive", {"No", Manager::DataManager::I().DailyChallengeData.SelectDateString()});
     Services::ShowInterstitial(Manager::InterAdWhere::daily_end);
     Close();
-    Manager::UIManager::I().ShowUIForm("DailyChallengeLoseUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+    Manager::UIManager::I().ShowUIForm("DailyChallengeLoseUIForm", UIFormTypeEnum::PopUp,
+                                       UIRootEnum::SafeArea);
 }
 
 void DailyChallengeReviveUIForm::Close() {

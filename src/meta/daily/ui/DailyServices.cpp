@@ -86,7 +86,8 @@ void DailyServices::Track(const std::string& event, const std::vector<std::strin
 }
 
 int DailyServices::GetRandomLockedPipeSkin() {
-    return getRandomLockedPipeSkin ? getRandomLockedPipeSkin() : Utility::ShopUtils::GetRandomLockedPipeSkin();
+    return getRandomLockedPipeSkin ? getRandomLockedPipeSkin()
+                                   : Utility::ShopUtils::GetRandomLockedPipeSkin();
 }
 
 int DailyServices::GetRandomLockedBackground() {

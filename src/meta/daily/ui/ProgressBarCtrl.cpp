@@ -101,12 +101,15 @@ void ProgressBarCtrl::UpdateProgress() {
 DailyRwdInfo ProgressBarCtrl::RewardInfo(int mark) {
     switch (mark) {
         case 0:
-            return {Daily::DailyServices::NewInterface() ? RwdType::AddPipe1 : RwdType::AddPipe2, kBronzeWins, 2};
+            return {Daily::DailyServices::NewInterface() ? RwdType::AddPipe1 : RwdType::AddPipe2, kBronzeWins,
+                    2};
         case 1:
-            if (Daily::DailyServices::GetRandomLockedPipeSkin() == -1) return {RwdType::Coins, kSilverWins, 500};
+            if (Daily::DailyServices::GetRandomLockedPipeSkin() == -1)
+                return {RwdType::Coins, kSilverWins, 500};
             return {RwdType::PipeTheme, kSilverWins, 1};
         default:
-            if (Daily::DailyServices::GetRandomLockedBackground() == -1) return {RwdType::Coins, TotalDays(), 1000};
+            if (Daily::DailyServices::GetRandomLockedBackground() == -1)
+                return {RwdType::Coins, TotalDays(), 1000};
             return {RwdType::Background, TotalDays(), 1};
     }
 }
