@@ -1,11 +1,10 @@
 #include "board/end/EndScreenUIForm.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "board/end/EndScreenServices.h"
-#include "board/end/FireworkHandler.h"
+#include "board/end/EndScreenTimeline.h"
 #include "board/end/GiftCtrl.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
@@ -33,6 +32,7 @@ namespace {
 using Engine::Ease;
 using Engine::Tweens;
 using Services = EndSreen::EndScreenServices;
+using Timeline = EndSreen::EndScreenTimeline;
 using Tarnwick::Utility::AudioClipEnum;
 
 constexpr float kCoinsIn = 0.8f;
@@ -41,25 +41,10 @@ constexpr float kCounterAt = 1.8f;
 constexpr float kGiftAt = 2.0f;
 constexpr float kGiftFillTime = 1.0f;
 constexpr float kFullAt = 3.0f;
-constexpr float kGrowTime = 0.5f;
-constexpr float kHaloTurn = 18.0f;
+constexpr float kGrowTime = Timeline::kGrowTime;
 
 Data::UserData& User() {
     return Manager::DataManager::I().UserData;
-}
-
-void SetScale(Engine::Object* object, float scale) {
-    if (object != nullptr) object->Rect().SetLocalScale({scale, scale, scale});
-}
-
-void SetScale(Engine::Component* component, float scale) {
-    if (component != nullptr) SetScale(&component->GetObject(), scale);
-}
-
-// A tween of nothing keeps a sequence's timing when a template part is missing.
-Engine::Tween GrowTo(Engine::Object* object, float scale, float duration, Ease ease) {
-    if (object == nullptr) return Tweens::Float(0.0f, 1.0f, duration, [](float) {});
-    return Tweens::Scale(object->Rect(), scale, duration).SetEase(ease);
 }
 
 void ShowGroup(Engine::CanvasGroup* group, bool on) {
@@ -164,11 +149,7 @@ void EndScreenUIForm::OnAnimationIn() {
     Rank::RankHelper::OnGameWin();
 
     const int order = canvas != nullptr ? canvas->SortingOrder() : SortOrder;
-    if (!Manager::UIManager::IsNull())
-        if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>()) {
-            fireworks->PlayFireWorks(order - 1);
-            fireworksOn = true;
-        }
+    if (Timeline::PlayFireworks(order)) fireworksOn = true;
     if (darkCanvas != nullptr) darkCanvas->SetSortingOrder(order - 2);
     PlaySound(AudioClipEnum::sfx_victory_1);
 
@@ -188,13 +169,13 @@ void EndScreenUIForm::OnAnimationIn() {
 void EndScreenUIForm::ResetView() {
     if (coinBarText != nullptr) coinBarText->SetText(std::to_string(User().coins));
     if (txtCoins != nullptr) txtCoins->SetText("0");
-    SetScale(txtPercentage, 1.0f);
-    SetScale(giftCtrl, 0.0f);
-    SetScale(coins, 0.0f);
-    SetScale(cgCase1, 0.0f);
-    SetScale(cgCase2, 0.0f);
-    SetScale(coinBar, 0.0f);
-    SetScale(btnCollect2, 1.0f);
+    Timeline::SetScale(txtPercentage, 1.0f);
+    Timeline::SetScale(giftCtrl, 0.0f);
+    Timeline::SetScale(coins, 0.0f);
+    Timeline::SetScale(cgCase1, 0.0f);
+    Timeline::SetScale(cgCase2, 0.0f);
+    Timeline::SetScale(coinBar, 0.0f);
+    Timeline::SetScale(btnCollect2, 1.0f);
     if (cgGiftClose != nullptr) cgGiftClose->SetAlpha(1.0f);
     if (giftOpen != nullptr) {
         // The last opening left the box shrunk away.
@@ -202,7 +183,7 @@ void EndScreenUIForm::ResetView() {
         giftOpen->Rect().SetLocalScale({1.0f, 1.0f, 1.0f});
         giftOpen->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     }
-    SetScale(cgRewards, 0.0f);
+    Timeline::SetScale(cgRewards, 0.0f);
     if (halo != nullptr) halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
 }
 
@@ -220,8 +201,7 @@ void EndScreenUIForm::HandleButtonCase() {
 }
 
 std::string EndScreenUIForm::PercentText(float value) {
-    // The small epsilon keeps 0.29f (28.99998...) from showing as 28%.
-    return std::to_string(static_cast<int>(std::floor(value * 100.0f + 1e-3f))) + "%";
+    return Timeline::PercentText(value);
 }
 
 Engine::Tween EndScreenUIForm::CoinChange(int change) {
@@ -240,18 +220,7 @@ void EndScreenUIForm::PlayTimeline() {
     showSq = Engine::Sequence::Create();
     showSq.SetTarget(this);
     // The coins won: the group pops up, counts to 25, and makes way.
-    showSq.Insert(kCoinsIn, GrowTo(coins, 1.0f, kGrowTime, Ease::OutBack).OnComplete([self] {
-        if (EndScreenUIForm* form = self.Get())
-            if (form->coins != nullptr)
-                Tweens::Scale(form->coins->Rect(), 0.0f, kGrowTime).SetEase(Ease::InBack);
-    }));
-    if (txtCoins != nullptr) {
-        Engine::Ref<Engine::Text> label(txtCoins);
-        showSq.Insert(kCoinsIn, Tweens::Int(0, coinsToAdd, kGrowTime, [label](int value) {
-                          if (Engine::Text* text = label.Get()) text->SetText(std::to_string(value));
-                      }));
-    }
-    showSq.Insert(kCoinsIn, GrowTo(coinBar, 1.0f, kGrowTime, Ease::OutBack));
+    Timeline::InsertCoinsWon(showSq, kCoinsIn, coins, txtCoins, coinsToAdd, coinBar);
     showSq.InsertCallback(kFlyingCoinsAt, [self] {
         EndScreenUIForm* form = self.Get();
         // A screen closed early completes its timeline at once: no coins fly from a hidden screen.
@@ -263,8 +232,8 @@ void EndScreenUIForm::PlayTimeline() {
     });
 
     // The gift and its bar.
-    showSq.Insert(kGiftAt, GrowTo(giftCtrl != nullptr ? &giftCtrl->GetObject() : nullptr, 1.0f, kGrowTime,
-                                  Ease::OutBack));
+    showSq.Insert(kGiftAt, Timeline::GrowTo(giftCtrl != nullptr ? &giftCtrl->GetObject() : nullptr, 1.0f,
+                                            kGrowTime, Ease::OutBack));
     if (txtPercentage != nullptr) {
         Engine::Ref<Engine::Text> label(txtPercentage);
         label->SetText(PercentText(from));
@@ -286,11 +255,11 @@ void EndScreenUIForm::PlayTimeline() {
 
     // The buttons that fit the bar.
     if (full)
-        showSq.Insert(kFullAt, GrowTo(cgCase2 != nullptr ? &cgCase2->GetObject() : nullptr, 1.0f, kGrowTime,
-                                      Ease::OutBack));
+        showSq.Insert(kFullAt, Timeline::GrowTo(cgCase2 != nullptr ? &cgCase2->GetObject() : nullptr, 1.0f,
+                                                kGrowTime, Ease::OutBack));
     else
-        showSq.Insert(kGiftAt, GrowTo(cgCase1 != nullptr ? &cgCase1->GetObject() : nullptr, 1.0f, kGrowTime,
-                                      Ease::OutBack));
+        showSq.Insert(kGiftAt, Timeline::GrowTo(cgCase1 != nullptr ? &cgCase1->GetObject() : nullptr, 1.0f,
+                                                kGrowTime, Ease::OutBack));
     showSq.OnComplete([self] {
         EndScreenUIForm* form = self.Get();
         if (form == nullptr || form->btnCollect2 == nullptr) return;
@@ -299,11 +268,7 @@ void EndScreenUIForm::PlayTimeline() {
                                     .SetLoops(-1, Engine::LoopType::Restart);
     });
 
-    if (halo != nullptr)
-        haloTween =
-            Tweens::LocalRotate(halo->Rect(), {0.0f, 0.0f, -360.0f}, kHaloTurn, Engine::RotateMode::FullTurn)
-                .SetEase(Ease::Linear)
-                .SetLoops(-1, Engine::LoopType::Restart);
+    haloTween = Timeline::SpinHalo(halo);
 }
 
 void EndScreenUIForm::OnNextClicked() {
@@ -349,11 +314,11 @@ void EndScreenUIForm::OnGiftAdRewarded() {
     Services::ReportRewardShow("free_gift");
     if (txtNext != nullptr) txtNext->SetKey("claim");
     Manager::UIManager::I().DelayToDo(0.1f, [] { PlaySound(AudioClipEnum::sfx_reward_1); });
-    SetScale(cgRewards, 0.0f);
+    Timeline::SetScale(cgRewards, 0.0f);
     HandleButtonCase();
     // The next group was never grown in a showing that ended full.
     if (cgCase1 != nullptr) Tweens::Scale(cgCase1->Rect(), 1.0f, 0.3f).SetEase(Ease::OutBack);
-    SetScale(cgCase2, 0.0f);
+    Timeline::SetScale(cgCase2, 0.0f);
     collectPopTween.Kill();
     HandleRewards();
     if (giftOpen != nullptr) {
@@ -419,9 +384,7 @@ void EndScreenUIForm::ShowReward(EndScreenRewardEnum which) {
 void EndScreenUIForm::StopFireworks() {
     if (!fireworksOn) return;
     fireworksOn = false;
-    if (Manager::UIManager::IsNull()) return;
-    if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>())
-        fireworks->StopFireWorks();
+    Timeline::StopFireworks();
 }
 
 void EndScreenUIForm::OnDisable() {

@@ -1,9 +1,8 @@
 #include "meta/daily/ui/DailyChallengeEndScreenUIForm.h"
 
-#include <cmath>
 #include <string>
 
-#include "board/end/FireworkHandler.h"
+#include "board/end/EndScreenTimeline.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -29,6 +28,7 @@ namespace {
 using Engine::Ease;
 using Engine::Tweens;
 using Services = Daily::DailyServices;
+using Timeline = EndSreen::EndScreenTimeline;
 using Reward = DcEndScreenRewardEnum;
 
 constexpr float kCoinsIn = 0.8f;
@@ -36,29 +36,14 @@ constexpr float kFlyingCoinsAt = 1.0f;
 constexpr float kCounterAt = 1.8f;
 constexpr float kTrophyAt = 2.0f;
 constexpr float kFillTime = 1.0f;
-constexpr float kGrowTime = 0.5f;
-constexpr float kHaloTurn = 18.0f;
+constexpr float kGrowTime = Timeline::kGrowTime;
 
 Data::UserData& User() {
     return Manager::DataManager::I().UserData;
 }
 
-void SetScale(Engine::Object* object, float scale) {
-    if (object != nullptr) object->Rect().SetLocalScale({scale, scale, scale});
-}
-
-void SetScale(Engine::Component* component, float scale) {
-    if (component != nullptr) SetScale(&component->GetObject(), scale);
-}
-
 Engine::Object* ObjectOf(Engine::Component* component) {
     return component != nullptr ? &component->GetObject() : nullptr;
-}
-
-// A tween of nothing keeps the timeline's timing when a template part is missing.
-Engine::Tween GrowTo(Engine::Object* object, float scale, float duration, Ease ease) {
-    if (object == nullptr) return Tweens::Float(0.0f, 1.0f, duration, [](float) {});
-    return Tweens::Scale(object->Rect(), scale, duration).SetEase(ease);
 }
 
 void SetPicture(Engine::Image* image, const std::shared_ptr<Engine::Sprite>& sprite, bool nativeSize) {
@@ -88,8 +73,7 @@ DailyChallengeEndScreenUIForm::TrophyFill DailyChallengeEndScreenUIForm::Compute
 }
 
 std::string DailyChallengeEndScreenUIForm::PercentText(float value) {
-    // The small epsilon keeps 0.29f (28.99998...) from showing as 28%.
-    return std::to_string(static_cast<int>(std::floor(value * 100.0f + 1e-3f))) + "%";
+    return Timeline::PercentText(value);
 }
 
 DailyChallengeEndScreenUIForm::DailyChallengeEndScreenUIForm(const DailyChallengeEndScreenUIForm& other)
@@ -172,11 +156,7 @@ void DailyChallengeEndScreenUIForm::OnAnimationIn() {
 
     if (txtNext != nullptr) txtNext->SetKey("next");
     const int order = canvas != nullptr ? canvas->SortingOrder() : SortOrder;
-    if (!Manager::UIManager::IsNull())
-        if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>()) {
-            fireworks->PlayFireWorks(order - 1);
-            fireworksOn_ = true;
-        }
+    if (Timeline::PlayFireworks(order)) fireworksOn_ = true;
     if (darkCanvas != nullptr) darkCanvas->SetSortingOrder(order - 2);
     Manager::AudioManager::I().PlaySe(Utility::AudioClipEnum::sfx_victory_1);
 
@@ -201,8 +181,8 @@ void DailyChallengeEndScreenUIForm::OnAnimationIn() {
 void DailyChallengeEndScreenUIForm::ResetView() {
     for (Engine::Object* part : {halo, coins, coinBar, ObjectOf(rewardsCg), ObjectOf(trophyCg),
                                  ObjectOf(btnNext), ObjectOf(btnCollect)})
-        SetScale(part, 0.0f);
-    SetScale(percentage, 1.0f);
+        Timeline::SetScale(part, 0.0f);
+    Timeline::SetScale(percentage, 1.0f);
     if (halo != nullptr) halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     if (coinBarText != nullptr) coinBarText->SetText(std::to_string(User().coins));
     if (coinsText != nullptr) coinsText->SetText("0");
@@ -291,18 +271,7 @@ void DailyChallengeEndScreenUIForm::PlayTimeline() {
     showSq = Engine::Sequence::Create();
     showSq.SetTarget(this);
     // The coins won pop up, count to 25 and make way; the balance bar comes in beside them.
-    showSq.Insert(kCoinsIn, GrowTo(coins, 1.0f, kGrowTime, Ease::OutBack).OnComplete([self] {
-        if (DailyChallengeEndScreenUIForm* form = self.Get())
-            if (form->coins != nullptr)
-                Tweens::Scale(form->coins->Rect(), 0.0f, kGrowTime).SetEase(Ease::InBack);
-    }));
-    if (coinsText != nullptr) {
-        Engine::Ref<Engine::Text> label(coinsText);
-        showSq.Insert(kCoinsIn, Tweens::Int(0, coinsToAdd, kGrowTime, [label](int value) {
-                          if (Engine::Text* text = label.Get()) text->SetText(std::to_string(value));
-                      }));
-    }
-    showSq.Insert(kCoinsIn, GrowTo(coinBar, 1.0f, kGrowTime, Ease::OutBack));
+    Timeline::InsertCoinsWon(showSq, kCoinsIn, coins, coinsText, coinsToAdd, coinBar);
     showSq.InsertCallback(kFlyingCoinsAt, [self] {
         DailyChallengeEndScreenUIForm* form = self.Get();
         // A screen closed early completes its timeline at once: no coins fly from a hidden screen.
@@ -312,8 +281,8 @@ void DailyChallengeEndScreenUIForm::PlayTimeline() {
     });
 
     // The trophy and its fill.
-    showSq.Insert(kTrophyAt, GrowTo(ObjectOf(trophyCg), 1.0f, kGrowTime, Ease::OutBack));
-    showSq.Insert(kTrophyAt, GrowTo(halo, 1.0f, kGrowTime, Ease::OutBack));
+    showSq.Insert(kTrophyAt, Timeline::GrowTo(ObjectOf(trophyCg), 1.0f, kGrowTime, Ease::OutBack));
+    showSq.Insert(kTrophyAt, Timeline::GrowTo(halo, 1.0f, kGrowTime, Ease::OutBack));
     if (percentage != nullptr) {
         Engine::Ref<Engine::Text> label(percentage);
         label->SetText(PercentText(from));
@@ -333,17 +302,13 @@ void DailyChallengeEndScreenUIForm::PlayTimeline() {
         showSq.Insert(filled + 0.3f, ObjectOf(trophyCg) != nullptr
                                          ? Tweens::Scale(trophyCg->Rect(), 0.0f, 0.3f).SetEase(Ease::InBack)
                                          : Tweens::Float(0.0f, 1.0f, 0.3f, [](float) {}));
-        showSq.Insert(filled + 0.8f, GrowTo(ObjectOf(rewardsCg), 1.0f, 0.3f, Ease::OutBack));
-        showSq.Insert(filled + 0.8f, GrowTo(ObjectOf(btnCollect), 1.0f, 0.3f, Ease::OutBack));
+        showSq.Insert(filled + 0.8f, Timeline::GrowTo(ObjectOf(rewardsCg), 1.0f, 0.3f, Ease::OutBack));
+        showSq.Insert(filled + 0.8f, Timeline::GrowTo(ObjectOf(btnCollect), 1.0f, 0.3f, Ease::OutBack));
     } else {
-        showSq.Insert(filled, GrowTo(ObjectOf(btnNext), 1.0f, kGrowTime, Ease::OutBack));
+        showSq.Insert(filled, Timeline::GrowTo(ObjectOf(btnNext), 1.0f, kGrowTime, Ease::OutBack));
     }
 
-    if (halo != nullptr)
-        haloTween =
-            Tweens::LocalRotate(halo->Rect(), {0.0f, 0.0f, -360.0f}, kHaloTurn, Engine::RotateMode::FullTurn)
-                .SetEase(Ease::Linear)
-                .SetLoops(-1, Engine::LoopType::Restart);
+    haloTween = Timeline::SpinHalo(halo);
 }
 
 void DailyChallengeEndScreenUIForm::OnNextClick() {
@@ -372,9 +337,7 @@ void DailyChallengeEndScreenUIForm::LeaveToCalendar(bool offerGuide) {
 void DailyChallengeEndScreenUIForm::StopFireworks() {
     if (!fireworksOn_) return;
     fireworksOn_ = false;
-    if (Manager::UIManager::IsNull()) return;
-    if (FireworkHandler* fireworks = Manager::UIManager::I().GetHandler<FireworkHandler>())
-        fireworks->StopFireWorks();
+    Timeline::StopFireworks();
 }
 
 void DailyChallengeEndScreenUIForm::OnDisable() {
