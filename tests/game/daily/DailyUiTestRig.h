@@ -28,6 +28,7 @@
 #include "engine/text/TextComponentReader.h"
 #include "engine/tween/TweenManager.h"
 #include "flow/game/GameManager.h"
+#include "game/common/UiPackageRig.h"
 #include "meta/daily/DailyComponentReaders.h"
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
 #include "meta/daily/ui/DailyServices.h"
@@ -47,7 +48,7 @@ using Tarnwick::Manager::UIManager;
 using Tarnwick::UI::UIFormTypeEnum;
 using Tarnwick::UI::UIRootEnum;
 
-class Rig : public ::testing::Test {
+class Rig : public GameTests::UiPackageRig {
   protected:
     struct Event {
         std::string name;
@@ -68,17 +69,7 @@ class Rig : public ::testing::Test {
         std::vector<int> coinsFlown;
     };
 
-    static std::string Source(const std::string& name) {
-        std::ifstream in(fs::path(DROVAK_SOURCE_DIR) / "assets" / "ui" / (name + ".json"));
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
     void SetUp() override {
-        static int counter = 0;
-        dir = fs::temp_directory_path() /
-              ("drovak-daily-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(dir / "package" / "UI");
-        fs::create_directories(dir / "save");
         const std::vector<std::pair<std::string, std::string>> templates = {
             {"UIManager", Source("UIManager")},
             {"DailyChallengeCalendarUIForm", Source("DailyChallengeCalendarUIForm")},
@@ -89,20 +80,8 @@ class Rig : public ::testing::Test {
             // The game screen stands in as a bare page: the calendar only shows it.
             {"GameUIForm", R"({"name": "GameUIForm", "rect": {"anchors": "stretch"},
                                "components": {"Canvas": {}, "CanvasGroup": {}}})"}};
-        std::string manifest = R"({"assets": {)";
-        bool first = true;
-        for (const auto& [name, text] : templates) {
-            std::ofstream(dir / "package" / "UI" / (name + ".json")) << text;
-            manifest += std::string(first ? "" : ", ") + R"("UI_)" + name +
-                        R"(": {"type": "template", "file": "UI/)" + name + R"(.json"})";
-            first = false;
-        }
-        std::ofstream(dir / "package" / "manifest.json") << manifest << "}}";
-        ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage((dir / "package").string()));
-        Engine::SaveStore::SetDefaultFolder((dir / "save").string());
-        Engine::Preferences::SetDefaultFolder((dir / "save").string());
-        previousSink =
-            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        OpenPackage("daily", templates);
+        if (HasFatalFailure()) return;
         Engine::DateTime::SetNowProvider([this] { return now; });
 
         Engine::RegisterEngineComponents();
@@ -131,10 +110,7 @@ class Rig : public ::testing::Test {
         Tarnwick::Manager::GameManager::hooks.selectDayPass = {};
         Tarnwick::UI::FormHooks::Reset();
         Engine::DateTime::SetNowProvider({});
-        Engine::Log::SetSink(previousSink);
-        Engine::AssetUtils::CloseDefaultPackage();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        ClosePackage();
     }
 
     void WireServices() {
@@ -184,25 +160,7 @@ class Rig : public ::testing::Test {
     }
 
     static Tarnwick::Data::DailyChallengeData& Daily() { return DataManager::I().DailyChallengeData; }
-    static Tarnwick::Data::UserData& User() { return DataManager::I().UserData; }
-    static UIManager& M() { return UIManager::I(); }
-    void Seconds(float s) { scene->StepSeconds(s); }
     void Frame() { scene->StepSeconds(1.0f / 60.0f); }
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> out;
-        for (auto* form : M().ShowFormStack()) out.emplace_back(form->TypeName());
-        return out;
-    }
-    bool Logged(const std::string& part) const {
-        for (const auto& line : log)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    fs::path dir;
-    std::unique_ptr<Engine::Scene> scene;
-    std::vector<std::string> log;
-    Engine::Log::Sink previousSink;
     Calls calls;
     // Wednesday 23 December 2026 in the afternoon; tests move it before opening a screen.
     Engine::DateTime now{2026, 12, 23, 15, 0};

@@ -28,6 +28,7 @@
 #include "engine/template/EngineComponentReaders.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/tween/TweenManager.h"
+#include "game/common/UiPackageRig.h"
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/shop/ShopComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
@@ -45,7 +46,7 @@ using Tarnwick::Manager::UIManager;
 using Tarnwick::UI::UIFormTypeEnum;
 using Tarnwick::UI::UIRootEnum;
 
-class Rig : public ::testing::Test {
+class Rig : public GameTests::UiPackageRig {
   protected:
     // What the end screens asked of the shop, the board, adverts and analytics.
     struct Calls {
@@ -71,31 +72,9 @@ class Rig : public ::testing::Test {
                  R"({"name": "RankUpAnimUIForm", "rect": {"anchors": "stretch"},
                      "components": {"Canvas": {}, "CanvasGroup": {}, "RankUpAnimUIForm": {}}})"}};
     }
-    static std::string Source(const std::string& name) {
-        std::ifstream in(fs::path(DROVAK_SOURCE_DIR) / "assets" / "ui" / (name + ".json"));
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
     void SetUp() override {
-        static int counter = 0;
-        dir = fs::temp_directory_path() /
-              ("drovak-end-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(dir / "package" / "UI");
-        fs::create_directories(dir / "save");
-        std::string manifest = R"({"assets": {)";
-        bool first = true;
-        for (const auto& [name, text] : Templates()) {
-            std::ofstream(dir / "package" / "UI" / (name + ".json")) << text;
-            manifest += std::string(first ? "" : ", ") + R"("UI_)" + name +
-                        R"(": {"type": "template", "file": "UI/)" + name + R"(.json"})";
-            first = false;
-        }
-        std::ofstream(dir / "package" / "manifest.json") << manifest << "}}";
-        ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage((dir / "package").string()));
-        Engine::SaveStore::SetDefaultFolder((dir / "save").string());
-        Engine::Preferences::SetDefaultFolder((dir / "save").string());
-        previousSink =
-            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        OpenPackage("end", Templates());
+        if (HasFatalFailure()) return;
 
         Engine::RegisterEngineComponents();
         Engine::TextComponentReader::Register();
@@ -121,10 +100,7 @@ class Rig : public ::testing::Test {
         Engine::TweenManager::Instance().KillAll();
         Services::Reset();
         Tarnwick::UI::FormHooks::Reset();
-        Engine::Log::SetSink(previousSink);
-        Engine::AssetUtils::CloseDefaultPackage();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        ClosePackage();
     }
 
     void WireServices() {
@@ -153,24 +129,6 @@ class Rig : public ::testing::Test {
         Services::reportRewardShow = [this](const std::string& where) { calls.rewardShow.push_back(where); };
     }
 
-    static Tarnwick::Data::UserData& User() { return DataManager::I().UserData; }
-    static UIManager& M() { return UIManager::I(); }
-    void Seconds(float s) { scene->StepSeconds(s); }
-    bool Logged(const std::string& part) const {
-        for (const auto& line : log)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> out;
-        for (auto* form : M().ShowFormStack()) out.emplace_back(form->TypeName());
-        return out;
-    }
-
-    fs::path dir;
-    std::unique_ptr<Engine::Scene> scene;
-    std::vector<std::string> log;
-    Engine::Log::Sink previousSink;
     Calls calls;
     int lockedSkin = 3;
     bool adLoaded = true;
