@@ -398,6 +398,10 @@ void Pipe::BeginPour(bool bottom, int count) {
     pourType_ = pouringWater_ != nullptr ? pouringWater_->type : 0;
 }
 
+glm::vec3 Pipe::PourMouthTarget() const {
+    return target->recievePos != nullptr ? target->recievePos->Rect().Position() : target->Rect().Position();
+}
+
 void Pipe::PourWater(float angle1, float angle2, float scale, float pourPivotX, float containerPivotX,
                      int count) {
     if (PipeManager::I().TargetPipe == nullptr || !HasWater()) return;
@@ -410,8 +414,7 @@ void Pipe::PourWater(float angle1, float angle2, float scale, float pourPivotX, 
     const float P = pourTime * static_cast<float>(count);
     const float B = backTime;
     Engine::RectTransform& rect = Rect();
-    const glm::vec3 mouthTarget =
-        target->recievePos != nullptr ? target->recievePos->Rect().Position() : target->Rect().Position();
+    const glm::vec3 mouthTarget = PourMouthTarget();
 
     pourSq.Kill();
     pourSq = Engine::Sequence::Create();
@@ -450,8 +453,7 @@ void Pipe::PourBottomWater(int count) {
     const float P = pourTime * static_cast<float>(count);
     const float B = backTime;
     Engine::RectTransform& rect = Rect();
-    const glm::vec3 mouthTarget =
-        target->recievePos != nullptr ? target->recievePos->Rect().Position() : target->Rect().Position();
+    const glm::vec3 mouthTarget = PourMouthTarget();
 
     pourSq.Kill();
     pourSq = Engine::Sequence::Create();

@@ -165,6 +165,8 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
                    int count);
     void PourBottomWater(int count);
     void BeginPour(bool bottom, int count);
+    // Where this bottle's mouth goes to pour into the target: its receive point, else its middle.
+    glm::vec3 PourMouthTarget() const;
     void OnPourStart();
     void FlowStep();
     void ReceiveWater(int count, Water* water, bool tapPour);
