@@ -18,6 +18,7 @@
 #include "engine/io/IoTestFolder.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveStore.h"
+#include "game/common/SaveFolderRig.h"
 #include "platform/device/Locale.h"
 #include "settings/localization/LanguageEnum.h"
 #include "settings/localization/LocalizationManager.h"
@@ -56,22 +57,19 @@ inline std::string SilentWav(float seconds) {
     return wav;
 }
 
-class SettingsTestRig : public ::testing::Test {
+class SettingsTestRig : public GameTests::SaveFolderRig {
   public:
     void SetUp() override {
-        Engine::SaveStore::SetDefaultFolder(saves.Path());
-        Engine::Preferences::SetDefaultFolder(saves.Path());
-        previousSink =
-            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        UseSaveFolderAndLog();
         WritePackage();
-        ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage((package.Path() / "DefaultPackage").string()));
+        OpenWrittenPackage();
+        if (HasFatalFailure()) return;
     }
     void TearDown() override {
         scene.reset();
         Platform::Locale::SetOverrides("", "");
         Engine::DateTime::SetNowProvider({});
-        Engine::AssetUtils::CloseDefaultPackage();
-        Engine::Log::SetSink(previousSink);
+        ClosePackageAndLog();
     }
 
     // A new app run on a phone with that locale: records read again, then localization's creation step.
@@ -90,17 +88,6 @@ class SettingsTestRig : public ::testing::Test {
         scene->SetFocus(false);
         return DataManager::ReadData<Tarnwick::Data::SettingsData>().currentLanguage;
     }
-    int Logged(std::string_view part) const {
-        int n = 0;
-        for (const auto& line : log) n += line.find(part) != std::string::npos;
-        return n;
-    }
-
-    EngineTests::IoTestFolder saves;
-    EngineTests::IoTestFolder package;
-    std::unique_ptr<Engine::Scene> scene;
-    std::vector<std::string> log;
-    Engine::Log::Sink previousSink;
 
   private:
     void WritePackage() {

@@ -26,6 +26,7 @@
 #include "engine/text/TextComponentReader.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "game/common/SaveFolderRig.h"
 #include "meta/rank/NpcGenerator.h"
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/rank/RankHelper.h"
@@ -46,13 +47,10 @@ using Tarnwick::UI::UIFormTypeEnum;
 using Tarnwick::UI::UIRootEnum;
 using Tarnwick::UI::UIForms::RankScreenLinks;
 
-class RankUiTestRig : public ::testing::Test {
+class RankUiTestRig : public GameTests::SaveFolderRig {
   public:
     void SetUp() override {
-        Engine::SaveStore::SetDefaultFolder(saves.Path());
-        Engine::Preferences::SetDefaultFolder(saves.Path());
-        previousSink =
-            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        UseSaveFolderAndLog();
         Engine::RegisterEngineComponents();
         Engine::TextComponentReader::Register();
         Tarnwick::EffectComponentReaders::Register();
@@ -61,7 +59,8 @@ class RankUiTestRig : public ::testing::Test {
         Tarnwick::RankComponentReaders::Register();
         Tarnwick::UI::FormHooks::Reset();
         WritePackage();
-        ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage((package.Path() / "DefaultPackage").string()));
+        OpenWrittenPackage();
+        if (HasFatalFailure()) return;
         Engine::Random::InitState(20261221u);
         Tarnwick::Rank::NpcGenerator::SetTables({{"USA", {"Ann", "Bob"}}, {"Japan", {"Aiko"}}}, {});
         Engine::DateTime::SetNowProvider([this] { return now; });
@@ -87,8 +86,7 @@ class RankUiTestRig : public ::testing::Test {
         Tarnwick::Rank::NpcGenerator::Reset();
         Tarnwick::UI::FormHooks::Reset();
         Engine::DateTime::SetNowProvider({});
-        Engine::AssetUtils::CloseDefaultPackage();
-        Engine::Log::SetSink(previousSink);
+        ClosePackageAndLog();
     }
 
     // Wednesday 23 December 2026, 15:20: the ladder's week began on Monday 21st.
@@ -117,11 +115,6 @@ class RankUiTestRig : public ::testing::Test {
         auto* text = object != nullptr ? object->GetComponent<Engine::Text>() : nullptr;
         return text != nullptr ? text->GetText() : "<none>";
     }
-    int Logged(std::string_view part) const {
-        int n = 0;
-        for (const auto& line : log) n += line.find(part) != std::string::npos;
-        return n;
-    }
 
     Engine::DateTime now = Wednesday();
     int levelsStarted = 0;
@@ -131,12 +124,6 @@ class RankUiTestRig : public ::testing::Test {
     bool adReady = true;
     bool adWatched = true;
     std::vector<std::string> rewardShows;
-
-    EngineTests::IoTestFolder saves;
-    EngineTests::IoTestFolder package;
-    std::unique_ptr<Engine::Scene> scene;
-    std::vector<std::string> log;
-    Engine::Log::Sink previousSink;
 
   private:
     void WritePackage() {

@@ -28,6 +28,7 @@
 #include "engine/text/Text.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/tween/TweenManager.h"
+#include "game/common/SaveFolderRig.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/ProcessLauncher.h"
 #include "platform/device/StoreReview.h"
@@ -58,13 +59,10 @@ using Tarnwick::UI::UIForm;
 using Tarnwick::UI::UIFormTypeEnum;
 using Tarnwick::UI::UIRootEnum;
 
-class SettingsUiTestRig : public ::testing::Test {
+class SettingsUiTestRig : public GameTests::SaveFolderRig {
   public:
     void SetUp() override {
-        Engine::SaveStore::SetDefaultFolder(saves.Path());
-        Engine::Preferences::SetDefaultFolder(saves.Path());
-        previousSink =
-            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        UseSaveFolderAndLog();
         Engine::RegisterEngineComponents();
         Engine::TextComponentReader::Register();
         Tarnwick::EffectComponentReaders::Register();
@@ -75,7 +73,8 @@ class SettingsUiTestRig : public ::testing::Test {
         R::RegisterForm<ShopUIForm>();
         R::RegisterForm<EndScreenUIForm>();
         WritePackage();
-        ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage((package.Path() / "DefaultPackage").string()));
+        OpenWrittenPackage();
+        if (HasFatalFailure()) return;
         Platform::ProcessLauncher::SetRecordOnly(true);
         Platform::ProcessLauncher::ClearLaunched();
         Platform::WebPage::SetRecordOnly(true);
@@ -98,8 +97,7 @@ class SettingsUiTestRig : public ::testing::Test {
         Platform::ProcessLauncher::SetRecordOnly(false);
         Platform::WebPage::SetRecordOnly(false);
         Platform::StoreReview::SetAvailable(true);
-        Engine::AssetUtils::CloseDefaultPackage();
-        Engine::Log::SetSink(previousSink);
+        ClosePackageAndLog();
     }
 
     template <class T>
@@ -150,18 +148,8 @@ class SettingsUiTestRig : public ::testing::Test {
         Engine::Object* object = form.GetObject().Find(path);
         return object != nullptr && object->ActiveInHierarchy();
     }
-    int Logged(std::string_view part) const {
-        int n = 0;
-        for (const auto& line : log) n += line.find(part) != std::string::npos;
-        return n;
-    }
 
     int quits = 0;
-    EngineTests::IoTestFolder saves;
-    EngineTests::IoTestFolder package;
-    std::unique_ptr<Engine::Scene> scene;
-    std::vector<std::string> log;
-    Engine::Log::Sink previousSink;
 
   private:
     void WritePackage() {
