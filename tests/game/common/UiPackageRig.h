@@ -1,7 +1,7 @@
 #pragma once
 // Base of the screen test rigs that load the game's own templates: writes them into a package in a
-// temporary folder with a fresh save folder beside it, captures the log, and gives the scene, the form
-// stack and the virtual clock. Each rig registers its readers and wires its screens' outside calls.
+// temporary folder with a fresh save folder beside it and captures the log (the scene, form stack and
+// clock come from FormStackRig). Each rig registers its readers and wires its screens' outside calls.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,11 +18,12 @@
 #include "engine/core/Scene.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveStore.h"
+#include "game/common/FormStackRig.h"
 #include "ui/forms/UIManager.h"
 
 namespace GameTests {
 
-class UiPackageRig : public ::testing::Test {
+class UiPackageRig : public FormStackRig {
   protected:
     using TemplateList = std::vector<std::pair<std::string, std::string>>;
 
@@ -52,37 +53,19 @@ class UiPackageRig : public ::testing::Test {
         ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage((dir / "package").string()));
         Engine::SaveStore::SetDefaultFolder((dir / "save").string());
         Engine::Preferences::SetDefaultFolder((dir / "save").string());
-        previousSink =
-            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        CaptureLog();
     }
 
     // Gives the log back, closes the package and removes the folder.
     void ClosePackage() {
-        Engine::Log::SetSink(previousSink);
+        ReleaseLog();
         Engine::AssetUtils::CloseDefaultPackage();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
 
     static Tarnwick::Data::UserData& User() { return Tarnwick::Manager::DataManager::I().UserData; }
-    static Tarnwick::Manager::UIManager& M() { return Tarnwick::Manager::UIManager::I(); }
-    void Seconds(float s) { scene->StepSeconds(s); }
-    bool Logged(const std::string& part) const {
-        for (const auto& line : log)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    // The stack bottom first, by class name.
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> out;
-        for (auto* form : M().ShowFormStack()) out.emplace_back(form->TypeName());
-        return out;
-    }
-
     std::filesystem::path dir;
-    std::unique_ptr<Engine::Scene> scene;
-    std::vector<std::string> log;
-    Engine::Log::Sink previousSink;
 };
 
 }  // namespace GameTests

@@ -21,6 +21,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/common/FormStackRig.h"
 #include "ui/forms/FadeUIForm.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
@@ -74,7 +75,7 @@ constexpr UIFormTypeEnum PopUp = UIFormTypeEnum::PopUp;
 // The middle of the reference screen, where every test form has its button.
 inline const glm::vec2 kMiddle{540.0f, 960.0f};
 
-class Rig : public ::testing::Test {
+class Rig : public GameTests::FormStackRig {
   protected:
     static inline std::filesystem::path dir;
 
@@ -119,8 +120,7 @@ class Rig : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage(dir.string()));
-        previousSink =
-            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        CaptureLog();
         FormHooks::Reset();
         Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = {};
         scene = std::make_unique<Engine::Scene>();
@@ -130,11 +130,10 @@ class Rig : public ::testing::Test {
         Engine::TweenManager::Instance().KillAll();
         FormHooks::Reset();
         Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = {};
-        Engine::Log::SetSink(previousSink);
+        ReleaseLog();
         Engine::AssetUtils::CloseDefaultPackage();
     }
 
-    static UIManager& M() { return UIManager::I(); }
     template <class T>
     T* Show(UIFormTypeEnum type, UIRootEnum root = UIRootEnum::SafeArea) {
         T* form = M().ShowUIForm<T>(type, root);
@@ -150,7 +149,6 @@ class Rig : public ::testing::Test {
             if (f == form) return true;
         return false;
     }
-    void Seconds(float s) { scene->StepSeconds(s); }
     void Settle() { Seconds(0.3f); }
     void Back() {
         Engine::InputSystem::Of(*scene).KeyDown(Engine::Key::Escape);
@@ -161,22 +159,7 @@ class Rig : public ::testing::Test {
         Engine::InputSystem::Of(*scene).Tap(kMiddle);
         scene->StepFrames(1);
     }
-    bool Logged(const std::string& part) const {
-        for (const auto& line : log)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    // The stack bottom first, by class name.
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> out;
-        for (UIForm* form : M().ShowFormStack()) out.emplace_back(form->TypeName());
-        return out;
-    }
-
-    std::unique_ptr<Engine::Scene> scene;
-    std::vector<std::string> log;
     std::vector<UIForm*> wiredForms;
-    Engine::Log::Sink previousSink;
 };
 
 }  // namespace FormTest
