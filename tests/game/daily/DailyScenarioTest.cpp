@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "game/common/HeadlessGame.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,8 +29,7 @@ const nlohmann::json* Find(const nlohmann::json& dump, const std::string& path) 
 }
 
 TEST(DailyScenario, APastDayOpensForAWatchedAdvertAndStarts) {
-    const fs::path game = fs::path(DROVAK_BINARY_DIR) / "bin" / "drovak";
-    if (!fs::exists(game)) GTEST_SKIP() << "the game is not built";
+    if (!fs::exists(GameTests::HeadlessGame::Binary())) GTEST_SKIP() << "the game is not built";
     const fs::path data = fs::temp_directory_path() / ("drovak-daily-scenario-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
@@ -37,13 +38,11 @@ TEST(DailyScenario, APastDayOpensForAWatchedAdvertAndStarts) {
     fs::create_directories(out);
     // Dumps land beside the script, so it runs from a copy in the run's folder.
     fs::copy_file(DROVAK_SOURCE_DIR "/tests/game/daily/scripts/daily_unlock.txt", out / "daily_unlock.txt");
-    const std::string command = game.string() + " --headless --seed 3 --now 2026-12-23T15:00 --data-dir " +
-                                data.string() + " --script " + (out / "daily_unlock.txt").string() + " > " +
-                                (out / "log.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream logFile(out / "log.txt");
-    const std::string log((std::istreambuf_iterator<char>(logFile)), {});
-    ASSERT_EQ(status, 0) << log;
+    const auto run =
+        GameTests::HeadlessGame::Run("--headless --seed 3 --now 2026-12-23T15:00 --data-dir " +
+                                         data.string() + " --script " + (out / "daily_unlock.txt").string(),
+                                     out / "log.txt");
+    ASSERT_EQ(run.status, 0) << run.log;
 
     // The never-played 10th offered the unlock button, not play.
     const auto calendar = ReadJson(out / "calendar.json");
@@ -63,7 +62,7 @@ TEST(DailyScenario, APastDayOpensForAWatchedAdvertAndStarts) {
     EXPECT_TRUE(dated) << "no 12.10 on the game screen";
 
     const auto daily = ReadJson(data / "DailyChallengeData.json")["DailyChallengeData"];
-    ASSERT_TRUE(daily.is_object()) << log;
+    ASSERT_TRUE(daily.is_object()) << run.log;
     EXPECT_EQ(daily["daysData"]["2026-12-10"]["unlocked"], 1);
     EXPECT_EQ(daily["daysData"]["2026-12-23"]["unlocked"], 1);
     EXPECT_GT(daily["lastEnterTime"].get<std::int64_t>(), 0);
@@ -78,8 +77,7 @@ TEST(DailyScenario, APastDayOpensForAWatchedAdvertAndStarts) {
 }
 
 TEST(DailyScenario, TheFifthWinOfTheMonthPaysTheBronzeTrophy) {
-    const fs::path game = fs::path(DROVAK_BINARY_DIR) / "bin" / "drovak";
-    if (!fs::exists(game)) GTEST_SKIP() << "the game is not built";
+    if (!fs::exists(GameTests::HeadlessGame::Binary())) GTEST_SKIP() << "the game is not built";
     const fs::path data = fs::temp_directory_path() / ("drovak-daily-win-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data / "run");
@@ -92,14 +90,11 @@ TEST(DailyScenario, TheFifthWinOfTheMonthPaysTheBronzeTrophy) {
     std::ofstream(data / "DailyChallengeData.json") << nlohmann::json{{"DailyChallengeData", daily}}.dump();
     fs::copy_file(DROVAK_SOURCE_DIR "/tests/game/daily/scripts/daily_win.txt",
                   data / "run" / "daily_win.txt");
-    const std::string command = game.string() + " --headless --debug-panel --seed 3 --now 2026-12-23T15:00 " +
-                                "--data-dir " + data.string() + " --script " +
-                                (data / "run" / "daily_win.txt").string() + " > " +
-                                (data / "run" / "log.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream logFile(data / "run" / "log.txt");
-    const std::string log((std::istreambuf_iterator<char>(logFile)), {});
-    ASSERT_EQ(status, 0) << log;
+    const auto run = GameTests::HeadlessGame::Run(
+        std::string("--headless --debug-panel --seed 3 --now 2026-12-23T15:00 ") + "--data-dir " +
+            data.string() + " --script " + (data / "run" / "daily_win.txt").string(),
+        data / "run" / "log.txt");
+    ASSERT_EQ(run.status, 0) << run.log;
 
     const auto saved = ReadJson(data / "DailyChallengeData.json")["DailyChallengeData"];
     EXPECT_EQ(saved["bronze"], 1);

@@ -9,24 +9,24 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/common/HeadlessGame.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(ReviewScenario, TheFifthWinAsksForARatingBeforeTheEndScreen) {
-    const fs::path game = fs::path(DROVAK_BINARY_DIR) / "bin" / "drovak";
-    if (!fs::exists(game)) GTEST_SKIP() << "the game is not built";
-    const fs::path data = fs::temp_directory_path() / ("drovak-review-scenario-" + std::to_string(::getpid()));
+    if (!fs::exists(GameTests::HeadlessGame::Binary())) GTEST_SKIP() << "the game is not built";
+    const fs::path data =
+        fs::temp_directory_path() / ("drovak-review-scenario-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
     std::ofstream(data / "UserData.json") << R"({"UserData": {"level": 5}})";
-    const std::string command = game.string() + " --headless --seed 4 --autoplay 1 --data-dir " + data.string() +
-                                " --script " DROVAK_SOURCE_DIR "/tests/game/review/scripts/review_flow.txt > " +
-                                (data.string() + ".log") + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream logFile(data.string() + ".log");
-    const std::string log((std::istreambuf_iterator<char>(logFile)), {});
-    ASSERT_EQ(status, 0) << log;
+    const auto run = GameTests::HeadlessGame::Run(
+        "--headless --seed 4 --autoplay 1 --data-dir " + data.string() +
+            " --script " DROVAK_SOURCE_DIR "/tests/game/review/scripts/review_flow.txt",
+        data.string() + ".log");
+    ASSERT_EQ(run.status, 0) << run.log;
 
     std::ifstream record(data / "UserData.json");
     ASSERT_TRUE(record.good());
