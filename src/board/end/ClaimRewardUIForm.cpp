@@ -1,6 +1,7 @@
 #include "board/end/ClaimRewardUIForm.h"
 
 #include "board/end/EndScreenServices.h"
+#include "board/end/EndScreenTimeline.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -19,7 +20,6 @@ using Engine::Ease;
 using Engine::Tweens;
 using Services = EndSreen::EndScreenServices;
 
-constexpr float kHaloTurn = 18.0f;
 constexpr glm::vec3 kRewardStart{0.0f, -1300.0f, 0.0f};
 constexpr float kRewardY = 140.0f;
 }  // namespace
@@ -112,10 +112,7 @@ void ClaimRewardUIForm::OnAnimationIn() {
     }
     if (halo != nullptr) {
         halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-        haloTween =
-            Tweens::LocalRotate(halo->Rect(), {0.0f, 0.0f, -360.0f}, kHaloTurn, Engine::RotateMode::FullTurn)
-                .SetEase(Ease::Linear)
-                .SetLoops(-1, Engine::LoopType::Restart);
+        haloTween = EndSreen::EndScreenTimeline::SpinHalo(halo);
     }
     FadeUIForm::OnAnimationIn();
 }
