@@ -28,6 +28,7 @@
 #include "engine/text/TextComponentReader.h"
 #include "engine/tween/TweenManager.h"
 #include "flow/game/GameManager.h"
+#include "game/common/ScreenReaders.h"
 #include "game/common/UiPackageRig.h"
 #include "meta/daily/DailyComponentReaders.h"
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
@@ -84,11 +85,7 @@ class Rig : public GameTests::UiPackageRig {
         if (HasFatalFailure()) return;
         Engine::DateTime::SetNowProvider([this] { return now; });
 
-        Engine::RegisterEngineComponents();
-        Engine::TextComponentReader::Register();
-        Tarnwick::EffectComponentReaders::Register();
-        Tarnwick::UI::FormComponentReaders::Register();
-        Tarnwick::SettingsComponentReaders::Register();
+        GameTests::ScreenReaders::RegisterCommon();
         Tarnwick::ShopComponentReaders::Register();
         Tarnwick::EndScreenComponentReaders::Register();
         Tarnwick::UI::FormHooks::Reset();

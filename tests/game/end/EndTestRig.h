@@ -28,6 +28,7 @@
 #include "engine/template/EngineComponentReaders.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/tween/TweenManager.h"
+#include "game/common/ScreenReaders.h"
 #include "game/common/UiPackageRig.h"
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/shop/ShopComponentReaders.h"
@@ -76,11 +77,7 @@ class Rig : public GameTests::UiPackageRig {
         OpenPackage("end", Templates());
         if (HasFatalFailure()) return;
 
-        Engine::RegisterEngineComponents();
-        Engine::TextComponentReader::Register();
-        Tarnwick::EffectComponentReaders::Register();
-        Tarnwick::UI::FormComponentReaders::Register();
-        Tarnwick::SettingsComponentReaders::Register();
+        GameTests::ScreenReaders::RegisterCommon();
         Tarnwick::ShopComponentReaders::Register();
         Tarnwick::RankComponentReaders::Register();
         Tarnwick::UI::FormHooks::Reset();

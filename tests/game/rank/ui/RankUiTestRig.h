@@ -27,6 +27,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "game/common/SaveFolderRig.h"
+#include "game/common/ScreenReaders.h"
 #include "meta/rank/NpcGenerator.h"
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/rank/RankHelper.h"
@@ -51,11 +52,7 @@ class RankUiTestRig : public GameTests::SaveFolderRig {
   public:
     void SetUp() override {
         UseSaveFolderAndLog();
-        Engine::RegisterEngineComponents();
-        Engine::TextComponentReader::Register();
-        Tarnwick::EffectComponentReaders::Register();
-        Tarnwick::UI::FormComponentReaders::Register();
-        Tarnwick::SettingsComponentReaders::Register();
+        GameTests::ScreenReaders::RegisterCommon();
         Tarnwick::RankComponentReaders::Register();
         Tarnwick::UI::FormHooks::Reset();
         WritePackage();

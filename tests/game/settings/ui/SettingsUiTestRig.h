@@ -29,6 +29,7 @@
 #include "engine/text/TextComponentReader.h"
 #include "engine/tween/TweenManager.h"
 #include "game/common/SaveFolderRig.h"
+#include "game/common/ScreenReaders.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/ProcessLauncher.h"
 #include "platform/device/StoreReview.h"
@@ -63,11 +64,7 @@ class SettingsUiTestRig : public GameTests::SaveFolderRig {
   public:
     void SetUp() override {
         UseSaveFolderAndLog();
-        Engine::RegisterEngineComponents();
-        Engine::TextComponentReader::Register();
-        Tarnwick::EffectComponentReaders::Register();
-        Tarnwick::UI::FormComponentReaders::Register();
-        Tarnwick::SettingsComponentReaders::Register();
+        GameTests::ScreenReaders::RegisterCommon();
         using R = Tarnwick::UI::FormComponentReaders;
         R::RegisterForm<GameUIForm>();
         R::RegisterForm<ShopUIForm>();
