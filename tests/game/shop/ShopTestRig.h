@@ -23,6 +23,7 @@
 #include "engine/template/EngineComponentReaders.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/tween/TweenManager.h"
+#include "game/common/FormStackRig.h"
 #include "meta/shop/ShopComponentReaders.h"
 #include "meta/shop/ShopLinks.h"
 #include "platform/device/DataFolder.h"
@@ -37,7 +38,7 @@ namespace ShopTests {
 
 using Tarnwick::Manager::DataManager;
 
-class ShopRig : public ::testing::Test {
+class ShopRig : public GameTests::FormStackRig {
   protected:
     static inline std::filesystem::path packageDir;
 
@@ -69,8 +70,7 @@ class ShopRig : public ::testing::Test {
     void SetUp() override {
         Engine::SaveStore::SetDefaultFolder(folder.Path());
         Engine::Preferences::SetDefaultFolder(folder.Path());
-        previousSink =
-            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        CaptureLog();
         Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = {};
         Tarnwick::Manager::ADManager::makeClient = [] {
             return std::make_unique<Nimbrel::DummyNimbrelClient>();
@@ -85,7 +85,7 @@ class ShopRig : public ::testing::Test {
         Engine::TweenManager::Instance().KillAll();
         Engine::AssetUtils::CloseDefaultPackage();
         Tarnwick::Manager::ADManager::makeClient = {};
-        Engine::Log::SetSink(previousSink);
+        ReleaseLog();
     }
 
     // The screens' package; the economy tests need none.
@@ -101,18 +101,8 @@ class ShopRig : public ::testing::Test {
     // What the stored shop record says (the in-memory one may differ until it is saved).
     static Tarnwick::Data::ShopData StoredShop() { return DataManager::ReadData<Tarnwick::Data::ShopData>(); }
 
-    void Seconds(float s) { scene->StepSeconds(s); }
-    bool Logged(const std::string& part) const {
-        for (const auto& line : log)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-
     EngineTests::IoTestFolder folder;
-    std::unique_ptr<Engine::Scene> scene;
-    std::vector<std::string> log;
     std::vector<int> repaints;
-    Engine::Log::Sink previousSink;
 };
 
 }  // namespace ShopTests
