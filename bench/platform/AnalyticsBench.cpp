@@ -11,12 +11,15 @@ namespace {
 
 void BM_LogEvent(benchmark::State& state) {
     Platform::Log::SetConsoleEnabled(false);
-    const auto dir = std::filesystem::temp_directory_path() / ("drovak-bench-analytics-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("drovak-bench-analytics-" + std::to_string(::getpid()));
     {
         Platform::Analytics::AnalyticsService service(dir);
         service.Start(true, Platform::Analytics::LogLevel::Info, "");
         for (auto _ : state) {
-            service.LogEvent("Level_End", {{"level_idx", "15"}, {"bottle_id", "3"}, {"background_id", "0"}, {"duration", "42"}});
+            service.LogEvent(
+                "Level_End",
+                {{"level_idx", "15"}, {"bottle_id", "3"}, {"background_id", "0"}, {"duration", "42"}});
         }
     }
     std::filesystem::remove_all(dir);

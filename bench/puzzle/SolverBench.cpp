@@ -18,7 +18,8 @@ std::vector<GameState> DailyBoards() {
     std::vector<GameState> boards;
     for (int k = 0; k < 64; ++k) {
         LevelRandom random(1000 + k);
-        boards.push_back(DrovakLevelGenerator::InitGameState(DrovakLevelGenerator::RandomLevel(7 + k % 4, 2, random).ids));
+        boards.push_back(
+            DrovakLevelGenerator::InitGameState(DrovakLevelGenerator::RandomLevel(7 + k % 4, 2, random).ids));
     }
     return boards;
 }
@@ -28,7 +29,8 @@ std::vector<GameState> LargeBoards() {
     std::vector<GameState> boards;
     for (int k = 0; k < 48; ++k) {
         LevelRandom random(5000 + k);
-        boards.push_back(DrovakLevelGenerator::InitGameState(DrovakLevelGenerator::RandomLevel(10 + k % 3, 2, random).ids));
+        boards.push_back(DrovakLevelGenerator::InitGameState(
+            DrovakLevelGenerator::RandomLevel(10 + k % 3, 2, random).ids));
     }
     return boards;
 }
@@ -47,12 +49,15 @@ void SolveSet(benchmark::State& state, const std::vector<GameState>& boards) {
             solvedBoards += 1;
             if (search.NodeCount() > largestSearch) {
                 largestSearch = search.NodeCount();
-                worstBytesPerNode = static_cast<double>(search.MemoryBytes()) / static_cast<double>(search.NodeCount());
+                worstBytesPerNode =
+                    static_cast<double>(search.MemoryBytes()) / static_cast<double>(search.NodeCount());
             }
         }
     }
-    state.counters["expanded/s"] = benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kIsRate);
-    state.counters["boards/s"] = benchmark::Counter(static_cast<double>(solvedBoards), benchmark::Counter::kIsRate);
+    state.counters["expanded/s"] =
+        benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kIsRate);
+    state.counters["boards/s"] =
+        benchmark::Counter(static_cast<double>(solvedBoards), benchmark::Counter::kIsRate);
     state.counters["largest_search_nodes"] = static_cast<double>(largestSearch);
     state.counters["bytes/node(largest)"] = worstBytesPerNode;
 }
@@ -83,8 +88,10 @@ void BM_SolveDailyBoardsGeneric(benchmark::State& state) {
             ++boardsDone;
         }
     }
-    state.counters["expanded/s"] = benchmark::Counter(static_cast<double>(loops), benchmark::Counter::kIsRate);
-    state.counters["boards/s"] = benchmark::Counter(static_cast<double>(boardsDone), benchmark::Counter::kIsRate);
+    state.counters["expanded/s"] =
+        benchmark::Counter(static_cast<double>(loops), benchmark::Counter::kIsRate);
+    state.counters["boards/s"] =
+        benchmark::Counter(static_cast<double>(boardsDone), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SolveDailyBoardsGeneric)->Unit(benchmark::kMillisecond);
 
@@ -96,7 +103,8 @@ void BM_LargestSingleSearch(benchmark::State& state) {
         BoardSearch probe;
         for (int k = 0; k < 200; ++k) {
             LevelRandom random(9000 + k);
-            GameState candidate = DrovakLevelGenerator::InitGameState(DrovakLevelGenerator::RandomLevel(12, 2, random).ids);
+            GameState candidate =
+                DrovakLevelGenerator::InitGameState(DrovakLevelGenerator::RandomLevel(12, 2, random).ids);
             probe.Solve(candidate);
             if (probe.NodeCount() > most) most = probe.NodeCount(), hardest = candidate;
         }
@@ -108,16 +116,19 @@ void BM_LargestSingleSearch(benchmark::State& state) {
         benchmark::DoNotOptimize(search.Solve(board).StepCount);
         expanded += search.ExpandedCount();
     }
-    state.counters["expanded/s"] = benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kIsRate);
+    state.counters["expanded/s"] =
+        benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kIsRate);
     state.counters["stored_nodes"] = static_cast<double>(search.NodeCount());
-    state.counters["bytes/node"] = static_cast<double>(search.MemoryBytes()) / static_cast<double>(search.NodeCount());
+    state.counters["bytes/node"] =
+        static_cast<double>(search.MemoryBytes()) / static_cast<double>(search.NodeCount());
 }
 BENCHMARK(BM_LargestSingleSearch)->Unit(benchmark::kMillisecond);
 
 // A whole year of daily levels (366 boards, drawn again until solvable), one core, no file writing.
 void BM_DailyYear(benchmark::State& state) {
     for (auto _ : state)
-        for (int day = 1; day <= 366; ++day) benchmark::DoNotOptimize(DrovakLevelGenerator::DailyLevel(2, day).minSteps);
+        for (int day = 1; day <= 366; ++day)
+            benchmark::DoNotOptimize(DrovakLevelGenerator::DailyLevel(2, day).minSteps);
 }
 BENCHMARK(BM_DailyYear)->Unit(benchmark::kMillisecond);
 

@@ -1,20 +1,19 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 
 namespace Drovak {
 
 std::optional<Engine::DateTime> AppOptions::ParseNow(const std::string& text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
-    const int got = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n:%2d%n", &year, &month, &day, &hour, &minute,
-                                &used, &second, &used);
+    const int got = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n:%2d%n", &year, &month, &day, &hour,
+                                &minute, &used, &second, &used);
     if (got < 5 || static_cast<std::size_t>(used) != text.size()) return std::nullopt;
     // Checked here rather than clamped: 2026-02-31 is a typing mistake, not 28 February.
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > Engine::DateTime::DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-        second < 0 || second > 59)
+        day > Engine::DateTime::DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second > 59)
         return std::nullopt;
     return Engine::DateTime(year, month, day, hour, minute, second);
 }
@@ -34,7 +33,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     app.add_option("--lang", lang, "The phone's language code (en, de, pt ...)");
     app.add_option("--country", country, "The phone's country code (us, br, id ...)");
     app.add_option("--ad-sdk", adSdk,
-                   "Advertising SDK behaviour: presets or key=value (always-ready, never-ready, slow, rewardedLength=3)")
+                   "Advertising SDK behaviour: presets or key=value (always-ready, never-ready, slow, "
+                   "rewardedLength=3)")
         ->delimiter(',');
     auto* framesOption =
         app.add_option("--frames", frameCount, "Stop after N frames")->check(CLI::PositiveNumber);
@@ -45,8 +45,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     app.add_option("--config", config, "Configuration file to use instead of drovak.json")
         ->check(CLI::ExistingFile);
     app.add_option("--fps", fps, "Frames per second")->check(CLI::Range(1.0, 1000.0));
-    auto* autoplayOption =
-        app.add_option("--autoplay", autoplayCount, "Let the game play N levels itself")->check(CLI::PositiveNumber);
+    auto* autoplayOption = app.add_option("--autoplay", autoplayCount, "Let the game play N levels itself")
+                               ->check(CLI::PositiveNumber);
     app.add_flag("--debug-panel", debugPanel, "Show the developers' panel (next level, win, clear data ...)");
     try {
         app.parse(argc, argv);
@@ -57,7 +57,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     if (!nowText.empty()) {
         now = ParseNow(nowText);
         if (!now) {
-            std::fprintf(stderr, "--now: '%s' is not a date and time like 2026-03-14T09:30\n", nowText.c_str());
+            std::fprintf(stderr, "--now: '%s' is not a date and time like 2026-03-14T09:30\n",
+                         nowText.c_str());
             return 2;
         }
     }

@@ -2,12 +2,12 @@
 // AppOptions: the command line of the drovak program. Every behaviour a test or a shell needs is
 // reachable from here: headless runs, a chosen clock, seed and locale, a fixed number of frames,
 // screenshots and scenario scripts.
-#include "engine/core/DateTime.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/DateTime.h"
 
 namespace Drovak {
 

@@ -1,32 +1,46 @@
 #include "app/AppScriptHost.h"
 
+#include <iostream>
+
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/window/GraphicsHost.h"
 #include "engine/window/GraphicsSession.h"
 
-#include <iostream>
-
 namespace Drovak {
 
-long AppScriptHost::Frame() const { return static_cast<long>(scene_.Clock().FrameCount()); }
+long AppScriptHost::Frame() const {
+    return static_cast<long>(scene_.Clock().FrameCount());
+}
 
-double AppScriptHost::Seconds() const { return scene_.Clock().UnscaledTime(); }
+double AppScriptHost::Seconds() const {
+    return scene_.Clock().UnscaledTime();
+}
 
-void AppScriptHost::PointerDown(const glm::vec2& reference) { Engine::InputSystem::Of(scene_).PointerDown(reference); }
+void AppScriptHost::PointerDown(const glm::vec2& reference) {
+    Engine::InputSystem::Of(scene_).PointerDown(reference);
+}
 
-void AppScriptHost::PointerUp(const glm::vec2& reference) { Engine::InputSystem::Of(scene_).PointerUp(reference); }
+void AppScriptHost::PointerUp(const glm::vec2& reference) {
+    Engine::InputSystem::Of(scene_).PointerUp(reference);
+}
 
-void AppScriptHost::PointerMove(const glm::vec2& reference) { Engine::InputSystem::Of(scene_).PointerMove(reference); }
+void AppScriptHost::PointerMove(const glm::vec2& reference) {
+    Engine::InputSystem::Of(scene_).PointerMove(reference);
+}
 
 void AppScriptHost::PressKey(Engine::Key key) {
     Engine::InputSystem::Of(scene_).KeyDown(key);
     Engine::InputSystem::Of(scene_).KeyUp(key);
 }
 
-void AppScriptHost::TypeText(const std::string& utf8) { Engine::InputSystem::Of(scene_).TextInput(utf8); }
+void AppScriptHost::TypeText(const std::string& utf8) {
+    Engine::InputSystem::Of(scene_).TextInput(utf8);
+}
 
-void AppScriptHost::SetFocus(bool focused) { scene_.SetFocus(focused); }
+void AppScriptHost::SetFocus(bool focused) {
+    scene_.SetFocus(focused);
+}
 
 void AppScriptHost::Back() {
     // As the window does it: the phone's back key goes down and up within one frame.
@@ -46,6 +60,8 @@ bool AppScriptHost::Screenshot(const std::string& path, std::string& error) {
     return true;
 }
 
-std::ostream& AppScriptHost::Out() { return std::cout; }
+std::ostream& AppScriptHost::Out() {
+    return std::cout;
+}
 
 }  // namespace Drovak

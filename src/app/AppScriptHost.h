@@ -12,7 +12,7 @@ class GraphicsSession;
 namespace Drovak {
 
 class AppScriptHost : public Engine::ScriptHost {
-public:
+  public:
     AppScriptHost(Engine::Scene& scene, Engine::GraphicsSession& session, Engine::GraphicsHost& host)
         : scene_(scene), session_(session), host_(host) {}
 
@@ -28,7 +28,7 @@ public:
     bool Screenshot(const std::string& path, std::string& error) override;
     std::ostream& Out() override;
 
-private:
+  private:
     Engine::Scene& scene_;
     Engine::GraphicsSession& session_;
     Engine::GraphicsHost& host_;

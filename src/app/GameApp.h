@@ -8,12 +8,12 @@
 namespace Drovak {
 
 class GameApp {
-public:
+  public:
     explicit GameApp(const AppOptions& options) : options_(options) {}
     // The process exit code: 0 for a normal end, 1 when setup, the script or the screenshot failed.
     int Run();
 
-private:
+  private:
     bool Setup();
 
     AppOptions options_;

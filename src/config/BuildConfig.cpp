@@ -47,7 +47,8 @@ const nlohmann::json& LoadLocked() {
     std::ifstream in(path);
     auto parsed = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     if (!in || parsed.is_discarded() || !parsed.is_object()) {
-        std::fprintf(stderr, "BuildConfig: %s is missing or not a JSON object, using defaults\n", path.c_str());
+        std::fprintf(stderr, "BuildConfig: %s is missing or not a JSON object, using defaults\n",
+                     path.c_str());
         return *g_config;
     }
     g_loadedPath = path;

@@ -9,7 +9,7 @@
 namespace Drovak {
 
 class BuildConfig {
-public:
+  public:
     // Use this file instead of the search; call before the first Get.
     static void SetPath(const std::string& path);
     // The whole configuration; an empty object when no file is found or it does not parse (logged once).

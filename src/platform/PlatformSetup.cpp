@@ -33,6 +33,8 @@ void PlatformSetup::Apply(const Options& options) {
     Log::TapEngineLog();
 }
 
-void PlatformSetup::AttachScene(Engine::Scene& scene) { Ads::AdOverlay::Install(scene); }
+void PlatformSetup::AttachScene(Engine::Scene& scene) {
+    Ads::AdOverlay::Install(scene);
+}
 
 }  // namespace Platform

@@ -16,12 +16,12 @@ class Scene;
 namespace Platform {
 
 class PlatformSetup {
-public:
+  public:
     struct Options {
         std::filesystem::path dataFolder;  // empty: the default data folder
-        std::string language;               // --lang, empty: the process locale
-        std::string country;                // --country
-        std::vector<std::string> adSdk;     // presets or key=value (see AdSdkSettings)
+        std::string language;              // --lang, empty: the process locale
+        std::string country;               // --country
+        std::vector<std::string> adSdk;    // presets or key=value (see AdSdkSettings)
         // No window: helpers (mail, browser) are recorded instead of started, adverts close themselves.
         bool headless = false;
     };

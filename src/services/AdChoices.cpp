@@ -61,8 +61,8 @@ Engine::Routine AdChoices::LoadAdChoicesImage() {
             download->done = true;
         }).detach();
         // A named awaiter holding a plain pointer: g++ 12 may destroy a co_await temporary twice.
-    Engine::WaitUntil answered([p = download.get()] { return p->done.load(); });
-    co_await answered;
+        Engine::WaitUntil answered([p = download.get()] { return p->done.load(); });
+        co_await answered;
         // A 4 x 4 texture, grown to the picture's size when it decodes.
         texture = std::make_shared<Engine::Texture>();
         texture->width = texture->height = 4;
@@ -82,7 +82,8 @@ Engine::Routine AdChoices::LoadAdChoicesImage() {
     if (!texture) co_return;
     if (auto* img = image.Get()) {
         img->SetSprite(std::make_shared<Engine::Sprite>(
-            texture, Engine::Rect{0, 0, float(texture->width), float(texture->height)}, glm::vec2(0.5f, 0.5f)));
+            texture, Engine::Rect{0, 0, float(texture->width), float(texture->height)},
+            glm::vec2(0.5f, 0.5f)));
     }
     if (auto* group = canvasGroup.Get()) {
         group->SetAlpha(1);
@@ -90,6 +91,8 @@ Engine::Routine AdChoices::LoadAdChoicesImage() {
     }
 }
 
-void AdChoices::AdChoicesTapped() { Platform::WebPage::Open(linkURL); }
+void AdChoices::AdChoicesTapped() {
+    Platform::WebPage::Open(linkURL);
+}
 
 }  // namespace Nimbrel

@@ -18,7 +18,7 @@ namespace Nimbrel {
 
 class AdChoices : public Engine::Component {
     ENGINE_COMPONENT(AdChoices)
-public:
+  public:
     Engine::Ref<Engine::Image> image;
     Engine::Ref<Engine::Text> text;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
@@ -29,7 +29,7 @@ public:
     Engine::Routine LoadAdChoicesImage();
     void AdChoicesTapped();
 
-protected:
+  protected:
     void Awake() override;
 };
 

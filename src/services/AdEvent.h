@@ -11,7 +11,7 @@ namespace Nimbrel {
 
 template <class Args>
 class AdEvent {
-public:
+  public:
     using Handler = std::function<void(const void* sender, const Args& args)>;
 
     // Returns an id for Unsubscribe.
@@ -38,7 +38,7 @@ public:
         for (const auto& [id, handler] : snapshot) handler(sender, args);
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::pair<int, Handler>> handlers_;
     int nextId_ = 0;

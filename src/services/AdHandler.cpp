@@ -8,7 +8,9 @@ void AdHandler::ExecuteOnMainThread(std::function<void()> action) {
     queue_.push_back(std::move(action));
 }
 
-void AdHandler::RemoveFromParent() { Destroy(); }
+void AdHandler::RemoveFromParent() {
+    Destroy();
+}
 
 void AdHandler::Update() {
     std::vector<std::function<void()>> run;

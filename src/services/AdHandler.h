@@ -11,7 +11,7 @@ namespace Nimbrel {
 
 class AdHandler : public Engine::Component {
     ENGINE_COMPONENT(AdHandler)
-public:
+  public:
     AdHandler() = default;
     AdHandler(const AdHandler&) : Engine::Component() {}
 
@@ -19,10 +19,10 @@ public:
     void ExecuteOnMainThread(std::function<void()> action);
     void RemoveFromParent();
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
 };

@@ -9,8 +9,12 @@ void BannerAdListener::onSuccess(const Platform::Ads::AdRef&) {
     OnSuccess.Raise(this, {});
 }
 
-void BannerAdListener::onFailure(const Platform::Ads::AdRef&) { OnFailure.Raise(this, {}); }
+void BannerAdListener::onFailure(const Platform::Ads::AdRef&) {
+    OnFailure.Raise(this, {});
+}
 
-void BannerAdListener::onClick(const Platform::Ads::AdRef&) { OnClick.Raise(this, {}); }
+void BannerAdListener::onClick(const Platform::Ads::AdRef&) {
+    OnClick.Raise(this, {});
+}
 
 }  // namespace Nimbrel

@@ -6,7 +6,7 @@
 namespace Nimbrel {
 
 class BannerAdListener : public IBannerAdListener, public Platform::Ads::AdViewListener {
-public:
+  public:
     void onSuccess(const Platform::Ads::AdRef& ad) override;
     void onFailure(const Platform::Ads::AdRef& ad) override;
     void onClick(const Platform::Ads::AdRef& ad) override;

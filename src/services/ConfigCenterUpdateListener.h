@@ -7,7 +7,7 @@
 namespace Nimbrel {
 
 class ConfigCenterUpdateListener : public Platform::Ads::ConfigUpdateListener {
-public:
+  public:
     AdEvent<EventArgs> OnConfigCenterUpdated;
     void onConfigCenterUpdated() override;
 };

@@ -10,12 +10,24 @@ ConsentUtil& ConsentUtil::Instance() {
     return instance;
 }
 
-Platform::Ads::ConsentManager& ConsentUtil::consentUtil() { return Platform::Ads::AdSdk::getInstance().Consent(); }
+Platform::Ads::ConsentManager& ConsentUtil::consentUtil() {
+    return Platform::Ads::AdSdk::getInstance().Consent();
+}
 
-void ConsentUtil::onCreate() { consentUtil().onCreate(); }
-void ConsentUtil::setDebug(bool debug) { consentUtil().setDebug(debug); }
-void ConsentUtil::addTestDeviceId(const std::string& testDeviceId) { consentUtil().addTestDeviceId(testDeviceId); }
-void ConsentUtil::setDebugGeography(int geography) { consentUtil().setDebugGeography(geography); }
-void ConsentUtil::reset() { consentUtil().reset(); }
+void ConsentUtil::onCreate() {
+    consentUtil().onCreate();
+}
+void ConsentUtil::setDebug(bool debug) {
+    consentUtil().setDebug(debug);
+}
+void ConsentUtil::addTestDeviceId(const std::string& testDeviceId) {
+    consentUtil().addTestDeviceId(testDeviceId);
+}
+void ConsentUtil::setDebugGeography(int geography) {
+    consentUtil().setDebugGeography(geography);
+}
+void ConsentUtil::reset() {
+    consentUtil().reset();
+}
 
 }  // namespace Nimbrel

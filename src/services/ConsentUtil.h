@@ -10,7 +10,7 @@ class ConsentManager;
 namespace Nimbrel {
 
 class ConsentUtil {
-public:
+  public:
     static ConsentUtil& Instance();
 
     void onCreate();
@@ -19,7 +19,7 @@ public:
     void setDebugGeography(int geography);
     void reset();
 
-private:
+  private:
     ConsentUtil() = default;
     // The SDK's consent object, looked up each time (the program may replace the SDK).
     static Platform::Ads::ConsentManager& consentUtil();

@@ -8,7 +8,8 @@ namespace Nimbrel {
 const std::vector<std::string> DummyNimbrelClient::BannerADID{"dummyid"};
 const std::vector<std::string> DummyNimbrelClient::InterADID{"dummyid"};
 
-void DummyNimbrelClient::initialize(Engine::Component* hostComponent, std::function<void()> initializeCallback) {
+void DummyNimbrelClient::initialize(Engine::Component* hostComponent,
+                                    std::function<void()> initializeCallback) {
     host = hostComponent;
     // Listeners nobody will ever raise, so subscribers need no special case.
     bannerListener = std::make_shared<IBannerAdListener>();
@@ -23,14 +24,20 @@ Engine::Routine DummyNimbrelClient::FalseAfterAFrame(ResultCallback callback) {
     if (callback) callback(false);
 }
 
-Engine::Routine DummyNimbrelClient::IsBannerLoadedCo(ResultCallback callback) { return FalseAfterAFrame(std::move(callback)); }
+Engine::Routine DummyNimbrelClient::IsBannerLoadedCo(ResultCallback callback) {
+    return FalseAfterAFrame(std::move(callback));
+}
 Engine::Routine DummyNimbrelClient::IsInterstitialLoadedCo(int, ResultCallback callback) {
     return FalseAfterAFrame(std::move(callback));
 }
 Engine::Routine DummyNimbrelClient::ShowInterstitialCo(int, ResultCallback callback) {
     return FalseAfterAFrame(std::move(callback));
 }
-Engine::Routine DummyNimbrelClient::IsRewardLoadedCo(ResultCallback callback) { return FalseAfterAFrame(std::move(callback)); }
-Engine::Routine DummyNimbrelClient::ShowRewardAdCo(ResultCallback callback) { return FalseAfterAFrame(std::move(callback)); }
+Engine::Routine DummyNimbrelClient::IsRewardLoadedCo(ResultCallback callback) {
+    return FalseAfterAFrame(std::move(callback));
+}
+Engine::Routine DummyNimbrelClient::ShowRewardAdCo(ResultCallback callback) {
+    return FalseAfterAFrame(std::move(callback));
+}
 
 }  // namespace Nimbrel

@@ -10,7 +10,7 @@
 namespace Nimbrel {
 
 class DummyNimbrelClient : public INimbrelClient {
-public:
+  public:
     static const std::vector<std::string> BannerADID;
     static const std::vector<std::string> InterADID;
 
@@ -41,7 +41,7 @@ public:
     void ReloadNativeAd(std::shared_ptr<Platform::Ads::NativeAd>) override {}
     void CleanUp() override {}
 
-private:
+  private:
     static Engine::Routine FalseAfterAFrame(ResultCallback callback);
 };
 

@@ -17,10 +17,13 @@ struct Answer {
 
 GoogleOpenAds::GoogleOpenAds(const std::string& unitId) {
     listener = std::make_shared<InterstitialAdListener>();
-    googleOpenAds = std::make_shared<Platform::Ads::AppOpenAd>(Platform::Ads::AdSdk::getInstance(), unitId, listener);
+    googleOpenAds =
+        std::make_shared<Platform::Ads::AppOpenAd>(Platform::Ads::AdSdk::getInstance(), unitId, listener);
 }
 
-GoogleOpenAds::~GoogleOpenAds() { Platform::Ads::AdSdk::getInstance().Settle(); }
+GoogleOpenAds::~GoogleOpenAds() {
+    Platform::Ads::AdSdk::getInstance().Settle();
+}
 
 void GoogleOpenAds::fetchAd() {
     auto ad = googleOpenAds;

@@ -16,7 +16,7 @@ namespace Nimbrel {
 class InterstitialAdListener;
 
 class GoogleOpenAds {
-public:
+  public:
     explicit GoogleOpenAds(const std::string& unitId);
     ~GoogleOpenAds();
 
@@ -27,7 +27,7 @@ public:
 
     std::shared_ptr<InterstitialAdListener> listener;
 
-private:
+  private:
     std::shared_ptr<Platform::Ads::AppOpenAd> googleOpenAds;
 };
 

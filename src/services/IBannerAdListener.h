@@ -6,7 +6,7 @@
 namespace Nimbrel {
 
 class IBannerAdListener {
-public:
+  public:
     virtual ~IBannerAdListener() = default;
     AdEvent<EventArgs> OnSuccess;
     AdEvent<EventArgs> OnFailure;

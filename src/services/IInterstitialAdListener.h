@@ -7,7 +7,7 @@
 namespace Nimbrel {
 
 class IInterstitialAdListener {
-public:
+  public:
     virtual ~IInterstitialAdListener() = default;
     AdEvent<EventArgs> OnSuccess;
     AdEvent<EventArgs> OnFailure;

@@ -12,8 +12,8 @@ Engine::Routine INimbrelClient::DelayRun(std::function<void()> action, float del
     if (action) action();
 }
 
-Engine::Routine INimbrelClient::DelayStart(Engine::Ref<Engine::Component> owner, std::function<Engine::Routine()> make,
-                                           float delay) {
+Engine::Routine INimbrelClient::DelayStart(Engine::Ref<Engine::Component> owner,
+                                           std::function<Engine::Routine()> make, float delay) {
     co_await Engine::WaitSeconds(delay);
     if (auto* h = owner.Get(); h && make) h->StartRoutine(make());
 }

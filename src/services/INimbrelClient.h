@@ -23,7 +23,7 @@ class NativeAd;
 namespace Nimbrel {
 
 class INimbrelClient {
-public:
+  public:
     using ResultCallback = std::function<void(bool)>;
 
     virtual ~INimbrelClient() = default;
@@ -71,13 +71,13 @@ public:
     // Starts the routine that make() returns after delay seconds, while the host lives.
     void TryInvoke(std::function<Engine::Routine()> make, float delay);
 
-protected:
+  protected:
     Engine::Ref<Engine::Component> host;
 
-private:
+  private:
     static Engine::Routine DelayRun(std::function<void()> action, float delay);
-    static Engine::Routine DelayStart(Engine::Ref<Engine::Component> host, std::function<Engine::Routine()> make,
-                                      float delay);
+    static Engine::Routine DelayStart(Engine::Ref<Engine::Component> host,
+                                      std::function<Engine::Routine()> make, float delay);
 };
 
 }  // namespace Nimbrel

@@ -7,7 +7,7 @@
 namespace Nimbrel {
 
 class IRewardVideoAdListener {
-public:
+  public:
     virtual ~IRewardVideoAdListener() = default;
     AdEvent<EventArgs> OnSuccess;
     AdEvent<EventArgs> OnFailure;

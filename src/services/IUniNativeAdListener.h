@@ -7,7 +7,7 @@
 namespace Nimbrel {
 
 class IUniNativeAdListener {
-public:
+  public:
     virtual ~IUniNativeAdListener() = default;
     AdEvent<EventArgs> OnSuccess;
     AdEvent<AdErrorEventArgs> OnFailure;

@@ -14,12 +14,17 @@ void InterstitialAdListener::onFailure(const Platform::Ads::AdRef&) {
     OnFailure.Raise(this, {});
 }
 
-void InterstitialAdListener::onShow(const Platform::Ads::AdRef&, const std::string& source, const std::string& id) {
+void InterstitialAdListener::onShow(const Platform::Ads::AdRef&, const std::string& source,
+                                    const std::string& id) {
     OnShow.Raise(this, AdLoadedEventArgs{source, id});
 }
 
-void InterstitialAdListener::onClick(const Platform::Ads::AdRef&) { OnClick.Raise(this, {}); }
+void InterstitialAdListener::onClick(const Platform::Ads::AdRef&) {
+    OnClick.Raise(this, {});
+}
 
-void InterstitialAdListener::onDismiss(const Platform::Ads::AdRef&) { OnDismiss.Raise(this, {}); }
+void InterstitialAdListener::onDismiss(const Platform::Ads::AdRef&) {
+    OnDismiss.Raise(this, {});
+}
 
 }  // namespace Nimbrel

@@ -7,7 +7,7 @@
 namespace Nimbrel {
 
 class InterstitialAdListener : public IInterstitialAdListener, public Platform::Ads::InterstitialAdListener {
-public:
+  public:
     void onSuccess(const Platform::Ads::AdRef& ad) override;
     void onFailure(const Platform::Ads::AdRef& ad) override;
     void onShow(const Platform::Ads::AdRef& ad, const std::string& source, const std::string& id) override;

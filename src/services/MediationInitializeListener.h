@@ -7,7 +7,7 @@
 namespace Nimbrel {
 
 class MediationInitializeListener : public Platform::Ads::MediationInitListener {
-public:
+  public:
     AdEvent<EventArgs> OnMediationInitialized;
     void onMediationInitialized() override;
 };

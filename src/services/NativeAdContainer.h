@@ -14,8 +14,9 @@ namespace Nimbrel {
 class UniNativeAdBase;
 
 class NativeAdContainer {
-public:
-    NativeAdContainer(UniNativeAdBase* owner, std::shared_ptr<Platform::Ads::NativeAd> bridged, Platform::Ads::AdSdk* ctx)
+  public:
+    NativeAdContainer(UniNativeAdBase* owner, std::shared_ptr<Platform::Ads::NativeAd> bridged,
+                      Platform::Ads::AdSdk* ctx)
         : nativeAd(owner), bridgedNativeAd(std::move(bridged)), context(ctx) {}
 
     UniNativeAdBase* nativeAd;

@@ -38,7 +38,8 @@ struct AdsConfig {
         static const AdsConfig config = [] {
             AdsConfig c;
             const auto& root = Drovak::BuildConfig::Get();
-            const auto ads = root.contains("ads") && root["ads"].is_object() ? root["ads"] : nlohmann::json::object();
+            const auto ads =
+                root.contains("ads") && root["ads"].is_object() ? root["ads"] : nlohmann::json::object();
             auto text = [&](const char* key) {
                 auto it = ads.find(key);
                 return it != ads.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -76,9 +77,15 @@ std::string StackTrace() {
 
 }  // namespace
 
-const std::string& NimbrelClient::maxBanner() { return AdsConfig::Get().maxBanner; }
-const std::string& NimbrelClient::maxInter() { return AdsConfig::Get().maxInter; }
-const std::string& NimbrelClient::maxReward() { return AdsConfig::Get().maxReward; }
+const std::string& NimbrelClient::maxBanner() {
+    return AdsConfig::Get().maxBanner;
+}
+const std::string& NimbrelClient::maxInter() {
+    return AdsConfig::Get().maxInter;
+}
+const std::string& NimbrelClient::maxReward() {
+    return AdsConfig::Get().maxReward;
+}
 
 NimbrelClient::NimbrelClient() = default;
 
@@ -87,7 +94,9 @@ NimbrelClient::~NimbrelClient() {
     Activity().Settle();
 }
 
-Platform::Ads::AdSdk& NimbrelClient::Activity() { return Platform::Ads::AdSdk::getInstance(); }
+Platform::Ads::AdSdk& NimbrelClient::Activity() {
+    return Platform::Ads::AdSdk::getInstance();
+}
 
 std::string NimbrelClient::getLocalConfig() const {
     const auto& c = AdsConfig::Get();
@@ -95,8 +104,10 @@ std::string NimbrelClient::getLocalConfig() const {
         {"type", "priority"},
         {"ad",
          {nlohmann::ordered_json{{"type", "max"}, {"id", c.maxBanner}, {"valid", 30}},
-          nlohmann::ordered_json{{"type", "google"}, {"id", c.networkBanners[0]}, {"valid", 30}, {"bid", 0.6}},
-          nlohmann::ordered_json{{"type", "google"}, {"id", c.networkBanners[1]}, {"valid", 30}, {"bid", 0.3}}}}};
+          nlohmann::ordered_json{
+              {"type", "google"}, {"id", c.networkBanners[0]}, {"valid", 30}, {"bid", 0.6}},
+          nlohmann::ordered_json{
+              {"type", "google"}, {"id", c.networkBanners[1]}, {"valid", 30}, {"bid", 0.3}}}}};
     nlohmann::ordered_json inter = {{"type", "priority"},
                                     {"ad", {nlohmann::ordered_json{{"type", "max"}, {"id", c.maxInter}}}}};
     nlohmann::ordered_json rewarded = {
@@ -271,7 +282,8 @@ void NimbrelClient::UpdateOrientation(int targetOri) {
 }
 
 int NimbrelClient::getSuggestBannerAdHeight() {
-    return admanager ? admanager->getSuggestBannerAdHeight() : Activity().GetAdManager().getSuggestBannerAdHeight();
+    return admanager ? admanager->getSuggestBannerAdHeight()
+                     : Activity().GetAdManager().getSuggestBannerAdHeight();
 }
 
 void NimbrelClient::ShowBanner(int, BannerPosition pos) {

@@ -32,7 +32,7 @@ class RewardVideoAdListener;
 class UniNativeAdListener;
 
 class NimbrelClient : public INimbrelClient {
-public:
+  public:
     static constexpr bool USEBANNER = true;
     static constexpr bool USEINTER = true;
     static constexpr bool USENATIVE = false;
@@ -80,7 +80,7 @@ public:
     bool MaxFinished() const { return maxFinished.load(); }
     BannerSize PreferedBannerSize() const { return preferedBannerSize.load(); }
 
-private:
+  private:
     // The SDK's entry object, read each time (the program may replace it).
     static Platform::Ads::AdSdk& Activity();
     void initialAdManager();

@@ -6,7 +6,7 @@
 namespace Nimbrel {
 
 class RewardVideoAdListener : public IRewardVideoAdListener, public Platform::Ads::RewardedAdListener {
-public:
+  public:
     void onSuccess(const Platform::Ads::AdRef& ad) override;
     void onFailure(const Platform::Ads::AdRef& ad) override;
     void onShow(const Platform::Ads::AdRef& ad, const std::string& source, const std::string& id) override;

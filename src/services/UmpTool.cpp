@@ -4,6 +4,8 @@
 
 namespace Nimbrel {
 
-void UmpTool::Start() { ConsentUtil::Instance().onCreate(); }
+void UmpTool::Start() {
+    ConsentUtil::Instance().onCreate();
+}
 
 }  // namespace Nimbrel

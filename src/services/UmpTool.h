@@ -6,7 +6,7 @@ namespace Nimbrel {
 
 class UmpTool : public Engine::Component {
     ENGINE_COMPONENT(UmpTool)
-protected:
+  protected:
     void Start() override;
 };
 

@@ -10,7 +10,7 @@ class Camera;
 namespace Nimbrel {
 
 class UniNativeAd : public UniNativeAdBase {
-public:
+  public:
     using UniNativeAdBase::RegisterViewsForInteraction;
     // Our engine has one camera; the parameter stays for callers that pass theirs.
     bool RegisterViewsForInteraction(const Engine::RectTransform* rootTransform,

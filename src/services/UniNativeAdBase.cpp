@@ -16,13 +16,17 @@
 
 namespace Nimbrel {
 
-UniNativeAdBase::~UniNativeAdBase() { Reset(); }
+UniNativeAdBase::~UniNativeAdBase() {
+    Reset();
+}
 
 std::string UniNativeAdBase::ToString() const {
     return fmt::format("[NativeAd: AdvertiserName={0}, Body={1}", AdvertiserName, Body);
 }
 
-void UniNativeAdBase::Dispose() { Reset(); }
+void UniNativeAdBase::Dispose() {
+    Reset();
+}
 
 void UniNativeAdBase::LoadAd(std::shared_ptr<Platform::Ads::NativeAd> nativeAd) {
     androidNativeAd = std::move(nativeAd);
@@ -32,7 +36,9 @@ void UniNativeAdBase::LoadAd(std::shared_ptr<Platform::Ads::NativeAd> nativeAd) 
 }
 
 void UniNativeAdBase::LoadAdFromData() {
-    if (!handler) throw std::logic_error("The native ad was loaded before it was registered: call RegisterObject first");
+    if (!handler)
+        throw std::logic_error(
+            "The native ad was loaded before it was registered: call RegisterObject first");
     if (!androidNativeAd) return;
     const auto data = androidNativeAd->getNativeAdData();
     if (!data) return;
@@ -55,7 +61,8 @@ bool UniNativeAdBase::RegisterViewsForInteraction(Engine::Rect root, Engine::Rec
     if (!androidNativeAd || !androidNativeAd->getNativeAdData()) return false;
     auto toView = [](const Engine::Rect& r) {
         const int left = static_cast<int>(r.x), top = static_cast<int>(r.y);
-        return Platform::Ads::ViewRect{left, top, left + static_cast<int>(r.width), top + static_cast<int>(r.height)};
+        return Platform::Ads::ViewRect{left, top, left + static_cast<int>(r.width),
+                                       top + static_cast<int>(r.height)};
     };
     auto container = adContainer;
     auto ad = androidNativeAd;
@@ -75,7 +82,9 @@ bool UniNativeAdBase::RegisterViewsForInteraction(Engine::Rect root, Engine::Rec
     return true;
 }
 
-bool UniNativeAdBase::IsValid() const { return androidNativeAd && androidNativeAd->isLoaded(); }
+bool UniNativeAdBase::IsValid() const {
+    return androidNativeAd && androidNativeAd->isLoaded();
+}
 
 void UniNativeAdBase::RegisterObject(Engine::Object& object) {
     auto* added = object.GetComponent<AdHandler>();
@@ -93,7 +102,9 @@ void UniNativeAdBase::SetViewVisible(bool visible) {
     });
 }
 
-bool UniNativeAdBase::hasIcon() const { return androidNativeAd && androidNativeAd->hasIcon(); }
+bool UniNativeAdBase::hasIcon() const {
+    return androidNativeAd && androidNativeAd->hasIcon();
+}
 
 void UniNativeAdBase::Reset() {
     if (auto* h = handler.Get()) h->RemoveFromParent();
@@ -107,8 +118,8 @@ void UniNativeAdBase::Reset() {
     }
     adContainer.reset();
     for (auto* s : {&AdvertiserName, &Headline, &LinkDescription, &SponsoredTranslation, &AdTranslation,
-                    &PromotedTranslation, &Body, &CallToAction, &SocialContext, &AdChoicesImageURL, &AdChoicesText,
-                    &AdChoicesLinkURL})
+                    &PromotedTranslation, &Body, &CallToAction, &SocialContext, &AdChoicesImageURL,
+                    &AdChoicesText, &AdChoicesLinkURL})
         s->clear();
 }
 

@@ -3,10 +3,9 @@
 // the panel's object that runs work on the main thread, and the SDK view laid over the panel at the
 // screen rectangles of its parts. Releasing it (Reset, Dispose, or destruction) removes the view.
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
@@ -26,7 +25,7 @@ class AdHandler;
 class NativeAdContainer;
 
 class UniNativeAdBase {
-public:
+  public:
     UniNativeAdBase() = default;
     UniNativeAdBase(const UniNativeAdBase&) = delete;
     UniNativeAdBase& operator=(const UniNativeAdBase&) = delete;
@@ -35,8 +34,9 @@ public:
     std::shared_ptr<Platform::Ads::NativeAd> androidNativeAd;
     std::shared_ptr<NativeAdContainer> adContainer;
     Engine::Ref<AdHandler> handler;
-    std::string AdvertiserName, Headline, LinkDescription, SponsoredTranslation, AdTranslation, PromotedTranslation,
-        Body, CallToAction, SocialContext, AdChoicesImageURL, AdChoicesText, AdChoicesLinkURL;
+    std::string AdvertiserName, Headline, LinkDescription, SponsoredTranslation, AdTranslation,
+        PromotedTranslation, Body, CallToAction, SocialContext, AdChoicesImageURL, AdChoicesText,
+        AdChoicesLinkURL;
 
     // "[NativeAd: AdvertiserName={0}, Body={1}"
     virtual std::string ToString() const;

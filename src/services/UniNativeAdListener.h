@@ -6,7 +6,7 @@
 namespace Nimbrel {
 
 class UniNativeAdListener : public IUniNativeAdListener, public Platform::Ads::NativeAdListener {
-public:
+  public:
     void onSuccess(const Platform::Ads::AdRef& ad) override;
     void onFailure(const Platform::Ads::AdRef& ad, const std::string& errorMessage) override;
     void onClick(const Platform::Ads::AdRef& ad) override;

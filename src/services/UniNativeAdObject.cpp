@@ -11,7 +11,9 @@ namespace {
 void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
     if (auto* t = text.Get()) t->SetText(value);
 }
-const Engine::RectTransform* RectOf(Engine::Object* object) { return object ? &object->Rect() : nullptr; }
+const Engine::RectTransform* RectOf(Engine::Object* object) {
+    return object ? &object->Rect() : nullptr;
+}
 }  // namespace
 
 // A copied panel shows nothing until it loads its own advert.
@@ -36,9 +38,9 @@ void UniNativeAdObject::LoadAd(std::shared_ptr<Platform::Ads::NativeAd> ad) {
     nativeAd->LoadAd(std::move(ad));
     Engine::Text* headlineText = headline.Get();
     auto* button = callToActionButton.Get();
-    nativeAd->RegisterViewsForInteraction(&GetObject().Rect(), RectOf(mediaView.Get()),
-                                          button ? &button->GetObject().Rect() : nullptr, RectOf(iconImage.Get()),
-                                          headlineText ? &headlineText->GetObject().Rect() : nullptr);
+    nativeAd->RegisterViewsForInteraction(
+        &GetObject().Rect(), RectOf(mediaView.Get()), button ? &button->GetObject().Rect() : nullptr,
+        RectOf(iconImage.Get()), headlineText ? &headlineText->GetObject().Rect() : nullptr);
     Platform::Log::Info("Native ad loaded.");
     SetText(advertiserName, nativeAd->AdvertiserName);
     SetText(socialContext, nativeAd->SocialContext);
@@ -46,7 +48,8 @@ void UniNativeAdObject::LoadAd(std::shared_ptr<Platform::Ads::NativeAd> ad) {
     SetText(sponsored, nativeAd->SponsoredTranslation);
     SetText(headline, nativeAd->Headline);
     if (button) {
-        if (auto* label = button->GetComponentInChildren<Engine::Text>(true)) label->SetText(nativeAd->CallToAction);
+        if (auto* label = button->GetComponentInChildren<Engine::Text>(true))
+            label->SetText(nativeAd->CallToAction);
     }
 }
 

@@ -23,7 +23,7 @@ class UniNativeAd;
 
 class UniNativeAdObject : public Engine::Component {
     ENGINE_COMPONENT(UniNativeAdObject)
-public:
+  public:
     UniNativeAdObject() = default;
     UniNativeAdObject(const UniNativeAdObject& other);
     ~UniNativeAdObject() override;
@@ -40,7 +40,7 @@ public:
     UniNativeAd* getNativeAd() const { return nativeAd.get(); }
     void Reset();
 
-private:
+  private:
     std::unique_ptr<UniNativeAd> nativeAd;
 };
 

@@ -30,9 +30,11 @@ void BlurTools::Blur(Engine::RenderTargetId target) {
         Engine::SceneRenderer::ApplyMaterial(&mat, state);
         auto params = state.params;
         params[0].y = static_cast<float>(BlurHorPass);
-        Engine::Blitter::Blit(device, device.RenderTargetTexture(target), temp, Engine::ShaderKind::Blur, params);
+        Engine::Blitter::Blit(device, device.RenderTargetTexture(target), temp, Engine::ShaderKind::Blur,
+                              params);
         params[0].y = static_cast<float>(BlurVerPass);
-        Engine::Blitter::Blit(device, device.RenderTargetTexture(temp), target, Engine::ShaderKind::Blur, params);
+        Engine::Blitter::Blit(device, device.RenderTargetTexture(temp), target, Engine::ShaderKind::Blur,
+                              params);
         device.DestroyRenderTarget(temp);
     }
 }

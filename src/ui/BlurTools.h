@@ -2,9 +2,9 @@
 // BlurTools: a blurred picture of what the screen shows, for frosted backgrounds behind pop-ups. The
 // scene is drawn once into a screen-sized render target, blurred in four passes of growing spread
 // (each a horizontal then a vertical pass of the "Hidden/Blur" shader) and read back as a sprite.
-#include "engine/render/RenderDevice.h"
-
 #include <memory>
+
+#include "engine/render/RenderDevice.h"
 
 namespace Engine {
 class Scene;
@@ -15,7 +15,7 @@ class Texture;
 namespace Quillon::Tools::BlurTool {
 
 class BlurTools {
-public:
+  public:
     static constexpr int BlurHorPass = 0;
     static constexpr int BlurVerPass = 1;
     static constexpr float BlurSize = 2.0f;
@@ -35,7 +35,7 @@ public:
     // Blur a target in place with the four passes.
     void Blur(Engine::RenderTargetId target);
 
-private:
+  private:
     BlurTools();
     int BlurSizeID;  // the id of "_BlurSize", looked up once
 };

@@ -1,22 +1,22 @@
 // The asset baker on a small assets folder: locations, SVG sizes from sidecars, copies, lists, and
 // that a second bake redoes only what changed and drops what went away.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 class BakeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device rd;
         root_ = fs::temp_directory_path() / ("drovak-bake-" + std::to_string(rd()) + std::to_string(rd()));
@@ -30,11 +30,13 @@ protected:
         Write("assets/levels/C_Level_3.txt", "REVG");
         Write("assets/ui/GameUIForm.json", R"({"name": "GameUIForm"})");
         Write("assets/uipanels/SettingPanel.json", R"({"name": "SettingPanel"})");
-        Write("assets/icons/undo.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
+        Write(
+            "assets/icons/undo.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
         Write("assets/icons/undo.svg.meta", R"({"width": 120, "height": 80, "border": [4, 4, 4, 4]})");
-        Write("assets/icons/skins/cap.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20"/></svg>)");
+        Write(
+            "assets/icons/skins/cap.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20"/></svg>)");
         Write("assets/names/USA.txt", "Ann\n");
         Write("assets/names/README.md", "not an asset");
     }
@@ -52,8 +54,8 @@ protected:
         const fs::path out = root_ / "log.txt";
         const std::string command = "python3 '" DROVAK_SOURCE_DIR "/tools/bake/bake.py' --source '" +
                                     (root_ / "assets").string() + "' --out '" + (root_ / "pkg").string() +
-                                    "' --state '" + (root_ / "state/state.json").string() + "' >'" + out.string() +
-                                    "' 2>&1";
+                                    "' --state '" + (root_ / "state/state.json").string() + "' >'" +
+                                    out.string() + "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream in(out);
         std::stringstream s;
@@ -69,7 +71,9 @@ protected:
         std::ifstream in(png, std::ios::binary);
         unsigned char header[24] = {};
         in.read(reinterpret_cast<char*>(header), sizeof header);
-        auto be = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+        auto be = [&](int at) {
+            return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+        };
         return {be(16), be(20)};
     }
 
@@ -80,7 +84,8 @@ TEST_F(BakeTest, MakesThePackageAndRedoesOnlyWhatChanged) {
     std::string log;
     ASSERT_EQ(Bake(log), 0) << log;
     const auto assets = Manifest()["assets"];
-    EXPECT_EQ(assets["Levels_Level_12"], nlohmann::json({{"type", "text"}, {"name", "Level_12"}, {"file", "Levels/Level_12.txt"}}));
+    EXPECT_EQ(assets["Levels_Level_12"],
+              nlohmann::json({{"type", "text"}, {"name", "Level_12"}, {"file", "Levels/Level_12.txt"}}));
     EXPECT_EQ(assets["Levels_C_Level_3"]["file"], "Levels/C_Level_3.txt");
     EXPECT_EQ(assets["UI_GameUIForm"]["type"], "template");
     EXPECT_EQ(assets["UIPanels/SettingPanel"]["file"], "UIPanels/SettingPanel.json");

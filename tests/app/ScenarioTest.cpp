@@ -192,7 +192,8 @@ TEST_F(ScenarioTest, ARatingPromptLevelOpensThePromptAndItsCancelEndsOnTheEndScr
         "wait 1s\nstate\n"
         "wait 3s\ntap UIManager/SafeArea/ReviewUIForm/Panel/Cancel\nwait 1s\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("state: level=6 status=Won moves=4 form=ReviewUIForm"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("state: level=6 status=Won moves=4 form=ReviewUIForm"), std::string::npos)
+        << run.out;
     EXPECT_EQ(LastLine(run.out, "state: "), "level=6 status=Won moves=4 form=EndScreenUIForm") << run.err;
 }
 

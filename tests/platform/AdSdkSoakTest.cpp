@@ -69,9 +69,11 @@ TEST(AdSdkSoak, ShowLoadDismissCyclesStayConsistent) {
     for (int i = 0; i < cycles; ++i) {
         sdk.Advance(0.15);
         const bool rewarded = i % 2 == 1;
-        const bool ready = Blocking(sdk, mre, [&] { return rewarded ? ads.isRewardAdLoaded() : inter->isLoaded(); });
+        const bool ready =
+            Blocking(sdk, mre, [&] { return rewarded ? ads.isRewardAdLoaded() : inter->isLoaded(); });
         ASSERT_TRUE(ready) << "cycle " << i;
-        ASSERT_TRUE(Blocking(sdk, mre, [&] { return rewarded ? ads.showReward() : ads.showInterAd("inter", 0); }));
+        ASSERT_TRUE(
+            Blocking(sdk, mre, [&] { return rewarded ? ads.showReward() : ads.showInterAd("inter", 0); }));
         ++shown;
         sdk.Advance(0.25);
         sdk.UiThread().Drain();

@@ -92,7 +92,7 @@ TEST(AdSdk, InterstitialLoadsShowsClosesAfterCountdownAndLoadsTheNext) {
     Step(sdk, 0.6);
     EXPECT_TRUE(inter->isLoaded()) << "the next advert loads after a show";
     EXPECT_EQ(rec->Events(), (std::vector<std::string>{"interstitial:success", "interstitial:show:house:id",
-                                                        "interstitial:dismiss", "interstitial:success"}));
+                                                       "interstitial:dismiss", "interstitial:success"}));
 }
 
 TEST(AdSdk, RewardIsEarnedOnlyWhenTheCountdownEnds) {
@@ -162,7 +162,8 @@ TEST(AdSdk, ConfigUpdateAndMediationArriveAfterTheirDelaysOnTheCallbackThread) {
     AdSdk sdk(Quick());
     auto l = std::make_shared<Listener>();
     l->sdk = &sdk;
-    sdk.initialize("ads.example.invalid", R"({"ad":{"inter":{"type":"priority","ad":[{"type":"max","id":"x"}]}}})");
+    sdk.initialize("ads.example.invalid",
+                   R"({"ad":{"inter":{"type":"priority","ad":[{"type":"max","id":"x"}]}}})");
     sdk.getConfigCenter().setOnConfigCenterUpdateListener(l);
     sdk.GetAdManager().setMediationInitListener(l);
     sdk.GetAdManager().onCreate();
@@ -179,7 +180,8 @@ TEST(AdSdk, ConfigUpdateAndMediationArriveAfterTheirDelaysOnTheCallbackThread) {
 
 TEST(AdSdk, ConsentNoticeShowsOnceAndTheAnswerIsKept) {
     Platform::Log::SetConsoleEnabled(false);
-    const auto dir = std::filesystem::temp_directory_path() / ("drovak-consent-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("drovak-consent-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
         AdSdk sdk(Quick(), {}, dir);

@@ -33,7 +33,7 @@ std::vector<nlohmann::ordered_json> ReadLines(const std::filesystem::path& file)
 // A one-thread HTTP collector on a loopback port: answers each request with the next status of a
 // script (the last repeats) and keeps the requests it got.
 class FakeCollector {
-public:
+  public:
     explicit FakeCollector(std::vector<int> statuses) : statuses_(std::move(statuses)) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
@@ -58,7 +58,7 @@ public:
         return requests_;
     }
 
-private:
+  private:
     void Serve() {
         while (!stop_) {
             const int client = ::accept(fd_, nullptr, nullptr);
@@ -82,7 +82,8 @@ private:
                 requests_.push_back(request);
                 status = statuses_[std::min(requests_.size() - 1, statuses_.size() - 1)];
             }
-            const std::string reply = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            const std::string reply =
+                "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
             ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             ::close(client);
         }
@@ -103,7 +104,8 @@ TEST(Analytics, EventsAndAttributionLandInTheLogInOrder) {
     TempFolder dir("analytics");
     AnalyticsService service(dir.path);
     service.Start(true, LogLevel::Verbose, "KEY0000000000000000K");
-    service.LogEvent("Level_End", {{"level_idx", "15"}, {"bottle_id", "3"}, {"background_id", "0"}, {"duration", "42"}});
+    service.LogEvent("Level_End",
+                     {{"level_idx", "15"}, {"bottle_id", "3"}, {"background_id", "0"}, {"duration", "42"}});
     service.LogEvent("Click_Setting");
     AttributionService(service).TrackEvent("k3v9qa");
 
@@ -123,7 +125,8 @@ TEST(Analytics, EventsAndAttributionLandInTheLogInOrder) {
 }
 
 TEST(Analytics, MilestoneTokensComeFromTheConfiguration) {
-    for (int level : {15, 30, 60, 150, 250, 500, 750}) EXPECT_TRUE(AttributionService::MilestoneToken(level)) << level;
+    for (int level : {15, 30, 60, 150, 250, 500, 750})
+        EXPECT_TRUE(AttributionService::MilestoneToken(level)) << level;
     for (int level : {1, 16, 100, 751}) EXPECT_FALSE(AttributionService::MilestoneToken(level)) << level;
 }
 
@@ -238,7 +241,8 @@ TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
     Platform::Log::SetConsoleEnabled(false);
     std::vector<std::string> recorded;
     {
-        CrashService next(folder, "1.2.3", [&](const std::string&, const std::string& signal) { recorded.push_back(signal); });
+        CrashService next(folder, "1.2.3",
+                          [&](const std::string&, const std::string& signal) { recorded.push_back(signal); });
         next.CheckAndFixDependenciesAsync({});
     }
     EXPECT_EQ(recorded, (std::vector<std::string>{"11 (SIGSEGV)"}));

@@ -20,9 +20,9 @@ TEST(Device, LocaleTextsParse) {
         const char* language;
         const char* country;
     };
-    for (const Case c : {Case{"pt_BR.UTF-8", "pt", "BR"}, Case{"id_ID", "id", "ID"}, Case{"de-at", "de", "AT"},
-                         Case{"sr_RS@latin", "sr", "RS"}, Case{"fr", "fr", ""}, Case{"C.UTF-8", "", ""},
-                         Case{"POSIX", "", ""}, Case{"../../x_y", "", ""}}) {
+    for (const Case c : {Case{"pt_BR.UTF-8", "pt", "BR"}, Case{"id_ID", "id", "ID"},
+                         Case{"de-at", "de", "AT"}, Case{"sr_RS@latin", "sr", "RS"}, Case{"fr", "fr", ""},
+                         Case{"C.UTF-8", "", ""}, Case{"POSIX", "", ""}, Case{"../../x_y", "", ""}}) {
         std::string l, k;
         Locale::Parse(c.text, l, k);
         EXPECT_EQ(l, c.language) << c.text;
@@ -50,12 +50,14 @@ TEST(Device, MailGoesToXdgOpenAsOneEncodedArgument) {
     Log::SetConsoleEnabled(false);
     ProcessLauncher::SetRecordOnly(true);
     ProcessLauncher::ClearLaunched();
-    ASSERT_TRUE(MailComposer::Compose("help@drovak.example", "Feedback - Drovak", "a b&cc=x@y; $(rm -rf ~)\n"));
+    ASSERT_TRUE(
+        MailComposer::Compose("help@drovak.example", "Feedback - Drovak", "a b&cc=x@y; $(rm -rf ~)\n"));
     const auto launched = ProcessLauncher::Launched();
     ASSERT_EQ(launched.size(), 1u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{
-                               "xdg-open", "mailto:help@drovak.example?subject=Feedback%20-%20Drovak&body="
-                                           "a%20b%26cc%3Dx%40y%3B%20%24%28rm%20-rf%20~%29%0A"}));
+    EXPECT_EQ(launched[0],
+              (std::vector<std::string>{"xdg-open",
+                                        "mailto:help@drovak.example?subject=Feedback%20-%20Drovak&body="
+                                        "a%20b%26cc%3Dx%40y%3B%20%24%28rm%20-rf%20~%29%0A"}));
     for (const char* bad : {"", "nobody", "a@b@c", "x@y?cc=z@w", "x@y\nBcc: z", "a b@c"})
         EXPECT_FALSE(MailComposer::Compose(bad, "s", "b")) << bad;
     EXPECT_EQ(ProcessLauncher::Launched().size(), 1u);

@@ -46,7 +46,9 @@ struct GraphSolver : AStarSolver<int, GraphNode> {
 struct Item {
     int id;
     float f;
-    int CompareTo(const Item* other) const { return other == nullptr ? 1 : (f < other->f ? 1 : (f > other->f ? -1 : 0)); }
+    int CompareTo(const Item* other) const {
+        return other == nullptr ? 1 : (f < other->f ? 1 : (f > other->f ? -1 : 0));
+    }
     bool Equals(const Item& other) const { return id == other.id; }
     std::size_t GetHashCode() const { return static_cast<std::size_t>(id); }
 };

@@ -22,7 +22,9 @@ GameState Board(const std::vector<std::vector<int>>& bottles) {
 
 TEST(GameState, BottleQueries) {
     const GameState state = Board({{}, {1, 1, 2, 2}, {3, 3, 3, 3}, {1, 2}, {4}});
-    struct Case { int pipe, empty, top; };
+    struct Case {
+        int pipe, empty, top;
+    };
     for (const Case c : {Case{0, 4, 0}, Case{1, 0, 2}, Case{2, 0, 4}, Case{3, 2, 1}, Case{4, 3, 1}}) {
         EXPECT_EQ(state.EmptyNum(c.pipe), c.empty) << c.pipe;
         EXPECT_EQ(state.TopNum(c.pipe), c.top) << c.pipe;

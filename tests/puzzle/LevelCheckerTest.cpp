@@ -28,16 +28,21 @@ TEST(LevelChecker, ShippedLevelsAreSound) {
     EXPECT_EQ(checked, 1366);
     for (const auto& failure : failures) ADD_FAILURE() << failure.file << ": " << failure.reason;
     for (int n = 1; n <= 1000; ++n)
-        EXPECT_TRUE(std::filesystem::exists(DROVAK_SOURCE_DIR "/assets/levels/" + LevelFile::NumberedFileName(n))) << n;
+        EXPECT_TRUE(
+            std::filesystem::exists(DROVAK_SOURCE_DIR "/assets/levels/" + LevelFile::NumberedFileName(n)))
+            << n;
     for (int d = 1; d <= 366; ++d)
-        EXPECT_TRUE(std::filesystem::exists(DROVAK_SOURCE_DIR "/assets/levels/" + LevelFile::DailyFileName(d))) << d;
+        EXPECT_TRUE(
+            std::filesystem::exists(DROVAK_SOURCE_DIR "/assets/levels/" + LevelFile::DailyFileName(d)))
+            << d;
 }
 
 TEST(LevelChecker, FindsUnsoundLevels) {
     // 0,1,1,1 / 0,0,0,1: pouring bottle 2 into bottle 1 wins.
     EXPECT_EQ(LevelChecker::CheckLevel(Level({0, 1, 1, 1, 0, 0, 0, 1}, 1, {2, 1})), "");
     // The game splits a run that does not fit: 1->2 moves two of the three 1s.
-    EXPECT_EQ(LevelChecker::CheckLevel(Level({0, 1, 1, 1, 0, 0, 1, 2, 0, 2, 2, 2}, 3, {1, 2, 2, 1, 3, 2})), "");
+    EXPECT_EQ(LevelChecker::CheckLevel(Level({0, 1, 1, 1, 0, 0, 1, 2, 0, 2, 2, 2}, 3, {1, 2, 2, 1, 3, 2})),
+              "");
     struct Case {
         LevelData level;
         const char* reason;

@@ -32,7 +32,9 @@ TEST(LevelData, InitBuildsRunsTopFirst) {
 }
 
 TEST(LevelFile, FileNumbers) {
-    struct Case { int level, file; };
+    struct Case {
+        int level, file;
+    };
     for (const Case c : {Case{1, 1}, Case{1000, 1000}, Case{1001, 501}, Case{1499, 999}, Case{1500, 500},
                          Case{1501, 501}, Case{2000, 500}}) {
         EXPECT_EQ(LevelFile::NumberedFileNumber(c.level), c.file) << c.level;
@@ -44,8 +46,9 @@ TEST(LevelFile, FileNumbers) {
 }
 
 TEST(SafetyUtils, RoundTripsAndHidesText) {
-    for (const std::string& text : {std::string(), std::string("a"), std::string(15, 'x'), std::string(16, 'y'),
-                                   std::string("{\"ids\":[0,0,1,2]} \xC3\xA9\xE2\x82\xAC")}) {
+    for (const std::string& text :
+         {std::string(), std::string("a"), std::string(15, 'x'), std::string(16, 'y'),
+          std::string("{\"ids\":[0,0,1,2]} \xC3\xA9\xE2\x82\xAC")}) {
         const std::string sealed = SafetyUtils::Encrypt(text, kKey);
         ASSERT_FALSE(sealed.empty());
         EXPECT_EQ(sealed.size() % 4, 0u);
@@ -70,7 +73,7 @@ TEST(SafetyUtils, DamagedInputIsAnError) {
     std::string flipped = sealed;
     flipped[flipped.size() - 3] = flipped[flipped.size() - 3] == 'A' ? 'B' : 'A';
     for (const std::string& bad : {std::string("not base64!"), std::string("YWI"), std::string("YWI="),
-                                  sealed.substr(0, sealed.size() - 4), flipped}) {
+                                   sealed.substr(0, sealed.size() - 4), flipped}) {
         EXPECT_THROW(SafetyUtils::Decrypt(bad, kKey), LevelFileError) << bad;
     }
     EXPECT_THROW(SafetyUtils::Decrypt(sealed, "Otherkey"), LevelFileError);
@@ -104,9 +107,10 @@ TEST(LevelFile, MissingAndExtraMembers) {
 }
 
 TEST(LevelFile, DamagedFilesAreClearErrors) {
-    for (const char* json : {"", "[1,2]", "{\"ids\":[1,1,1,1]", "{}", "{\"ids\":\"1,1\"}", "{\"ids\":[1.5]}",
-                             "{\"ids\":[1,1,1,1],\"minSteps\":\"3\"}", "{\"ids\":[1,1,1,1],\"hintPath\":[true]}",
-                             "{\"ids\":[99999999999]}", "{\"ids\":[0,0,-1,-1]}"}) {
+    for (const char* json :
+         {"", "[1,2]", "{\"ids\":[1,1,1,1]", "{}", "{\"ids\":\"1,1\"}", "{\"ids\":[1.5]}",
+          "{\"ids\":[1,1,1,1],\"minSteps\":\"3\"}", "{\"ids\":[1,1,1,1],\"hintPath\":[true]}",
+          "{\"ids\":[99999999999]}", "{\"ids\":[0,0,-1,-1]}"}) {
         EXPECT_THROW(LevelFile::ParseJson(json), LevelFileError) << json;
         LevelData out;
         std::string error;

@@ -56,7 +56,8 @@ TEST(NumberedLevelPlan, SameLevelsForAnyRangeAndThreadCount) {
         }
     }
     for (const auto& [number, level] : whole)
-        EXPECT_EQ(Tarnwick::Utility::LevelChecker::CheckLevel(DrovakLevelGenerator::ToLevelData(level)), "") << number;
+        EXPECT_EQ(Tarnwick::Utility::LevelChecker::CheckLevel(DrovakLevelGenerator::ToLevelData(level)), "")
+            << number;
 }
 
 TEST(DrovakLevelGenerator, WritesDailyFilesOnlyIntoAnExistingFolder) {

@@ -54,7 +54,8 @@ TEST(DrovakLevelGenerator, RandomLevelAndSolvedBoards) {
     EXPECT_EQ(DrovakLevelGenerator::RandomLevel(1, 0, random).ids, (std::vector<int>{1, 1, 1, 1}));
     const auto level = DrovakLevelGenerator::RandomLevel(8, 2, random);
     ASSERT_EQ(level.ids.size(), 40u);
-    for (int color = 1; color <= 8; ++color) EXPECT_EQ(std::count(level.ids.begin(), level.ids.end(), color), 4);
+    for (int color = 1; color <= 8; ++color)
+        EXPECT_EQ(std::count(level.ids.begin(), level.ids.end(), color), 4);
     EXPECT_TRUE(std::all_of(level.ids.end() - 8, level.ids.end(), [](int v) { return v == 0; }));
 
     DrovakLevelGenerator::Level solved;
@@ -91,7 +92,8 @@ TEST(BoardSearch, SameSearchAsTheGenericEngine) {
     BoardSearch fast;
     for (int seed = 0; seed < 72; ++seed) {
         LevelRandom random(static_cast<std::uint64_t>(seed));
-        const int colors = seed < 20 ? random.Range(2, 5) : (seed < 60 ? random.Range(7, 9) : random.Range(10, 12));
+        const int colors =
+            seed < 20 ? random.Range(2, 5) : (seed < 60 ? random.Range(7, 9) : random.Range(10, 12));
         const int empties = seed % 7 == 0 ? 1 : 2;
         const auto level = DrovakLevelGenerator::RandomLevel(colors, empties, random);
         const GameState board = DrovakLevelGenerator::InitGameState(level.ids);
@@ -111,7 +113,8 @@ TEST(BoardSearch, SameSearchAsTheGenericEngine) {
 
 TEST(BoardSearch, LoopLimitAndBoardsItLeavesToTheGenericEngine) {
     LevelRandom random(3);
-    const GameState board = DrovakLevelGenerator::InitGameState(DrovakLevelGenerator::RandomLevel(6, 2, random).ids);
+    const GameState board =
+        DrovakLevelGenerator::InitGameState(DrovakLevelGenerator::RandomLevel(6, 2, random).ids);
     BoardSearch fast;
     fast.SetMaxLoop(5);
     DrovakSolver solver;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -24,9 +24,11 @@ std::string Tool() {
 
 ToolRun Levels(const std::string& arguments, const std::string& input = "", const std::string& workDir = "") {
     // ctest runs tests as parallel processes: each needs its own input file.
-    const fs::path inputFile = fs::temp_directory_path() / ("drovak-levels-test-input-" + std::to_string(::getpid()) + ".txt");
+    const fs::path inputFile =
+        fs::temp_directory_path() / ("drovak-levels-test-input-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(inputFile) << input;
-    const std::string command = (workDir.empty() ? std::string() : "cd '" + workDir + "' && ") + "'" + Tool() + "' " + arguments + " < '" + inputFile.string() + "' 2>&1";
+    const std::string command = (workDir.empty() ? std::string() : "cd '" + workDir + "' && ") + "'" +
+                                Tool() + "' " + arguments + " < '" + inputFile.string() + "' 2>&1";
     ToolRun run{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -46,7 +48,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 class LevelsTool : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!fs::exists(Tool())) GTEST_SKIP() << "drovak-levels is not built";
         folder = fs::temp_directory_path() / ("drovak-levels-test-" + std::to_string(::getpid()));
@@ -79,8 +81,9 @@ TEST_F(LevelsTool, ChecksTheShippedLevelsAndReportsDamagedOnes) {
     std::ofstream(folder / "Level_8.txt") << "bm90IGEgbGV2ZWw=";
     const ToolRun damaged = Levels("check '" + folder.string() + "'");
     EXPECT_EQ(damaged.exitCode, 1);
-    EXPECT_EQ(damaged.out, "Level_8.txt: cipher text is damaged (11 bytes, not a whole number of 16-byte blocks)\n"
-                           "1 of 2 level files sound\n");
+    EXPECT_EQ(damaged.out,
+              "Level_8.txt: cipher text is damaged (11 bytes, not a whole number of 16-byte blocks)\n"
+              "1 of 2 level files sound\n");
     EXPECT_EQ(Levels("check '" + (folder / "nowhere").string() + "'").exitCode, 1);
 }
 
@@ -123,7 +126,8 @@ TEST_F(LevelsTool, DailyIsReproducibleOnAnyNumberOfCores) {
     EXPECT_NE(absent.out.find("\"Output/RandomLevels\" does not exist"), std::string::npos) << absent.out;
     fs::create_directories(folder / "Output" / "RandomLevels");
     EXPECT_EQ(Levels("daily 1 1 --seed 7", "", folder.string()).exitCode, 0);
-    EXPECT_EQ(ReadFile(folder / "Output" / "RandomLevels" / "C_Level_1.txt"), ReadFile(folder / "one" / "C_Level_1.txt"));
+    EXPECT_EQ(ReadFile(folder / "Output" / "RandomLevels" / "C_Level_1.txt"),
+              ReadFile(folder / "one" / "C_Level_1.txt"));
 }
 
 TEST_F(LevelsTool, DecryptEncryptAndExport) {
@@ -131,7 +135,10 @@ TEST_F(LevelsTool, DecryptEncryptAndExport) {
     ASSERT_EQ(plain.exitCode, 0) << plain.out;
     EXPECT_EQ(plain.out.rfind("{\"hintPath\":[", 0), 0u) << plain.out;
     std::ofstream(folder / "level.json") << plain.out;
-    ASSERT_EQ(Levels("encrypt '" + (folder / "level.json").string() + "' --out '" + (folder / "Level_1.txt").string() + "'").exitCode, 0);
+    ASSERT_EQ(Levels("encrypt '" + (folder / "level.json").string() + "' --out '" +
+                     (folder / "Level_1.txt").string() + "'")
+                  .exitCode,
+              0);
     EXPECT_EQ(Levels("decrypt '" + (folder / "Level_1.txt").string() + "'").out, plain.out);
     std::ofstream(folder / "broken.json") << "{\"ids\": [1,";
     EXPECT_EQ(Levels("encrypt '" + (folder / "broken.json").string() + "'").exitCode, 1);
@@ -140,10 +147,17 @@ TEST_F(LevelsTool, DecryptEncryptAndExport) {
     // Export renumbers colours by first appearance and writes plain JSON.
     std::ofstream(folder / "odd.json") << R"({"ids":[0,0,7,3,3,7,9,9,0,3,7,9,3,7,9,9,0,0,0,0],"minSteps":0})";
     fs::create_directories(folder / "in");
-    ASSERT_EQ(Levels("encrypt '" + (folder / "odd.json").string() + "' --out '" + (folder / "in" / "Level_1.txt").string() + "'").exitCode, 0);
-    const ToolRun exported = Levels("export '" + (folder / "in").string() + "' --from 1 --to 1 --out '" + (folder / "out").string() + "'");
+    ASSERT_EQ(Levels("encrypt '" + (folder / "odd.json").string() + "' --out '" +
+                     (folder / "in" / "Level_1.txt").string() + "'")
+                  .exitCode,
+              0);
+    const ToolRun exported = Levels("export '" + (folder / "in").string() + "' --from 1 --to 1 --out '" +
+                                    (folder / "out").string() + "'");
     EXPECT_EQ(exported.exitCode, 0) << exported.out;
     EXPECT_EQ(ReadFile(folder / "out" / "Level_1.txt"),
               R"({"hintPath":[],"ids":[0,0,1,2,2,1,3,3,0,2,1,3,2,1,3,3,0,0,0,0],"minSteps":0})");
-    EXPECT_EQ(Levels("export '" + (folder / "in").string() + "' --from 1 --to 2 --out '" + (folder / "out").string() + "'").exitCode, 1);
+    EXPECT_EQ(Levels("export '" + (folder / "in").string() + "' --from 1 --to 2 --out '" +
+                     (folder / "out").string() + "'")
+                  .exitCode,
+              1);
 }

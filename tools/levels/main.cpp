@@ -1,7 +1,6 @@
 // drovak-levels: the offline level producer. Makes the daily and numbered level files, solves boards,
 // enciphers and deciphers level files, exports them as plain JSON and checks a folder of them.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -81,7 +80,8 @@ std::vector<int> ParseBoard(const std::string& line) {
         if (used != number.size() || value < 0) throw ToolError("\"" + number + "\" is not a colour id");
         ids.push_back(value);
     }
-    if (ids.empty() || ids.size() % 4 != 0) throw ToolError("a board needs four ids per bottle, got " + std::to_string(ids.size()));
+    if (ids.empty() || ids.size() % 4 != 0)
+        throw ToolError("a board needs four ids per bottle, got " + std::to_string(ids.size()));
     for (std::size_t b = 0; b < ids.size(); b += 4)
         for (std::size_t k = 1; k < 4; ++k)
             if (ids[b + k] == 0 && ids[b + k - 1] != 0)
@@ -121,31 +121,38 @@ int RunSolve(const std::string& file) {
     return failures == 0 ? 0 : 1;
 }
 
-std::uint64_t SeedOrFresh(const std::optional<std::uint64_t>& seed) { return seed ? *seed : LevelRandom::FreshSeed(); }
+std::uint64_t SeedOrFresh(const std::optional<std::uint64_t>& seed) {
+    return seed ? *seed : LevelRandom::FreshSeed();
+}
 
-int RunDaily(int from, int to, const std::string& out, const std::optional<std::uint64_t>& seedOption, int jobs) {
+int RunDaily(int from, int to, const std::string& out, const std::optional<std::uint64_t>& seedOption,
+             int jobs) {
     if (from < 1 || to < from) throw ToolError("need 1 <= FROM <= TO");
     RequireFolder(out);
     const std::uint64_t seed = SeedOrFresh(seedOption);
     DrovakLevelGenerator::GetRandomLevel(from, to, out, seed, jobs);
-    std::cout << "wrote C_Level_" << from << " to C_Level_" << to << " into " << out << " (seed " << seed << ")\n";
+    std::cout << "wrote C_Level_" << from << " to C_Level_" << to << " into " << out << " (seed " << seed
+              << ")\n";
     return 0;
 }
 
-int RunNumbered(int from, int to, const std::string& out, const std::optional<std::uint64_t>& seedOption, int jobs) {
+int RunNumbered(int from, int to, const std::string& out, const std::optional<std::uint64_t>& seedOption,
+                int jobs) {
     if (from < 1 || to < from || to > NumberedLevelPlan::LastLevel)
         throw ToolError("need 1 <= FROM <= TO <= " + std::to_string(NumberedLevelPlan::LastLevel));
     RequireFolder(out);
     const std::uint64_t seed = SeedOrFresh(seedOption);
     for (const auto& [number, level] : NumberedLevelPlan::Make(from, to, seed, jobs))
-        DrovakLevelGenerator::WriteLevelFile((fs::path(out) / LevelFile::NumberedFileName(number)).string(), level);
-    std::cout << "wrote Level_" << from << " to Level_" << to << " into " << out << " (seed " << seed << ")\n";
+        DrovakLevelGenerator::WriteLevelFile((fs::path(out) / LevelFile::NumberedFileName(number)).string(),
+                                             level);
+    std::cout << "wrote Level_" << from << " to Level_" << to << " into " << out << " (seed " << seed
+              << ")\n";
     return 0;
 }
 
 int RunDecrypt(const std::string& file, const std::string& out) {
-    const std::string plain = SafetyUtils::Decrypt(std::string(LevelFile::SkipByteOrderMark(ReadWholeFile(file))),
-                                                   SafetyUtils::SecretKey());
+    const std::string plain = SafetyUtils::Decrypt(
+        std::string(LevelFile::SkipByteOrderMark(ReadWholeFile(file))), SafetyUtils::SecretKey());
     WriteOutput(out, plain + (out.empty() || out == "-" ? "\n" : ""));
     return 0;
 }
@@ -216,7 +223,8 @@ int main(int argc, char** argv) {
     CLI::App app{"drovak-levels: makes, solves, enciphers and checks Drovak level files"};
     app.require_subcommand(1);
     std::string configPath;
-    app.add_option("--config", configPath, "drovak.json to read the level key from")->check(CLI::ExistingFile);
+    app.add_option("--config", configPath, "drovak.json to read the level key from")
+        ->check(CLI::ExistingFile);
 
     // Each subcommand binds its own variables: CLI11 writes defaults when an option is declared.
     struct Options {
@@ -228,43 +236,59 @@ int main(int argc, char** argv) {
         std::string file;
         std::string folder;
     };
-    Options dailyOptions, numberedOptions, solveOptions, decryptOptions, encryptOptions, exportOptions, checkOptions;
+    Options dailyOptions, numberedOptions, solveOptions, decryptOptions, encryptOptions, exportOptions,
+        checkOptions;
 
-auto* daily = app.add_subcommand("daily", "Random daily challenge levels C_Level_FROM..C_Level_TO");
+    auto* daily = app.add_subcommand("daily", "Random daily challenge levels C_Level_FROM..C_Level_TO");
     daily->add_option("FROM", dailyOptions.from, "first day")->required();
     daily->add_option("TO", dailyOptions.to, "last day")->required();
-    daily->add_option("--out", dailyOptions.out, "output folder (must exist)")->default_val("Output/RandomLevels");
+    daily->add_option("--out", dailyOptions.out, "output folder (must exist)")
+        ->default_val("Output/RandomLevels");
     daily->add_option("--seed", dailyOptions.seed, "seed for a reproducible run (default: unseeded)");
-    daily->add_option("--jobs", dailyOptions.jobs, "threads; the result does not depend on it")->default_val(1)->check(CLI::Range(1, 256));
+    daily->add_option("--jobs", dailyOptions.jobs, "threads; the result does not depend on it")
+        ->default_val(1)
+        ->check(CLI::Range(1, 256));
 
-    auto* numbered = app.add_subcommand("numbered", "Numbered levels Level_FROM..Level_TO on the difficulty curve");
+    auto* numbered =
+        app.add_subcommand("numbered", "Numbered levels Level_FROM..Level_TO on the difficulty curve");
     numbered->add_option("FROM", numberedOptions.from, "first level")->required();
     numbered->add_option("TO", numberedOptions.to, "last level")->required();
-    numbered->add_option("--out", numberedOptions.out, "output folder (must exist)")->default_val("Output/Levels");
+    numbered->add_option("--out", numberedOptions.out, "output folder (must exist)")
+        ->default_val("Output/Levels");
     numbered->add_option("--seed", numberedOptions.seed, "seed for a reproducible run (default: unseeded)");
-    numbered->add_option("--jobs", numberedOptions.jobs, "threads; the result does not depend on it")->default_val(1)->check(CLI::Range(1, 256));
+    numbered->add_option("--jobs", numberedOptions.jobs, "threads; the result does not depend on it")
+        ->default_val(1)
+        ->check(CLI::Range(1, 256));
 
-    auto* solve = app.add_subcommand("solve",
-                                     "Solve boards read from standard input, one per line: ids top unit first, "
-                                     "comma separated; prints {\"minSteps\", \"hintPath\", \"useLoop\"} per board");
-    solve->add_option("--file", solveOptions.file, "solve the board of this level file instead")->check(CLI::ExistingFile);
+    auto* solve =
+        app.add_subcommand("solve",
+                           "Solve boards read from standard input, one per line: ids top unit first, "
+                           "comma separated; prints {\"minSteps\", \"hintPath\", \"useLoop\"} per board");
+    solve->add_option("--file", solveOptions.file, "solve the board of this level file instead")
+        ->check(CLI::ExistingFile);
 
     auto* decrypt = app.add_subcommand("decrypt", "Level file to plain JSON");
     decrypt->add_option("FILE", decryptOptions.file, "level file")->required()->check(CLI::ExistingFile);
     decrypt->add_option("--out", decryptOptions.out, "write here instead of standard output");
 
-    auto* encrypt = app.add_subcommand("encrypt", "Plain level JSON to a level file (UTF-8 with byte-order mark)");
-    encrypt->add_option("FILE", encryptOptions.file, "JSON file with \"ids\", \"minSteps\", \"hintPath\"")->required()->check(CLI::ExistingFile);
+    auto* encrypt =
+        app.add_subcommand("encrypt", "Plain level JSON to a level file (UTF-8 with byte-order mark)");
+    encrypt->add_option("FILE", encryptOptions.file, "JSON file with \"ids\", \"minSteps\", \"hintPath\"")
+        ->required()
+        ->check(CLI::ExistingFile);
     encrypt->add_option("--out", encryptOptions.out, "write here instead of standard output");
 
     auto* exportCommand = app.add_subcommand(
-        "export", "Level_FROM..Level_TO of a folder as plain JSON with colours renumbered by first appearance");
+        "export",
+        "Level_FROM..Level_TO of a folder as plain JSON with colours renumbered by first appearance");
     exportCommand->add_option("DIR", exportOptions.folder, "folder of level files")->required();
-    exportCommand->add_option("--out", exportOptions.out, "output folder (created when missing)")->default_val("Assets/Debug/Output");
+    exportCommand->add_option("--out", exportOptions.out, "output folder (created when missing)")
+        ->default_val("Assets/Debug/Output");
     exportCommand->add_option("--from", exportOptions.from, "first level")->default_val(1);
     exportCommand->add_option("--to", exportOptions.to, "last level")->default_val(1000);
 
-    auto* check = app.add_subcommand("check", "Check every level file (*.txt) of a folder; one line per failing file");
+    auto* check =
+        app.add_subcommand("check", "Check every level file (*.txt) of a folder; one line per failing file");
     check->add_option("DIR", checkOptions.folder, "folder of level files")->required();
 
     CLI11_PARSE(app, argc, argv);

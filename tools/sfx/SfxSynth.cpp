@@ -11,7 +11,9 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kRate = static_cast<float>(SfxSynth::kSampleRate);
 
-float Note(float semitonesFromA4) { return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f); }
+float Note(float semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f);
+}
 
 // Attack then exponential decay; the short attack avoids clicks.
 float Envelope(float t, float attack, float decay) {
@@ -27,7 +29,8 @@ struct Buffer {
     void Add(float at, float length, const std::function<float(float)>& voice) {
         const size_t begin = static_cast<size_t>(at * kRate);
         const size_t n = static_cast<size_t>(length * kRate);
-        for (size_t i = 0; i < n && begin + i < s.size(); ++i) s[begin + i] += voice(static_cast<float>(i) / kRate);
+        for (size_t i = 0; i < n && begin + i < s.size(); ++i)
+            s[begin + i] += voice(static_cast<float>(i) / kRate);
     }
     // A soft fade at the end so nothing clicks when the clip stops.
     void FadeOut(float seconds) {
@@ -45,7 +48,9 @@ float Bell(float t, float f, float decay) {
     return v;
 }
 
-float Triangle(float phase) { return 2.0f * std::fabs(2.0f * (phase - std::floor(phase + 0.5f))) - 1.0f; }
+float Triangle(float phase) {
+    return 2.0f * std::fabs(2.0f * (phase - std::floor(phase + 0.5f))) - 1.0f;
+}
 
 // A deterministic noise source, so every build writes the same files.
 struct Noise {
@@ -98,8 +103,8 @@ std::vector<float> Pour(int units) {
 
 std::vector<float> PipeCompleted() {
     Buffer b(0.9f);
-    b.Add(0.0f, 0.9f, [](float t) { return 0.6f * Bell(t, Note(19), 0.35f); });   // E6
-    b.Add(0.09f, 0.8f, [](float t) { return 0.5f * Bell(t, Note(26), 0.3f); });   // B6
+    b.Add(0.0f, 0.9f, [](float t) { return 0.6f * Bell(t, Note(19), 0.35f); });  // E6
+    b.Add(0.09f, 0.8f, [](float t) { return 0.5f * Bell(t, Note(26), 0.3f); });  // B6
     b.FadeOut(0.1f);
     return b.s;
 }
@@ -117,7 +122,8 @@ std::vector<float> Victory() {
     }
     // The closing chord, with a little shimmer on top.
     for (float n : {3.0f, 7.0f, 10.0f})
-        b.Add(0.44f, 1.2f, [n](float t) { return 0.18f * std::sin(2 * kPi * Note(n) * t) * Envelope(t, 0.02f, 0.5f); });
+        b.Add(0.44f, 1.2f,
+              [n](float t) { return 0.18f * std::sin(2 * kPi * Note(n) * t) * Envelope(t, 0.02f, 0.5f); });
     b.Add(0.44f, 1.0f, [](float t) { return 0.2f * Bell(t, Note(34), 0.25f); });
     b.FadeOut(0.15f);
     return b.s;
@@ -182,7 +188,8 @@ std::vector<float> Failed() {
     b.Add(0.66f, 0.8f, [](float t) {
         const float f = Note(-5) * (1.0f - 0.03f * t + 0.006f * std::sin(2 * kPi * 5.0f * t));
         const float phase = f * t;
-        return 0.5f * (Triangle(phase) * 0.8f + 0.2f * std::sin(2 * kPi * 2 * phase)) * Envelope(t, 0.01f, 0.35f);
+        return 0.5f * (Triangle(phase) * 0.8f + 0.2f * std::sin(2 * kPi * 2 * phase)) *
+               Envelope(t, 0.01f, 0.35f);
     });
     b.FadeOut(0.1f);
     return b.s;
@@ -192,7 +199,7 @@ std::vector<float> Failed() {
 
 const std::vector<std::string>& SfxSynth::EffectNames() {
     static const std::vector<std::string> names{
-        "sfx_button_click_1", "sfx_pipe_completed_1", "sfx_pour_1",   "sfx_pour_2",
+        "sfx_button_click_1", "sfx_pipe_completed_1", "sfx_pour_1",          "sfx_pour_2",
         "sfx_pour_3",         "sfx_victory_1",        "sfx_collect_coins_1", "sfx_reward_1",
         "sfx_dc_alarm",       "sfx_dc_beep",          "sfx_dc_failed"};
     return names;
@@ -200,17 +207,28 @@ const std::vector<std::string>& SfxSynth::EffectNames() {
 
 std::vector<float> SfxSynth::Render(const std::string& name) {
     std::vector<float> s;
-    if (name == "sfx_button_click_1") s = ButtonClick();
-    else if (name == "sfx_pipe_completed_1") s = PipeCompleted();
-    else if (name == "sfx_pour_1") s = Pour(1);
-    else if (name == "sfx_pour_2") s = Pour(2);
-    else if (name == "sfx_pour_3") s = Pour(3);
-    else if (name == "sfx_victory_1") s = Victory();
-    else if (name == "sfx_collect_coins_1") s = CollectCoins();
-    else if (name == "sfx_reward_1") s = Reward();
-    else if (name == "sfx_dc_alarm") s = Alarm();
-    else if (name == "sfx_dc_beep") s = Beep();
-    else if (name == "sfx_dc_failed") s = Failed();
+    if (name == "sfx_button_click_1")
+        s = ButtonClick();
+    else if (name == "sfx_pipe_completed_1")
+        s = PipeCompleted();
+    else if (name == "sfx_pour_1")
+        s = Pour(1);
+    else if (name == "sfx_pour_2")
+        s = Pour(2);
+    else if (name == "sfx_pour_3")
+        s = Pour(3);
+    else if (name == "sfx_victory_1")
+        s = Victory();
+    else if (name == "sfx_collect_coins_1")
+        s = CollectCoins();
+    else if (name == "sfx_reward_1")
+        s = Reward();
+    else if (name == "sfx_dc_alarm")
+        s = Alarm();
+    else if (name == "sfx_dc_beep")
+        s = Beep();
+    else if (name == "sfx_dc_failed")
+        s = Failed();
     Normalise(s);
     return s;
 }

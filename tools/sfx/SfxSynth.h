@@ -8,7 +8,7 @@
 namespace Engine {
 
 class SfxSynth {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
 
     // The names of the effects, in the game's clip order ("sfx_button_click_1" first).

@@ -1,9 +1,9 @@
 // drovak-sfx OUTDIR: writes the game's sound effects as OUTDIR/<name>.wav. The asset baker runs it.
-#include "SfxSynth.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include "SfxSynth.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,6 +1,13 @@
 // One frame of a busy screen: 2,000 objects in a canvas (ten scrolling columns of rows, each row a
 // button with images), 200 components updating every frame and 50 routines, one of which resizes a
 // row each frame so a column's layout rebuilds. Reports the frame time and heap allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -9,13 +16,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-
-#include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-#include <vector>
 
 namespace {
 std::atomic<std::uint64_t> gAllocations{0};
@@ -30,8 +30,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -41,21 +45,21 @@ using Engine::Object;
 // Per-frame work of a typical widget: a little arithmetic on its own transform.
 class Wobble : public Engine::Component {
     ENGINE_COMPONENT(Wobble)
-protected:
+  protected:
     void Update() override {
         phase_ += 0.01f;
         Rect().SetLocalEulerAngles({0, 0, phase_ > 1.0f ? 0.0f : phase_});
         if (phase_ > 1.0f) phase_ = 0.0f;
     }
 
-private:
+  private:
     float phase_ = 0;
 };
 
 // Routines of the kind the game runs: countdowns, delayed calls, a pulsing row.
 class Ticker : public Engine::Component {
     ENGINE_COMPONENT(Ticker)
-public:
+  public:
     Object* row = nullptr;
     int kind = 0;
     int ticks = 0;
@@ -135,7 +139,8 @@ void BM_BusyFrame(benchmark::State& state) {
     }
     state.counters["objects"] = busy.objects;
     state.counters["routines"] = busy.scene.Routines().RunningCount();
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -150,7 +155,8 @@ void BM_QuietFrame(benchmark::State& state) {
         busy.scene.Step();
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_QuietFrame)->Unit(benchmark::kMicrosecond);
 
@@ -165,7 +171,8 @@ void BM_RoutineStartFinish(benchmark::State& state) {
         ticker->StopAllRoutines();
         ++n;
     }
-    state.counters["allocs/routine"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(n);
+    state.counters["allocs/routine"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(n);
 }
 BENCHMARK(BM_RoutineStartFinish);
 
@@ -195,7 +202,8 @@ BENCHMARK(BM_UiWalk)->Unit(benchmark::kMicrosecond);
 void BM_Raycast(benchmark::State& state) {
     BusyScene busy;
     Engine::RaycastResult hit;
-    for (auto _ : state) benchmark::DoNotOptimize(Engine::UIRaycaster::RaycastTop(busy.scene, {540, 960}, hit));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::UIRaycaster::RaycastTop(busy.scene, {540, 960}, hit));
 }
 BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);
 

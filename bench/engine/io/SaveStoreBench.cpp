@@ -1,10 +1,10 @@
 // Saving on focus loss: the game writes six records and the unfinished board at once, each an atomic
 // replace with fsync; this measures one record of a typical size (a board of 14 bottles with 60 moves).
-#include "engine/save/SaveStore.h"
-
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+
+#include "engine/save/SaveStore.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ void BM_SaveRecord(benchmark::State& state) {
     Engine::SaveStore store(dir);
     nlohmann::json board = {{"addPipeOrNot", true}, {"level", 37}};
     for (int i = 0; i < 56; ++i) board["ids"].push_back(i % 9);
-    for (int i = 0; i < 60; ++i) board["moves"].push_back({{"from", i % 14}, {"to", (i + 3) % 14}, {"count", 1}, {"tap", false}});
+    for (int i = 0; i < 60; ++i)
+        board["moves"].push_back({{"from", i % 14}, {"to", (i + 3) % 14}, {"count", 1}, {"tap", false}});
     for (auto _ : state) benchmark::DoNotOptimize(store.Write("NormalSave", "NormalSave", board));
     std::filesystem::remove_all(dir);
 }

@@ -1,16 +1,16 @@
 // Creating screens from templates: a 300-object form (30 rows of a nested row template, each with an
 // image, a button and nine decorated children) must build in well under 2 ms.
-#include "engine/assets/AssetUtils.h"
-#include "engine/core/Object.h"
-#include "engine/core/Scene.h"
-#include "engine/template/Template.h"
-
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 #include <stb_image_write.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetUtils.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/template/Template.h"
 
 namespace {
 
@@ -22,17 +22,26 @@ fs::path MakePackage() {
     const unsigned char pixel[4] = {255, 255, 255, 255};
     stbi_write_png((dir / "white.png").c_str(), 1, 1, 4, pixel, 4);
 
-    nlohmann::ordered_json row = {{"name", "Row"}, {"rect", {{"size", {900, 120}}}},
-                                  {"components", {{"Image", {{"sprite", "Textures_white"}, {"color", "#336699"}}},
-                                                  {"Button", {{"targetGraphic", ""}}}}}};
+    nlohmann::ordered_json row = {{"name", "Row"},
+                                  {"rect", {{"size", {900, 120}}}},
+                                  {"components",
+                                   {{"Image", {{"sprite", "Textures_white"}, {"color", "#336699"}}},
+                                    {"Button", {{"targetGraphic", ""}}}}}};
     for (int i = 0; i < 9; ++i)
-        row["children"].push_back({{"name", "Cell" + std::to_string(i)},
-                                   {"rect", {{"anchorMin", {0.1 * i, 0}}, {"anchorMax", {0.1 * i + 0.1, 1}},
-                                             {"position", {0, 0}}, {"sizeDelta", {0, 0}}}},
-                                   {"components", {{"Image", {{"sprite", "Textures_white"}, {"type", "sliced"}}}}}});
-    nlohmann::ordered_json form = {{"name", "Form"}, {"rect", {{"anchors", "stretch"}}},
-                                   {"components", {{"Canvas", {{"sortingOrder", 5}}}, {"CanvasGroup", {{"alpha", 1}}}}}};
-    nlohmann::ordered_json list = {{"name", "List"}, {"components", {{"VerticalLayoutGroup", {{"spacing", 10}}}}}};
+        row["children"].push_back(
+            {{"name", "Cell" + std::to_string(i)},
+             {"rect",
+              {{"anchorMin", {0.1 * i, 0}},
+               {"anchorMax", {0.1 * i + 0.1, 1}},
+               {"position", {0, 0}},
+               {"sizeDelta", {0, 0}}}},
+             {"components", {{"Image", {{"sprite", "Textures_white"}, {"type", "sliced"}}}}}});
+    nlohmann::ordered_json form = {
+        {"name", "Form"},
+        {"rect", {{"anchors", "stretch"}}},
+        {"components", {{"Canvas", {{"sortingOrder", 5}}}, {"CanvasGroup", {{"alpha", 1}}}}}};
+    nlohmann::ordered_json list = {{"name", "List"},
+                                   {"components", {{"VerticalLayoutGroup", {{"spacing", 10}}}}}};
     for (int i = 0; i < 30; ++i)
         list["children"].push_back({{"template", "UI_Row"}, {"name", "Row" + std::to_string(i)}});
     form["children"].push_back(list);

@@ -1,12 +1,12 @@
 // Cost of queueing and flushing a gallery-sized frame of quads, on the null and the GL device.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/QuadBatcher.h"
 #include "engine/window/Window.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 

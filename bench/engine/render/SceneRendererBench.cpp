@@ -1,21 +1,21 @@
 // A gallery-sized UI (400 pictures, nested masks, canvas groups) drawn by the scene renderer: on the
 // null device this is the engine's own CPU cost per frame; on the offscreen GL device it adds Mesa's
 // software rasterising at 540 x 960.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/window/ScreenFit.h"
-#include "engine/window/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
+#include "engine/window/ScreenFit.h"
+#include "engine/window/Window.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // What a background-sized picture (540 x 960) costs to upload: the CPU mip chain alone, and the whole
 // upload on the GL device (premultiply, every level, the driver's copy).
-#include "engine/render/GlRenderDevice.h"
-#include "engine/render/MipChain.h"
-#include "engine/window/Window.h"
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
+
+#include "engine/render/GlRenderDevice.h"
+#include "engine/render/MipChain.h"
+#include "engine/window/Window.h"
 
 namespace {
 

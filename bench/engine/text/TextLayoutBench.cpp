@@ -1,11 +1,11 @@
 // Text layout speed: a 200-character paragraph once its glyphs are in the atlas (target: under
 // 0.2 ms), shaped anew or only re-wrapped, and the cost of opening the fonts.
-#include "engine/text/FontLibrary.h"
-#include "engine/text/TextGenerator.h"
-
 #include <benchmark/benchmark.h>
 
 #include <string>
+
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextGenerator.h"
 
 namespace {
 
@@ -14,10 +14,12 @@ using namespace Engine;
 // 200 characters of interface prose; the two differ so the shaping cache cannot answer.
 const std::string kParagraphA =
     "Pour the liquid from one bottle into another until every bottle holds a single colour. "
-    "Tap to lift. You can only pour onto the same colour or into an empty bottle, so plan each of your moves very well";
+    "Tap to lift. You can only pour onto the same colour or into an empty bottle, so plan each of your moves "
+    "very well";
 const std::string kParagraphB =
     "Pour the liquid from one bottle into another until every bottle holds a single colour. "
-    "Tap to lift. You can only pour onto the same colour or into an empty bottle, so plan each of your moves very well.";
+    "Tap to lift. You can only pour onto the same colour or into an empty bottle, so plan each of your moves "
+    "very well.";
 
 TextGenerationSettings Settings() {
     TextGenerationSettings s;

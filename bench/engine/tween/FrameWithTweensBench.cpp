@@ -23,7 +23,7 @@ using Engine::Object;
 // Countdowns and delayed calls of the kind the game runs.
 class TweenBenchTicker : public Engine::Component {
     ENGINE_COMPONENT(TweenBenchTicker)
-public:
+  public:
     int ticks = 0;
     Engine::Routine Loop(double seconds) {
         for (;;) {
@@ -64,18 +64,22 @@ struct TweenedScreen {
             for (int i = 0; i < 200; ++i) {
                 Object* part = parts[static_cast<std::size_t>(i * 9)];
                 switch (i % 4) {
-                    case 0: Engine::Tweens::Scale(part->Rect(), 1.2f, 1.0f).SetLoops(-1, Engine::LoopType::Yoyo); break;
+                    case 0:
+                        Engine::Tweens::Scale(part->Rect(), 1.2f, 1.0f).SetLoops(-1, Engine::LoopType::Yoyo);
+                        break;
                     case 1:
                         Engine::Tweens::Fade(*part->GetComponent<Engine::Image>(), 0.2f, 0.6f)
                             .SetLoops(-1, Engine::LoopType::Yoyo);
                         break;
                     case 2:
-                        Engine::Tweens::LocalRotate(part->Rect(), {0, 0, -360}, 18.0f, Engine::RotateMode::FullTurn)
+                        Engine::Tweens::LocalRotate(part->Rect(), {0, 0, -360}, 18.0f,
+                                                    Engine::RotateMode::FullTurn)
                             .SetEase(Engine::Ease::Linear)
                             .SetLoops(-1);
                         break;
                     default:
-                        Engine::Tweens::AnchorPosY(part->Rect(), 20.0f, 0.4f).SetLoops(-1, Engine::LoopType::Yoyo);
+                        Engine::Tweens::AnchorPosY(part->Rect(), 20.0f, 0.4f)
+                            .SetLoops(-1, Engine::LoopType::Yoyo);
                         break;
                 }
             }

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 

@@ -1,16 +1,6 @@
 #include "app/gallery/GalleryApp.h"
 
-#include "app/AppScriptHost.h"
-#include "app/gallery/GalleryScreen.h"
-#include "engine/script/ScriptRunner.h"
-#include "config/BuildConfig.h"
-#include "engine/assets/AssetPackage.h"
-#include "engine/assets/AssetUtils.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
-#include "engine/window/GraphicsHost.h"
-#include "engine/window/GraphicsSession.h"
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,7 +10,17 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "app/AppScriptHost.h"
+#include "app/gallery/GalleryScreen.h"
+#include "config/BuildConfig.h"
+#include "engine/assets/AssetPackage.h"
+#include "engine/assets/AssetUtils.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/window/GraphicsHost.h"
+#include "engine/window/GraphicsSession.h"
 
 namespace Drovak {
 namespace {
@@ -69,7 +69,8 @@ int GalleryApp::Main(int argc, char** argv) {
     AppOptions options;
     if (auto exitCode = options.Parse(static_cast<int>(rest.size()), rest.data())) return *exitCode;
     if (!options.config.empty()) BuildConfig::SetPath(options.config);
-    const std::string package = options.assets.empty() ? Engine::AssetPackage::FindBesideProgram() : options.assets;
+    const std::string package =
+        options.assets.empty() ? Engine::AssetPackage::FindBesideProgram() : options.assets;
     // Without the package the gallery still runs: pictures fall back to plain colour.
     if (package.empty() || !Engine::AssetUtils::OpenDefaultPackage(package))
         std::fprintf(stderr, "Gallery: no asset package; drawing without pictures\n");
@@ -83,7 +84,8 @@ int GalleryApp::Run() {
         return 1;
     }
     const bool scripted = !options_.script.empty();
-    const bool offscreen = options_.headless && (!options_.screenshot.empty() || script.UsesCommand("screenshot"));
+    const bool offscreen =
+        options_.headless && (!options_.screenshot.empty() || script.UsesCommand("screenshot"));
     const Engine::GraphicsMode mode = !options_.headless ? Engine::GraphicsMode::Windowed
                                       : offscreen        ? Engine::GraphicsMode::Offscreen
                                                          : Engine::GraphicsMode::Headless;
@@ -140,7 +142,8 @@ int GalleryApp::Run() {
         }
     }
     // The whole process's CPU time (every rasteriser thread included) per steady frame.
-    const double cpuPerFrame = framesAfterFirst ? (CpuMilliseconds() - cpuAfterFirst) / framesAfterFirst : 0.0;
+    const double cpuPerFrame =
+        framesAfterFirst ? (CpuMilliseconds() - cpuAfterFirst) / framesAfterFirst : 0.0;
     std::printf("Gallery: %ld frames, last frame %d draw calls, %.2f ms CPU per frame\n", host.FramesDrawn(),
                 Engine::Renderer::I().LastFrame().drawCalls, cpuPerFrame);
     return code;

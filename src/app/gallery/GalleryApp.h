@@ -7,7 +7,7 @@
 namespace Drovak {
 
 class GalleryApp {
-public:
+  public:
     // Whether the command line asks for the gallery (--gallery anywhere in it).
     static bool Wanted(int argc, char** argv);
     // The whole program for --gallery: the game's other options apply (--headless, --screenshot,
@@ -18,7 +18,7 @@ public:
     // The process exit code: 0, or 1 when the screenshot could not be written.
     int Run();
 
-private:
+  private:
     AppOptions options_;
 };
 

@@ -12,14 +12,14 @@ namespace Drovak {
 
 class GalleryBlurCard : public Engine::Component {
     ENGINE_COMPONENT(GalleryBlurCard)
-public:
+  public:
     Engine::Image* picture = nullptr;  // the image inside the mask that shows the blurred screen
     int atFrame = 2;                   // frames to wait, so the screen has been drawn once
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     int frames_ = 0;
     bool done_ = false;
 };

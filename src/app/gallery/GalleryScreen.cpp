@@ -51,7 +51,9 @@ const Color kLiquid[] = {
     Colors::FromHex(0xff8fd2ff),  // pink
 };
 
-Color Lighter(const Color& c, float t) { return Engine::Colors::Lerp(c, Colors::White, t); }
+Color Lighter(const Color& c, float t) {
+    return Engine::Colors::Lerp(c, Colors::White, t);
+}
 
 }  // namespace
 
@@ -67,8 +69,8 @@ Object* GalleryScreen::Build() {
     // --- Panels and buttons (nine-slice) ---
     Image* panel = Picture("Panel", root, {-262, 610}, {500, 340}, Art("panel"));
     panel->SetType(Image::Type::Sliced);
-    Image* wide = Picture("Button", &panel->GetObject(),
-                          {0, -80}, {380, 110}, Art("button"), Colors::FromHex(0x4cc38aff));
+    Image* wide = Picture("Button", &panel->GetObject(), {0, -80}, {380, 110}, Art("button"),
+                          Colors::FromHex(0x4cc38aff));
     wide->SetType(Image::Type::Sliced);
     wide->SetRaycastTarget(true);
     wide->GetObject().AddComponent<Engine::Button>();
@@ -89,12 +91,14 @@ Object* GalleryScreen::Build() {
     bar->SetFillMethod(Image::FillMethod::Horizontal);
     bar->SetFillAmount(0.7f);
     Picture("ColumnBack", fills, {190, -10}, {42, 270}, Art("bar"), Colors::FromHex(0x14173aff));
-    Image* column = Picture("ColumnFill", fills, {190, -10}, {42, 270}, Art("bar"), Colors::FromHex(0xffc93cff));
+    Image* column =
+        Picture("ColumnFill", fills, {190, -10}, {42, 270}, Art("bar"), Colors::FromHex(0xffc93cff));
     column->SetType(Image::Type::Filled);
     column->SetFillMethod(Image::FillMethod::Vertical);
     column->SetFillAmount(0.45f);
     Picture("RingBack", fills, {-40, -45}, {200, 200}, Art("ring"), Colors::FromHex(0x14173aff));
-    Image* ring = Picture("RingFill", fills, {-40, -45}, {200, 200}, Art("ring"), Colors::FromHex(0x3ec8ffff));
+    Image* ring =
+        Picture("RingFill", fills, {-40, -45}, {200, 200}, Art("ring"), Colors::FromHex(0x3ec8ffff));
     ring->SetType(Image::Type::Filled);
     ring->SetFillMethod(Image::FillMethod::Radial360);
     ring->SetFillOrigin(2);
@@ -125,7 +129,8 @@ Object* GalleryScreen::Build() {
             const int n = counts[b][r];
             if (colour < 0 || n == 0) continue;
             const float h = unit * n + (b == 1 && r == 3 ? 60.0f : 0.0f);
-            Picture("Run" + std::to_string(r), column, {0, y + h * 0.5f}, {width, h}, nullptr, kLiquid[colour]);
+            Picture("Run" + std::to_string(r), column, {0, y + h * 0.5f}, {width, h}, nullptr,
+                    kLiquid[colour]);
             y += h;
             top = colour;
         }
@@ -175,7 +180,8 @@ Object* GalleryScreen::Build() {
     // --- Canvas group alpha and sorting order ---
     Object* layers = Node("Layers", root, {250, -320}, {440, 360});
     // A frosted card: the blurred screen seen through a rounded mask.
-    Image* under = Picture("Frosted", layers, {-60, 40}, {260, 200}, Art("panel"), Colors::FromHex(0xff5a6eff));
+    Image* under =
+        Picture("Frosted", layers, {-60, 40}, {260, 200}, Art("panel"), Colors::FromHex(0xff5a6eff));
     under->SetType(Image::Type::Sliced);
     auto* frostMask = under->GetObject().AddComponent<Engine::Mask>();
     frostMask->SetAlphaCutoff(0.5f);

@@ -15,11 +15,11 @@ class Sprite;
 namespace Drovak {
 
 class GalleryScreen {
-public:
+  public:
     // Builds the gallery under a new screen canvas named "Gallery".
     static Engine::Object* Build();
 
-private:
+  private:
     static std::shared_ptr<Engine::Sprite> Art(const std::string& name);
 };
 

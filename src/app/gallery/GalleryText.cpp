@@ -2,6 +2,9 @@
 
 #if __has_include("engine/text/Text.h")
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/render/TextOutlineMesh.h"
 #include "engine/text/GlyphAtlas.h"
@@ -11,9 +14,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Material.h"
 
-#include <cmath>
-#include <string>
-
 namespace Drovak {
 namespace {
 
@@ -22,15 +22,17 @@ using Engine::Text;
 namespace Colors = Engine::Colors;
 
 const char* const kLanguageNames[39] = {
-    "English", "Français", "Deutsch", "Português", "Español", "Italiano", "Magyar", "Nederlands",
-    "Polski", "čeština", "Svenska", "româna", "Dansk", "Suomi", "Indonesia", "Norsk bokmal",
-    "български", "hrvatski", "eesti", "ελληνικά", "Íslenska", "latviešu", "Lietuvių", "Lëtzebuergesch",
-    "русский", "српски", "Slovenčina", "Slovenščina ", "Türkçe", "Український", "العربية", "中文简体",
-    "中文繁体", "हिंदी", "日本語", "한국의", "Bahasa Melayu", "ไทย", "tiếng việt",
+    "English",       "Français",   "Deutsch",    "Português",    "Español",   "Italiano",
+    "Magyar",        "Nederlands", "Polski",     "čeština",      "Svenska",   "româna",
+    "Dansk",         "Suomi",      "Indonesia",  "Norsk bokmal", "български", "hrvatski",
+    "eesti",         "ελληνικά",   "Íslenska",   "latviešu",     "Lietuvių",  "Lëtzebuergesch",
+    "русский",       "српски",     "Slovenčina", "Slovenščina ", "Türkçe",    "Український",
+    "العربية",       "中文简体",   "中文繁体",   "हिंदी",         "日本語",    "한국의",
+    "Bahasa Melayu", "ไทย",        "tiếng việt",
 };
 
-Text* Label(const std::string& name, Object* parent, glm::vec2 center, glm::vec2 size, const std::string& text,
-            float fontSize, const Engine::Color& color) {
+Text* Label(const std::string& name, Object* parent, glm::vec2 center, glm::vec2 size,
+            const std::string& text, float fontSize, const Engine::Color& color) {
     Object* o = Object::Create(name, parent);
     o->Rect().SetAnchoredPosition(center);
     o->Rect().SetSizeDelta(size);
@@ -53,7 +55,8 @@ void Outline(Text& text, const Engine::Color& color, float width, bool shadow) {
     text.SetMaterial(material);
     text.AddMeshModifier([width, shadow](Engine::Graphic& graphic, Engine::UIMesh& mesh) {
         const Engine::Texture* page = graphic.MainTexture();
-        const glm::vec2 atlas = page ? glm::vec2(static_cast<float>(Engine::GlyphAtlas::I().PageSize())) : glm::vec2(1.0f);
+        const glm::vec2 atlas =
+            page ? glm::vec2(static_cast<float>(Engine::GlyphAtlas::I().PageSize())) : glm::vec2(1.0f);
         Engine::TextOutlineMesh::Shadow s;
         s.enabled = shadow;
         s.color = Engine::Colors::FromHex(0x0b0d2680);
@@ -90,7 +93,8 @@ void GalleryText::Build(Object* root) {
 
     // The text field shows what is typed, and a grey hint while it is empty.
     if (Object* fieldObject = root->Find("Panel/NameField")) {
-        Text* typed = Label("Text", fieldObject, {0, 4}, {400, 80}, "", 44, Engine::Colors::FromHex(0x2b2f63ff));
+        Text* typed =
+            Label("Text", fieldObject, {0, 4}, {400, 80}, "", 44, Engine::Colors::FromHex(0x2b2f63ff));
         Text* hint = Label("Placeholder", fieldObject, {0, 4}, {400, 80}, "Your name", 44,
                            Engine::Colors::FromHex(0x8a90b8ff));
         auto* field = fieldObject->GetComponent<Engine::InputField>();

@@ -8,7 +8,7 @@ class Object;
 namespace Drovak {
 
 class GalleryText {
-public:
+  public:
     static void Build(Engine::Object* root);
 };
 

@@ -2,7 +2,9 @@
 
 namespace Tarnwick::TextEffect {
 
-Engine::Graphic* BaseMeshEffect::TargetGraphic() const { return GetComponent<Engine::Graphic>(); }
+Engine::Graphic* BaseMeshEffect::TargetGraphic() const {
+    return GetComponent<Engine::Graphic>();
+}
 
 void BaseMeshEffect::SetDirty() {
     if (Engine::Graphic* graphic = TargetGraphic()) graphic->SetVerticesDirty();

@@ -3,16 +3,16 @@
 // on its object as a mesh modifier (and asks for a rebuild when switched on or off), and it hands the
 // effect the quads only when there are any. Lines() splits a text's quads into its lines the way every
 // effect counts them: a quad starts a new line when its top-left corner lies left of the previous one.
-#include "engine/core/Component.h"
-#include "engine/ui/Graphic.h"
-
 #include <utility>
 #include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace Tarnwick::TextEffect {
 
 class BaseMeshEffect : public Engine::Component {
-public:
+  public:
     BaseMeshEffect() = default;
     BaseMeshEffect(const BaseMeshEffect& other) : Engine::Component(other) {}
 
@@ -25,11 +25,11 @@ public:
     // Quad ranges [first, end) of each line.
     static std::vector<std::pair<int, int>> Lines(const std::vector<Engine::UIVertex>& vertices);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Engine::Ref<Engine::Object> hooked_;
     int modifierId_ = -1;
 };

@@ -8,9 +8,11 @@
 
 namespace Tarnwick {
 
-class ButtonClickAnim : public Engine::Component, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class ButtonClickAnim : public Engine::Component,
+                        public Engine::IPointerDownHandler,
+                        public Engine::IPointerUpHandler {
     ENGINE_COMPONENT(ButtonClickAnim)
-public:
+  public:
     ButtonClickAnim() = default;
     ButtonClickAnim(const ButtonClickAnim& other) : Engine::Component(other) {}
 
@@ -27,11 +29,11 @@ public:
     void PlayPress();
     void PlayRelease();
 
-protected:
+  protected:
     // A button hidden mid-squeeze comes back at its full size.
     void OnDisable() override;
 
-private:
+  private:
     // Scale steps (target, seconds) played in order.
     void Play(const float (*steps)[2], int count);
 };

@@ -4,7 +4,9 @@
 
 namespace Tarnwick {
 
-void ButtonSound::Awake() { Hook(); }
+void ButtonSound::Awake() {
+    Hook();
+}
 
 void ButtonSound::Hook() {
     if (listener_ >= 0) return;
@@ -15,7 +17,8 @@ void ButtonSound::Hook() {
 }
 
 void ButtonSound::OnDestroy() {
-    if (Engine::Button* button = button_.Get(); button && listener_ >= 0) button->onClick.RemoveListener(listener_);
+    if (Engine::Button* button = button_.Get(); button && listener_ >= 0)
+        button->onClick.RemoveListener(listener_);
     listener_ = -1;
 }
 

@@ -8,7 +8,7 @@ namespace Tarnwick::TextEffect {
 
 class Curved : public BaseMeshEffect {
     ENGINE_COMPONENT(Curved)
-public:
+  public:
     Engine::AnimationCurve curveForText = Engine::AnimationCurve::Line(0.0f, 0.0f, 1.0f, 10.0f);
     float curveMultiplier = 1.0f;
 

@@ -1,8 +1,8 @@
 #include "board/effects/Detail.h"
 
-#include "board/effects/Gradient.h"
-
 #include <algorithm>
+
+#include "board/effects/Gradient.h"
 
 namespace Tarnwick::TextEffect {
 
@@ -15,7 +15,8 @@ void Detail::ModifyMesh(Engine::UIMesh& mesh) {
             top = std::max(top, vertices[static_cast<std::size_t>(q) * 4].position.y);
             bottom = std::min(bottom, vertices[static_cast<std::size_t>(q) * 4 + 2].position.y);
         }
-        for (std::size_t i = static_cast<std::size_t>(first) * 4; i < static_cast<std::size_t>(end) * 4; ++i) {
+        for (std::size_t i = static_cast<std::size_t>(first) * 4; i < static_cast<std::size_t>(end) * 4;
+             ++i) {
             const int corner = static_cast<int>(i % 4);  // 0 TL, 1 TR, 2 BR, 3 BL
             const float h = corner == 1 || corner == 2 ? 1.0f : 0.0f;
             vertices[i].uv1 = {h, Gradient::LinePosition(vertices[i].position.y, top, bottom), 0.0f, 0.0f};

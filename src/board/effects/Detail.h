@@ -8,7 +8,7 @@ namespace Tarnwick::TextEffect {
 
 class Detail : public BaseMeshEffect {
     ENGINE_COMPONENT(Detail)
-public:
+  public:
     void ModifyMesh(Engine::UIMesh& mesh) override;
 };
 

@@ -1,5 +1,9 @@
 #include "board/effects/EffectComponentReaders.h"
 
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
 #include "board/effects/ButtonClickAnim.h"
 #include "board/effects/ButtonSound.h"
 #include "board/effects/Curved.h"
@@ -12,11 +16,6 @@
 #include "engine/core/Color.h"
 #include "engine/template/ComponentRegistry.h"
 
-#include <nlohmann/json.hpp>
-
-#include <array>
-#include <string_view>
-
 namespace Tarnwick {
 namespace {
 
@@ -24,8 +23,9 @@ using Engine::TemplateProps;
 
 // The clip names of the audio manager's list, in its order.
 constexpr std::array<std::string_view, 11> kClipNames{
-    "sfx_button_click_1", "sfx_pipe_completed_1", "sfx_pour_1", "sfx_pour_2", "sfx_pour_3", "sfx_victory_1",
-    "sfx_collect_coins_1", "sfx_reward_1", "sfx_dc_alarm", "sfx_dc_beep", "sfx_dc_failed",
+    "sfx_button_click_1", "sfx_pipe_completed_1", "sfx_pour_1",          "sfx_pour_2",
+    "sfx_pour_3",         "sfx_victory_1",        "sfx_collect_coins_1", "sfx_reward_1",
+    "sfx_dc_alarm",       "sfx_dc_beep",          "sfx_dc_failed",
 };
 
 bool ParseColor(const TemplateProps::Json& value, Engine::Color& out) {
@@ -56,12 +56,16 @@ void ReadGradient(TemplateProps& p, std::string_view key, Engine::Gradient& out)
         bool ok = true;
         for (const auto& k : value->value("colorKeys", TemplateProps::Json::array())) {
             Engine::Color c;
-            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !ParseColor(k[1], c)) ok = false;
-            else g.colorKeys.push_back({k[0].get<float>(), glm::vec3(c)});
+            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !ParseColor(k[1], c))
+                ok = false;
+            else
+                g.colorKeys.push_back({k[0].get<float>(), glm::vec3(c)});
         }
         for (const auto& k : value->value("alphaKeys", TemplateProps::Json::array())) {
-            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number()) ok = false;
-            else g.alphaKeys.push_back({k[0].get<float>(), k[1].get<float>()});
+            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number())
+                ok = false;
+            else
+                g.alphaKeys.push_back({k[0].get<float>(), k[1].get<float>()});
         }
         if (ok) {
             out = std::move(g);
@@ -106,12 +110,14 @@ void EffectComponentReaders::Register() {
         o.bSetPreviewCanvas = p.Bool("bSetPreviewCanvas", o.bSetPreviewCanvas);
         o.Refresh();
     });
-    ComponentRegistry::Register<UnderLine>([](UnderLine& u, TemplateProps& p) { ReadRef(p, "rectLine", u.rectLine); });
+    ComponentRegistry::Register<UnderLine>(
+        [](UnderLine& u, TemplateProps& p) { ReadRef(p, "rectLine", u.rectLine); });
     ComponentRegistry::Register<ButtonClickAnim>();
     ComponentRegistry::Register<ButtonSound>([](ButtonSound& s, TemplateProps& p) {
         const TemplateProps::Json* clip = p.Raw("eAudioClip");
         if (!clip) return;
-        if (clip->is_number_integer() && clip->get<int>() >= 0 && clip->get<int>() < static_cast<int>(kClipNames.size())) {
+        if (clip->is_number_integer() && clip->get<int>() >= 0 &&
+            clip->get<int>() < static_cast<int>(kClipNames.size())) {
             s.eAudioClip = clip->get<int>();
             return;
         }
@@ -123,16 +129,17 @@ void EffectComponentReaders::Register() {
                 }
         p.Error("eAudioClip", "expected a clip name (sfx_button_click_1 ...) or its number 0-10");
     });
-    ComponentRegistry::Register<UI::UIComponents::EmotionAnime>([](UI::UIComponents::EmotionAnime& e, TemplateProps& p) {
-        ReadRef(p, "eyeLeft", e.eyeLeft);
-        ReadRef(p, "eyeRight", e.eyeRight);
-        ReadRef(p, "browLeft", e.browLeft);
-        ReadRef(p, "browRight", e.browRight);
-        ReadRef(p, "handLeft", e.handLeft);
-        ReadRef(p, "handRight", e.handRight);
-        ReadRef(p, "tearLeft", e.tearLeft);
-        ReadRef(p, "tearRight", e.tearRight);
-    });
+    ComponentRegistry::Register<UI::UIComponents::EmotionAnime>(
+        [](UI::UIComponents::EmotionAnime& e, TemplateProps& p) {
+            ReadRef(p, "eyeLeft", e.eyeLeft);
+            ReadRef(p, "eyeRight", e.eyeRight);
+            ReadRef(p, "browLeft", e.browLeft);
+            ReadRef(p, "browRight", e.browRight);
+            ReadRef(p, "handLeft", e.handLeft);
+            ReadRef(p, "handRight", e.handRight);
+            ReadRef(p, "tearLeft", e.tearLeft);
+            ReadRef(p, "tearRight", e.tearRight);
+        });
 }
 
 }  // namespace Tarnwick

@@ -6,7 +6,7 @@
 namespace Tarnwick {
 
 class EffectComponentReaders {
-public:
+  public:
     static void Register();
 };
 

@@ -8,7 +8,7 @@
 namespace Tarnwick {
 
 class EffectServices {
-public:
+  public:
     // Plays a sound effect by its clip number (the audio manager's clip list).
     static std::function<void(int clip)>& PlaySound();
     // Subscribes to language changes; returns an id for RemoveLanguageListener.

@@ -7,13 +7,18 @@ namespace Tarnwick::UI::UIComponents {
 
 EmotionAnime::EmotionAnime(const EmotionAnime& other)
     : Engine::Component(other),
-      eyeLeft(other.eyeLeft), eyeRight(other.eyeRight),
-      browLeft(other.browLeft), browRight(other.browRight),
-      handLeft(other.handLeft), handRight(other.handRight),
-      tearLeft(other.tearLeft), tearRight(other.tearRight) {}
+      eyeLeft(other.eyeLeft),
+      eyeRight(other.eyeRight),
+      browLeft(other.browLeft),
+      browRight(other.browRight),
+      handLeft(other.handLeft),
+      handRight(other.handRight),
+      tearLeft(other.tearLeft),
+      tearRight(other.tearRight) {}
 
 void EmotionAnime::RemapReferences(const Engine::CloneMap& map) {
-    for (auto* ref : {&eyeLeft, &eyeRight, &browLeft, &browRight, &handLeft, &handRight, &tearLeft, &tearRight})
+    for (auto* ref :
+         {&eyeLeft, &eyeRight, &browLeft, &browRight, &handLeft, &handRight, &tearLeft, &tearRight})
         map.Remap(*ref);
 }
 
@@ -39,14 +44,16 @@ void EmotionAnime::PlayEmotionAnime() {
     for (int half = 0; half < 2; ++half) {
         const float at = static_cast<float>(half) * kBrowTime;
         const float y = half == 0 ? kBrowLow : kBrowHigh;
-        if (Engine::Object* brow = browLeft.Get()) browSeq.Insert(at, Tweens::AnchorPosY(brow->Rect(), y, kBrowTime));
-        if (Engine::Object* brow = browRight.Get()) browSeq.Insert(at, Tweens::AnchorPosY(brow->Rect(), y, kBrowTime));
+        if (Engine::Object* brow = browLeft.Get())
+            browSeq.Insert(at, Tweens::AnchorPosY(brow->Rect(), y, kBrowTime));
+        if (Engine::Object* brow = browRight.Get())
+            browSeq.Insert(at, Tweens::AnchorPosY(brow->Rect(), y, kBrowTime));
         if (Engine::Object* hand = handLeft.Get())
-            browSeq.Insert(at, Tweens::ShakePosition(hand->Rect(), kHandShakeTime, {kHandShake, kHandShake, 0.0f}, 10,
-                                                     90.0f, true));
+            browSeq.Insert(at, Tweens::ShakePosition(hand->Rect(), kHandShakeTime,
+                                                     {kHandShake, kHandShake, 0.0f}, 10, 90.0f, true));
         if (Engine::Object* hand = handRight.Get())
-            browSeq.Insert(at, Tweens::ShakePosition(hand->Rect(), kHandShakeTime, {-kHandShake, -kHandShake, 0.0f},
-                                                     10, 90.0f, true));
+            browSeq.Insert(at, Tweens::ShakePosition(hand->Rect(), kHandShakeTime,
+                                                     {-kHandShake, -kHandShake, 0.0f}, 10, 90.0f, true));
         browSeq.Insert(at, Tweens::DelayedCall(kBrowTime, [] {}));
     }
     browSeq.SetLoops(-1);

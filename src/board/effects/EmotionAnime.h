@@ -9,7 +9,7 @@ namespace Tarnwick::UI::UIComponents {
 
 class EmotionAnime : public Engine::Component {
     ENGINE_COMPONENT(EmotionAnime)
-public:
+  public:
     EmotionAnime() = default;
     EmotionAnime(const EmotionAnime& other);
 
@@ -33,7 +33,7 @@ public:
     void StopEmotionAnime();
     void RemapReferences(const Engine::CloneMap& map) override;
 
-protected:
+  protected:
     void OnDisable() override { StopEmotionAnime(); }
 };
 

@@ -6,7 +6,9 @@
 namespace Tarnwick::TextEffect {
 namespace {
 
-int Byte(float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+int Byte(float channel) {
+    return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
@@ -15,7 +17,8 @@ Engine::Color Gradient::Lerp8(const Engine::Color& a, const Engine::Color& b, fl
     Engine::Color out;
     for (int c = 0; c < 4; ++c) {
         const int from = Byte(a[c]), to = Byte(b[c]);
-        out[c] = static_cast<float>(static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * t)) /
+        out[c] = static_cast<float>(
+                     static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * t)) /
                  255.0f;
     }
     return out;
@@ -35,7 +38,8 @@ void Gradient::ModifyMesh(Engine::UIMesh& mesh) {
             bottom = std::min(bottom, vertices[static_cast<std::size_t>(q) * 4 + 2].position.y);
         }
         for (std::size_t i = static_cast<std::size_t>(first) * 4; i < static_cast<std::size_t>(end) * 4; ++i)
-            vertices[i].color = Lerp8(bottomColor, topColor, LinePosition(vertices[i].position.y, top, bottom));
+            vertices[i].color =
+                Lerp8(bottomColor, topColor, LinePosition(vertices[i].position.y, top, bottom));
     }
 }
 

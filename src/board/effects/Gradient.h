@@ -8,7 +8,7 @@ namespace Tarnwick::TextEffect {
 
 class Gradient : public BaseMeshEffect {
     ENGINE_COMPONENT(Gradient)
-public:
+  public:
     Engine::Color topColor = Engine::Colors::White;
     Engine::Color bottomColor = Engine::Colors::Black;
 

@@ -14,7 +14,8 @@ void ShowText::ModifyMesh(Engine::UIMesh& mesh) {
     auto& vertices = mesh.Vertices();
     const int quads = static_cast<int>(vertices.size() / 4);
     const int shown = static_cast<int>(std::floor(p * static_cast<float>(quads)));
-    for (std::size_t i = static_cast<std::size_t>(std::max(shown, 0)) * 4; i < static_cast<std::size_t>(quads) * 4; ++i)
+    for (std::size_t i = static_cast<std::size_t>(std::max(shown, 0)) * 4;
+         i < static_cast<std::size_t>(quads) * 4; ++i)
         vertices[i].color = Engine::Colors::Clear;
 }
 

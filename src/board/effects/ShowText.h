@@ -7,7 +7,7 @@ namespace Tarnwick::TextEffect {
 
 class ShowText : public BaseMeshEffect {
     ENGINE_COMPONENT(ShowText)
-public:
+  public:
     float P() const { return p; }
     // Clamped to [0, 1]; the text rebuilds.
     void SetP(float value);

@@ -1,13 +1,13 @@
 #include "board/effects/Text2DOutline.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/render/TextOutlineMesh.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Material.h"
-
-#include <algorithm>
-#include <cmath>
-#include <functional>
 
 namespace Tarnwick::TextEffect {
 namespace {
@@ -18,7 +18,9 @@ void HashIn(std::size_t& seed, float value) {
 
 }  // namespace
 
-void Text2DOutline::Awake() { EnsureMaterial(); }
+void Text2DOutline::Awake() {
+    EnsureMaterial();
+}
 
 void Text2DOutline::OnEnable() {
     BaseMeshEffect::OnEnable();

@@ -4,28 +4,34 @@
 // outline width (in local units) so the ring has room, and tells the shader per vertex where the glyph
 // lies in the atlas (uv1 = its uv rectangle) and how wide its ring is (uv2.x, in atlas texels; uv2.y
 // is 1 on the shadow copy). The shadow copy comes first in the mesh, so it is drawn behind the text.
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string_view>
+
 #include "board/effects/BaseMeshEffect.h"
 #include "engine/core/Color.h"
 #include "engine/ui/Gradient.h"
-
-#include <glm/vec2.hpp>
-
-#include <memory>
-#include <string_view>
 
 namespace Tarnwick::TextEffect {
 
 class Text2DOutline : public BaseMeshEffect {
     ENGINE_COMPONENT(Text2DOutline)
-public:
+  public:
     Text2DOutline() = default;
     // A copy makes its own material on first use.
     Text2DOutline(const Text2DOutline& other)
-        : BaseMeshEffect(other), bUseTextGradient(other.bUseTextGradient), textGradient(other.textGradient),
-          outlineColor(other.outlineColor), outlineWidth(other.outlineWidth), bUseShadow(other.bUseShadow),
-          bShadowAlphaStand(other.bShadowAlphaStand), bUseShadowGradient(other.bUseShadowGradient),
-          shadowGradient(other.shadowGradient), shadowOutlineColor(other.shadowOutlineColor),
-          shadowOutlineOffset(other.shadowOutlineOffset), shadowOutlineWidth(other.shadowOutlineWidth),
+        : BaseMeshEffect(other),
+          bUseTextGradient(other.bUseTextGradient),
+          textGradient(other.textGradient),
+          outlineColor(other.outlineColor),
+          outlineWidth(other.outlineWidth),
+          bUseShadow(other.bUseShadow),
+          bShadowAlphaStand(other.bShadowAlphaStand),
+          bUseShadowGradient(other.bUseShadowGradient),
+          shadowGradient(other.shadowGradient),
+          shadowOutlineColor(other.shadowOutlineColor),
+          shadowOutlineOffset(other.shadowOutlineOffset),
+          shadowOutlineWidth(other.shadowOutlineWidth),
           bSetPreviewCanvas(other.bSetPreviewCanvas) {}
 
     static constexpr std::string_view SOutlineShader = "TextEffect/Text2DOutline";
@@ -53,11 +59,11 @@ public:
     // Multiplies each vertex colour by the gradient sampled from the copy's top (0) to its bottom (1).
     static void ApplyGradient(std::vector<Engine::UIVertex>& vertices, const Engine::Gradient& gradient);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     int ParameterHash() const;
     void EnsureMaterial();
     // The text's own outline material: templates often share one, and each text has its own widths.

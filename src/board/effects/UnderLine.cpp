@@ -1,8 +1,8 @@
 #include "board/effects/UnderLine.h"
 
-#include "board/effects/EffectServices.h"
-
 #include <algorithm>
+
+#include "board/effects/EffectServices.h"
 
 namespace Tarnwick::TextEffect {
 

@@ -11,23 +11,23 @@ namespace Tarnwick::TextEffect {
 
 class UnderLine : public Engine::Component {
     ENGINE_COMPONENT(UnderLine)
-public:
+  public:
     UnderLine() = default;
     UnderLine(const UnderLine& other) : Engine::Component(other), rectLine(other.rectLine) {}
 
     Engine::Ref<Engine::Object> rectLine;  // the object whose rectangle is the line
-    Engine::Ref<Engine::Text> txt;          // the text on the same object
+    Engine::Ref<Engine::Text> txt;         // the text on the same object
 
     void UpdateUnderLine();
     void RemapReferences(const Engine::CloneMap& map) override { map.Remap(rectLine); }
 
-protected:
+  protected:
     void Awake() override;
     // Templates set the line after the component wakes: measure again before the first frame.
     void Start() override { UpdateUnderLine(); }
     void OnDestroy() override;
 
-private:
+  private:
     int languageListener_ = -1;
 };
 

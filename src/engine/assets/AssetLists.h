@@ -1,11 +1,11 @@
 #pragma once
 // TextList and SpriteList: named groups of assets loaded together (the rank ladder's "Names", one text
 // per country, and "CountryIcons", one picture per country). The manifest lists their item locations.
-#include "engine/assets/TextAsset.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/assets/TextAsset.h"
 
 namespace Engine {
 

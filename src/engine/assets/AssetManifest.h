@@ -3,7 +3,6 @@
 // "UI_GameUIForm") to a file inside the package, its kind and the kind's options (a sprite's pivot,
 // a list's items). The baker writes it as manifest.json at the package root.
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -18,7 +17,7 @@ struct AssetEntry {
 };
 
 class AssetManifest {
-public:
+  public:
     // Reads manifest.json text; false (with a reason in error) when it does not parse or has no
     // "assets" object. Single bad entries are skipped and named in warnings, not fatal.
     bool Parse(const std::string& text, std::string& error);
@@ -29,7 +28,7 @@ public:
     // Entries that were skipped while parsing, one line each.
     const std::vector<std::string>& Warnings() const { return warnings_; }
 
-private:
+  private:
     std::unordered_map<std::string, AssetEntry> entries_;
     std::vector<std::string> warnings_;
 };

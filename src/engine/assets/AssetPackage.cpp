@@ -1,11 +1,11 @@
 #include "engine/assets/AssetPackage.h"
 
-#include "engine/core/Log.h"
-
+#include <fmt/format.h>
 #include <physfs.h>
 
 #include <filesystem>
-#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -36,7 +36,9 @@ bool SafeInnerPath(const std::string& file) {
 
 AssetPackage::AssetPackage(std::string name) : name_(std::move(name)) {}
 
-AssetPackage::~AssetPackage() { Close(); }
+AssetPackage::~AssetPackage() {
+    Close();
+}
 
 bool AssetPackage::Open(const std::string& path) {
     Close();
@@ -97,7 +99,8 @@ std::optional<std::vector<std::uint8_t>> AssetPackage::ReadFile(const std::strin
     const PHYSFS_sint64 length = PHYSFS_fileLength(handle);
     if (length >= 0) {
         bytes.resize(static_cast<std::size_t>(length));
-        if (length > 0 && PHYSFS_readBytes(handle, bytes.data(), static_cast<PHYSFS_uint64>(length)) != length) {
+        if (length > 0 &&
+            PHYSFS_readBytes(handle, bytes.data(), static_cast<PHYSFS_uint64>(length)) != length) {
             PHYSFS_close(handle);
             return std::nullopt;
         }

@@ -2,17 +2,17 @@
 // AssetPackage: one mounted asset package ("DefaultPackage"), a baked folder or a zip of it, read
 // through PhysFS. It owns the manifest and answers raw bytes of a file inside the package; turning
 // bytes into sprites, texts or templates is AssetUtils' job.
-#include "engine/assets/AssetManifest.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetManifest.h"
+
 namespace Engine {
 
 class AssetPackage {
-public:
+  public:
     explicit AssetPackage(std::string name = "DefaultPackage");
     ~AssetPackage();
     AssetPackage(const AssetPackage&) = delete;
@@ -35,7 +35,7 @@ public:
     // Empty when neither exists.
     static std::string FindBesideProgram(const std::string& name = "DefaultPackage");
 
-private:
+  private:
     std::string name_;
     std::string path_;
     std::string mountPoint_;  // unique per package so several may be open at once (tests)

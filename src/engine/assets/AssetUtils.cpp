@@ -1,13 +1,12 @@
 #include "engine/assets/AssetUtils.h"
 
-#include "engine/core/Log.h"
-
-#include "engine/assets/BuiltinAssetLoaders.h"
-
 #include <map>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
+
+#include "engine/assets/BuiltinAssetLoaders.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -61,8 +60,7 @@ bool AssetUtils::OpenDefaultPackage(const std::string& path) {
     state.package.reset();
     auto package = std::make_unique<AssetPackage>("DefaultPackage");
     if (!package->Open(path)) return false;
-    Log::Info("[assets] package DefaultPackage: {} assets from {}", package->Manifest().Size(),
-                 path.c_str());
+    Log::Info("[assets] package DefaultPackage: {} assets from {}", package->Manifest().Size(), path.c_str());
     state.package = std::move(package);
     return true;
 }
@@ -120,8 +118,7 @@ std::shared_ptr<void> AssetUtils::LoadErased(const std::string& location, std::t
     } else if (loader == state.loaders.end()) {
         Log::Warning("[assets] {}: no loader for this asset type ({})", location.c_str(), type.name());
     } else if (const AssetEntry* entry = state.package->Manifest().Find(location); !entry) {
-        Log::Warning("[assets] {}: no such asset in {}", location.c_str(),
-                     state.package->Name().c_str());
+        Log::Warning("[assets] {}: no such asset in {}", location.c_str(), state.package->Name().c_str());
     } else {
         const AssetRequest request{location, *entry, *state.package};
         try {

@@ -3,14 +3,14 @@
 // default package's manifest, turns the file into a T with the loader registered for T, and caches
 // it for the rest of the run. A missing or damaged asset gives nothing and one log line, never a crash.
 // Engine types register their loaders here; game types (bottle skins, lists) register theirs the same way.
-#include "engine/assets/AssetPackage.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
+
+#include "engine/assets/AssetPackage.h"
 
 namespace Engine {
 
@@ -27,7 +27,7 @@ struct AssetRequest {
 };
 
 class AssetUtils {
-public:
+  public:
     template <class T>
     using Loader = std::function<std::shared_ptr<T>(const AssetRequest&)>;
 
@@ -60,7 +60,7 @@ public:
     // Forget every loaded asset (tests; a package change).
     static void ClearCache();
 
-private:
+  private:
     using AnyLoader = std::function<std::shared_ptr<void>(const AssetRequest&)>;
     static std::shared_ptr<void> LoadErased(const std::string& location, std::type_index type);
     static void RegisterErased(std::type_index type, const std::string& typeName, AnyLoader loader);

@@ -1,17 +1,17 @@
 #include "engine/assets/BuiltinAssetLoaders.h"
 
+#include <cctype>
+#include <cstdlib>
+
 #include "engine/assets/AssetLists.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/assets/BinaryAsset.h"
 #include "engine/assets/ColorList.h"
-#include "engine/assets/JsonAsset.h"
 #include "engine/assets/ImageDecoder.h"
+#include "engine/assets/JsonAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/template/Template.h"
 #include "engine/ui/Sprite.h"
-
-#include <cctype>
-#include <cstdlib>
 
 namespace Engine {
 
@@ -26,13 +26,15 @@ std::string ShortName(const AssetRequest& request) {
 std::shared_ptr<TextAsset> LoadText(const AssetRequest& request) {
     auto bytes = request.ReadBytes();
     if (!bytes) return nullptr;
-    return std::make_shared<TextAsset>(TextAsset{ShortName(request), std::string(bytes->begin(), bytes->end())});
+    return std::make_shared<TextAsset>(
+        TextAsset{ShortName(request), std::string(bytes->begin(), bytes->end())});
 }
 
 std::shared_ptr<BinaryAsset> LoadBinary(const AssetRequest& request) {
     auto bytes = request.ReadBytes();
     if (!bytes) return nullptr;
-    return std::make_shared<BinaryAsset>(BinaryAsset{ShortName(request), request.entry.type, std::move(*bytes)});
+    return std::make_shared<BinaryAsset>(
+        BinaryAsset{ShortName(request), request.entry.type, std::move(*bytes)});
 }
 
 std::optional<nlohmann::ordered_json> ParseJsonFile(const AssetRequest& request) {
@@ -137,8 +139,8 @@ std::shared_ptr<Sprite> LoadSprite(const AssetRequest& request) {
             if ((*it)[i].is_number()) border[i] = (*it)[i].get<float>() * pixelsPerUnit / 100.0f;
     }
     const Rect rect{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
-    auto sprite = std::make_shared<Sprite>(texture, rect, OptionVec2(request, "pivot", {0.5f, 0.5f}), pixelsPerUnit,
-                                           border);
+    auto sprite = std::make_shared<Sprite>(texture, rect, OptionVec2(request, "pivot", {0.5f, 0.5f}),
+                                           pixelsPerUnit, border);
     sprite->name = texture->name;
     return sprite;
 }

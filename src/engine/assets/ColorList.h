@@ -2,12 +2,10 @@
 // ColorList: a table of colours (the liquid colours of the board: colour id k is entry k - 1). Authored
 // as JSON, a list of "#RRGGBB" / "#RRGGBBAA" strings or [r, g, b, a] floats, bare or under "colors".
 #include <glm/vec4.hpp>
-
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace Engine {
 

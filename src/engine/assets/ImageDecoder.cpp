@@ -13,8 +13,8 @@ std::optional<DecodedImage> ImageDecoder::Decode(const std::vector<std::uint8_t>
         return std::nullopt;
     }
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                                            &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
         const char* reason = stbi_failure_reason();
         error = reason ? reason : "cannot decode image";

@@ -15,7 +15,7 @@ struct DecodedImage {
 };
 
 class ImageDecoder {
-public:
+  public:
     // Decoded pixels, or nothing with the decoder's reason in error (a damaged or truncated file).
     static std::optional<DecodedImage> Decode(const std::vector<std::uint8_t>& bytes, std::string& error);
 };

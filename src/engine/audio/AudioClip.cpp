@@ -1,12 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/audio/AudioDevice.h"
-#include "engine/assets/AssetUtils.h"
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <cstdio>
+
+#include "engine/assets/AssetUtils.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace Engine {
 
@@ -14,7 +14,8 @@ AudioClip::~AudioClip() {
     if (chunk_) Mix_FreeChunk(chunk_);
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<std::uint8_t>& bytes,
+                                              const std::string& name) {
     if (bytes.empty()) return nullptr;
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
@@ -39,14 +40,15 @@ void AudioClip::RegisterAssetLoader() {
     static bool done = false;
     if (done) return;
     done = true;
-    AssetUtils::RegisterLoader<AudioClip>("AudioClip", [](const AssetRequest& request) -> std::shared_ptr<AudioClip> {
-        if (request.entry.type != "audio") return nullptr;
-        auto bytes = request.ReadBytes();
-        if (!bytes) return nullptr;
-        auto clip = FromWav(*bytes, request.location);
-        if (!clip) request.Fail("not a readable WAV sound");
-        return clip;
-    });
+    AssetUtils::RegisterLoader<AudioClip>("AudioClip",
+                                          [](const AssetRequest& request) -> std::shared_ptr<AudioClip> {
+                                              if (request.entry.type != "audio") return nullptr;
+                                              auto bytes = request.ReadBytes();
+                                              if (!bytes) return nullptr;
+                                              auto clip = FromWav(*bytes, request.location);
+                                              if (!clip) request.Fail("not a readable WAV sound");
+                                              return clip;
+                                          });
 }
 
 Mix_Chunk* AudioClip::Chunk() {

@@ -12,13 +12,14 @@ struct Mix_Chunk;
 namespace Engine {
 
 class AudioClip {
-public:
+  public:
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
     // Decode WAV bytes; nothing (with a log line naming the clip) when they are not a sound.
-    static std::shared_ptr<AudioClip> FromWav(const std::vector<std::uint8_t>& bytes, const std::string& name);
+    static std::shared_ptr<AudioClip> FromWav(const std::vector<std::uint8_t>& bytes,
+                                              const std::string& name);
     // Teach AssetUtils::LoadAsset<AudioClip> to read "audio" entries (WAV). Safe to call repeatedly.
     static void RegisterAssetLoader();
 
@@ -27,7 +28,7 @@ public:
     // The mixer's copy, converted to the device format; null while the device is silent.
     Mix_Chunk* Chunk();
 
-private:
+  private:
     AudioClip() = default;
     std::string name_;
     float length_ = 0.0f;

@@ -142,7 +142,8 @@ void AudioDevice::SetVolume(VoiceId voice, float volume) {
     if (it == voices_.end()) return;
     it->second.volume = volume;
     if (silent_ || it->second.channel < 0) return;
-    Mix_Volume(it->second.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(it->second.channel,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool AudioDevice::IsPlaying(VoiceId voice) const {

@@ -4,19 +4,19 @@
 // device (tests, --headless, or no sound card) accepts the same calls and keeps voices' timing.
 // The sound card opens on a thread of its own (finding it can take 100 ms and more), so the first
 // frame does not wait for it; sounds played before it is ready keep time silently.
-#include "engine/audio/AudioClip.h"
-
 #include <atomic>
 #include <memory>
 #include <thread>
 #include <unordered_map>
+
+#include "engine/audio/AudioClip.h"
 
 namespace Engine {
 
 using VoiceId = int;  // 0 = no voice
 
 class AudioDevice {
-public:
+  public:
     // The process's device; silent until Open succeeds.
     static AudioDevice& I();
     ~AudioDevice();
@@ -42,7 +42,7 @@ public:
     void Advance(float seconds);
     int ActiveVoices() const;
 
-private:
+  private:
     struct Voice {
         std::shared_ptr<AudioClip> clip;
         int channel = -1;

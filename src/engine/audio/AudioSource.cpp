@@ -8,7 +8,9 @@ void AudioSource::Awake() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -44,8 +46,12 @@ void AudioSource::UnPause() {
     paused_ = false;
 }
 
-bool AudioSource::IsPlaying() const { return voice_ && AudioDevice::I().IsPlaying(voice_); }
+bool AudioSource::IsPlaying() const {
+    return voice_ && AudioDevice::I().IsPlaying(voice_);
+}
 
-float AudioSource::Time() const { return voice_ ? AudioDevice::I().Position(voice_) : 0.0f; }
+float AudioSource::Time() const {
+    return voice_ ? AudioDevice::I().Position(voice_) : 0.0f;
+}
 
 }  // namespace Engine

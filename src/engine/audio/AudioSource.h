@@ -1,22 +1,27 @@
 #pragma once
 // AudioSource: a component that plays a clip, once or looping, at its own volume. Several sources
 // play at once, each on its own mixer channel. Destroying or disabling the source stops its sound.
+#include <memory>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Component.h"
-
-#include <memory>
 
 namespace Engine {
 
 class AudioSource : public Component {
     ENGINE_COMPONENT(AudioSource)
-public:
+  public:
     AudioSource() = default;
     // A copy has the settings, not the playing sound.
     AudioSource(const AudioSource& other)
-        : Component(other), clip(other.clip), loop(other.loop), spatialBlend(other.spatialBlend),
-          playOnAwake(other.playOnAwake), volume_(other.volume_), mute_(other.mute_) {}
+        : Component(other),
+          clip(other.clip),
+          loop(other.loop),
+          spatialBlend(other.spatialBlend),
+          playOnAwake(other.playOnAwake),
+          volume_(other.volume_),
+          mute_(other.mute_) {}
 
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
@@ -38,12 +43,12 @@ public:
     // Seconds into the clip.
     float Time() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override { Stop(); }
 
-private:
+  private:
     VoiceId voice_ = 0;
     float volume_ = 1.0f;
     bool mute_ = false;

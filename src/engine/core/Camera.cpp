@@ -1,8 +1,7 @@
 #include "engine/core/Camera.h"
 
-#include <glm/common.hpp>
-
 #include <algorithm>
+#include <glm/common.hpp>
 
 namespace Engine {
 
@@ -14,16 +13,21 @@ glm::vec2& Window() {
 }  // namespace
 
 glm::vec3 Camera::ReferenceToWorld(glm::vec2 reference) {
-    return {(reference.x - kReferenceWidth * 0.5f) / kPixelsPerUnit, (kReferenceHeight * 0.5f - reference.y) / kPixelsPerUnit,
-            0.0f};
+    return {(reference.x - kReferenceWidth * 0.5f) / kPixelsPerUnit,
+            (kReferenceHeight * 0.5f - reference.y) / kPixelsPerUnit, 0.0f};
 }
 
 glm::vec2 Camera::WorldToReference(glm::vec3 world) {
-    return {world.x * kPixelsPerUnit + kReferenceWidth * 0.5f, kReferenceHeight * 0.5f - world.y * kPixelsPerUnit};
+    return {world.x * kPixelsPerUnit + kReferenceWidth * 0.5f,
+            kReferenceHeight * 0.5f - world.y * kPixelsPerUnit};
 }
 
-void Camera::SetWindowSize(glm::vec2 pixels) { Window() = glm::max(pixels, glm::vec2(1.0f)); }
-glm::vec2 Camera::WindowSize() { return Window(); }
+void Camera::SetWindowSize(glm::vec2 pixels) {
+    Window() = glm::max(pixels, glm::vec2(1.0f));
+}
+glm::vec2 Camera::WindowSize() {
+    return Window();
+}
 
 float Camera::WindowScale() {
     const glm::vec2 w = Window();
@@ -34,7 +38,11 @@ glm::vec2 Camera::WindowOffset() {
     return (Window() - glm::vec2(kReferenceWidth, kReferenceHeight) * WindowScale()) * 0.5f;
 }
 
-glm::vec2 Camera::WindowToReference(glm::vec2 window) { return (window - WindowOffset()) / WindowScale(); }
-glm::vec2 Camera::ReferenceToWindow(glm::vec2 reference) { return reference * WindowScale() + WindowOffset(); }
+glm::vec2 Camera::WindowToReference(glm::vec2 window) {
+    return (window - WindowOffset()) / WindowScale();
+}
+glm::vec2 Camera::ReferenceToWindow(glm::vec2 reference) {
+    return reference * WindowScale() + WindowOffset();
+}
 
 }  // namespace Engine

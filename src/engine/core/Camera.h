@@ -8,7 +8,7 @@
 namespace Engine {
 
 class Camera {
-public:
+  public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
     static constexpr float kPixelsPerUnit = 100.0f;
@@ -16,7 +16,9 @@ public:
     static glm::vec3 ReferenceToWorld(glm::vec2 reference);
     static glm::vec2 WorldToReference(glm::vec3 world);
     // The world rectangle the screen shows: half extents (5.4, 9.6).
-    static glm::vec2 WorldHalfExtents() { return {kReferenceWidth / 2 / kPixelsPerUnit, kReferenceHeight / 2 / kPixelsPerUnit}; }
+    static glm::vec2 WorldHalfExtents() {
+        return {kReferenceWidth / 2 / kPixelsPerUnit, kReferenceHeight / 2 / kPixelsPerUnit};
+    }
 
     // The window (in pixels, top-left origin) the reference screen is shown in.
     static void SetWindowSize(glm::vec2 pixels);

@@ -2,10 +2,10 @@
 // CloneMap: the originals of a copied object tree and their copies. After a copy each new component
 // gets RemapReferences(map) and passes its reference fields through Remap, so references into the copied
 // tree point at the copies while references outside it stay as they were.
-#include "engine/core/Ref.h"
-
 #include <type_traits>
 #include <unordered_map>
+
+#include "engine/core/Ref.h"
 
 namespace Engine {
 
@@ -13,7 +13,7 @@ class Object;
 class Component;
 
 class CloneMap {
-public:
+  public:
     void Add(const Object* original, Object* copy) { objects_[original] = copy; }
     void Add(const Component* original, Component* copy) { components_[original] = copy; }
 
@@ -33,7 +33,8 @@ public:
         if constexpr (std::is_base_of_v<Object, T> || std::is_same_v<Object, T>) {
             if (Object* copy = Find(static_cast<const Object*>(pointer))) pointer = static_cast<T*>(copy);
         } else {
-            if (Component* copy = Find(static_cast<const Component*>(pointer))) pointer = static_cast<T*>(copy);
+            if (Component* copy = Find(static_cast<const Component*>(pointer)))
+                pointer = static_cast<T*>(copy);
         }
     }
     template <class T>
@@ -44,7 +45,7 @@ public:
         ref = Ref<T>(pointer);
     }
 
-private:
+  private:
     std::unordered_map<const Object*, Object*> objects_;
     std::unordered_map<const Component*, Component*> components_;
 };

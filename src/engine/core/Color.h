@@ -1,9 +1,8 @@
 #pragma once
 // Color: straight (not premultiplied) RGBA in 0..1, a glm vector so tweens and shaders take it as is.
 // The helpers cover what interface code asks of colours: named constants, hex, lerp, packing.
-#include <glm/vec4.hpp>
-
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <string_view>
 
 namespace Engine {
@@ -21,13 +20,16 @@ inline constexpr Color Gray{0.5f, 0.5f, 0.5f, 1.0f};
 
 // 0xRRGGBBAA.
 constexpr Color FromHex(std::uint32_t rgba) {
-    return {static_cast<float>((rgba >> 24) & 0xff) / 255.0f, static_cast<float>((rgba >> 16) & 0xff) / 255.0f,
-            static_cast<float>((rgba >> 8) & 0xff) / 255.0f, static_cast<float>(rgba & 0xff) / 255.0f};
+    return {static_cast<float>((rgba >> 24) & 0xff) / 255.0f,
+            static_cast<float>((rgba >> 16) & 0xff) / 255.0f, static_cast<float>((rgba >> 8) & 0xff) / 255.0f,
+            static_cast<float>(rgba & 0xff) / 255.0f};
 }
 // "#RRGGBB" or "#RRGGBBAA" (the # optional); false leaves out untouched.
 bool Parse(std::string_view text, Color& out);
 // Unclamped blend, t = 0 gives a.
-inline Color Lerp(const Color& a, const Color& b, float t) { return a + (b - a) * t; }
+inline Color Lerp(const Color& a, const Color& b, float t) {
+    return a + (b - a) * t;
+}
 // The same colour with another alpha.
 inline Color WithAlpha(Color c, float alpha) {
     c.a = alpha;

@@ -6,10 +6,16 @@
 
 namespace Engine {
 
-Component::~Component() { Lifetime::Release(token_); }
+Component::~Component() {
+    Lifetime::Release(token_);
+}
 
-RectTransform& Component::Rect() const { return object_->Rect(); }
-Scene& Component::GetScene() const { return object_->GetScene(); }
+RectTransform& Component::Rect() const {
+    return object_->Rect();
+}
+Scene& Component::GetScene() const {
+    return object_->GetScene();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroying_ && object_ && object_->ActiveInHierarchy();
@@ -36,8 +42,8 @@ void Component::Destroy() {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!object_ || !object_->ActiveInHierarchy() || destroying_) {
-        Log::Warning("Routine not started: \"{}\" ({}) is inactive or destroyed", object_ ? object_->Path() : "?",
-                     TypeName());
+        Log::Warning("Routine not started: \"{}\" ({}) is inactive or destroyed",
+                     object_ ? object_->Path() : "?", TypeName());
         return {};
     }
     return object_->GetScene().Routines().Start(std::move(routine), this);

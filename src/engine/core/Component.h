@@ -10,13 +10,13 @@
 // gives the copy hook used when an object tree is copied (the copy constructor copies the fields; the
 // engine gives the copy its own identity). Override RemapReferences when the component keeps
 // references to objects or components of its own tree.
-#include "engine/core/Ref.h"
-#include "engine/core/RoutineHandle.h"
-
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineHandle.h"
 
 namespace Engine {
 
@@ -27,7 +27,7 @@ class CloneMap;
 class Routine;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component& other) : enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
@@ -78,7 +78,7 @@ public:
 
     std::uint64_t LifeToken() const { return token_; }
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -108,7 +108,7 @@ protected:
         return mask;
     }
 
-private:
+  private:
     friend class Object;
     friend class Scene;
 
@@ -128,16 +128,20 @@ private:
 }  // namespace Engine
 
 // Names a concrete component type and gives it the copy hook.
-#define ENGINE_COMPONENT(Type)                                                         \
-public:                                                                                \
-    static constexpr std::string_view kTypeName = #Type;                               \
-    std::string_view TypeName() const override { return kTypeName; }                   \
-    std::unique_ptr<::Engine::Component> CloneComponent() const override {             \
-        return std::make_unique<Type>(*this);                                          \
-    }                                                                                  \
-    std::uint8_t Callbacks() const override { return CallbacksOf<Type>(); }             \
-                                                                                       \
-public:
+#define ENGINE_COMPONENT(Type)                                             \
+  public:                                                                  \
+    static constexpr std::string_view kTypeName = #Type;                   \
+    std::string_view TypeName() const override {                           \
+        return kTypeName;                                                  \
+    }                                                                      \
+    std::unique_ptr<::Engine::Component> CloneComponent() const override { \
+        return std::make_unique<Type>(*this);                              \
+    }                                                                      \
+    std::uint8_t Callbacks() const override {                              \
+        return CallbacksOf<Type>();                                        \
+    }                                                                      \
+                                                                           \
+  public:
 
 #include "engine/core/Object.h"
 

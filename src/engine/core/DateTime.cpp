@@ -25,7 +25,9 @@ DateTime::NowProvider& Provider() {
 }
 }  // namespace
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     month = std::clamp(month, 1, 12);
@@ -43,8 +45,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     millisecond = std::clamp(millisecond, 0, 999);
     const int leap = IsLeapYear(year) ? 1 : 0;
     const std::int64_t days = DaysBeforeYear(year) + kDaysBeforeMonth[leap][month - 1] + (day - 1);
-    ticks_ = days * TimeSpan::kTicksPerDay + hour * TimeSpan::kTicksPerHour + minute * TimeSpan::kTicksPerMinute +
-             second * TimeSpan::kTicksPerSecond + millisecond * TimeSpan::kTicksPerMillisecond;
+    ticks_ = days * TimeSpan::kTicksPerDay + hour * TimeSpan::kTicksPerHour +
+             minute * TimeSpan::kTicksPerMinute + second * TimeSpan::kTicksPerSecond +
+             millisecond * TimeSpan::kTicksPerMillisecond;
 }
 
 void DateTime::Split(int& year, int& month, int& day) const {
@@ -82,10 +85,18 @@ int DateTime::Day() const {
     Split(y, m, d);
     return d;
 }
-int DateTime::Hour() const { return static_cast<int>((ticks_ / TimeSpan::kTicksPerHour) % 24); }
-int DateTime::Minute() const { return static_cast<int>((ticks_ / TimeSpan::kTicksPerMinute) % 60); }
-int DateTime::Second() const { return static_cast<int>((ticks_ / TimeSpan::kTicksPerSecond) % 60); }
-int DateTime::Millisecond() const { return static_cast<int>((ticks_ / TimeSpan::kTicksPerMillisecond) % 1000); }
+int DateTime::Hour() const {
+    return static_cast<int>((ticks_ / TimeSpan::kTicksPerHour) % 24);
+}
+int DateTime::Minute() const {
+    return static_cast<int>((ticks_ / TimeSpan::kTicksPerMinute) % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>((ticks_ / TimeSpan::kTicksPerSecond) % 60);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>((ticks_ / TimeSpan::kTicksPerMillisecond) % 1000);
+}
 
 DayOfWeek DateTime::GetDayOfWeek() const {
     // 0001-01-01 was a Monday.
@@ -98,7 +109,9 @@ int DateTime::DayOfYear() const {
     return kDaysBeforeMonth[IsLeapYear(y) ? 1 : 0][m - 1] + d;
 }
 
-DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::kTicksPerDay); }
+DateTime DateTime::Date() const {
+    return DateTime(ticks_ - ticks_ % TimeSpan::kTicksPerDay);
+}
 
 DateTime DateTime::Add(TimeSpan span) const {
     return DateTime(std::clamp<std::int64_t>(ticks_ + span.ticks, 0, kMaxTicks));
@@ -120,7 +133,8 @@ std::string DateTime::ToIsoString() const {
     int y, m, d;
     Split(y, m, d);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", y, m, d, Hour(), Minute(), Second());
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", y, m, d, Hour(), Minute(),
+                  Second());
     return buffer;
 }
 
@@ -140,10 +154,11 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         !number(8, 2, d))
         return std::nullopt;
     if (text.size() > 10) {
-        if ((text[10] != 'T' && text[10] != ' ') || !number(11, 2, h) || text.size() < 16 || text[13] != ':' ||
-            !number(14, 2, mi))
+        if ((text[10] != 'T' && text[10] != ' ') || !number(11, 2, h) || text.size() < 16 ||
+            text[13] != ':' || !number(14, 2, mi))
             return std::nullopt;
-        if (text.size() > 16 && (text[16] != ':' || !number(17, 2, s) || text.size() != 19)) return std::nullopt;
+        if (text.size() > 16 && (text[16] != ':' || !number(17, 2, s) || text.size() != 19))
+            return std::nullopt;
     }
     if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59)
         return std::nullopt;
@@ -166,7 +181,9 @@ DateTime DateTime::Now() {
     return SystemNow();
 }
 
-void DateTime::SetNowProvider(NowProvider provider) { Provider() = std::move(provider); }
+void DateTime::SetNowProvider(NowProvider provider) {
+    Provider() = std::move(provider);
+}
 
 DateTime::NowProvider DateTime::StartingAt(DateTime start, std::function<double()> secondsSource) {
     const double origin = secondsSource ? secondsSource() : 0.0;

@@ -3,20 +3,20 @@
 // Gregorian), the form saved records keep. Calendar helpers answer what the daily challenge and the
 // weekly ladder ask (day of week and year, days in a month, midnight). Now() is injectable: tests and
 // the --now option set the clock the game sees.
-#include "engine/core/TimeSpan.h"
-
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/TimeSpan.h"
+
 namespace Engine {
 
 enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 class DateTime {
-public:
+  public:
     static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
     constexpr DateTime() = default;
@@ -70,7 +70,7 @@ public:
     // clock's real time), so countdowns advance in scripted runs exactly as frames pass.
     static NowProvider StartingAt(DateTime start, std::function<double()> secondsSource);
 
-private:
+  private:
     void Split(int& year, int& month, int& day) const;
     std::int64_t ticks_ = 0;
 };

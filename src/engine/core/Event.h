@@ -11,7 +11,7 @@ namespace Engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     Event() = default;
@@ -43,7 +43,7 @@ public:
         for (auto& entry : snapshot) (*entry.fn)(args...);
     }
 
-private:
+  private:
     struct Entry {
         int id;
         std::shared_ptr<Listener> fn;

@@ -9,7 +9,7 @@
 namespace Engine {
 
 class FrameClock {
-public:
+  public:
     // Virtual mode with a step of frameSeconds (default 1/60 s).
     void SetVirtual(float frameSeconds = 1.0f / 60.0f);
     // Real mode: the step is the wall time since the previous frame.
@@ -36,7 +36,7 @@ public:
     double UnscaledTime() const { return unscaledTime_; }           // real seconds since start
     std::uint64_t FrameCount() const { return frameCount_; }        // frames begun so far
 
-private:
+  private:
     bool virtual_ = true;
     float virtualStep_ = 1.0f / 60.0f;
     float timeScale_ = 1.0f;

@@ -1,10 +1,10 @@
 #include "engine/core/FrameMeter.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 namespace {

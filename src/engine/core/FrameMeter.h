@@ -7,12 +7,12 @@
 namespace Engine {
 
 class FrameMeter {
-public:
+  public:
     static bool Enabled();
     void BeginFrame();
     void EndFrame();
 
-private:
+  private:
     int window_ = 0;
     int frames_ = 0;
     double wallStart_ = 0.0, cpuStart_ = 0.0;

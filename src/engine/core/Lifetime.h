@@ -8,7 +8,7 @@
 namespace Engine {
 
 class Lifetime {
-public:
+  public:
     // A fresh token, never 0.
     static std::uint64_t Acquire();
     // Ends the token's life; later IsAlive calls with it answer false.
@@ -21,7 +21,7 @@ public:
     // Tokens alive now (tests check that nothing leaks).
     static std::size_t LiveCount() { return generations_.size() - free_.size(); }
 
-private:
+  private:
     static inline std::vector<std::uint32_t> generations_;
     static inline std::vector<std::uint32_t> free_;
 };

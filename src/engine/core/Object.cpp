@@ -1,10 +1,10 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-
-#include <algorithm>
 
 namespace Engine {
 
@@ -103,7 +103,8 @@ void Object::UpdateActiveInHierarchy(bool parentActive) {
             if (!c.awoken_) scene_->Awaken(c);
             if (activeInHierarchy_ && c.enabled_ && !c.onEnableCalled_) scene_->EnableComponent(c);
         }
-        for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
     } else {
         // Children go first, so a parent's OnDisable sees its children already off.
         for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(false);
@@ -203,7 +204,8 @@ Component* Object::Attach(std::unique_ptr<Component> component) {
     if (activeInHierarchy_) {
         scene_->Awaken(*c);
         // Awake may have deactivated the object or disabled the component.
-        if (activeInHierarchy_ && c->enabled_ && !c->destroying_ && !c->onEnableCalled_) scene_->EnableComponent(*c);
+        if (activeInHierarchy_ && c->enabled_ && !c->destroying_ && !c->onEnableCalled_)
+            scene_->EnableComponent(*c);
     }
     return c;
 }
@@ -230,7 +232,9 @@ void Object::Destroy() {
     scene_->QueueDestroy(this);
 }
 
-void Object::DestroyImmediate() { scene_->DestroyTreeNow(this); }
+void Object::DestroyImmediate() {
+    scene_->DestroyTreeNow(this);
+}
 
 void Object::DontDestroyOnLoad() {
     if (parent_) {
@@ -242,7 +246,8 @@ void Object::DontDestroyOnLoad() {
 
 // --- Copies ---
 
-Object* Object::CopyTree(const Object& original, Object* parent, CloneMap& map, std::vector<Component*>& made) {
+Object* Object::CopyTree(const Object& original, Object* parent, CloneMap& map,
+                         std::vector<Component*>& made) {
     auto* copy = new Object(*original.scene_, original.name_);
     copy->activeSelf_ = original.activeSelf_;
     // Not active until the whole tree is built and remapped, so no Awake sees half a copy.

@@ -3,16 +3,16 @@
 // draw order) and components, with its rectangle transform. Objects are made with Create (or
 // Instantiate, which copies a whole tree with its components) and belong to a scene; Destroy takes
 // effect at the end of the frame. Keep a Ref<Object> to an object that may die before you do.
-#include "engine/core/Lifetime.h"
-#include "engine/core/Ref.h"
-#include "engine/core/RectTransform.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Lifetime.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 
 namespace Engine {
 
@@ -21,7 +21,7 @@ class Scene;
 class CloneMap;
 
 class Object {
-public:
+  public:
     // A new active object under parent (or at the top of the current scene). Its rectangle is 100 x 100
     // with centred anchors and pivot.
     static Object* Create(std::string name = "Object", Object* parent = nullptr);
@@ -110,7 +110,7 @@ public:
     void SetLayoutListener(bool listening) { layoutListener_ = listening; }
     bool IsLayoutListener() const { return layoutListener_; }
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     friend class RectTransform;

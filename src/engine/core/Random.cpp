@@ -5,7 +5,9 @@
 namespace Engine {
 
 namespace {
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 std::uint32_t SplitMix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -45,17 +47,27 @@ float Random::Generator::Value() {
     return static_cast<float>(NextU32() >> 8) / 16777215.0f;
 }
 
-float Random::Generator::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Generator::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Random::Generator& Random::Shared() {
     static Generator generator;
     return generator;
 }
 
-void Random::InitState(std::uint32_t seed) { Shared().Seed(seed); }
-int Random::Range(int min, int max) { return Shared().Range(min, max); }
-float Random::Range(float min, float max) { return Shared().Range(min, max); }
-float Random::Value() { return Shared().Value(); }
+void Random::InitState(std::uint32_t seed) {
+    Shared().Seed(seed);
+}
+int Random::Range(int min, int max) {
+    return Shared().Range(min, max);
+}
+float Random::Range(float min, float max) {
+    return Shared().Range(min, max);
+}
+float Random::Value() {
+    return Shared().Value();
+}
 
 glm::vec2 Random::InsideUnitCircle() {
     const float angle = Value() * 6.28318530718f;

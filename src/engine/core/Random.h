@@ -1,14 +1,13 @@
 #pragma once
 // Random: the game's shared random generator (xoshiro128**), seedable so a seeded run repeats exactly.
 // Ranges follow the game's habits: integer ranges exclude the maximum, float ranges include it.
-#include <glm/vec2.hpp>
-
 #include <cstdint>
+#include <glm/vec2.hpp>
 
 namespace Engine {
 
 class Random {
-public:
+  public:
     // Reseed the shared generator.
     static void InitState(std::uint32_t seed);
     // min <= result < max; min when max <= min.
@@ -25,7 +24,7 @@ public:
 };
 
 class Random::Generator {
-public:
+  public:
     explicit Generator(std::uint32_t seed = 0x5eed1234u) { Seed(seed); }
     void Seed(std::uint32_t seed);
     std::uint32_t NextU32();
@@ -33,7 +32,7 @@ public:
     float Range(float min, float max);
     float Value();
 
-private:
+  private:
     std::uint32_t s_[4];
 };
 

@@ -13,7 +13,9 @@ struct Rect {
     glm::vec2 Size() const { return {width, height}; }
     glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     // Edges included, so a tap on a rectangle's border counts.
-    bool Contains(const glm::vec2& p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool Contains(const glm::vec2& p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
     bool operator==(const Rect&) const = default;
 };
 

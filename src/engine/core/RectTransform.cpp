@@ -1,12 +1,11 @@
 #include "engine/core/RectTransform.h"
 
-#include "engine/core/Object.h"
-
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#include <algorithm>
-#include <cmath>
+#include "engine/core/Object.h"
 
 namespace Engine {
 
@@ -48,7 +47,9 @@ void RectTransform::MarkChildrenDirty() {
     for (Object* child : owner_->Children()) child->Rect().MarkWorldDirty();
 }
 
-void RectTransform::PlacementChanged() { MarkWorldDirty(); }
+void RectTransform::PlacementChanged() {
+    MarkWorldDirty();
+}
 
 void RectTransform::SizeChanged() {
     MarkWorldDirty();
@@ -102,8 +103,12 @@ void RectTransform::SetSizeDelta(glm::vec2 value) {
     SizeChanged();
 }
 
-glm::vec2 RectTransform::OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::OffsetMax() const { return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+glm::vec2 RectTransform::OffsetMin() const {
+    return anchoredPosition_ - sizeDelta_ * pivot_;
+}
+glm::vec2 RectTransform::OffsetMax() const {
+    return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+}
 
 void RectTransform::SetOffsetMin(glm::vec2 value) {
     const glm::vec2 offset = value - OffsetMin();
@@ -163,7 +168,9 @@ glm::vec2 RectTransform::AnchorReference() const {
     return parentRect.Min() + parentRect.Size() * anchor;
 }
 
-glm::vec3 RectTransform::LocalPosition() const { return {AnchorReference() + anchoredPosition_, z_}; }
+glm::vec3 RectTransform::LocalPosition() const {
+    return {AnchorReference() + anchoredPosition_, z_};
+}
 
 void RectTransform::SetLocalPosition(glm::vec3 value) {
     SetAnchoredPosition3D({glm::vec2(value) - AnchorReference(), value.z});
@@ -175,9 +182,13 @@ void RectTransform::SetLocalEulerAngles(glm::vec3 degrees) {
     PlacementChanged();
 }
 
-glm::quat RectTransform::LocalRotation() const { return EulerToQuat(euler_); }
+glm::quat RectTransform::LocalRotation() const {
+    return EulerToQuat(euler_);
+}
 
-void RectTransform::SetLocalRotation(const glm::quat& rotation) { SetLocalEulerAngles(QuatToEuler(rotation)); }
+void RectTransform::SetLocalRotation(const glm::quat& rotation) {
+    SetLocalEulerAngles(QuatToEuler(rotation));
+}
 
 void RectTransform::SetLocalScale(glm::vec3 value) {
     if (scale_ == value) return;
@@ -203,9 +214,13 @@ const glm::mat4& RectTransform::LocalToWorld() const {
     return world_;
 }
 
-glm::mat4 RectTransform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+glm::mat4 RectTransform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-glm::vec3 RectTransform::Position() const { return glm::vec3(LocalToWorld()[3]); }
+glm::vec3 RectTransform::Position() const {
+    return glm::vec3(LocalToWorld()[3]);
+}
 
 void RectTransform::SetPosition(glm::vec3 world) {
     const Object* parent = owner_->Parent();
@@ -223,24 +238,36 @@ void RectTransform::SetRotation(const glm::quat& world) {
     SetLocalRotation(parent ? glm::inverse(parent->Rect().Rotation()) * world : world);
 }
 
-glm::vec3 RectTransform::EulerAngles() const { return QuatToEuler(Rotation()); }
-void RectTransform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 RectTransform::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
+void RectTransform::SetEulerAngles(glm::vec3 degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 glm::vec3 RectTransform::LossyScale() const {
     const glm::mat4& m = LocalToWorld();
     return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
 }
 
-glm::vec3 RectTransform::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
+glm::vec3 RectTransform::TransformPoint(glm::vec3 local) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
 glm::vec3 RectTransform::InverseTransformPoint(glm::vec3 world) const {
     return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
 }
-glm::vec3 RectTransform::TransformVector(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 0.0f)); }
+glm::vec3 RectTransform::TransformVector(glm::vec3 local) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(local, 0.0f));
+}
 glm::vec3 RectTransform::InverseTransformVector(glm::vec3 world) const {
     return glm::vec3(WorldToLocal() * glm::vec4(world, 0.0f));
 }
-glm::vec3 RectTransform::TransformDirection(glm::vec3 local) const { return Rotation() * local; }
-glm::vec3 RectTransform::InverseTransformDirection(glm::vec3 world) const { return glm::inverse(Rotation()) * world; }
+glm::vec3 RectTransform::TransformDirection(glm::vec3 local) const {
+    return Rotation() * local;
+}
+glm::vec3 RectTransform::InverseTransformDirection(glm::vec3 world) const {
+    return glm::inverse(Rotation()) * world;
+}
 
 std::array<glm::vec3, 4> RectTransform::LocalCorners() const {
     const Rect r = GetRect();

@@ -5,21 +5,20 @@
 // size beyond what the anchors span). On top come z, Euler rotation (degrees, applied z, then x, then y)
 // and scale. Local units are reference pixels inside a canvas; the scene's root canvas is scaled so
 // that one world unit is 100 of them. World matrices are cached and recomputed on demand.
-#include "engine/core/Rect.h"
-
+#include <array>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include <array>
+#include "engine/core/Rect.h"
 
 namespace Engine {
 
 class Object;
 
 class RectTransform {
-public:
+  public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     explicit RectTransform(Object& owner) : owner_(&owner) {}
@@ -103,7 +102,7 @@ public:
     static glm::quat EulerToQuat(glm::vec3 degrees);
     static glm::vec3 QuatToEuler(const glm::quat& rotation);
 
-private:
+  private:
     friend class Object;
     glm::vec2 AnchorReference() const;  // where the anchors put the pivot, in the parent's frame
     void MarkWorldDirty();

@@ -2,18 +2,18 @@
 // Ref<T>: a weak reference to an engine object or component (pointer plus lifetime token). Get() gives
 // the pointer while the target lives and null once it has been freed, so callbacks, routines and tweens
 // that outlive their target never touch freed memory. Cheap to copy; compare against nullptr freely.
-#include "engine/core/Lifetime.h"
-
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/Lifetime.h"
+
 namespace Engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target), token_(target ? target->LifeToken() : 0) {}
@@ -37,7 +37,7 @@ public:
     T* Unchecked() const { return ptr_; }
     std::uint64_t Token() const { return token_; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::uint64_t token_ = 0;
 };

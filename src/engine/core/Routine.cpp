@@ -1,12 +1,12 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/RoutineScheduler.h"
-
 #include <array>
 #include <exception>
 #include <new>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace Engine {
 
@@ -31,7 +31,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
         list.pop_back();
         return frame;
     }
-    return ::operator new(index * kClassBytes);
+    return ::operator new(index* kClassBytes);
 }
 
 void Routine::promise_type::operator delete(void* pointer, std::size_t size) {

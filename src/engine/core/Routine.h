@@ -10,25 +10,27 @@
 // before the caller goes on. Make routines member functions of the component that starts them (or
 // take their inputs by value): a lambda's captures die with the lambda, not with the routine. An
 // exception escaping a routine is logged and ends that routine.
-#include "engine/core/RoutineAwaiter.h"
-
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+
+#include "engine/core/RoutineAwaiter.h"
 
 namespace Engine {
 
 class RoutineScheduler;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
         std::uint32_t slot = 0;
         std::coroutine_handle<promise_type> parent;  // the routine awaiting this one, if nested
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
@@ -61,7 +63,7 @@ public:
     std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> caller);
     void await_resume() const noexcept {}
 
-private:
+  private:
     explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
     std::coroutine_handle<promise_type> handle_;
 };

@@ -19,7 +19,7 @@ struct RoutineClock {
 enum class RoutinePhase : std::uint8_t { Routines, EndOfFrame };
 
 class RoutineAwaiter {
-public:
+  public:
     virtual ~RoutineAwaiter() = default;
     // Called when the routine suspends on this awaiter (record start times here).
     virtual void Begin(const RoutineClock& now) { (void)now; }

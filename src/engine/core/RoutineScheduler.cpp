@@ -1,12 +1,14 @@
 #include "engine/core/RoutineScheduler.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     auto handle = routine.Release();
@@ -65,7 +67,9 @@ void RoutineScheduler::SuspendOn(std::uint32_t slot, std::coroutine_handle<> lea
     awaiter.Begin(now_);
 }
 
-void RoutineScheduler::Finished(std::uint32_t slot) { entries_[slot].done = true; }
+void RoutineScheduler::Finished(std::uint32_t slot) {
+    entries_[slot].done = true;
+}
 
 void RoutineScheduler::Free(std::uint32_t slot) {
     Entry& e = entries_[slot];
@@ -77,8 +81,10 @@ void RoutineScheduler::Free(std::uint32_t slot) {
     e.leaf = {};
     e.awaiter = nullptr;
     e.owner = nullptr;
-    if (inPass_) orderDirty_ = true;
-    else std::erase_if(order_, [slot](const OrderEntry& o) { return o.slot == slot; });
+    if (inPass_)
+        orderDirty_ = true;
+    else
+        std::erase_if(order_, [slot](const OrderEntry& o) { return o.slot == slot; });
     free_.push_back(slot);
     --running_;
     // Last, since destroying the frame runs destructors that may start or stop routines.
@@ -101,8 +107,10 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
     for (std::uint32_t slot = 0; slot < entries_.size(); ++slot) {
         Entry& e = entries_[slot];
         if (!e.inUse || e.owner != owner) continue;
-        if (e.running) e.stopRequested = true;
-        else Free(slot);
+        if (e.running)
+            e.stopRequested = true;
+        else
+            Free(slot);
     }
 }
 
@@ -110,8 +118,10 @@ void RoutineScheduler::StopAll() {
     for (std::uint32_t slot = 0; slot < entries_.size(); ++slot) {
         Entry& e = entries_[slot];
         if (!e.inUse) continue;
-        if (e.running) e.stopRequested = true;
-        else Free(slot);
+        if (e.running)
+            e.stopRequested = true;
+        else
+            Free(slot);
     }
 }
 

@@ -3,19 +3,19 @@
 // order, the routines whose wait is over; a routine stopped while it runs (even by itself) finishes its
 // current step and is then freed. Handles carry a generation, so stopping a finished routine is
 // harmless. Resuming allocates nothing.
-#include "engine/core/Routine.h"
-#include "engine/core/RoutineHandle.h"
-
 #include <coroutine>
 #include <cstdint>
 #include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 
 namespace Engine {
 
 class Component;
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -37,7 +37,7 @@ public:
     const RoutineClock& Now() const { return now_; }
     void SetNow(const RoutineClock& now) { now_ = now; }
 
-private:
+  private:
     struct Entry {
         std::coroutine_handle<Routine::promise_type> root;
         std::coroutine_handle<> leaf;  // the innermost nested routine, which holds the wait

@@ -1,13 +1,13 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/FrameMeter.h"
-#include "engine/core/StartupTrace.h"
-
 #include <algorithm>
 #include <exception>
+
+#include "engine/core/Component.h"
+#include "engine/core/FrameMeter.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/StartupTrace.h"
 
 namespace Engine {
 
@@ -38,15 +38,24 @@ void Guarded(Component& c, const char* what, F&& call) {
 
 const char* FramePhaseName(FramePhase phase) {
     switch (phase) {
-        case FramePhase::Input: return "Input";
-        case FramePhase::Update: return "Update";
-        case FramePhase::Routines: return "Routines";
-        case FramePhase::Tweens: return "Tweens";
-        case FramePhase::LateUpdate: return "LateUpdate";
-        case FramePhase::Layout: return "Layout";
-        case FramePhase::Draw: return "Draw";
-        case FramePhase::EndOfFrame: return "EndOfFrame";
-        case FramePhase::Count: break;
+        case FramePhase::Input:
+            return "Input";
+        case FramePhase::Update:
+            return "Update";
+        case FramePhase::Routines:
+            return "Routines";
+        case FramePhase::Tweens:
+            return "Tweens";
+        case FramePhase::LateUpdate:
+            return "LateUpdate";
+        case FramePhase::Layout:
+            return "Layout";
+        case FramePhase::Draw:
+            return "Draw";
+        case FramePhase::EndOfFrame:
+            return "EndOfFrame";
+        case FramePhase::Count:
+            break;
     }
     return "None";
 }
@@ -66,9 +75,13 @@ Scene::~Scene() {
     if (CurrentScene() == this) CurrentScene() = LiveScenes().empty() ? nullptr : LiveScenes().back();
 }
 
-Scene* Scene::Current() { return CurrentScene(); }
+Scene* Scene::Current() {
+    return CurrentScene();
+}
 
-void Scene::MakeCurrent() { CurrentScene() = this; }
+void Scene::MakeCurrent() {
+    CurrentScene() = this;
+}
 
 Object* Scene::Find(std::string_view path) const {
     const auto slash = path.find('/');
@@ -81,11 +94,15 @@ Object* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::ChangeScene() { changeScene_ = true; }
+void Scene::ChangeScene() {
+    changeScene_ = true;
+}
 
 // --- Roots ---
 
-void Scene::AddRoot(Object* object) { roots_.push_back(object); }
+void Scene::AddRoot(Object* object) {
+    roots_.push_back(object);
+}
 
 void Scene::RemoveRoot(Object* object) {
     auto it = std::find(roots_.begin(), roots_.end(), object);
@@ -261,7 +278,8 @@ void Scene::SetFocus(bool focused) {
 int Scene::AddSystem(FramePhase phase, std::string name, System system, int order) {
     auto& list = systems_[static_cast<std::size_t>(phase)];
     const int id = ++nextSystemId_;
-    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const SystemEntry& e) { return o < e.order; });
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const SystemEntry& e) { return o < e.order; });
     list.insert(at, SystemEntry{id, order, std::move(name), std::make_shared<System>(std::move(system))});
     return id;
 }
@@ -302,9 +320,13 @@ void Scene::RunSystems(FramePhase phase) {
 
 // --- Frame ---
 
-RoutineClock Scene::RoutineNow() const { return {clock_.Time(), clock_.UnscaledTime(), clock_.FrameCount()}; }
+RoutineClock Scene::RoutineNow() const {
+    return {clock_.Time(), clock_.UnscaledTime(), clock_.FrameCount()};
+}
 
-void Scene::Step() { Step(clock_.NextStep()); }
+void Scene::Step() {
+    Step(clock_.NextStep());
+}
 
 void Scene::Step(float realDelta) {
     if (phase_ != FramePhase::Count) {

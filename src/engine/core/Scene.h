@@ -3,11 +3,6 @@
 // lifecycle, runs the routines and the systems other libraries register per frame phase, and frees
 // destroyed objects at the end of the frame. One frame (Step) runs the phases of FramePhase in order.
 // The most recently made scene is the current one, which Object::Create, Time and Input use.
-#include "engine/core/FrameClock.h"
-#include "engine/core/FramePhase.h"
-#include "engine/core/RoutineScheduler.h"
-#include "engine/core/SceneExtension.h"
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -16,13 +11,18 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FrameClock.h"
+#include "engine/core/FramePhase.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneExtension.h"
+
 namespace Engine {
 
 class Object;
 class Component;
 
 class Scene {
-public:
+  public:
     using System = std::function<void()>;
 
     Scene();
@@ -83,7 +83,7 @@ public:
     using LayoutDirtyHandler = void (*)(Scene& scene, Object& controller);
     void SetLayoutDirtyHandler(LayoutDirtyHandler handler) { layoutDirty_ = handler; }
 
-private:
+  private:
     friend class Object;
     friend class Component;
 

@@ -7,7 +7,7 @@ namespace Engine {
 class Scene;
 
 class SceneExtension {
-public:
+  public:
     virtual ~SceneExtension() = default;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/core/StartupTrace.h"
 
-#include "engine/core/Log.h"
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -9,7 +9,8 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 namespace {

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class StartupTrace {
-public:
+  public:
     // Log "[startup] <what> at N ms" once per distinct milestone, when tracing is on.
     static void Mark(std::string_view what);
     // Milliseconds since the process was started (from the kernel's record of its start).

@@ -6,7 +6,7 @@
 namespace Engine {
 
 class Time {
-public:
+  public:
     static float DeltaTime();          // game seconds of this frame (scaled)
     static float UnscaledDeltaTime();  // real seconds of this frame
     static double TimeSinceStart();    // game seconds since the scene began

@@ -14,10 +14,16 @@ struct TimeSpan {
 
     std::int64_t ticks = 0;
 
-    static constexpr TimeSpan FromDays(double days) { return {static_cast<std::int64_t>(days * kTicksPerDay)}; }
+    static constexpr TimeSpan FromDays(double days) {
+        return {static_cast<std::int64_t>(days * kTicksPerDay)};
+    }
     static constexpr TimeSpan FromHours(double h) { return {static_cast<std::int64_t>(h * kTicksPerHour)}; }
-    static constexpr TimeSpan FromMinutes(double m) { return {static_cast<std::int64_t>(m * kTicksPerMinute)}; }
-    static constexpr TimeSpan FromSeconds(double s) { return {static_cast<std::int64_t>(s * kTicksPerSecond)}; }
+    static constexpr TimeSpan FromMinutes(double m) {
+        return {static_cast<std::int64_t>(m * kTicksPerMinute)};
+    }
+    static constexpr TimeSpan FromSeconds(double s) {
+        return {static_cast<std::int64_t>(s * kTicksPerSecond)};
+    }
 
     // Whole parts, truncated toward zero (Hours is 0..23 of the span, Days the whole days).
     constexpr int Days() const { return static_cast<int>(ticks / kTicksPerDay); }

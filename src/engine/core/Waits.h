@@ -2,44 +2,44 @@
 // Waits: the standard things a routine co_awaits. WaitSeconds follows game time (stops while the time
 // scale is 0), WaitRealSeconds the real clock; NextFrame resumes in the next frame's routine pass;
 // EndOfFrame after the frame is drawn; WaitUntil / WaitWhile poll a condition once per frame.
-#include "engine/core/RoutineAwaiter.h"
-
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/RoutineAwaiter.h"
 
 namespace Engine {
 
 class WaitSeconds final : public RoutineAwaiter {
-public:
+  public:
     explicit WaitSeconds(double seconds) : seconds_(seconds) {}
     void Begin(const RoutineClock& now) override { end_ = now.gameTime + seconds_; }
     bool Ready(const RoutineClock& now) override { return now.gameTime + kSlack >= end_; }
     // Frame steps of 1/60 s do not sum exactly; this keeps "60 frames make a second" true.
     static constexpr double kSlack = 1e-6;
 
-private:
+  private:
     double seconds_;
     double end_ = 0.0;
 };
 
 class WaitRealSeconds final : public RoutineAwaiter {
-public:
+  public:
     explicit WaitRealSeconds(double seconds) : seconds_(seconds) {}
     void Begin(const RoutineClock& now) override { end_ = now.realTime + seconds_; }
     bool Ready(const RoutineClock& now) override { return now.realTime + WaitSeconds::kSlack >= end_; }
 
-private:
+  private:
     double seconds_;
     double end_ = 0.0;
 };
 
 class NextFrame final : public RoutineAwaiter {
-public:
+  public:
     bool Ready(const RoutineClock&) override { return true; }
 };
 
 class EndOfFrame final : public RoutineAwaiter {
-public:
+  public:
     bool Ready(const RoutineClock&) override { return true; }
     RoutinePhase Phase() const override { return RoutinePhase::EndOfFrame; }
 };
@@ -54,11 +54,11 @@ template <class Condition>
 class WaitUntil final : public RoutineAwaiter {
     static_assert(kSafeWaitCondition<Condition>, "WaitUntil: capture only pointers or plain values");
 
-public:
+  public:
     explicit WaitUntil(Condition condition) : condition_(std::move(condition)) {}
     bool Ready(const RoutineClock&) override { return static_cast<bool>(condition_()); }
 
-private:
+  private:
     Condition condition_;
 };
 
@@ -67,11 +67,11 @@ template <class Condition>
 class WaitWhile final : public RoutineAwaiter {
     static_assert(kSafeWaitCondition<Condition>, "WaitWhile: capture only pointers or plain values");
 
-public:
+  public:
     explicit WaitWhile(Condition condition) : condition_(std::move(condition)) {}
     bool Ready(const RoutineClock&) override { return !static_cast<bool>(condition_()); }
 
-private:
+  private:
     Condition condition_;
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 // Input: the current scene's input queries in the short form game code reads them each frame
 // ("did the back key go down?"). Everything answers false without a scene.
-#include "engine/input/Key.h"
-
 #include <glm/vec2.hpp>
+
+#include "engine/input/Key.h"
 
 namespace Engine {
 
 class Input {
-public:
+  public:
     // Button 0 is the primary pointer (mouse button or first touch).
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButtonUp(int button = 0);

@@ -1,14 +1,14 @@
 #include "engine/input/InputSystem.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/UIRaycaster.h"
-
-#include <algorithm>
-#include <glm/geometric.hpp>
 
 namespace Engine {
 
@@ -32,7 +32,8 @@ void Send(Object* object, F&& fn) {
     if (!object) return;
     std::vector<Ref<Component>> targets;
     for (const auto& component : object->Components()) {
-        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) targets.emplace_back(component.get());
+        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+            targets.emplace_back(component.get());
     }
     for (auto& ref : targets) {
         Component* component = ref.Get();
@@ -40,7 +41,8 @@ void Send(Object* object, F&& fn) {
         try {
             fn(*dynamic_cast<Handler*>(component));
         } catch (const std::exception& e) {
-            Log::Error("Pointer handler of {} on \"{}\" failed: {}", component->TypeName(), object->Path(), e.what());
+            Log::Error("Pointer handler of {} on \"{}\" failed: {}", component->TypeName(), object->Path(),
+                       e.what());
         }
     }
 }
@@ -48,27 +50,35 @@ void Send(Object* object, F&& fn) {
 }  // namespace
 
 InputSystem::InputSystem(Scene& scene) : scene_(scene) {
-    systemId_ = scene.AddSystem(FramePhase::Input, "input routing", [this] { Dispatch(); }, 1000);
+    systemId_ = scene.AddSystem(
+        FramePhase::Input, "input routing", [this] { Dispatch(); }, 1000);
     queue_.reserve(32);
     running_.reserve(32);
 }
 
 InputSystem::~InputSystem() = default;
 
-InputSystem& InputSystem::Of(Scene& scene) { return scene.Extension<InputSystem>(); }
+InputSystem& InputSystem::Of(Scene& scene) {
+    return scene.Extension<InputSystem>();
+}
 
-InputSystem* InputSystem::Current() { return Scene::Current() ? &Of(*Scene::Current()) : nullptr; }
+InputSystem* InputSystem::Current() {
+    return Scene::Current() ? &Of(*Scene::Current()) : nullptr;
+}
 
 // --- Feeding ---
 
 void InputSystem::PointerDown(glm::vec2 position, int pointerId) {
-    queue_.push_back({Queued::Kind::Pointer, {PointerEvent::Type::Down, pointerId, position}, Key::Unknown, {}});
+    queue_.push_back(
+        {Queued::Kind::Pointer, {PointerEvent::Type::Down, pointerId, position}, Key::Unknown, {}});
 }
 void InputSystem::PointerMove(glm::vec2 position, int pointerId) {
-    queue_.push_back({Queued::Kind::Pointer, {PointerEvent::Type::Move, pointerId, position}, Key::Unknown, {}});
+    queue_.push_back(
+        {Queued::Kind::Pointer, {PointerEvent::Type::Move, pointerId, position}, Key::Unknown, {}});
 }
 void InputSystem::PointerUp(glm::vec2 position, int pointerId) {
-    queue_.push_back({Queued::Kind::Pointer, {PointerEvent::Type::Up, pointerId, position}, Key::Unknown, {}});
+    queue_.push_back(
+        {Queued::Kind::Pointer, {PointerEvent::Type::Up, pointerId, position}, Key::Unknown, {}});
 }
 void InputSystem::Tap(glm::vec2 position, int pointerId) {
     PointerDown(position, pointerId);
@@ -77,22 +87,42 @@ void InputSystem::Tap(glm::vec2 position, int pointerId) {
 void InputSystem::Wheel(glm::vec2 position, glm::vec2 delta) {
     queue_.push_back({Queued::Kind::Wheel, {PointerEvent::Type::Move, 0, position}, Key::Unknown, {}, delta});
 }
-void InputSystem::KeyDown(Key key) { queue_.push_back({Queued::Kind::KeyDown, {}, key, {}}); }
-void InputSystem::KeyUp(Key key) { queue_.push_back({Queued::Kind::KeyUp, {}, key, {}}); }
-void InputSystem::TextInput(std::string utf8) { queue_.push_back({Queued::Kind::Text, {}, Key::Unknown, std::move(utf8)}); }
+void InputSystem::KeyDown(Key key) {
+    queue_.push_back({Queued::Kind::KeyDown, {}, key, {}});
+}
+void InputSystem::KeyUp(Key key) {
+    queue_.push_back({Queued::Kind::KeyUp, {}, key, {}});
+}
+void InputSystem::TextInput(std::string utf8) {
+    queue_.push_back({Queued::Kind::Text, {}, Key::Unknown, std::move(utf8)});
+}
 
 // --- Queries ---
 
-bool InputSystem::PointerWentDown(int id) const { return id >= 0 && id < kMaxPointers && pointers_[id].wentDown; }
-bool InputSystem::PointerWentUp(int id) const { return id >= 0 && id < kMaxPointers && pointers_[id].wentUp; }
-bool InputSystem::PointerHeld(int id) const { return id >= 0 && id < kMaxPointers && pointers_[id].held; }
+bool InputSystem::PointerWentDown(int id) const {
+    return id >= 0 && id < kMaxPointers && pointers_[id].wentDown;
+}
+bool InputSystem::PointerWentUp(int id) const {
+    return id >= 0 && id < kMaxPointers && pointers_[id].wentUp;
+}
+bool InputSystem::PointerHeld(int id) const {
+    return id >= 0 && id < kMaxPointers && pointers_[id].held;
+}
 glm::vec2 InputSystem::PointerPosition(int id) const {
     return id >= 0 && id < kMaxPointers ? pointers_[id].data.position : glm::vec2(0.0f);
 }
-bool InputSystem::KeyWentDown(Key key) const { return keyDown_[static_cast<std::size_t>(key)]; }
-bool InputSystem::KeyWentUp(Key key) const { return keyUp_[static_cast<std::size_t>(key)]; }
-bool InputSystem::KeyHeld(Key key) const { return keyHeld_[static_cast<std::size_t>(key)]; }
-void InputSystem::UseKey(Key key) { keyDown_[static_cast<std::size_t>(key)] = false; }
+bool InputSystem::KeyWentDown(Key key) const {
+    return keyDown_[static_cast<std::size_t>(key)];
+}
+bool InputSystem::KeyWentUp(Key key) const {
+    return keyUp_[static_cast<std::size_t>(key)];
+}
+bool InputSystem::KeyHeld(Key key) const {
+    return keyHeld_[static_cast<std::size_t>(key)];
+}
+void InputSystem::UseKey(Key key) {
+    keyDown_[static_cast<std::size_t>(key)] = false;
+}
 
 // --- Routing ---
 
@@ -113,7 +143,9 @@ Object* InputSystem::TargetAt(glm::vec2 position) const {
     return UIRaycaster::RaycastTop(scene_, position, hit) ? hit.object : nullptr;
 }
 
-Object* InputSystem::Selected() const { return selected_.Get(); }
+Object* InputSystem::Selected() const {
+    return selected_.Get();
+}
 
 void InputSystem::SetSelected(Object* object) {
     Object* previous = selected_.Get();
@@ -142,7 +174,8 @@ void InputSystem::Dispatch() {
                 const auto k = static_cast<std::size_t>(q.key);
                 bool taken = false;
                 if (Object* selected = selected_.Get()) {
-                    Send<ITextEditHandler>(selected, [&](ITextEditHandler& h) { taken = h.OnKeyDown(q.key) || taken; });
+                    Send<ITextEditHandler>(selected,
+                                           [&](ITextEditHandler& h) { taken = h.OnKeyDown(q.key) || taken; });
                 }
                 if (!keyHeld_[k] && !taken) keyDown_[k] = true;
                 keyHeld_[k] = true;
@@ -157,7 +190,8 @@ void InputSystem::Dispatch() {
             case Queued::Kind::Wheel: {
                 if (!pointerEnabled_) break;
                 RaycastResult hit;
-                Object* target = UIRaycaster::RaycastTop(scene_, q.pointer.position, hit) ? hit.object : nullptr;
+                Object* target =
+                    UIRaycaster::RaycastTop(scene_, q.pointer.position, hit) ? hit.object : nullptr;
                 if (Object* handler = FindHandlerObject<IScrollHandler>(target)) {
                     PointerEventData data;
                     data.position = q.pointer.position;
@@ -192,9 +226,15 @@ void InputSystem::Route(const PointerEvent& event) {
     }
     if (!pointerEnabled_) return;
     switch (event.type) {
-        case PointerEvent::Type::Down: RouteDown(state, event); break;
-        case PointerEvent::Type::Move: RouteMove(state, event); break;
-        case PointerEvent::Type::Up: RouteUp(state, event); break;
+        case PointerEvent::Type::Down:
+            RouteDown(state, event);
+            break;
+        case PointerEvent::Type::Move:
+            RouteMove(state, event);
+            break;
+        case PointerEvent::Type::Up:
+            RouteUp(state, event);
+            break;
     }
 }
 
@@ -220,7 +260,8 @@ void InputSystem::RouteDown(PointerState& state, const PointerEvent& event) {
     data.hit = target;
 
     // A tap anywhere else ends text editing.
-    if (Object* selected = selected_.Get(); selected && (!target || (target != selected && !target->IsChildOf(*selected))))
+    if (Object* selected = selected_.Get();
+        selected && (!target || (target != selected && !target->IsChildOf(*selected))))
         SetSelected(nullptr);
 
     Object* press = FindHandlerObject<IPointerDownHandler>(target);
@@ -253,7 +294,8 @@ void InputSystem::RouteMove(PointerState& state, const PointerEvent& event) {
 
 void InputSystem::RouteUp(PointerState& state, const PointerEvent& event) {
     if (!state.held) return;
-    if (event.position != state.data.position) RouteMove(state, {PointerEvent::Type::Move, event.pointerId, event.position});
+    if (event.position != state.data.position)
+        RouteMove(state, {PointerEvent::Type::Move, event.pointerId, event.position});
     state.held = false;
     state.wentUp = true;
     PointerEventData& data = state.data;

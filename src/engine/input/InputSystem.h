@@ -4,16 +4,15 @@
 // in the frame's input phase: interceptors first (an advert overlay takes taps before the scene), then
 // the topmost tap target by canvas sorting order and sibling order (see UIRaycaster) gets pointer down,
 // up and click, or the drag. The per-frame queries (went down this frame, back key) read the same events.
+#include <array>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
 #include "engine/core/SceneExtension.h"
 #include "engine/input/Key.h"
 #include "engine/input/PointerEventData.h"
-
-#include <glm/vec2.hpp>
-
-#include <array>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace Engine {
 
@@ -29,7 +28,7 @@ struct PointerEvent {
 };
 
 class InputSystem : public SceneExtension {
-public:
+  public:
     static constexpr int kMaxPointers = 10;
     // A press that moves this far (reference pixels) becomes a drag and no longer clicks.
     static constexpr float kDragThreshold = 20.0f;
@@ -84,7 +83,7 @@ public:
     // Runs the queue (the scene calls this in the input phase; tests may too).
     void Dispatch();
 
-private:
+  private:
     struct Queued {
         enum class Kind { Pointer, KeyDown, KeyUp, Text, Wheel } kind;
         PointerEvent pointer;

@@ -1,10 +1,10 @@
 #pragma once
 // PointerEventData: what a tap target is told about one pointer: where it is and was pressed (reference
 // pixels, top-left origin), what it pressed, and whether it turned into a drag.
-#include "engine/core/Ref.h"
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/core/Ref.h"
 
 namespace Engine {
 
@@ -21,7 +21,7 @@ struct PointerEventData {
     Ref<Object> pointerDrag;        // the object taking the drag
     bool dragging = false;
     bool eligibleForClick = false;
-    bool used = false;              // a handler may mark the event used
+    bool used = false;  // a handler may mark the event used
 };
 
 }  // namespace Engine

@@ -6,7 +6,7 @@
 namespace Engine {
 
 class Blitter {
-public:
+  public:
     // Draw source over all of target with shader and parameters; stencil and blending are plain copy.
     static void Blit(RenderDevice& device, TextureId source, RenderTargetId target, ShaderKind shader,
                      const std::array<glm::vec4, 4>& params = {});

@@ -1,12 +1,12 @@
 #include "engine/render/GlRenderDevice.h"
 
-#include "engine/render/MipChain.h"
-#include "engine/render/ShaderLibrary.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/render/MipChain.h"
+#include "engine/render/ShaderLibrary.h"
 
 namespace Engine {
 namespace {
@@ -63,14 +63,17 @@ GlRenderDevice::GlRenderDevice() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(QuadVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(QuadVertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv1)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, uv1)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv2)));
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, uv2)));
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -103,7 +106,8 @@ bool GlRenderDevice::BuildPrograms() {
     if (!vertex) return false;
     bool ok = true;
     for (int k = 0; k < static_cast<int>(ShaderKind::Count); ++k) {
-        GLuint fragment = Compile(GL_FRAGMENT_SHADER, ShaderLibrary::FragmentSource(static_cast<ShaderKind>(k)));
+        GLuint fragment =
+            Compile(GL_FRAGMENT_SHADER, ShaderLibrary::FragmentSource(static_cast<ShaderKind>(k)));
         if (!fragment) {
             ok = false;
             continue;
@@ -288,7 +292,9 @@ void GlRenderDevice::SetWindowSize(int width, int height) {
     if (bound_ == 0) glViewport(0, 0, windowWidth_, windowHeight_);
 }
 
-void GlRenderDevice::SetViewport(int x, int y, int width, int height) { glViewport(x, y, width, height); }
+void GlRenderDevice::SetViewport(int x, int y, int width, int height) {
+    glViewport(x, y, width, height);
+}
 
 void GlRenderDevice::Clear(const glm::vec4& c) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -381,7 +387,8 @@ std::vector<std::uint8_t> GlRenderDevice::ReadPixels(int x, int y, int width, in
     std::vector<std::uint8_t> flipped(pixels.size());
     const size_t row = static_cast<size_t>(width) * 4;
     for (int r = 0; r < height; ++r)
-        std::memcpy(&flipped[static_cast<size_t>(r) * row], &pixels[static_cast<size_t>(height - 1 - r) * row], row);
+        std::memcpy(&flipped[static_cast<size_t>(r) * row],
+                    &pixels[static_cast<size_t>(height - 1 - r) * row], row);
     for (size_t i = 0; i < flipped.size(); i += 4) {
         const unsigned a = flipped[i + 3];
         if (a == 0 || a == 255) continue;

@@ -1,16 +1,16 @@
 #pragma once
 // GlRenderDevice: the OpenGL ES 3.0 back end. It needs a current context (the window's, or the
 // offscreen one that SDL's "offscreen" driver makes through EGL) before it is created.
-#include "engine/render/RenderDevice.h"
-
 #include <epoxy/gl.h>
 
 #include <unordered_map>
 
+#include "engine/render/RenderDevice.h"
+
 namespace Engine {
 
 class GlRenderDevice final : public RenderDevice {
-public:
+  public:
     GlRenderDevice();
     ~GlRenderDevice() override;
     GlRenderDevice(const GlRenderDevice&) = delete;
@@ -41,7 +41,7 @@ public:
     void DrawQuads(const DrawState& state, const QuadVertex* vertices, int quadCount) override;
     std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height) override;
 
-private:
+  private:
     struct Texture {
         GLuint name = 0;
         int width = 0, height = 0;

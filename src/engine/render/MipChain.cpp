@@ -40,9 +40,12 @@ std::vector<std::uint8_t> MipChain::Halve(const std::uint8_t* pixels, int width,
         // Whole 2 x 2 blocks first: the bulk of the picture, in a loop the compiler can widen.
         const int pairs = width >= 2 ? outWidth - ((width > 2 && (width & 1)) ? 1 : 0) : 0;
         if (!r2) {
-            if (ch == 4) AverageBlocks<4>(r0, r1, o, pairs);
-            else if (ch == 1) AverageBlocks<1>(r0, r1, o, pairs);
-            else AverageBlocks(r0, r1, o, pairs, ch);
+            if (ch == 4)
+                AverageBlocks<4>(r0, r1, o, pairs);
+            else if (ch == 1)
+                AverageBlocks<1>(r0, r1, o, pairs);
+            else
+                AverageBlocks(r0, r1, o, pairs, ch);
         }
         for (int x = r2 ? 0 : pairs; x < outWidth; ++x) {
             const int x0 = x * 2;

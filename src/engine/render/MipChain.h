@@ -8,7 +8,7 @@
 namespace Engine {
 
 class MipChain {
-public:
+  public:
     // The next level down of a width x height picture of `channels` bytes per pixel: each side halves
     // (never below 1); an odd last row or column folds into its neighbour's block.
     static std::vector<std::uint8_t> Halve(const std::uint8_t* pixels, int width, int height, int channels,

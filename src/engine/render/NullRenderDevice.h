@@ -2,14 +2,14 @@
 // NullRenderDevice: a device that draws nothing but keeps textures, targets and frame statistics, so
 // headless runs, scenario tests and benchmarks of the scene walk work without a GPU or a window.
 // Read-back gives the last clear colour, which is what an empty frame would show.
-#include "engine/render/RenderDevice.h"
-
 #include <unordered_map>
+
+#include "engine/render/RenderDevice.h"
 
 namespace Engine {
 
 class NullRenderDevice final : public RenderDevice {
-public:
+  public:
     bool IsNull() const override { return true; }
     std::string Describe() const override { return "null renderer"; }
     TextureId CreateTexture(int width, int height, const std::uint8_t* pixels,
@@ -34,7 +34,7 @@ public:
     // Textures alive now (tests check that nothing leaks).
     size_t TextureCount() const { return textures_.size(); }
 
-private:
+  private:
     struct Target {
         TextureId color = 0;
         glm::ivec2 size{0};

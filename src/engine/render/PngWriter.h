@@ -7,7 +7,7 @@
 namespace Engine {
 
 class PngWriter {
-public:
+  public:
     // False (with a log line) when the file cannot be written or the buffer is the wrong size.
     static bool Write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
     // Decoded RGBA of a PNG file; empty when it cannot be read.

@@ -2,14 +2,14 @@
 // QuadBatcher: collects quads in draw order and hands them to the device in as few draw calls as the
 // order allows: consecutive quads with the same DrawState (texture, shader, parameters, stencil) share
 // one call. Sorting is the caller's job; the batcher never reorders, so layering stays exact.
-#include "engine/render/RenderDevice.h"
-
 #include <vector>
+
+#include "engine/render/RenderDevice.h"
 
 namespace Engine {
 
 class QuadBatcher {
-public:
+  public:
     // One draw call's worth: a state and its quads' corners.
     struct Batch {
         DrawState state;
@@ -36,7 +36,7 @@ public:
     // Draw a recording.
     void Replay(const Recording& recording);
 
-private:
+  private:
     Recording* recording_ = nullptr;
     size_t recorded_ = 0;
     RenderDevice& device_;

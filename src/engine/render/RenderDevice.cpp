@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-RenderDevice::~RenderDevice() { SceneRenderer::ForgetDevice(*this); }
+RenderDevice::~RenderDevice() {
+    SceneRenderer::ForgetDevice(*this);
+}
 
 std::uint32_t PackColor(const glm::vec4& c) {
     auto byte = [](float v) {

@@ -2,10 +2,9 @@
 // RenderDevice: the drawing back end behind the renderer. The GL ES device draws; the null device keeps
 // the same bookkeeping without a GPU, so headless runs and tests take every code path above it.
 // Colours travel premultiplied by alpha from texture upload to the framebuffer.
-#include <glm/glm.hpp>
-
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ enum class TextureFormat : std::uint8_t { Rgba8, Alpha8 };
 
 struct TextureOptions {
     TextureFormat format = TextureFormat::Rgba8;
-    bool mipmaps = true;      // for pictures drawn smaller than their pixels
+    bool mipmaps = true;  // for pictures drawn smaller than their pixels
     bool linear = true;
     bool premultiply = true;  // Rgba8 uploads are premultiplied unless they already are
 };
@@ -65,7 +64,7 @@ struct FrameStats {
 };
 
 class RenderDevice {
-public:
+  public:
     virtual ~RenderDevice();
 
     // True for the device that draws nothing (headless runs, tests without a GPU).
@@ -108,7 +107,7 @@ public:
     const FrameStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
 
-protected:
+  protected:
     FrameStats stats_;
 };
 

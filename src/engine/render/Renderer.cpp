@@ -1,9 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <cstdio>
+
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/PngWriter.h"
-
-#include <cstdio>
 
 namespace Engine {
 
@@ -12,7 +12,9 @@ Renderer& Renderer::I() {
     return renderer;
 }
 
-Renderer::Renderer() { UseDevice(nullptr); }
+Renderer::Renderer() {
+    UseDevice(nullptr);
+}
 
 void Renderer::UseDevice(std::unique_ptr<RenderDevice> device) {
     batch_.reset();

@@ -2,16 +2,16 @@
 // Renderer: the process's drawing front. It owns the device (GL ES, or the null device until a window
 // or offscreen context gives it a real one) and the quad batcher, frames the reference screen into the
 // window, and takes screenshots of a frame before it is presented.
-#include "engine/render/QuadBatcher.h"
-#include "engine/window/ScreenFit.h"
-
 #include <memory>
 #include <string>
+
+#include "engine/render/QuadBatcher.h"
+#include "engine/window/ScreenFit.h"
 
 namespace Engine {
 
 class Renderer {
-public:
+  public:
     static Renderer& I();
 
     // Swap the device (a new GL context, or back to the null device with nullptr).
@@ -35,7 +35,7 @@ public:
     std::uint64_t FramesEnded() const { return framesEnded_; }
     const ScreenFit& Fit() const { return fit_; }
 
-private:
+  private:
     Renderer();
     std::unique_ptr<RenderDevice> device_;
     std::unique_ptr<QuadBatcher> batch_;

@@ -1,14 +1,14 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/core/Object.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Texture.h"
-
-#include <algorithm>
-#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -88,8 +88,10 @@ void SceneRenderer::ReleaseDeadTextures(RenderDevice& device) {
     if (pending.empty()) return;
     auto keep = pending.begin();
     for (auto& entry : pending) {
-        if (entry.first == &device) device.DestroyTexture(entry.second);
-        else *keep++ = entry;
+        if (entry.first == &device)
+            device.DestroyTexture(entry.second);
+        else
+            *keep++ = entry;
     }
     pending.erase(keep, pending.end());
 }
@@ -99,8 +101,9 @@ void SceneRenderer::ForgetDevice(const RenderDevice& device) {
     for (auto it = table.begin(); it != table.end();)
         it = it->second.device == &device ? table.erase(it) : std::next(it);
     auto& pending = PendingReleases();
-    pending.erase(std::remove_if(pending.begin(), pending.end(), [&](const auto& e) { return e.first == &device; }),
-                  pending.end());
+    pending.erase(
+        std::remove_if(pending.begin(), pending.end(), [&](const auto& e) { return e.first == &device; }),
+        pending.end());
 }
 
 std::size_t SceneRenderer::UploadedTextureCount(const RenderDevice& device) {
@@ -147,7 +150,8 @@ void SceneRenderer::Emit(Graphic& graphic, const DrawState& state, float alpha) 
         q.color = PackColor(c);
         q.uv1 = v.uv1;
         q.uv2 = v.uv2;
-        if (localCoords) q.uv1 = {(v.position.x - rect.x) / size.x, (v.position.y - rect.y) / size.y, 0.0f, 0.0f};
+        if (localCoords)
+            q.uv1 = {(v.position.x - rect.x) / size.x, (v.position.y - rect.y) / size.y, 0.0f, 0.0f};
     }
     for (size_t i = 0; i < scratch_.size(); i += 4) batch_.Add(state, &scratch_[i]);
 }
@@ -156,7 +160,8 @@ void SceneRenderer::VisitGraphic(Graphic& graphic, const UIDrawContext& context)
     const float alpha = context.alpha * graphic.GetColor().a * graphic.Tint().a;
     if (alpha <= 0.0f) return;
     DrawState state;
-    if (const Texture* texture = graphic.MainTexture()) state.texture = DeviceTexture(batch_.Device(), *texture);
+    if (const Texture* texture = graphic.MainTexture())
+        state.texture = DeviceTexture(batch_.Device(), *texture);
     ApplyMaterial(graphic.GetMaterial().get(), state);
     if (context.maskDepth > 0) {
         state.stencil = StencilMode::Test;
@@ -168,7 +173,8 @@ void SceneRenderer::VisitGraphic(Graphic& graphic, const UIDrawContext& context)
 void SceneRenderer::BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) {
     if (!graphic) return;
     DrawState state;
-    if (const Texture* texture = graphic->MainTexture()) state.texture = DeviceTexture(batch_.Device(), *texture);
+    if (const Texture* texture = graphic->MainTexture())
+        state.texture = DeviceTexture(batch_.Device(), *texture);
     // The shape goes into the stencil whatever its colour or the groups' alpha: a faded mask still clips.
     state.colorWrite = false;
     state.alphaClip = std::max(mask.AlphaCutoff(), 0.001f);
@@ -185,7 +191,8 @@ void SceneRenderer::BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext&
 void SceneRenderer::EndMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) {
     if (!graphic) return;
     DrawState state;
-    if (const Texture* texture = graphic->MainTexture()) state.texture = DeviceTexture(batch_.Device(), *texture);
+    if (const Texture* texture = graphic->MainTexture())
+        state.texture = DeviceTexture(batch_.Device(), *texture);
     state.colorWrite = false;
     state.alphaClip = std::max(mask.AlphaCutoff(), 0.001f);
     state.stencil = StencilMode::Decrement;

@@ -4,11 +4,11 @@
 // times the canvas groups' alpha, its material's shader and named floats, masks as nested stencil
 // levels. Textures are uploaded on first use and again whenever their pixels change, and their GPU
 // copies are freed at the next draw after they die.
-#include "engine/render/QuadBatcher.h"
-#include "engine/ui/UITraversal.h"
-
 #include <unordered_map>
 #include <vector>
+
+#include "engine/render/QuadBatcher.h"
+#include "engine/ui/UITraversal.h"
 
 namespace Engine {
 
@@ -17,7 +17,7 @@ class Texture;
 class UIMesh;
 
 class SceneRenderer : public UIVisitor {
-public:
+  public:
     explicit SceneRenderer(QuadBatcher& batch) : batch_(batch) {}
 
     // Draw every canvas of the scene into whatever target is bound (the caller set the projection).
@@ -39,7 +39,7 @@ public:
     void BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) override;
     void EndMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) override;
 
-private:
+  private:
     void Emit(Graphic& graphic, const DrawState& state, float alpha);
 
     QuadBatcher& batch_;

@@ -136,14 +136,20 @@ constexpr std::array<std::pair<std::string_view, ShaderKind>, 6> kNames{{
 
 }  // namespace
 
-const char* ShaderLibrary::VertexSource() { return kVertex; }
+const char* ShaderLibrary::VertexSource() {
+    return kVertex;
+}
 
 const char* ShaderLibrary::FragmentSource(ShaderKind kind) {
     switch (kind) {
-        case ShaderKind::LiquidSurface: return kLiquidSurface;
-        case ShaderKind::TextOutline: return kTextOutline;
-        case ShaderKind::Blur: return kBlur;
-        default: return kSprite;
+        case ShaderKind::LiquidSurface:
+            return kLiquidSurface;
+        case ShaderKind::TextOutline:
+            return kTextOutline;
+        case ShaderKind::Blur:
+            return kBlur;
+        default:
+            return kSprite;
     }
 }
 
@@ -176,7 +182,8 @@ int ShaderLibrary::ParamSlot(ShaderKind kind, std::string_view p) {
             if (p == "_BlurSize") return 0;
             if (p == "_Pass") return 1;
             return -1;
-        default: return -1;
+        default:
+            return -1;
     }
 }
 

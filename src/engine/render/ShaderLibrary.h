@@ -2,15 +2,15 @@
 // ShaderLibrary: the GLSL ES 3.00 sources of our shaders and the names materials know them by
 // ("Sprite", "Liquid/Surface", "TextEffect/Text2DOutline", "Hidden/Blur"), with where each named float
 // property lands in the shader's parameter block.
-#include "engine/render/RenderDevice.h"
-
 #include <optional>
 #include <string_view>
+
+#include "engine/render/RenderDevice.h"
 
 namespace Engine {
 
 class ShaderLibrary {
-public:
+  public:
     // The shared vertex stage and the fragment stage of one shader.
     static const char* VertexSource();
     static const char* FragmentSource(ShaderKind kind);

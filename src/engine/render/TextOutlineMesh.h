@@ -3,20 +3,20 @@
 // grows by the outline width on every side (its uvs grow with it, so the glyph stays put), uv1 keeps
 // the glyph's own uv rectangle so the shader never samples a neighbour in the atlas, and uv2 carries
 // the width in atlas texels and whether the quad belongs to the shadow copy.
-#include "engine/ui/UIMesh.h"
-
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
+
+#include "engine/ui/UIMesh.h"
 
 namespace Engine {
 
 class TextOutlineMesh {
-public:
+  public:
     struct Shadow {
         bool enabled = false;
         Color color = Colors::White;
-        glm::vec2 offset{0.0f};  // local units
-        float width = 0.0f;      // local units
+        glm::vec2 offset{0.0f};   // local units
+        float width = 0.0f;       // local units
         bool alphaStand = false;  // each vertex alpha := shadow alpha x the vertex's own alpha
     };
 

@@ -1,13 +1,11 @@
 #include "engine/save/Preferences.h"
 
-#include "engine/core/Log.h"
-
-#include "engine/save/SaveStore.h"
-
-#include <nlohmann/json.hpp>
-
 #include <climits>
 #include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/save/SaveStore.h"
 
 namespace Engine {
 
@@ -22,7 +20,9 @@ std::unique_ptr<Preferences>& DefaultSlot() {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path folder) : folder_(std::move(folder)) { Load(); }
+Preferences::Preferences(std::filesystem::path folder) : folder_(std::move(folder)) {
+    Load();
+}
 
 void Preferences::SetDefaultFolder(const std::filesystem::path& folder) {
     DefaultSlot() = std::make_unique<Preferences>(folder);
@@ -44,7 +44,8 @@ void Preferences::Load() {
         return;
     }
     for (auto& [key, value] : stored->items()) {
-        if (value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX)
+        if (value.is_number_integer() && value.get<long long>() >= INT_MIN &&
+            value.get<long long>() <= INT_MAX)
             values_[key] = value.get<int>();
         else
             Log::Warning("[save] preference '{}' is not an integer; ignored", key.c_str());
@@ -56,13 +57,21 @@ int Preferences::GetInt(const std::string& key, int fallback) const {
     return it == values_.end() ? fallback : it->second;
 }
 
-void Preferences::SetInt(const std::string& key, int value) { values_[key] = value; }
+void Preferences::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+}
 
-bool Preferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool Preferences::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
-void Preferences::DeleteKey(const std::string& key) { values_.erase(key); }
+void Preferences::DeleteKey(const std::string& key) {
+    values_.erase(key);
+}
 
-void Preferences::DeleteAll() { values_.clear(); }
+void Preferences::DeleteAll() {
+    values_.clear();
+}
 
 bool Preferences::Flush() {
     nlohmann::json object = nlohmann::json::object();

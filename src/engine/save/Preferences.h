@@ -10,7 +10,7 @@
 namespace Engine {
 
 class Preferences {
-public:
+  public:
     explicit Preferences(std::filesystem::path folder);
 
     // The process-wide preferences (set up by the program beside the save store).
@@ -27,7 +27,7 @@ public:
 
     std::filesystem::path FilePath() const { return folder_ / "Preferences.json"; }
 
-private:
+  private:
     void Load();
 
     std::filesystem::path folder_;

@@ -1,7 +1,5 @@
 #include "engine/save/SaveStore.h"
 
-#include "engine/core/Log.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,6 +11,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -79,7 +79,9 @@ SaveStore& SaveStore::Default() {
     return *slot;
 }
 
-std::filesystem::path SaveStore::PathOf(const std::string& name) const { return folder_ / (name + ".json"); }
+std::filesystem::path SaveStore::PathOf(const std::string& name) const {
+    return folder_ / (name + ".json");
+}
 
 bool SaveStore::WriteFileAtomically(const std::filesystem::path& path, const std::string& content,
                                     std::string& error) {
@@ -180,8 +182,8 @@ void SaveStore::SetAside(const std::string& name, const std::string& reason) {
         Log::Warning("[save] {} is damaged ({}) and could not be moved aside: {}", name.c_str(),
                      reason.c_str(), ec.message().c_str());
     else
-        Log::Warning("[save] {} is damaged ({}); kept as {}, reading defaults", name.c_str(),
-                     reason.c_str(), aside.filename().c_str());
+        Log::Warning("[save] {} is damaged ({}); kept as {}, reading defaults", name.c_str(), reason.c_str(),
+                     aside.filename().c_str());
 }
 
 }  // namespace Engine

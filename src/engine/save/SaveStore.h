@@ -4,9 +4,8 @@
 // fsync, rename), so a crash mid-write keeps the previous record. A file that does not parse is moved
 // aside as "<name>.json.damaged-<UTC time>" and read as missing, so the game starts from defaults
 // without destroying what was there.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +13,7 @@
 namespace Engine {
 
 class SaveStore {
-public:
+  public:
     explicit SaveStore(std::filesystem::path folder);
 
     // The data folder: explicit (--data-dir) when given, else $XDG_DATA_HOME/drovak, else
@@ -62,7 +61,7 @@ public:
     static bool WriteFileAtomically(const std::filesystem::path& path, const std::string& content,
                                     std::string& error);
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

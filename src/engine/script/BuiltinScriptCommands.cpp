@@ -1,9 +1,5 @@
 #include "engine/script/BuiltinScriptCommands.h"
 
-#include "engine/core/DateTime.h"
-#include "engine/script/ScriptCommands.h"
-#include "engine/script/ScriptHost.h"
-
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -11,6 +7,10 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+
+#include "engine/core/DateTime.h"
+#include "engine/script/ScriptCommands.h"
+#include "engine/script/ScriptHost.h"
 
 namespace Engine {
 
@@ -77,7 +77,8 @@ std::string ExpectArgs(const ScriptLine& line, std::size_t min, std::size_t max)
 std::string FillIn(std::string text, ScriptHost& host) {
     const std::pair<const char*, std::function<std::string()>> fields[] = {
         {"{frame}", [&host] { return std::to_string(host.Frame()); }},
-        {"{seconds}", [&host] {
+        {"{seconds}",
+         [&host] {
              char buffer[32];
              std::snprintf(buffer, sizeof buffer, "%.3f", host.Seconds());
              return std::string(buffer);
@@ -96,9 +97,9 @@ std::string FillIn(std::string text, ScriptHost& host) {
 
 std::optional<Key> KeyByName(const std::string& name) {
     static const std::pair<const char*, Key> keys[] = {
-        {"escape", Key::Escape}, {"back", Key::Escape},   {"enter", Key::Enter}, {"backspace", Key::Backspace},
-        {"delete", Key::Delete}, {"left", Key::Left},     {"right", Key::Right}, {"home", Key::Home},
-        {"end", Key::End},       {"tab", Key::Tab},       {"space", Key::Space}};
+        {"escape", Key::Escape}, {"back", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right}, {"home", Key::Home},
+        {"end", Key::End},       {"tab", Key::Tab},     {"space", Key::Space}};
     for (const auto& [keyName, key] : keys)
         if (name == keyName) return key;
     return std::nullopt;
@@ -116,52 +117,58 @@ void RegisterBuiltinScriptCommands() {
                                       [](ScriptContext& context) {
                                           std::string error;
                                           const auto wait = *ParseWait(context.line, error);
-                                          return wait.frames ? ScriptStep::Frames(static_cast<long>(wait.amount))
-                                                             : ScriptStep::Seconds(wait.amount);
+                                          return wait.frames
+                                                     ? ScriptStep::Frames(static_cast<long>(wait.amount))
+                                                     : ScriptStep::Seconds(wait.amount);
                                       }});
     ScriptCommands::Register("print", {"print TEXT ({frame}, {seconds} and {now} are filled in)", nullptr,
                                        [](ScriptContext& context) {
-                                           context.host.Out() << FillIn(context.line.rest, context.host) << "\n";
+                                           context.host.Out()
+                                               << FillIn(context.line.rest, context.host) << "\n";
                                            context.host.Out().flush();
                                            return ScriptStep::Next();
                                        }});
     ScriptCommands::Register("key", {"key escape|back|enter|backspace|delete|left|right|home|end|tab|space",
                                      [](const ScriptLine& line) -> std::string {
                                          if (line.args.size() != 1) return "one key expected";
-                                         if (!KeyByName(line.args[0])) return "unknown key '" + line.args[0] + "'";
+                                         if (!KeyByName(line.args[0]))
+                                             return "unknown key '" + line.args[0] + "'";
                                          return {};
                                      },
                                      [](ScriptContext& context) {
                                          const Key key = *KeyByName(context.line.args[0]);
-                                         if (key == Key::Escape) context.host.Back();
-                                         else context.host.PressKey(key);
+                                         if (key == Key::Escape)
+                                             context.host.Back();
+                                         else
+                                             context.host.PressKey(key);
                                          return ScriptStep::Frames(1);
                                      }});
-    ScriptCommands::Register("type", {"type TEXT", [](const ScriptLine& line) { return ExpectArgs(line, 1, 1); },
-                                      [](ScriptContext& context) {
-                                          context.host.TypeText(context.line.args[0]);
-                                          return ScriptStep::Frames(1);
-                                      }});
-    ScriptCommands::Register("focus", {"focus lost|gained",
-                                       [](const ScriptLine& line) -> std::string {
-                                           if (line.args.size() == 1 && (line.args[0] == "lost" || line.args[0] == "gained"))
-                                               return {};
-                                           return "lost or gained expected";
-                                       },
-                                       [](ScriptContext& context) {
-                                           context.host.SetFocus(context.line.args[0] == "gained");
-                                           return ScriptStep::Frames(1);
-                                       }});
-    ScriptCommands::Register("screenshot", {"screenshot FILE.png",
-                                            [](const ScriptLine& line) { return ExpectArgs(line, 1, 1); },
-                                            [](ScriptContext& context) {
-                                                std::string error;
-                                                if (!context.host.Screenshot(context.ResolvePath(context.line.args[0]),
-                                                                             error))
-                                                    return ScriptStep::Failure("screenshot: " + error);
-                                                // The picture is taken at the end of the next frame.
-                                                return ScriptStep::Frames(1);
-                                            }});
+    ScriptCommands::Register("type",
+                             {"type TEXT", [](const ScriptLine& line) { return ExpectArgs(line, 1, 1); },
+                              [](ScriptContext& context) {
+                                  context.host.TypeText(context.line.args[0]);
+                                  return ScriptStep::Frames(1);
+                              }});
+    ScriptCommands::Register(
+        "focus", {"focus lost|gained",
+                  [](const ScriptLine& line) -> std::string {
+                      if (line.args.size() == 1 && (line.args[0] == "lost" || line.args[0] == "gained"))
+                          return {};
+                      return "lost or gained expected";
+                  },
+                  [](ScriptContext& context) {
+                      context.host.SetFocus(context.line.args[0] == "gained");
+                      return ScriptStep::Frames(1);
+                  }});
+    ScriptCommands::Register(
+        "screenshot", {"screenshot FILE.png", [](const ScriptLine& line) { return ExpectArgs(line, 1, 1); },
+                       [](ScriptContext& context) {
+                           std::string error;
+                           if (!context.host.Screenshot(context.ResolvePath(context.line.args[0]), error))
+                               return ScriptStep::Failure("screenshot: " + error);
+                           // The picture is taken at the end of the next frame.
+                           return ScriptStep::Frames(1);
+                       }});
     ScriptCommands::Register("quit", {"quit", [](const ScriptLine& line) { return ExpectArgs(line, 0, 0); },
                                       [](ScriptContext&) { return ScriptStep::End(); }});
     RegisterSceneScriptCommands();

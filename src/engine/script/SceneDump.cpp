@@ -1,5 +1,9 @@
 #include "engine/script/SceneDump.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -7,10 +11,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextDisplay.h"
-
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace Engine {
 
@@ -22,7 +22,9 @@ std::vector<SceneDump::Describer>& Describers() {
 }
 
 // Rounded in double, so 0.8f prints as 0.8 rather than 0.800000011920929.
-double Rounded(float v, double scale) { return std::round(static_cast<double>(v) * scale) / scale; }
+double Rounded(float v, double scale) {
+    return std::round(static_cast<double>(v) * scale) / scale;
+}
 
 void Walk(const Object& object, nlohmann::ordered_json& out) {
     out.push_back(SceneDump::Describe(object));
@@ -33,7 +35,9 @@ void Walk(const Object& object, nlohmann::ordered_json& out) {
 
 }  // namespace
 
-void SceneDump::AddDescriber(Describer describer) { Describers().push_back(std::move(describer)); }
+void SceneDump::AddDescriber(Describer describer) {
+    Describers().push_back(std::move(describer));
+}
 
 std::array<float, 4> SceneDump::ReferenceRect(const Object& object) {
     const auto corners = object.Rect().WorldCorners();
@@ -59,11 +63,13 @@ nlohmann::ordered_json SceneDump::Describe(const Object& object) {
     for (const auto& component : object.Components()) {
         if (component->IsDestroying()) continue;
         components.push_back(std::string(component->TypeName()));
-        if (const auto* text = dynamic_cast<const TextDisplay*>(component.get())) entry["text"] = text->DisplayedText();
+        if (const auto* text = dynamic_cast<const TextDisplay*>(component.get()))
+            entry["text"] = text->DisplayedText();
     }
     if (!components.empty()) entry["components"] = std::move(components);
     // Controls say whether a tap would reach them (own flag and the canvas groups above).
-    if (const Selectable* control = object.GetComponent<Selectable>()) entry["interactable"] = control->IsInteractable();
+    if (const Selectable* control = object.GetComponent<Selectable>())
+        entry["interactable"] = control->IsInteractable();
     for (const auto& describer : Describers()) describer(object, entry);
     return entry;
 }

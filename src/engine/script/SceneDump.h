@@ -4,10 +4,9 @@
 // top-left, width, height), its effective alpha (canvas groups times its graphic's colour), its
 // components, the string of a text element, whether a control is interactable and what describers
 // add. Inactive objects appear without their children.
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 
@@ -15,7 +14,7 @@ class Object;
 class Scene;
 
 class SceneDump {
-public:
+  public:
     // Adds fields for an object (a game component's state worth seeing in a scenario).
     using Describer = std::function<void(const Object&, nlohmann::ordered_json&)>;
     static void AddDescriber(Describer describer);

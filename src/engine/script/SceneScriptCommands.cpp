@@ -1,18 +1,16 @@
-#include "engine/script/BuiltinScriptCommands.h"
-
-#include "engine/script/ScriptCommands.h"
-#include "engine/script/ScriptHost.h"
+#include <algorithm>
+#include <charconv>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/script/BuiltinScriptCommands.h"
 #include "engine/script/SceneDump.h"
+#include "engine/script/ScriptCommands.h"
+#include "engine/script/ScriptHost.h"
 #include "engine/ui/TextDisplay.h"
-
-#include <algorithm>
-#include <charconv>
-#include <fstream>
 
 namespace Engine {
 
@@ -52,7 +50,8 @@ ScriptStep TapObject(ScriptHost& host, const std::string& path) {
     if (InputSystem* input = InputSystem::Current()) {
         Object* hit = input->TargetAt(position);
         if (hit && hit != object && !hit->IsChildOf(*object) && !object->IsChildOf(*hit))
-            Log::Info("[script] tap: '{}' is covered by '{}' at {},{}", path, hit->Path(), position.x, position.y);
+            Log::Info("[script] tap: '{}' is covered by '{}' at {},{}", path, hit->Path(), position.x,
+                      position.y);
     }
     return TapAt(host, position);
 }
@@ -67,8 +66,9 @@ struct Drag {
 bool ParseDrag(const ScriptLine& line, Drag& drag) {
     if (line.args.size() != 4 && line.args.size() != 5) return false;
     float seconds = 0.3f;
-    const bool ok = ParseCoordinate(line.args[0], drag.from.x) && ParseCoordinate(line.args[1], drag.from.y) &&
-                    ParseCoordinate(line.args[2], drag.to.x) && ParseCoordinate(line.args[3], drag.to.y) &&
+    const bool ok = ParseCoordinate(line.args[0], drag.from.x) &&
+                    ParseCoordinate(line.args[1], drag.from.y) && ParseCoordinate(line.args[2], drag.to.x) &&
+                    ParseCoordinate(line.args[3], drag.to.y) &&
                     (line.args.size() == 4 || ParseCoordinate(line.args[4], seconds));
     drag.seconds = seconds;
     return ok && seconds > 0.0f;
@@ -88,7 +88,8 @@ ScriptStep DragStep(ScriptHost& host, Drag drag, double start) {
 }
 
 std::string CheckExpect(const ScriptLine& line) {
-    if (line.args.size() == 2 && (line.args[1] == "active" || line.args[1] == "inactive" || line.args[1] == "missing"))
+    if (line.args.size() == 2 &&
+        (line.args[1] == "active" || line.args[1] == "inactive" || line.args[1] == "missing"))
         return {};
     if (line.args.size() == 3 && line.args[1] == "text") return {};
     return "a path and active, inactive, missing or text \"TEXT\" expected";
@@ -113,7 +114,8 @@ ScriptStep RunExpect(const ScriptLine& line) {
         if (const auto* text = dynamic_cast<const TextDisplay*>(component.get())) {
             const std::string shown = text->DisplayedText();
             if (shown != line.args[2])
-                return ScriptStep::Failure("expect: '" + path + "' shows \"" + shown + "\", not \"" + line.args[2] + "\"");
+                return ScriptStep::Failure("expect: '" + path + "' shows \"" + shown + "\", not \"" +
+                                           line.args[2] + "\"");
             return ScriptStep::Next();
         }
     }
@@ -141,25 +143,28 @@ std::string CheckWaitFor(const ScriptLine& line) {
 
 ScriptStep WaitForStep(ScriptHost& host, std::string path, std::string state, double deadline) {
     if (SceneIs(path, state)) return ScriptStep::Next();
-    if (host.Seconds() >= deadline) return ScriptStep::Failure("waitfor: '" + path + "' did not become " + state);
-    return ScriptStep::Frames(1, [&host, path, state, deadline] { return WaitForStep(host, path, state, deadline); });
+    if (host.Seconds() >= deadline)
+        return ScriptStep::Failure("waitfor: '" + path + "' did not become " + state);
+    return ScriptStep::Frames(
+        1, [&host, path, state, deadline] { return WaitForStep(host, path, state, deadline); });
 }
 
 }  // namespace
 
 void RegisterSceneScriptCommands() {
-    ScriptCommands::Register("waitfor", {"waitfor PATH active|inactive|missing [SECONDS]", CheckWaitFor,
-                                         [](ScriptContext& context) {
-                                             const auto& args = context.line.args;
-                                             float timeout = 10.0f;
-                                             if (args.size() == 3) ParseCoordinate(args[2], timeout);
-                                             return WaitForStep(context.host, args[0], args[1],
-                                                                context.host.Seconds() + timeout);
-                                         }});
+    ScriptCommands::Register(
+        "waitfor",
+        {"waitfor PATH active|inactive|missing [SECONDS]", CheckWaitFor, [](ScriptContext& context) {
+             const auto& args = context.line.args;
+             float timeout = 10.0f;
+             if (args.size() == 3) ParseCoordinate(args[2], timeout);
+             return WaitForStep(context.host, args[0], args[1], context.host.Seconds() + timeout);
+         }});
     ScriptCommands::Register("drag", {"drag X1 Y1 X2 Y2 [SECONDS]",
                                       [](const ScriptLine& line) -> std::string {
                                           Drag drag;
-                                          if (!ParseDrag(line, drag)) return "two positions and an optional duration expected";
+                                          if (!ParseDrag(line, drag))
+                                              return "two positions and an optional duration expected";
                                           return {};
                                       },
                                       [](ScriptContext& context) {
@@ -168,25 +173,29 @@ void RegisterSceneScriptCommands() {
                                           ScriptHost& host = context.host;
                                           host.PointerDown(drag.from);
                                           const double start = host.Seconds();
-                                          return ScriptStep::Frames(1, [&host, drag, start] { return DragStep(host, drag, start); });
+                                          return ScriptStep::Frames(1, [&host, drag, start] {
+                                              return DragStep(host, drag, start);
+                                          });
                                       }});
-    ScriptCommands::Register("expect", {"expect PATH active|inactive|missing | expect PATH text \"TEXT\"", CheckExpect,
-                                        [](ScriptContext& context) { return RunExpect(context.line); }});
-    ScriptCommands::Register("tap", {"tap PATH | tap X Y (reference pixels)",
-                                     [](const ScriptLine& line) -> std::string {
-                                         glm::vec2 position;
-                                         if (line.args.size() == 1) return {};
-                                         if (!ParseTapPosition(line, position)) return "a path or a position X Y expected";
-                                         if (position.x < 0 || position.y < 0 || position.x > 1080 || position.y > 1920)
-                                             return "the position lies outside the 1080 x 1920 screen";
-                                         return {};
-                                     },
-                                     [](ScriptContext& context) {
-                                         glm::vec2 position;
-                                         if (context.line.args.size() == 1) return TapObject(context.host, context.line.args[0]);
-                                         ParseTapPosition(context.line, position);
-                                         return TapAt(context.host, position);
-                                     }});
+    ScriptCommands::Register("expect",
+                             {"expect PATH active|inactive|missing | expect PATH text \"TEXT\"", CheckExpect,
+                              [](ScriptContext& context) { return RunExpect(context.line); }});
+    ScriptCommands::Register(
+        "tap", {"tap PATH | tap X Y (reference pixels)",
+                [](const ScriptLine& line) -> std::string {
+                    glm::vec2 position;
+                    if (line.args.size() == 1) return {};
+                    if (!ParseTapPosition(line, position)) return "a path or a position X Y expected";
+                    if (position.x < 0 || position.y < 0 || position.x > 1080 || position.y > 1920)
+                        return "the position lies outside the 1080 x 1920 screen";
+                    return {};
+                },
+                [](ScriptContext& context) {
+                    glm::vec2 position;
+                    if (context.line.args.size() == 1) return TapObject(context.host, context.line.args[0]);
+                    ParseTapPosition(context.line, position);
+                    return TapAt(context.host, position);
+                }});
     ScriptCommands::Register("dump", {"dump [FILE.json]",
                                       [](const ScriptLine& line) -> std::string {
                                           return line.args.size() <= 1 ? "" : "at most one file expected";

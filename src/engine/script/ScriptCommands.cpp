@@ -1,8 +1,8 @@
 #include "engine/script/ScriptCommands.h"
 
-#include "engine/script/BuiltinScriptCommands.h"
-
 #include <filesystem>
+
+#include "engine/script/BuiltinScriptCommands.h"
 
 namespace Engine {
 

@@ -23,9 +23,9 @@ struct ScriptLine {
 struct ScriptStep {
     enum class Kind { Next, WaitFrames, WaitSeconds, Fail, Quit };
     Kind kind = Kind::Next;
-    double amount = 0;                  // frames or seconds to wait
-    std::string error;                  // for Fail
-    std::function<ScriptStep()> then;   // runs when the wait is over (a tap's release)
+    double amount = 0;                 // frames or seconds to wait
+    std::string error;                 // for Fail
+    std::function<ScriptStep()> then;  // runs when the wait is over (a tap's release)
 
     static ScriptStep Next() { return {}; }
     static ScriptStep Frames(long n, std::function<ScriptStep()> then = {}) {
@@ -52,13 +52,13 @@ struct ScriptCommand {
 };
 
 class ScriptCommands {
-public:
+  public:
     // Adds or replaces a command.
     static void Register(const std::string& name, ScriptCommand command);
     static const ScriptCommand* Find(const std::string& name);
     static std::vector<std::string> Names();
 
-private:
+  private:
     static std::map<std::string, ScriptCommand>& Table();
 };
 

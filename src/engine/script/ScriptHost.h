@@ -2,17 +2,16 @@
 // ScriptHost: what the scenario runner needs from the running program: the frame counter and clock,
 // pointer and back-key injection in reference-screen pixels, screenshots and an output stream. The
 // drovak program implements it over its frame loop; tests implement it with a fake.
-#include "engine/input/Key.h"
-
 #include <glm/vec2.hpp>
-
 #include <ostream>
 #include <string>
+
+#include "engine/input/Key.h"
 
 namespace Engine {
 
 class ScriptHost {
-public:
+  public:
     virtual ~ScriptHost() = default;
 
     // Frames run so far.

@@ -1,10 +1,10 @@
 #include "engine/script/ScriptRunner.h"
 
-#include "engine/script/ScriptHost.h"
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/script/ScriptHost.h"
 
 namespace Engine {
 
@@ -18,8 +18,10 @@ bool ScriptRunner::SplitLine(const std::string& text, int number, ScriptLine& li
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
-            if (c == '"') quoted = false;
-            else word += c;
+            if (c == '"')
+                quoted = false;
+            else
+                word += c;
             continue;
         }
         if (c == '#' && !inWord) break;
@@ -33,8 +35,10 @@ bool ScriptRunner::SplitLine(const std::string& text, int number, ScriptLine& li
         }
         if (!inWord && words.size() == 1 && restStart == std::string::npos) restStart = i;
         inWord = true;
-        if (c == '"') quoted = true;
-        else word += c;
+        if (c == '"')
+            quoted = true;
+        else
+            word += c;
     }
     if (quoted) {
         error = "unclosed quote";
@@ -46,7 +50,8 @@ bool ScriptRunner::SplitLine(const std::string& text, int number, ScriptLine& li
     line.args.assign(words.begin() + 1, words.end());
     if (restStart != std::string::npos) {
         line.rest = text.substr(restStart);
-        while (!line.rest.empty() && (line.rest.back() == ' ' || line.rest.back() == '\r' || line.rest.back() == '\t'))
+        while (!line.rest.empty() &&
+               (line.rest.back() == ' ' || line.rest.back() == '\r' || line.rest.back() == '\t'))
             line.rest.pop_back();
     }
     return true;
@@ -65,7 +70,8 @@ bool ScriptRunner::Load(const std::string& path) {
     return LoadText(text.str(), path, folder.empty() ? "." : folder);
 }
 
-bool ScriptRunner::LoadText(const std::string& text, const std::string& sourceName, const std::string& folder) {
+bool ScriptRunner::LoadText(const std::string& text, const std::string& sourceName,
+                            const std::string& folder) {
     source_ = sourceName;
     folder_ = folder;
     lines_.clear();
@@ -112,7 +118,8 @@ bool ScriptRunner::UsesCommand(const std::string& name) const {
 void ScriptRunner::FailAt(int lineNumber, const std::string& message) {
     failed_ = true;
     finished_ = true;
-    error_ = lineNumber > 0 ? source_ + ":" + std::to_string(lineNumber) + ": " + message : source_ + ": " + message;
+    error_ = lineNumber > 0 ? source_ + ":" + std::to_string(lineNumber) + ": " + message
+                            : source_ + ": " + message;
 }
 
 void ScriptRunner::Apply(ScriptStep step, ScriptHost& host) {
@@ -140,7 +147,8 @@ void ScriptRunner::Apply(ScriptStep step, ScriptHost& host) {
 
 void ScriptRunner::Tick(ScriptHost& host) {
     while (!finished_) {
-        if (waitKind_ == ScriptStep::Kind::WaitFrames && static_cast<double>(host.Frame()) < waitUntil_) return;
+        if (waitKind_ == ScriptStep::Kind::WaitFrames && static_cast<double>(host.Frame()) < waitUntil_)
+            return;
         // A small tolerance: a frame of 1/60 s summed 60 times must count as a second.
         if (waitKind_ == ScriptStep::Kind::WaitSeconds && host.Seconds() < waitUntil_ - 1e-9) return;
         waitKind_ = ScriptStep::Kind::Next;

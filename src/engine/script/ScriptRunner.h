@@ -3,15 +3,15 @@
 // would: taps, the back key, waits, dumps of the visible scene, screenshots. The program calls Tick
 // once per frame before the frame runs. A bad line stops the run with its line number and a non-zero
 // exit code, both at load time (unknown command, bad arguments) and while running (no such object).
-#include "engine/script/ScriptCommands.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/script/ScriptCommands.h"
 
 namespace Engine {
 
 class ScriptRunner {
-public:
+  public:
     // Reads and checks a script file; false with Error() set when it cannot be read or a line is bad.
     bool Load(const std::string& path);
     // The same from text; sourceName appears in messages, folder resolves relative paths.
@@ -31,7 +31,7 @@ public:
     // Splits a line into words ("double quotes" keep spaces; # starts a comment outside quotes).
     static bool SplitLine(const std::string& text, int number, ScriptLine& line, std::string& error);
 
-private:
+  private:
     void Apply(ScriptStep step, ScriptHost& host);
     void FailAt(int lineNumber, const std::string& message);
 

@@ -1,8 +1,8 @@
 #include "engine/template/ComponentRegistry.h"
 
-#include "engine/template/EngineComponentReaders.h"
-
 #include <algorithm>
+
+#include "engine/template/EngineComponentReaders.h"
 
 namespace Engine {
 

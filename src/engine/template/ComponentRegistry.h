@@ -3,13 +3,13 @@
 // add it to an object and how to read its properties from a template; the engine registers its widgets
 // (RegisterEngineComponents), the game registers its own components the same way at start-up.
 // Registration is explicit: self-registering statics in a static library may never be linked in.
-#include "engine/template/TemplateProps.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/template/TemplateProps.h"
 
 namespace Engine {
 
@@ -17,7 +17,7 @@ class Component;
 class Object;
 
 class ComponentRegistry {
-public:
+  public:
     struct Entry {
         std::string name;
         std::function<Component*(Object&)> create;
@@ -35,7 +35,9 @@ public:
         entry.create = [](Object& object) -> Component* { return object.AddComponent<T>(); };
         entry.find = [](Object& object) -> Component* { return object.GetComponent<T>(); };
         if (reader)
-            entry.read = [reader = std::move(reader)](Component& c, TemplateProps& p) { reader(static_cast<T&>(c), p); };
+            entry.read = [reader = std::move(reader)](Component& c, TemplateProps& p) {
+                reader(static_cast<T&>(c), p);
+            };
         Add(std::move(entry));
     }
     // Adds or replaces an entry.
@@ -43,7 +45,7 @@ public:
     static const Entry* Find(std::string_view name);
     static std::vector<std::string> Names();
 
-private:
+  private:
     static std::unordered_map<std::string, Entry>& Table();
 };
 

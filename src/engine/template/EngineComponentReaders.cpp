@@ -1,5 +1,7 @@
 #include "engine/template/EngineComponentReaders.h"
 
+#include <algorithm>
+
 #include "engine/assets/ColorList.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateBuild.h"
@@ -17,8 +19,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextDisplay.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-
-#include <algorithm>
 
 namespace Engine {
 
@@ -57,7 +57,8 @@ void ReadLayoutGroup(LayoutGroup& group, TemplateProps& props) {
         if (padding->is_number()) {
             offset.left = offset.right = offset.top = offset.bottom = padding->get<float>();
         } else if (padding->is_array() && padding->size() == 4 &&
-                   std::all_of(padding->begin(), padding->end(), [](const Json& v) { return v.is_number(); })) {
+                   std::all_of(padding->begin(), padding->end(),
+                               [](const Json& v) { return v.is_number(); })) {
             offset = {(*padding)[0].get<float>(), (*padding)[1].get<float>(), (*padding)[2].get<float>(),
                       (*padding)[3].get<float>()};
         } else {
@@ -65,7 +66,8 @@ void ReadLayoutGroup(LayoutGroup& group, TemplateProps& props) {
         }
         group.SetPadding(offset);
     }
-    if (props.Has("childAlignment")) group.SetChildAlignment(ReadAnchor(props, "childAlignment", group.ChildAlignment()));
+    if (props.Has("childAlignment"))
+        group.SetChildAlignment(ReadAnchor(props, "childAlignment", group.ChildAlignment()));
 }
 
 void ReadCanvas(Canvas& canvas, TemplateProps& props) {
@@ -86,7 +88,8 @@ void ReadImage(Image& image, TemplateProps& props) {
     ReadGraphicProperties(image, props);
     if (props.Has("sprite")) image.SetSprite(props.SpriteRef("sprite"));
     image.SetType(props.Enum<Image::Type>(
-        "type", {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}},
+        "type",
+        {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}},
         image.GetType()));
     image.SetFillMethod(props.Enum<Image::FillMethod>("fillMethod",
                                                       {{"horizontal", Image::FillMethod::Horizontal},
@@ -131,8 +134,8 @@ void ReadGridLayout(GridLayoutGroup& group, TemplateProps& props) {
                                                {"LowerLeft", G::Corner::LowerLeft},
                                                {"LowerRight", G::Corner::LowerRight}},
                                               group.startCorner);
-    group.startAxis = props.Enum<G::Axis>("startAxis", {{"Horizontal", G::Axis::Horizontal}, {"Vertical", G::Axis::Vertical}},
-                                          group.startAxis);
+    group.startAxis = props.Enum<G::Axis>(
+        "startAxis", {{"Horizontal", G::Axis::Horizontal}, {"Vertical", G::Axis::Vertical}}, group.startAxis);
     group.constraint = props.Enum<G::Constraint>("constraint",
                                                  {{"Flexible", G::Constraint::Flexible},
                                                   {"FixedColumnCount", G::Constraint::FixedColumnCount},
@@ -215,14 +218,16 @@ void ReadParticleEmitter(ParticleEmitter& emitter, TemplateProps& props) {
     emitter.startSize = ReadRange(props, "startSize", emitter.startSize);
     emitter.startRotation = ReadRange(props, "startRotation", emitter.startRotation);
     emitter.angularVelocity = ReadRange(props, "angularVelocity", emitter.angularVelocity);
-    if (props.Has("startColor")) emitter.startColorMin = emitter.startColorMax = props.ColorValue("startColor", Colors::White);
+    if (props.Has("startColor"))
+        emitter.startColorMin = emitter.startColorMax = props.ColorValue("startColor", Colors::White);
     emitter.startColorMin = props.ColorValue("startColorMin", emitter.startColorMin);
     emitter.startColorMax = props.ColorValue("startColorMax", emitter.startColorMax);
     emitter.gravity = props.Vec2("gravity", emitter.gravity);
     emitter.drag = props.Float("drag", emitter.drag);
     emitter.maxParticles = props.Int("maxParticles", emitter.maxParticles);
     emitter.simulationSpace = props.Enum<ParticleEmitter::Space>(
-        "simulationSpace", {{"Local", ParticleEmitter::Space::Local}, {"World", ParticleEmitter::Space::World}},
+        "simulationSpace",
+        {{"Local", ParticleEmitter::Space::Local}, {"World", ParticleEmitter::Space::World}},
         emitter.simulationSpace);
     emitter.rateOverTime = props.Float("rateOverTime", emitter.rateOverTime);
     if (const Json* bursts = props.Raw("bursts")) {
@@ -231,7 +236,8 @@ void ReadParticleEmitter(ParticleEmitter& emitter, TemplateProps& props) {
         } else {
             emitter.bursts.clear();
             for (std::size_t i = 0; i < bursts->size(); ++i) {
-                TemplateProps burst((*bursts)[i], props.Path() + "/bursts/" + std::to_string(i), props.Build());
+                TemplateProps burst((*bursts)[i], props.Path() + "/bursts/" + std::to_string(i),
+                                    props.Build());
                 ParticleEmitter::Burst b;
                 b.time = burst.Float("time", b.time);
                 b.count = burst.Int("count", b.count);
@@ -248,7 +254,8 @@ void ReadParticleEmitter(ParticleEmitter& emitter, TemplateProps& props) {
     if (props.Has("colorOverLifetime")) {
         // [from, to]: a blend between two colours over each particle's life.
         const Json* value = props.Raw("colorOverLifetime");
-        auto from = value->is_array() && value->size() == 2 ? ColorList::ParseColor((*value)[0]) : std::nullopt;
+        auto from =
+            value->is_array() && value->size() == 2 ? ColorList::ParseColor((*value)[0]) : std::nullopt;
         auto to = value->is_array() && value->size() == 2 ? ColorList::ParseColor((*value)[1]) : std::nullopt;
         if (from && to) {
             emitter.useColorOverLifetime = true;
@@ -257,7 +264,8 @@ void ReadParticleEmitter(ParticleEmitter& emitter, TemplateProps& props) {
             props.Error("colorOverLifetime", "[from colour, to colour] expected");
         }
     }
-    const glm::vec2 size = props.Vec2("sizeOverLifetime", {emitter.sizeOverLifetimeStart, emitter.sizeOverLifetimeEnd});
+    const glm::vec2 size =
+        props.Vec2("sizeOverLifetime", {emitter.sizeOverLifetimeStart, emitter.sizeOverLifetimeEnd});
     emitter.sizeOverLifetimeStart = size.x;
     emitter.sizeOverLifetimeEnd = size.y;
     if (props.Has("sprite")) emitter.sprite = props.SpriteRef("sprite");
@@ -278,14 +286,18 @@ void ReadGraphicProperties(Graphic& graphic, TemplateProps& props) {
         made->name = m.String("name", made->shader);
         if (const Json* floats = m.Raw("floats")) {
             for (const auto& [name, value] : floats->items()) {
-                if (value.is_number()) made->SetFloat(name, value.get<float>());
-                else m.Error("floats/" + name, "a number expected");
+                if (value.is_number())
+                    made->SetFloat(name, value.get<float>());
+                else
+                    m.Error("floats/" + name, "a number expected");
             }
         }
         if (const Json* colors = m.Raw("colors")) {
             for (const auto& [name, value] : colors->items()) {
-                if (auto color = ColorList::ParseColor(value)) made->SetColor(name, *color);
-                else m.Error("colors/" + name, "a colour expected");
+                if (auto color = ColorList::ParseColor(value))
+                    made->SetColor(name, *color);
+                else
+                    m.Error("colors/" + name, "a colour expected");
             }
         }
         m.ReportUnknownKeys();
@@ -296,7 +308,8 @@ void ReadGraphicProperties(Graphic& graphic, TemplateProps& props) {
 void ReadSelectableProperties(Selectable& selectable, TemplateProps& props) {
     selectable.SetInteractable(props.Bool("interactable", selectable.Interactable()));
     selectable.SetTransition(props.Enum<Selectable::Transition>(
-        "transition", {{"none", Selectable::Transition::None}, {"colorTint", Selectable::Transition::ColorTint}},
+        "transition",
+        {{"none", Selectable::Transition::None}, {"colorTint", Selectable::Transition::ColorTint}},
         selectable.GetTransition()));
     if (const Json* colors = props.Raw("colors")) {
         TemplateProps c(*colors, props.Path() + "/colors", props.Build());
@@ -310,7 +323,8 @@ void ReadSelectableProperties(Selectable& selectable, TemplateProps& props) {
         c.ReportUnknownKeys();
     }
     Selectable* target = &selectable;
-    props.ComponentRef<Graphic>("targetGraphic", [target](Graphic* graphic) { target->SetTargetGraphic(graphic); });
+    props.ComponentRef<Graphic>("targetGraphic",
+                                [target](Graphic* graphic) { target->SetTargetGraphic(graphic); });
 }
 
 void RegisterEngineComponents() {
@@ -318,7 +332,8 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<CanvasGroup>(ReadCanvasGroup);
     ComponentRegistry::Register<Image>(ReadImage);
     ComponentRegistry::Register<Mask>(ReadMask);
-    ComponentRegistry::Register<Button>([](Button& button, TemplateProps& props) { ReadSelectableProperties(button, props); });
+    ComponentRegistry::Register<Button>(
+        [](Button& button, TemplateProps& props) { ReadSelectableProperties(button, props); });
     ComponentRegistry::Register<VerticalLayoutGroup>(ReadVerticalLayout);
     ComponentRegistry::Register<GridLayoutGroup>(ReadGridLayout);
     ComponentRegistry::Register<LayoutElement>(ReadLayoutElement);

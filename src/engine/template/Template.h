@@ -4,9 +4,8 @@
 // and sprites are referenced by location. Errors are logged with the template's location and the JSON
 // path of the fault, and the faulty piece falls back to its default, so a broken template still
 // gives a usable (if plainer) screen. The format is described in src/engine/template/README.md.
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Engine {
@@ -14,7 +13,7 @@ namespace Engine {
 class Object;
 
 class Template {
-public:
+  public:
     Template(std::string location, nlohmann::ordered_json root);
 
     // The location name the template was loaded from ("UI_GameUIForm").
@@ -29,7 +28,7 @@ public:
     // named after the location's last part, with a log line.
     static Object* Instantiate(const std::string& location, Object* parent = nullptr);
 
-private:
+  private:
     std::string location_;
     nlohmann::ordered_json root_;
 };

@@ -1,5 +1,7 @@
 #include "engine/template/TemplateBuild.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -7,13 +9,11 @@
 #include "engine/template/Template.h"
 #include "engine/template/TemplateProps.h"
 
-#include <algorithm>
-
 namespace Engine {
 
 namespace {
 
-constexpr int kMaxDepth = 32;          // templates inside templates
+constexpr int kMaxDepth = 32;            // templates inside templates
 constexpr std::size_t kMaxNesting = 96;  // children inside children within one file (a JSON pointer's parts)
 
 // The last part of a location ("UI_GameUIForm" -> "GameUIForm"), the name of an object made from it.
@@ -37,7 +37,9 @@ bool ReadVector(const nlohmann::ordered_json& value, glm::vec3& out) {
 
 TemplateBuild::TemplateBuild(const Template& source, TemplateBuild* outer) : source_(source), outer_(outer) {}
 
-const std::string& TemplateBuild::Location() const { return source_.Location(); }
+const std::string& TemplateBuild::Location() const {
+    return source_.Location();
+}
 
 void TemplateBuild::Error(const std::string& path, const std::string& message) {
     for (TemplateBuild* build = this; build; build = build->outer_) ++build->errors_;
@@ -93,8 +95,8 @@ Object* TemplateBuild::BuildNode(const Json& node, const std::string& path, Obje
     auto nested = node.find("template");
     if (nested == node.end()) {
         auto name = node.find("name");
-        Object* object =
-            Object::Create(name != node.end() && name->is_string() ? name->get<std::string>() : "Object", parent);
+        Object* object = Object::Create(
+            name != node.end() && name->is_string() ? name->get<std::string>() : "Object", parent);
         ApplyNode(*object, node, path, false);
         return object;
     }
@@ -127,11 +129,15 @@ void TemplateBuild::ApplyNode(Object& object, const Json& node, const std::strin
         if (key == "template") {
             continue;
         } else if (key == "name") {
-            if (value.is_string()) object.SetName(value.get<std::string>());
-            else Error(at(key), "a name is a string");
+            if (value.is_string())
+                object.SetName(value.get<std::string>());
+            else
+                Error(at(key), "a name is a string");
         } else if (key == "active") {
-            if (value.is_boolean()) object.SetActive(value.get<bool>());
-            else Error(at(key), "active is true or false");
+            if (value.is_boolean())
+                object.SetActive(value.get<bool>());
+            else
+                Error(at(key), "active is true or false");
         } else if (key == "rect") {
             ApplyRect(object, value, at(key));
         } else if (key == "components") {
@@ -142,7 +148,8 @@ void TemplateBuild::ApplyNode(Object& object, const Json& node, const std::strin
                 continue;
             }
             const std::string children = at(key) + "/";
-            for (std::size_t i = 0; i < value.size(); ++i) BuildNode(value[i], children + std::to_string(i), &object);
+            for (std::size_t i = 0; i < value.size(); ++i)
+                BuildNode(value[i], children + std::to_string(i), &object);
         } else if (key == "comment" || key == "//") {
             continue;  // notes for the author
         } else {
@@ -163,7 +170,8 @@ void TemplateBuild::ApplyRect(Object& object, const Json& rect, const std::strin
         if (anchors->is_string() && anchors->get<std::string>() == "stretch") {
             r.StretchToParent();  // fill the parent: offsets go too
         } else if (anchors->is_array() && anchors->size() == 4 &&
-                   std::all_of(anchors->begin(), anchors->end(), [](const Json& v) { return v.is_number(); })) {
+                   std::all_of(anchors->begin(), anchors->end(),
+                               [](const Json& v) { return v.is_number(); })) {
             r.SetAnchors({(*anchors)[0].get<float>(), (*anchors)[1].get<float>()},
                          {(*anchors)[2].get<float>(), (*anchors)[3].get<float>()});
         } else {
@@ -180,22 +188,30 @@ void TemplateBuild::ApplyRect(Object& object, const Json& rect, const std::strin
     if (props.Has("position")) r.SetAnchoredPosition3D(props.Vec3("position", r.AnchoredPosition3D()));
     if (const Json* rotation = props.Raw("rotation")) {
         glm::vec3 euler = r.LocalEulerAngles();
-        if (rotation->is_number()) r.SetLocalEulerAngles({0, 0, rotation->get<float>()});
-        else if (ReadVector(*rotation, euler)) r.SetLocalEulerAngles(euler);
-        else props.Error("rotation", "degrees about z, or [x, y, z]");
+        if (rotation->is_number())
+            r.SetLocalEulerAngles({0, 0, rotation->get<float>()});
+        else if (ReadVector(*rotation, euler))
+            r.SetLocalEulerAngles(euler);
+        else
+            props.Error("rotation", "degrees about z, or [x, y, z]");
     }
     if (const Json* scale = props.Raw("scale")) {
         glm::vec3 s = r.LocalScale();
-        if (scale->is_number()) r.SetLocalScale(glm::vec3(scale->get<float>()));
-        else if (ReadVector(*scale, s)) r.SetLocalScale(s);
-        else props.Error("scale", "a number, or [x, y(, z)]");
+        if (scale->is_number())
+            r.SetLocalScale(glm::vec3(scale->get<float>()));
+        else if (ReadVector(*scale, s))
+            r.SetLocalScale(s);
+        else
+            props.Error("scale", "a number, or [x, y(, z)]");
     }
     props.ReportUnknownKeys();
 }
 
-void TemplateBuild::ApplyComponents(Object& object, const Json& components, const std::string& path, bool nested) {
+void TemplateBuild::ApplyComponents(Object& object, const Json& components, const std::string& path,
+                                    bool nested) {
     if (components.is_object()) {
-        for (const auto& [type, props] : components.items()) ApplyComponent(object, type, props, path + "/" + type, nested);
+        for (const auto& [type, props] : components.items())
+            ApplyComponent(object, type, props, path + "/" + type, nested);
     } else if (components.is_array()) {
         // The list form allows two components of one type: [{"type": "Image", ...}, ...].
         for (std::size_t i = 0; i < components.size(); ++i) {

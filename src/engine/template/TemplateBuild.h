@@ -4,9 +4,8 @@
 // build, so their errors name their own file) and, at the end, resolves the object references of its
 // file. The outermost build stages the tree under an inactive holder, so every component has all its
 // properties and references before its Awake runs.
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ class Object;
 class Template;
 
 class TemplateBuild {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     TemplateBuild(const Template& source, TemplateBuild* outer);
@@ -34,7 +33,7 @@ public:
     // An object by path from this file's root ("" or "." is the root); null when absent.
     Object* Resolve(const std::string& path) const;
 
-private:
+  private:
     Object* BuildNode(const Json& node, const std::string& path, Object* parent);
     void ApplyNode(Object& object, const Json& node, const std::string& path, bool nested);
     void ApplyRect(Object& object, const Json& rect, const std::string& path);

@@ -1,14 +1,14 @@
 #include "engine/template/TemplateProps.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/assets/AssetUtils.h"
 #include "engine/assets/ColorList.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateBuild.h"
 #include "engine/ui/Sprite.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace Engine {
 
@@ -40,7 +40,9 @@ const TemplateProps::Json* TemplateProps::Take(std::string_view key) {
     return &*it;
 }
 
-const TemplateProps::Json* TemplateProps::Raw(std::string_view key) { return Take(key); }
+const TemplateProps::Json* TemplateProps::Raw(std::string_view key) {
+    return Take(key);
+}
 
 void TemplateProps::Error(std::string_view key, const std::string& message) {
     build_.Error(path_ + "/" + std::string(key), message);
@@ -67,7 +69,8 @@ int TemplateProps::Int(std::string_view key, int fallback) {
     if (!value) return fallback;
     if (value->is_number_integer()) {
         const auto v = value->get<long long>();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return static_cast<int>(v);
     }
     Error(key, "an integer expected");
     return fallback;
@@ -146,7 +149,8 @@ std::shared_ptr<Template> TemplateProps::TemplateRef(std::string_view key) {
     return found;
 }
 
-void TemplateProps::ObjectRefChecked(std::string_view key, std::function<bool(Object*)> set, std::string_view what) {
+void TemplateProps::ObjectRefChecked(std::string_view key, std::function<bool(Object*)> set,
+                                     std::string_view what) {
     const Json* value = Take(key);
     if (!value || value->is_null()) return;
     if (!value->is_string()) {
@@ -168,16 +172,20 @@ void TemplateProps::ObjectRefChecked(std::string_view key, std::function<bool(Ob
 }
 
 void TemplateProps::ObjectRef(std::string_view key, std::function<void(Object*)> set) {
-    ObjectRefChecked(key, [set = std::move(set)](Object* object) {
-        set(object);
-        return true;
-    }, "object");
+    ObjectRefChecked(
+        key,
+        [set = std::move(set)](Object* object) {
+            set(object);
+            return true;
+        },
+        "object");
 }
 
 void TemplateProps::ObjectRefList(std::string_view key, std::function<void(std::vector<Object*>)> set) {
     const Json* value = Take(key);
     if (!value) return;
-    if (!value->is_array() || !std::all_of(value->begin(), value->end(), [](const Json& v) { return v.is_string(); })) {
+    if (!value->is_array() ||
+        !std::all_of(value->begin(), value->end(), [](const Json& v) { return v.is_string(); })) {
         Error(key, "a list of object paths expected");
         return;
     }
@@ -188,8 +196,10 @@ void TemplateProps::ObjectRefList(std::string_view key, std::function<void(std::
     build_.AddFixup([build, paths, at, set = std::move(set)] {
         std::vector<Object*> objects;
         for (std::size_t i = 0; i < paths.size(); ++i) {
-            if (Object* object = build->Resolve(paths[i])) objects.push_back(object);
-            else build->Error(at + "/" + std::to_string(i), "no object '" + paths[i] + "' in this template");
+            if (Object* object = build->Resolve(paths[i]))
+                objects.push_back(object);
+            else
+                build->Error(at + "/" + std::to_string(i), "no object '" + paths[i] + "' in this template");
         }
         set(std::move(objects));
     });

@@ -3,20 +3,19 @@
 // for the readers that components register. Every read names its JSON path in errors
 // ("UI_GameUIForm: /children/3/components/Image/sprite: unknown sprite 'Icons_undo'"), keeps the
 // fallback on a bad value, and keys nobody read are reported as unknown, so typos do not pass silently.
-#include "engine/core/Color.h"
-#include "engine/core/Object.h"
-
-#include <nlohmann/json.hpp>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-
-#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
 
 namespace Engine {
 
@@ -27,7 +26,7 @@ class Template;
 class TemplateBuild;
 
 class TemplateProps {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     TemplateProps(const Json& object, std::string path, TemplateBuild& build);
@@ -66,11 +65,14 @@ public:
     // The same for a component of type T on that object.
     template <class T>
     void ComponentRef(std::string_view key, std::function<void(T*)> set) {
-        ObjectRefChecked(key, [set = std::move(set)](Object* object) -> bool {
-            T* found = object ? object->template GetComponent<T>() : nullptr;
-            if (found) set(found);
-            return found != nullptr;
-        }, ComponentName<T>());
+        ObjectRefChecked(
+            key,
+            [set = std::move(set)](Object* object) -> bool {
+                T* found = object ? object->template GetComponent<T>() : nullptr;
+                if (found) set(found);
+                return found != nullptr;
+            },
+            ComponentName<T>());
     }
     // A list of object references, in order; missing entries are errors and are left out.
     void ObjectRefList(std::string_view key, std::function<void(std::vector<Object*>)> set);
@@ -84,11 +86,13 @@ public:
     const std::string& Path() const { return path_; }
     TemplateBuild& Build() { return build_; }
 
-private:
+  private:
     template <class T>
     static std::string_view ComponentName() {
-        if constexpr (requires { T::kTypeName; }) return T::kTypeName;
-        else return "component of the needed type";
+        if constexpr (requires { T::kTypeName; })
+            return T::kTypeName;
+        else
+            return "component of the needed type";
     }
     const Json* Take(std::string_view key);
     void ObjectRefChecked(std::string_view key, std::function<bool(Object*)> set, std::string_view what);

@@ -1,11 +1,10 @@
 #include "engine/text/FontFace.h"
 
-#include "engine/core/Log.h"
-
 #include <ft2build.h>
+
+#include "engine/core/Log.h"
 #include FT_FREETYPE_H
 #include <hb.h>
-
 
 namespace Engine {
 namespace {

@@ -22,7 +22,7 @@ struct GlyphBitmap {
 };
 
 class FontFace {
-public:
+  public:
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -47,7 +47,7 @@ public:
     // Coverage bitmap of a glyph at a pixel size (empty for blanks such as the space).
     GlyphBitmap Rasterise(std::uint32_t glyph, int pixelSize) const;
 
-private:
+  private:
     FontFace() = default;
     std::string name_;
     std::uint32_t id_ = 0;

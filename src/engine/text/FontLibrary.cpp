@@ -1,13 +1,11 @@
 #include "engine/text/FontLibrary.h"
 
-#include "engine/core/Log.h"
+#include <hb.h>
 
 #include "engine/assets/AssetUtils.h"
 #include "engine/assets/BinaryAsset.h"
+#include "engine/core/Log.h"
 #include "engine/text/MappedFile.h"
-
-#include <hb.h>
-
 
 namespace Engine {
 namespace {
@@ -64,8 +62,7 @@ FontLibrary::FontBytes FontLibrary::ReadFontFile(const std::string& fileName) {
             return {mapped->Data(), mapped->Size(), mapped};
         break;
     }
-    Log::Warning("[text] font {} is neither in the package ({}) nor installed", fileName,
-                 location);
+    Log::Warning("[text] font {} is neither in the package ({}) nor installed", fileName, location);
     return {};
 }
 
@@ -87,7 +84,8 @@ FontFace* FontLibrary::Face(FontRole role, FontStyle style, CjkRegion region) {
         bytes = ReadFontFile(fileName);
     }
     if (bytes.data)
-        slot.face = FontFace::FromBytes(bytes.data, bytes.size, std::move(bytes.owner), faceIndex, Stem(fileName));
+        slot.face =
+            FontFace::FromBytes(bytes.data, bytes.size, std::move(bytes.owner), faceIndex, Stem(fileName));
     // A missing bold face borrows the regular one rather than falling to another script's font.
     if (!slot.face && style == FontStyle::Bold) return Face(role, FontStyle::Regular, region);
     return slot.face.get();
@@ -95,15 +93,20 @@ FontFace* FontLibrary::Face(FontRole role, FontStyle style, CjkRegion region) {
 
 FontRole FontLibrary::RoleForScript(std::uint32_t script) {
     switch (static_cast<hb_script_t>(script)) {
-        case HB_SCRIPT_ARABIC: return FontRole::Arabic;
-        case HB_SCRIPT_DEVANAGARI: return FontRole::Devanagari;
-        case HB_SCRIPT_THAI: return FontRole::Thai;
+        case HB_SCRIPT_ARABIC:
+            return FontRole::Arabic;
+        case HB_SCRIPT_DEVANAGARI:
+            return FontRole::Devanagari;
+        case HB_SCRIPT_THAI:
+            return FontRole::Thai;
         case HB_SCRIPT_HAN:
         case HB_SCRIPT_HIRAGANA:
         case HB_SCRIPT_KATAKANA:
         case HB_SCRIPT_HANGUL:
-        case HB_SCRIPT_BOPOMOFO: return FontRole::Cjk;
-        default: return FontRole::Latin;
+        case HB_SCRIPT_BOPOMOFO:
+            return FontRole::Cjk;
+        default:
+            return FontRole::Latin;
     }
 }
 
@@ -125,9 +128,14 @@ FontFace* FontLibrary::ForCodepoint(char32_t codepoint, std::uint32_t script, Fo
     // Kana and Hangul always read best in their own region's face.
     switch (static_cast<hb_script_t>(script)) {
         case HB_SCRIPT_HIRAGANA:
-        case HB_SCRIPT_KATAKANA: region = CjkRegion::Japanese; break;
-        case HB_SCRIPT_HANGUL: region = CjkRegion::Korean; break;
-        default: break;
+        case HB_SCRIPT_KATAKANA:
+            region = CjkRegion::Japanese;
+            break;
+        case HB_SCRIPT_HANGUL:
+            region = CjkRegion::Korean;
+            break;
+        default:
+            break;
     }
     if (FontFace* face = Face(preferred, style, region); face && face->Has(codepoint)) return face;
     for (int r = 0; r < static_cast<int>(FontRole::Count); ++r) {

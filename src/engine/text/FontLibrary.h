@@ -4,13 +4,13 @@
 // in a regular and a bold style. Faces open on first need, so start-up reads no font at all and the
 // large CJK collection is read only when a CJK character is first laid out. Files come from the asset
 // package ("Fonts_<file stem>") when it has them, else straight from the system's font folder.
-#include "engine/text/FontFace.h"
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/text/FontFace.h"
 
 namespace Engine {
 
@@ -23,7 +23,7 @@ enum class FontRole : std::uint8_t { Latin, Arabic, Devanagari, Thai, Cjk, Count
 enum class CjkRegion : std::uint8_t { Japanese, Korean, SimplifiedChinese, TraditionalChinese, Count };
 
 class FontLibrary {
-public:
+  public:
     static FontLibrary& I();
 
     // The face of a role, opening it on first use; null when its file is missing or damaged.
@@ -55,7 +55,7 @@ public:
     // Close every face (tests of the lazy loading; a package change). Faces handed out become invalid.
     void Reset();
 
-private:
+  private:
     FontLibrary() = default;
     struct Slot {
         std::unique_ptr<FontFace> face;

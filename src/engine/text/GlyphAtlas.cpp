@@ -1,9 +1,9 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-
-#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -75,20 +75,22 @@ const AtlasGlyph& GlyphAtlas::Get(const FontFace& face, std::uint32_t glyph, int
         const int h = bitmap.height + 2 * kGap;
         int page = 0, x = 0, y = 0;
         if (w > pageSize_ || h > pageSize_) {
-            Log::Warning("[text] glyph {} of {} at {} px is larger than an atlas page", glyph,
-                         face.Name(), pixelSize);
+            Log::Warning("[text] glyph {} of {} at {} px is larger than an atlas page", glyph, face.Name(),
+                         pixelSize);
         } else {
             if (!Place(w, h, page, x, y)) {
                 // Every page is full: start over, on a larger page while allowed, so a working set too
                 // big for the page does not make every frame start over again.
                 if (pageSize_ < kMaxPageSize) pageSize_ *= 2;
-                Log::Warning("[text] glyph atlas full; starting over with {} x {} pages", pageSize_, pageSize_);
+                Log::Warning("[text] glyph atlas full; starting over with {} x {} pages", pageSize_,
+                             pageSize_);
                 Clear();
                 Place(w, h, page, x, y);
             }
             AtlasPage& target = pages_[static_cast<std::size_t>(page)];
             for (int row = 0; row < bitmap.height; ++row)
-                std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width, bitmap.width,
+                std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width,
+                            bitmap.width,
                             target.pixels.begin() +
                                 static_cast<std::ptrdiff_t>(y + kGap + row) * target.size + x + kGap);
             if (target.dirtyTop == target.dirtyBottom) {

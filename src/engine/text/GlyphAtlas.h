@@ -4,19 +4,18 @@
 // the rows that changed are sent again. A text draws from one texture, so there is one page: when it
 // is full the atlas starts over on a page twice as large (up to kMaxPageSize) and raises its
 // generation, so texts lay themselves out anew.
-#include "engine/render/RenderDevice.h"
-#include "engine/text/FontFace.h"
-
-#include <glm/vec2.hpp>
-
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/text/FontFace.h"
 
 namespace Engine {
 
 struct AtlasGlyph {
-    int page = -1;  // -1: nothing to draw (a space, or a glyph the face could not render)
+    int page = -1;          // -1: nothing to draw (a space, or a glyph the face could not render)
     glm::vec2 uvMin{0.0f};  // top-left of the bitmap in the page
     glm::vec2 uvMax{0.0f};
     int width = 0;  // bitmap size and placement in pixels of its raster size
@@ -36,7 +35,7 @@ struct AtlasPage {
 };
 
 class GlyphAtlas {
-public:
+  public:
     static GlyphAtlas& I();
 
     // The glyph at pixelSize, rasterised and packed on first request.
@@ -60,7 +59,7 @@ public:
     static constexpr int kMaxPageSize = 4096;
     int GlyphCount() const { return static_cast<int>(glyphs_.size()); }
 
-private:
+  private:
     GlyphAtlas() = default;
     struct Shelf {
         int y = 0;

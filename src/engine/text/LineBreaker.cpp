@@ -1,9 +1,8 @@
 #include "engine/text/LineBreaker.h"
 
-#include "engine/core/Log.h"
-
 #include <unicode/ubrk.h>
 
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -32,8 +31,10 @@ void LineBreaker::Find(const std::u32string& text, std::vector<BreakKind>& out) 
     if (n == 0) return;
     if (!iterator_) {
         for (int i = 1; i < n; ++i) {
-            if (text[i - 1] == '\n') out[i] = BreakKind::Mandatory;
-            else if (text[i - 1] == ' ' && text[i] != ' ') out[i] = BreakKind::Allowed;
+            if (text[i - 1] == '\n')
+                out[i] = BreakKind::Mandatory;
+            else if (text[i - 1] == ' ' && text[i] != ' ')
+                out[i] = BreakKind::Allowed;
         }
         return;
     }
@@ -54,7 +55,8 @@ void LineBreaker::Find(const std::u32string& text, std::vector<BreakKind>& out) 
     toCodepoint_.push_back(n);
     auto* it = static_cast<UBreakIterator*>(iterator_);
     UErrorCode status = U_ZERO_ERROR;
-    ubrk_setText(it, reinterpret_cast<const UChar*>(utf16_.data()), static_cast<int32_t>(utf16_.size()), &status);
+    ubrk_setText(it, reinterpret_cast<const UChar*>(utf16_.data()), static_cast<int32_t>(utf16_.size()),
+                 &status);
     if (U_FAILURE(status)) return;
     for (int32_t b = ubrk_following(it, 0); b != UBRK_DONE; b = ubrk_next(it)) {
         const int i = toCodepoint_[static_cast<std::size_t>(b)];

@@ -11,7 +11,7 @@ namespace Engine {
 enum class BreakKind : std::uint8_t { None, Allowed, Mandatory };
 
 class LineBreaker {
-public:
+  public:
     static LineBreaker& I();
     ~LineBreaker();
     LineBreaker(const LineBreaker&) = delete;
@@ -20,7 +20,7 @@ public:
     // out[i] says whether a line may start at code point i (out[0] is always None).
     void Find(const std::u32string& text, std::vector<BreakKind>& out);
 
-private:
+  private:
     LineBreaker();
     void* iterator_ = nullptr;  // UBreakIterator
     std::u16string utf16_;

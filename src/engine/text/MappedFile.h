@@ -9,7 +9,7 @@
 namespace Engine {
 
 class MappedFile {
-public:
+  public:
     // The mapped file, or null when it cannot be opened or is empty.
     static std::shared_ptr<const MappedFile> Open(const std::string& path);
     ~MappedFile();
@@ -19,7 +19,7 @@ public:
     const std::uint8_t* Data() const { return data_; }
     std::size_t Size() const { return size_; }
 
-private:
+  private:
     MappedFile() = default;
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;

@@ -60,10 +60,20 @@ std::u32string RichTextParser::Decode(std::string_view utf8) {
 
 bool RichTextParser::ParseColor(std::string_view v, std::uint32_t& rgba) {
     static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 14> kNames{{
-        {"black", 0xff000000u}, {"white", 0xffffffffu}, {"red", 0xff0000ffu}, {"green", 0xff008000u},
-        {"lime", 0xff00ff00u}, {"blue", 0xffff0000u}, {"yellow", 0xff00ffffu}, {"cyan", 0xffffff00u},
-        {"magenta", 0xffff00ffu}, {"orange", 0xff00a5ffu}, {"grey", 0xff808080u}, {"gray", 0xff808080u},
-        {"purple", 0xff800080u}, {"brown", 0xff2a2aa5u},
+        {"black", 0xff000000u},
+        {"white", 0xffffffffu},
+        {"red", 0xff0000ffu},
+        {"green", 0xff008000u},
+        {"lime", 0xff00ff00u},
+        {"blue", 0xffff0000u},
+        {"yellow", 0xff00ffffu},
+        {"cyan", 0xffffff00u},
+        {"magenta", 0xffff00ffu},
+        {"orange", 0xff00a5ffu},
+        {"grey", 0xff808080u},
+        {"gray", 0xff808080u},
+        {"purple", 0xff800080u},
+        {"brown", 0xff2a2aa5u},
     }};
     if (!v.empty() && v.front() == '"' && v.back() == '"' && v.size() >= 2) v = v.substr(1, v.size() - 2);
     for (const auto& [name, value] : kNames)

@@ -3,12 +3,12 @@
 // game's texts taken out: <color=#rrggbb>, <color=#rrggbbaa>, <color=#rgb>, <color=red> ... </color>,
 // <b> ... </b>. Anything else that looks like a tag stays as written, and damaged UTF-8 becomes
 // U+FFFD, so no translation can break a layout.
-#include "engine/text/FontLibrary.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/text/FontLibrary.h"
 
 namespace Engine {
 
@@ -20,7 +20,7 @@ struct RichText {
 };
 
 class RichTextParser {
-public:
+  public:
     // Decodes utf8; with markup false every '<' is literal.
     static void Parse(std::string_view utf8, bool markup, FontStyle baseStyle, RichText& out);
     // A colour value of a tag ("#ff8800", "#f80", "#ff880080", "red"), straight RGBA in the low 32 bits.

@@ -1,24 +1,28 @@
 #include "engine/text/Text.h"
 
+#include <algorithm>
+
 #include "engine/render/Renderer.h"
 #include "engine/text/GlyphAtlas.h"
-
-#include <algorithm>
 
 namespace Engine {
 namespace {
 
 Color Unpack(std::uint32_t rgba) {
     return {static_cast<float>(rgba & 0xffu) / 255.0f, static_cast<float>((rgba >> 8) & 0xffu) / 255.0f,
-            static_cast<float>((rgba >> 16) & 0xffu) / 255.0f, static_cast<float>((rgba >> 24) & 0xffu) / 255.0f};
+            static_cast<float>((rgba >> 16) & 0xffu) / 255.0f,
+            static_cast<float>((rgba >> 24) & 0xffu) / 255.0f};
 }
 
 // Glyphs are rasterised for the pixels they will cover on screen.
-float ScreenPixelsPerUnit() { return std::clamp(Renderer::I().Fit().Scale(), 0.25f, 4.0f); }
+float ScreenPixelsPerUnit() {
+    return std::clamp(Renderer::I().Fit().Scale(), 0.25f, 4.0f);
+}
 
 }  // namespace
 
-Text::Text(const Text& other) : Graphic(other), TextDisplay(other), text_(other.text_), settings_(other.settings_) {}
+Text::Text(const Text& other)
+    : Graphic(other), TextDisplay(other), text_(other.text_), settings_(other.settings_) {}
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -26,11 +30,11 @@ void Text::SetText(std::string text) {
     SetVerticesDirty();
 }
 
-#define ENGINE_TEXT_SETTER(Name, field, Type)  \
-    void Text::Name(Type value) {               \
-        if (settings_.field == value) return;   \
-        settings_.field = std::move(value);     \
-        SetVerticesDirty();                     \
+#define ENGINE_TEXT_SETTER(Name, field, Type) \
+    void Text::Name(Type value) {             \
+        if (settings_.field == value) return; \
+        settings_.field = std::move(value);   \
+        SetVerticesDirty();                   \
     }
 ENGINE_TEXT_SETTER(SetFontSize, fontSize, float)
 ENGINE_TEXT_SETTER(SetFontStyle, fontStyle, FontStyle)
@@ -55,9 +59,13 @@ TextGenerationSettings Text::CurrentSettings() const {
     return s;
 }
 
-float Text::PreferredWidth() const { return generator_.GetPreferredWidth(text_, CurrentSettings()); }
+float Text::PreferredWidth() const {
+    return generator_.GetPreferredWidth(text_, CurrentSettings());
+}
 
-float Text::PreferredHeight() const { return generator_.GetPreferredHeight(text_, CurrentSettings()); }
+float Text::PreferredHeight() const {
+    return generator_.GetPreferredHeight(text_, CurrentSettings());
+}
 
 const TextLayout& Text::Layout() {
     Mesh();
@@ -75,7 +83,8 @@ void Text::PopulateMesh(UIMesh& mesh) const {
     for (const TextQuad& quad : layout.quads) {
         UIVertex v;
         v.color = Unpack(quad.color);
-        const glm::vec2 uv[4] = {quad.uvMin, {quad.uvMax.x, quad.uvMin.y}, quad.uvMax, {quad.uvMin.x, quad.uvMax.y}};
+        const glm::vec2 uv[4] = {
+            quad.uvMin, {quad.uvMax.x, quad.uvMin.y}, quad.uvMax, {quad.uvMin.x, quad.uvMax.y}};
         for (int c = 0; c < 4; ++c) {
             v.position = {quad.corners[c], 0.0f};
             v.uv = uv[c];

@@ -4,18 +4,18 @@
 // top-right, bottom-right, bottom-left, in visual order line by line) textured from the glyph atlas;
 // mesh modifiers (text effects) run on those quads before drawing. Any change to the string or the
 // settings re-lays it out on the next draw; translated texts just call SetText.
+#include <string>
+
 #include "engine/text/TextGenerator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextDisplay.h"
 #include "engine/ui/Texture.h"
 
-#include <string>
-
 namespace Engine {
 
 class Text : public Graphic, public TextDisplay {
     ENGINE_COMPONENT(Text)
-public:
+  public:
     Text() = default;
     Text(const Text& other);
 
@@ -60,13 +60,13 @@ public:
     // The glyph atlas page, ready on the renderer's device.
     const Texture* MainTexture() const override;
 
-protected:
+  protected:
     void PopulateMesh(UIMesh& mesh) const override;
     // Rebuilds before the draw pass when the atlas started over or the screen scale changed, so new
     // glyphs are in the atlas before its texture is sent.
     void LateUpdate() override;
 
-private:
+  private:
     TextGenerationSettings CurrentSettings() const;
 
     std::string text_;

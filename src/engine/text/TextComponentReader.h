@@ -7,7 +7,7 @@
 namespace Engine {
 
 class TextComponentReader {
-public:
+  public:
     static void Register();
 };
 

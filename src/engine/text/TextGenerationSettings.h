@@ -2,13 +2,12 @@
 // TextGenerationSettings: everything besides the string that decides how a text is laid out: font
 // style and size, the box it fills (size and pivot, in the text's local units), alignment, wrapping,
 // best fit and colour.
-#include "engine/text/FontLibrary.h"
-#include "engine/ui/TextAnchor.h"
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
 #include <string>
+
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace Engine {
 

@@ -1,19 +1,23 @@
 #include "engine/text/TextGenerator.h"
 
-#include "engine/render/RenderDevice.h"
-#include "engine/text/GlyphAtlas.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace Engine {
 namespace {
 
 constexpr float kEpsilon = 1e-4f;
 
-int Column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
-int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+int Column(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}  // 0 left, 1 centre, 2 right
+int Row(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 
 std::uint32_t Multiply(std::uint32_t a, std::uint32_t b) {
     std::uint32_t out = 0;
@@ -55,7 +59,8 @@ bool TextGenerator::BreakLines(float limit, std::vector<LineSpan>& lines) const 
     bool whole = true;
     auto commit = [&](int start, int end) {
         LineSpan line{start, end, end, 0.0f};
-        while (line.visibleEnd > start && ws[static_cast<std::size_t>(line.visibleEnd - 1)]) --line.visibleEnd;
+        while (line.visibleEnd > start && ws[static_cast<std::size_t>(line.visibleEnd - 1)])
+            --line.visibleEnd;
         line.width = SpanWidth(start, line.visibleEnd);
         lines.push_back(line);
     };
@@ -114,7 +119,8 @@ float TextGenerator::LineHeight(float size, const TextGenerationSettings& s) con
 
 float TextGenerator::BlockHeight(int lines, float size, const TextGenerationSettings& s) const {
     if (lines <= 0) return 0.0f;
-    return (shaped_.ascender - shaped_.descender) * size + static_cast<float>(lines - 1) * LineHeight(size, s);
+    return (shaped_.ascender - shaped_.descender) * size +
+           static_cast<float>(lines - 1) * LineHeight(size, s);
 }
 
 float TextGenerator::WrapLimit(float size, const TextGenerationSettings& s) const {
@@ -204,18 +210,21 @@ void TextGenerator::Place(float size, const TextGenerationSettings& s) {
     int lineCount = static_cast<int>(spans_.size());
     const float block = BlockHeight(lineCount, size, s);
     float blockTop = top;
-    if (Row(s.alignment) == 1) blockTop = (top + bottom) * 0.5f + block * 0.5f;
-    else if (Row(s.alignment) == 2) blockTop = bottom + block;
+    if (Row(s.alignment) == 1)
+        blockTop = (top + bottom) * 0.5f + block * 0.5f;
+    else if (Row(s.alignment) == 2)
+        blockTop = bottom + block;
     if (s.verticalOverflow == VerticalWrapMode::Truncate && s.extents.y > 0.0f) {
         // Lines that would reach below the box are left out.
         int keep = 0;
-        while (keep < lineCount && blockTop - ascent - keep * lineHeight + descent >= bottom - kEpsilon) ++keep;
+        while (keep < lineCount && blockTop - ascent - keep * lineHeight + descent >= bottom - kEpsilon)
+            ++keep;
         if (keep < lineCount) out.fits = false;
         lineCount = keep;
     }
 
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(size * s.pixelsPerUnit)), 1,
-                                     GlyphAtlas::kMaxPixelSize);
+    const int pixelSize =
+        std::clamp(static_cast<int>(std::lround(size * s.pixelsPerUnit)), 1, GlyphAtlas::kMaxPixelSize);
     const float unitsPerPixel = size / static_cast<float>(pixelSize);
     const std::uint32_t baseColor = PackColor(s.color);
     const std::uint32_t baseAlpha = baseColor & 0xff000000u;
@@ -242,8 +251,10 @@ void TextGenerator::Place(float size, const TextGenerationSettings& s) {
         int column = Column(s.alignment);
         if (span.start < static_cast<int>(shaped_.rightToLeft.size()) && shaped_.rightToLeft[span.start])
             column = 2 - column;
-        if (column == 1) x = (left + right) * 0.5f - line.width * 0.5f;
-        else if (column == 2) x = right - line.width;
+        if (column == 1)
+            x = (left + right) * 0.5f - line.width * 0.5f;
+        else if (column == 2)
+            x = right - line.width;
         line.left = x;
 
         // The line's runs in visual order: reverse every stretch at or above each odd level.
@@ -265,7 +276,8 @@ void TextGenerator::Place(float size, const TextGenerationSettings& s) {
                 }
                 std::size_t j = i;
                 while (j < pieces.size() && pieces[j].level >= level) ++j;
-                std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(i), pieces.begin() + static_cast<std::ptrdiff_t>(j));
+                std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(i),
+                             pieces.begin() + static_cast<std::ptrdiff_t>(j));
                 i = j;
             }
         }
@@ -279,10 +291,12 @@ void TextGenerator::Place(float size, const TextGenerationSettings& s) {
                 if (cell.page >= 0) {
                     TextQuad quad;
                     const float x0 = x + glyph.offsetX * size + static_cast<float>(cell.left) * unitsPerPixel;
-                    const float y0 = line.baseline + glyph.offsetY * size + static_cast<float>(cell.top) * unitsPerPixel;
+                    const float y0 =
+                        line.baseline + glyph.offsetY * size + static_cast<float>(cell.top) * unitsPerPixel;
                     const float x1 = x0 + static_cast<float>(cell.width) * unitsPerPixel;
                     const float y1 = y0 - static_cast<float>(cell.height) * unitsPerPixel;
-                    quad.corners = {glm::vec2(x0, y0), glm::vec2(x1, y0), glm::vec2(x1, y1), glm::vec2(x0, y1)};
+                    quad.corners = {glm::vec2(x0, y0), glm::vec2(x1, y0), glm::vec2(x1, y1),
+                                    glm::vec2(x0, y1)};
                     quad.uvMin = cell.uvMin;
                     quad.uvMax = cell.uvMax;
                     const std::uint64_t tag = shaped_.rich.colors[static_cast<std::size_t>(glyph.cluster)];

@@ -3,18 +3,18 @@
 // size-free), so a re-layout for a new box, colour or best-fit size only breaks lines and places
 // quads again. Lines break where the line rules allow, a word wider than the box is cut between
 // clusters, and each line is put in visual order by its bidi levels before it is placed.
-#include "engine/text/TextGenerationSettings.h"
-#include "engine/text/TextLayout.h"
-#include "engine/text/TextShaper.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/text/TextGenerationSettings.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextShaper.h"
+
 namespace Engine {
 
 class TextGenerator {
-public:
+  public:
     // Lays text out under settings; the result stays valid until the next call.
     const TextLayout& Populate(std::string_view text, const TextGenerationSettings& settings);
     // Width of the widest line when nothing wraps, at the font size.
@@ -25,7 +25,7 @@ public:
     const TextLayout& Layout() const { return layout_; }
     const ShapedText& Shaped() const { return shaped_; }
 
-private:
+  private:
     struct LineSpan {
         int start = 0;
         int end = 0;

@@ -2,10 +2,9 @@
 // TextLayout: what the generator makes of a text: one quad per drawn glyph (corners top-left,
 // top-right, bottom-right, bottom-left, in the box's local units, y up) with its atlas page and uv
 // rectangle, the lines, the size chosen by best fit and the block's measurements.
-#include <glm/vec2.hpp>
-
 #include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <vector>
 
 namespace Engine {
@@ -17,7 +16,7 @@ struct TextQuad {
     std::uint32_t color = 0xffffffffu;   // straight RGBA, r in the low byte
     int page = 0;                        // glyph atlas page
     int line = 0;
-    int cluster = 0;                     // code point index the glyph draws
+    int cluster = 0;  // code point index the glyph draws
 };
 
 struct TextLine {
@@ -35,11 +34,11 @@ struct TextLine {
 struct TextLayout {
     std::vector<TextQuad> quads;
     std::vector<TextLine> lines;
-    float fontSize = 0.0f;     // the size used (best fit may shrink it)
-    float width = 0.0f;        // widest line
-    float height = 0.0f;       // from the first line's top to the last line's bottom
-    int missingGlyphs = 0;     // characters no font could draw
-    bool fits = true;          // every line and word fitted the box
+    float fontSize = 0.0f;  // the size used (best fit may shrink it)
+    float width = 0.0f;     // widest line
+    float height = 0.0f;    // from the first line's top to the last line's bottom
+    int missingGlyphs = 0;  // characters no font could draw
+    bool fits = true;       // every line and word fitted the box
     std::uint32_t atlasGeneration = 0;
 };
 

@@ -8,8 +8,10 @@
 namespace Engine {
 namespace {
 
-static_assert(sizeof(FriBidiBracketType) == sizeof(std::uint32_t) && sizeof(hb_script_t) == sizeof(std::uint32_t) &&
-              sizeof(FriBidiCharType) == sizeof(std::uint32_t) && sizeof(FriBidiLevel) == sizeof(std::int8_t));
+static_assert(sizeof(FriBidiBracketType) == sizeof(std::uint32_t) &&
+              sizeof(hb_script_t) == sizeof(std::uint32_t) &&
+              sizeof(FriBidiCharType) == sizeof(std::uint32_t) &&
+              sizeof(FriBidiLevel) == sizeof(std::int8_t));
 
 bool IsNeutralScript(hb_script_t s) {
     return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
@@ -29,11 +31,13 @@ bool FollowsPrevious(char32_t cp, hb_script_t script) {
 
 TextShaper::TextShaper() : buffer_(hb_buffer_create()) {}
 
-TextShaper::~TextShaper() { hb_buffer_destroy(buffer_); }
+TextShaper::~TextShaper() {
+    hb_buffer_destroy(buffer_);
+}
 
 bool TextShaper::IsWhitespace(char32_t cp) {
-    return cp == ' ' || cp == '\n' || cp == '\t' || cp == 0x3000 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) ||
-           cp == 0x205F;
+    return cp == ' ' || cp == '\n' || cp == '\t' || cp == 0x3000 || cp == 0x1680 ||
+           (cp >= 0x2000 && cp <= 0x200A) || cp == 0x205F;
 }
 
 void TextShaper::Shape(std::string_view utf8, bool markup, FontStyle style, const std::string& language,
@@ -134,13 +138,13 @@ bool TextShaper::ShapeParagraph(int start, int end, CjkRegion region, const std:
         faces_[k] = face ? face : (prev ? prev : fallback);
     }
 
-    hb_language_t hbLanguage = language.empty() ? HB_LANGUAGE_INVALID
-                                                : hb_language_from_string(language.c_str(), -1);
+    hb_language_t hbLanguage =
+        language.empty() ? HB_LANGUAGE_INVALID : hb_language_from_string(language.c_str(), -1);
     for (int runStart = 0; runStart < len;) {
         int runEnd = runStart + 1;
         const int k0 = start + runStart;
-        while (runEnd < len && levels[runEnd] == levels[runStart] && scripts_[start + runEnd] == scripts_[k0] &&
-               faces_[start + runEnd] == faces_[k0])
+        while (runEnd < len && levels[runEnd] == levels[runStart] &&
+               scripts_[start + runEnd] == scripts_[k0] && faces_[start + runEnd] == faces_[k0])
             ++runEnd;
         ShapedRun run;
         run.start = k0;
@@ -150,8 +154,7 @@ bool TextShaper::ShapeParagraph(int start, int end, CjkRegion region, const std:
         const FontFace* face = faces_[k0];
         if (face) {
             hb_buffer_clear_contents(buffer_);
-            hb_buffer_add_codepoints(buffer_, para, len, static_cast<unsigned>(runStart),
-                                     runEnd - runStart);
+            hb_buffer_add_codepoints(buffer_, para, len, static_cast<unsigned>(runStart), runEnd - runStart);
             hb_buffer_set_direction(buffer_, run.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
             hb_buffer_set_script(buffer_, static_cast<hb_script_t>(scripts_[k0]));
             if (hbLanguage != HB_LANGUAGE_INVALID) hb_buffer_set_language(buffer_, hbLanguage);

@@ -4,13 +4,13 @@
 // fallback chain picks the face per character), and each run is shaped by HarfBuzz with the whole
 // paragraph as context, so Arabic joins and Devanagari forms its conjuncts. Results are in em, so
 // one shaping serves every font size (best fit tries several).
-#include "engine/text/FontLibrary.h"
-#include "engine/text/LineBreaker.h"
-#include "engine/text/RichTextParser.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/text/FontLibrary.h"
+#include "engine/text/LineBreaker.h"
+#include "engine/text/RichTextParser.h"
 
 struct hb_buffer_t;
 
@@ -36,21 +36,21 @@ struct ShapedRun {
 
 struct ShapedText {
     RichText rich;
-    std::vector<float> advance;        // per code point, em; a cluster's width sits on its first one
+    std::vector<float> advance;              // per code point, em; a cluster's width sits on its first one
     std::vector<std::uint8_t> clusterStart;  // 1 where a cluster (and so a possible break) starts
     std::vector<std::uint8_t> whitespace;
-    std::vector<BreakKind> breaks;     // size + 1 entries
-    std::vector<ShapedRun> runs;       // in logical order
+    std::vector<BreakKind> breaks;  // size + 1 entries
+    std::vector<ShapedRun> runs;    // in logical order
     std::vector<ShapedGlyph> glyphs;
-    int missingGlyphs = 0;             // glyph 0 drawn for a visible character
-    float ascender = 1.069f;           // em, from the Latin face: one line height for every script
+    int missingGlyphs = 0;    // glyph 0 drawn for a visible character
+    float ascender = 1.069f;  // em, from the Latin face: one line height for every script
     float descender = -0.293f;
-    bool rightToLeftFirst = false;     // the first paragraph reads right to left
+    bool rightToLeftFirst = false;          // the first paragraph reads right to left
     std::vector<std::uint8_t> rightToLeft;  // per code point: its paragraph reads right to left
 };
 
 class TextShaper {
-public:
+  public:
     TextShaper();
     ~TextShaper();
     TextShaper(const TextShaper&) = delete;
@@ -58,13 +58,14 @@ public:
 
     // language: a BCP 47 code ("ar", "zh-TW"), or empty; it picks the CJK region and HarfBuzz's
     // language-specific forms.
-    void Shape(std::string_view utf8, bool markup, FontStyle style, const std::string& language, ShapedText& out);
+    void Shape(std::string_view utf8, bool markup, FontStyle style, const std::string& language,
+               ShapedText& out);
     // The same for code points already parsed (out.rich is filled by the caller).
     void ShapeParsed(const std::string& language, ShapedText& out);
 
     static bool IsWhitespace(char32_t cp);
 
-private:
+  private:
     // Returns whether the paragraph reads right to left.
     bool ShapeParagraph(int start, int end, CjkRegion region, const std::string& language, ShapedText& out);
     hb_buffer_t* buffer_ = nullptr;

@@ -84,7 +84,11 @@ float AnimationCurve::EvaluateNormalized(float u) const {
     return Evaluate(StartTime() + (EndTime() - StartTime()) * u);
 }
 
-float AnimationCurve::StartTime() const { return keys.empty() ? 0.0f : keys.front().time; }
-float AnimationCurve::EndTime() const { return keys.empty() ? 0.0f : keys.back().time; }
+float AnimationCurve::StartTime() const {
+    return keys.empty() ? 0.0f : keys.front().time;
+}
+float AnimationCurve::EndTime() const {
+    return keys.empty() ? 0.0f : keys.back().time;
+}
 
 }  // namespace Engine

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class AnimationCurve {
-public:
+  public:
     struct Key {
         float time = 0.0f;
         float value = 0.0f;
@@ -40,7 +40,7 @@ public:
     float StartTime() const;
     float EndTime() const;
 
-private:
+  private:
     std::vector<Key> keys;
 };
 

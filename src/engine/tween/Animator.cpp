@@ -27,9 +27,13 @@ void Animator::AddTransition(const std::string& trigger, const std::string& to, 
     transitions.push_back({trigger, from, to});
 }
 
-void Animator::SetDefaultState(const std::string& name) { defaultState = name; }
+void Animator::SetDefaultState(const std::string& name) {
+    defaultState = name;
+}
 
-bool Animator::HasState(const std::string& name) const { return FindState(name) != nullptr; }
+bool Animator::HasState(const std::string& name) const {
+    return FindState(name) != nullptr;
+}
 
 const Animator::State* Animator::FindState(const std::string& name) const {
     for (const State& s : states) {
@@ -99,15 +103,22 @@ void Animator::SetTrigger(const std::string& trigger) {
     }
 }
 
-void Animator::ResetTrigger(const std::string& trigger) { std::erase(pendingTriggers, trigger); }
+void Animator::ResetTrigger(const std::string& trigger) {
+    std::erase(pendingTriggers, trigger);
+}
 
 void Animator::OnEnable() {
-    const std::string& start = !defaultState.empty() ? defaultState : (states.empty() ? current : states[0].name);
+    const std::string& start =
+        !defaultState.empty() ? defaultState : (states.empty() ? current : states[0].name);
     if (const State* state = FindState(start)) Enter(*state);
 }
 
-void Animator::OnDisable() { clip.Kill(); }
+void Animator::OnDisable() {
+    clip.Kill();
+}
 
-void Animator::OnDestroy() { clip.Kill(); }
+void Animator::OnDestroy() {
+    clip.Kill();
+}
 
 }  // namespace Engine

@@ -16,7 +16,7 @@ namespace Engine {
 class Animator : public Component {
     ENGINE_COMPONENT(Animator)
 
-public:
+  public:
     // Builds the clip of a state for the animator's object; an empty tween is a still state.
     using Clip = std::function<Tween(Object& object)>;
 
@@ -45,12 +45,12 @@ public:
     // A clip is running.
     bool IsPlaying() const { return clip.IsPlaying(); }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct State {
         std::string name;
         Clip clip;

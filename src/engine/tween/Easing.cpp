@@ -45,40 +45,79 @@ float InOut(float (*in)(float), float t) {
     return t < 0.5f ? in(t * 2.0f) * 0.5f : 1.0f - in((1.0f - t) * 2.0f) * 0.5f;
 }
 
-float Pow2(float t) { return t * t; }
-float Pow3(float t) { return t * t * t; }
-float Pow4(float t) { return t * t * t * t; }
-float Pow5(float t) { return t * t * t * t * t; }
-float SineIn(float t) { return 1.0f - std::cos(t * kHalfPi); }
-float ExpoIn(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f)); }
-float CircIn(float t) { return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t)); }
-float BounceIn(float t) { return 1.0f - BounceOut(1.0f - t); }
+float Pow2(float t) {
+    return t * t;
+}
+float Pow3(float t) {
+    return t * t * t;
+}
+float Pow4(float t) {
+    return t * t * t * t;
+}
+float Pow5(float t) {
+    return t * t * t * t * t;
+}
+float SineIn(float t) {
+    return 1.0f - std::cos(t * kHalfPi);
+}
+float ExpoIn(float t) {
+    return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+}
+float CircIn(float t) {
+    return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+}
+float BounceIn(float t) {
+    return 1.0f - BounceOut(1.0f - t);
+}
 
 float Raw(Ease ease, float t, float overshoot, float period) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return SineIn(t);
-        case Ease::OutSine: return std::sin(t * kHalfPi);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InQuad: return Pow2(t);
-        case Ease::OutQuad: return 1.0f - Pow2(1.0f - t);
-        case Ease::InOutQuad: return InOut(Pow2, t);
-        case Ease::InCubic: return Pow3(t);
-        case Ease::OutCubic: return 1.0f - Pow3(1.0f - t);
-        case Ease::InOutCubic: return InOut(Pow3, t);
-        case Ease::InQuart: return Pow4(t);
-        case Ease::OutQuart: return 1.0f - Pow4(1.0f - t);
-        case Ease::InOutQuart: return InOut(Pow4, t);
-        case Ease::InQuint: return Pow5(t);
-        case Ease::OutQuint: return 1.0f - Pow5(1.0f - t);
-        case Ease::InOutQuint: return InOut(Pow5, t);
-        case Ease::InExpo: return ExpoIn(t);
-        case Ease::OutExpo: return 1.0f - ExpoIn(1.0f - t);
-        case Ease::InOutExpo: return InOut(ExpoIn, t);
-        case Ease::InCirc: return CircIn(t);
-        case Ease::OutCirc: return 1.0f - CircIn(1.0f - t);
-        case Ease::InOutCirc: return InOut(CircIn, t);
-        case Ease::InBack: return t * t * ((overshoot + 1.0f) * t - overshoot);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return SineIn(t);
+        case Ease::OutSine:
+            return std::sin(t * kHalfPi);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InQuad:
+            return Pow2(t);
+        case Ease::OutQuad:
+            return 1.0f - Pow2(1.0f - t);
+        case Ease::InOutQuad:
+            return InOut(Pow2, t);
+        case Ease::InCubic:
+            return Pow3(t);
+        case Ease::OutCubic:
+            return 1.0f - Pow3(1.0f - t);
+        case Ease::InOutCubic:
+            return InOut(Pow3, t);
+        case Ease::InQuart:
+            return Pow4(t);
+        case Ease::OutQuart:
+            return 1.0f - Pow4(1.0f - t);
+        case Ease::InOutQuart:
+            return InOut(Pow4, t);
+        case Ease::InQuint:
+            return Pow5(t);
+        case Ease::OutQuint:
+            return 1.0f - Pow5(1.0f - t);
+        case Ease::InOutQuint:
+            return InOut(Pow5, t);
+        case Ease::InExpo:
+            return ExpoIn(t);
+        case Ease::OutExpo:
+            return 1.0f - ExpoIn(1.0f - t);
+        case Ease::InOutExpo:
+            return InOut(ExpoIn, t);
+        case Ease::InCirc:
+            return CircIn(t);
+        case Ease::OutCirc:
+            return 1.0f - CircIn(1.0f - t);
+        case Ease::InOutCirc:
+            return InOut(CircIn, t);
+        case Ease::InBack:
+            return t * t * ((overshoot + 1.0f) * t - overshoot);
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return u * u * ((overshoot + 1.0f) * u + overshoot) + 1.0f;
@@ -90,25 +129,31 @@ float Raw(Ease ease, float t, float overshoot, float period) {
             u -= 2.0f;
             return 0.5f * (u * u * ((s + 1.0f) * u + s) + 2.0f);
         }
-        case Ease::InElastic: return 1.0f - ElasticOut(1.0f - t, overshoot, period);
-        case Ease::OutElastic: return ElasticOut(t, overshoot, period);
+        case Ease::InElastic:
+            return 1.0f - ElasticOut(1.0f - t, overshoot, period);
+        case Ease::OutElastic:
+            return ElasticOut(t, overshoot, period);
         case Ease::InOutElastic:
             return t < 0.5f ? 0.5f * (1.0f - ElasticOut(1.0f - t * 2.0f, overshoot, period))
                             : 0.5f * ElasticOut(t * 2.0f - 1.0f, overshoot, period) + 0.5f;
-        case Ease::InBounce: return BounceIn(t);
-        case Ease::OutBounce: return BounceOut(t);
-        case Ease::InOutBounce: return InOut(BounceIn, t);
-        case Ease::Custom: return t;
+        case Ease::InBounce:
+            return BounceIn(t);
+        case Ease::OutBounce:
+            return BounceOut(t);
+        case Ease::InOutBounce:
+            return InOut(BounceIn, t);
+        case Ease::Custom:
+            return t;
     }
     return t;
 }
 
 constexpr const char* kNames[] = {
-    "Linear",    "InSine",    "OutSine",    "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
-    "InCubic",   "OutCubic",  "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
-    "OutQuint",  "InOutQuint", "InExpo",    "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
-    "InOutCirc", "InBack",    "OutBack",    "InOutBack",    "InElastic", "OutElastic", "InOutElastic",
-    "InBounce",  "OutBounce", "InOutBounce", "Custom",
+    "Linear",    "InSine",     "OutSine",     "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+    "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InBack",     "OutBack",     "InOutBack", "InElastic", "OutElastic", "InOutElastic",
+    "InBounce",  "OutBounce",  "InOutBounce", "Custom",
 };
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(Ease::Custom) + 1);
 

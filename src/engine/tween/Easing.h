@@ -6,7 +6,7 @@
 namespace Engine {
 
 class Easing {
-public:
+  public:
     // Eased progress for t in [0, 1]. overshoot is the back curves' overshoot and the elastic curves'
     // amplitude; period is the elastic period (both ignored by the other curves). Custom gives t.
     static float Evaluate(Ease ease, float t, float overshoot = TweenDefaults::backOvershoot,

@@ -5,10 +5,14 @@
 namespace Engine {
 
 namespace {
-TweenManager& M() { return TweenManager::Instance(); }
+TweenManager& M() {
+    return TweenManager::Instance();
+}
 }  // namespace
 
-Sequence Sequence::Create() { return M().CreateSequence(); }
+Sequence Sequence::Create() {
+    return M().CreateSequence();
+}
 
 Sequence Sequence::Of(const Tween& tween) {
     const TweenRecord* r = M().Lookup(tween);

@@ -10,7 +10,7 @@
 namespace Engine {
 
 class Sequence : public Tween {
-public:
+  public:
     Sequence() = default;
     // A new empty sequence; it plays from the next frame like any tween.
     static Sequence Create();
@@ -54,7 +54,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     friend class TweenManager;
     Sequence(std::uint32_t slot, std::uint32_t gen) : Tween(slot, gen) {}
 };

@@ -10,7 +10,9 @@ namespace Engine {
 
 namespace {
 
-TweenManager& M() { return TweenManager::Instance(); }
+TweenManager& M() {
+    return TweenManager::Instance();
+}
 
 float ToFloat(double v) {
     return std::isinf(v) ? std::numeric_limits<float>::infinity() : static_cast<float>(v);
@@ -155,7 +157,9 @@ Tween& Tween::SetClock(TweenClock clock) {
     return *this;
 }
 
-Tween& Tween::SetRealTime(bool realTime) { return SetClock(realTime ? TweenClock::Real : TweenClock::Game); }
+Tween& Tween::SetRealTime(bool realTime) {
+    return SetClock(realTime ? TweenClock::Real : TweenClock::Game);
+}
 
 Tween& Tween::SetTimeScale(float scale) {
     if (TweenRecord* r = M().Lookup(*this)) r->timeScale = scale >= 0.0f ? scale : 0.0f;
@@ -200,9 +204,15 @@ Tween& Tween::From(glm::vec4 value) {
     return *this;
 }
 
-Tween& Tween::From(float value) { return From(glm::vec4(value, 0.0f, 0.0f, 0.0f)); }
-Tween& Tween::From(glm::vec2 value) { return From(glm::vec4(value, 0.0f, 0.0f)); }
-Tween& Tween::From(glm::vec3 value) { return From(glm::vec4(value, 0.0f)); }
+Tween& Tween::From(float value) {
+    return From(glm::vec4(value, 0.0f, 0.0f, 0.0f));
+}
+Tween& Tween::From(glm::vec2 value) {
+    return From(glm::vec4(value, 0.0f, 0.0f));
+}
+Tween& Tween::From(glm::vec3 value) {
+    return From(glm::vec4(value, 0.0f));
+}
 
 Tween& Tween::SetStart(glm::vec4 value) {
     if (TweenRecord* r = M().Lookup(*this)) {

@@ -17,7 +17,7 @@ class AnimationCurve;
 class TweenManager;
 
 class Tween {
-public:
+  public:
     Tween() = default;
 
     // --- State ---
@@ -77,11 +77,11 @@ public:
     Tween& SetStart(glm::vec4 value);
 
     // --- Events ---
-    Tween& OnStart(std::function<void()> callback);       // once, when the start values are read
-    Tween& OnUpdate(std::function<void()> callback);      // after every step that changed the value
+    Tween& OnStart(std::function<void()> callback);         // once, when the start values are read
+    Tween& OnUpdate(std::function<void()> callback);        // after every step that changed the value
     Tween& OnStepComplete(std::function<void()> callback);  // at the end of every loop
-    Tween& OnComplete(std::function<void()> callback);    // once, at the very end
-    Tween& OnKill(std::function<void()> callback);        // when it is killed or removed after ending
+    Tween& OnComplete(std::function<void()> callback);      // once, at the very end
+    Tween& OnKill(std::function<void()> callback);          // when it is killed or removed after ending
 
     // --- Control ---
     void Play();
@@ -105,7 +105,7 @@ public:
     std::uint64_t Id() const { return (static_cast<std::uint64_t>(generation) << 32) | index; }
     const void* Target() const;
 
-protected:
+  protected:
     friend class TweenManager;
     Tween(std::uint32_t slot, std::uint32_t gen) : index(slot), generation(gen) {}
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/tween/Easing.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace Engine {
 
@@ -51,7 +51,9 @@ TweenManager& TweenManager::Instance() {
     return *manager;
 }
 
-void TweenManager::Log(const char* message) { Engine::Log::Warning("Tween: {}", message); }
+void TweenManager::Log(const char* message) {
+    Engine::Log::Warning("Tween: {}", message);
+}
 
 // --- Pool ---
 
@@ -259,7 +261,8 @@ void TweenManager::Kill(TweenRecord& record, bool complete) {
             return;
         }
         const std::uint32_t generation = record.generation;
-        RunStep(record, [&] { ForceEnd(record); }, false);
+        RunStep(
+            record, [&] { ForceEnd(record); }, false);
         if (!record.inUse || record.generation != generation || record.killed) return;
     }
     MarkKilled(record);
@@ -280,7 +283,8 @@ void TweenManager::Complete(TweenRecord& record) {
         }
         return;
     }
-    RunStep(record, [&] { ForceEnd(record); }, true);
+    RunStep(
+        record, [&] { ForceEnd(record); }, true);
 }
 
 void TweenManager::ForceEnd(TweenRecord& record) {
@@ -322,7 +326,8 @@ void TweenManager::Goto(TweenRecord& record, double seconds) {
     }
     if (seconds < record.position || record.completed) RewindSelf(record);
     record.delayElapsed = record.delay;
-    RunStep(record, [&] { GotoRecord(record, std::max(0.0, seconds), false); }, true);
+    RunStep(
+        record, [&] { GotoRecord(record, std::max(0.0, seconds), false); }, true);
 }
 
 // --- Stepping ---
@@ -352,7 +357,8 @@ void TweenManager::Settle(TweenRecord& root, bool autoKill) {
         root.pendingKill = false;
         root.stopRequested = false;
         const std::uint32_t generation = root.generation;
-        RunStep(root, [&] { ForceEnd(root); }, !thenKill && autoKill);
+        RunStep(
+            root, [&] { ForceEnd(root); }, !thenKill && autoKill);
         if (!root.inUse || root.generation != generation) return;
         if (thenKill) {
             Kill(root, false);
@@ -369,18 +375,19 @@ void TweenManager::Settle(TweenRecord& root, bool autoKill) {
 }
 
 void TweenManager::Step(TweenRecord& record, double delta) {
-    RunStep(record,
-            [&] {
-                double dt = delta;
-                if (record.delayElapsed < record.delay) {
-                    record.delayElapsed += dt;
-                    if (record.delayElapsed + kEpsilon < record.delay) return;
-                    dt = std::max(0.0, record.delayElapsed - record.delay);
-                    record.delayElapsed = record.delay;
-                }
-                GotoRecord(record, record.position + dt, false);
-            },
-            true);
+    RunStep(
+        record,
+        [&] {
+            double dt = delta;
+            if (record.delayElapsed < record.delay) {
+                record.delayElapsed += dt;
+                if (record.delayElapsed + kEpsilon < record.delay) return;
+                dt = std::max(0.0, record.delayElapsed - record.delay);
+                record.delayElapsed = record.delay;
+            }
+            GotoRecord(record, record.position + dt, false);
+        },
+        true);
 }
 
 void TweenManager::Advance(float gameDelta, float realDelta, const void* owner) {
@@ -416,8 +423,12 @@ void TweenManager::GotoRecord(TweenRecord& record, double target, bool forceComp
                 if (record.parent == 0) Fire(record, record.onComplete);
             }
             return;
-        case TweenRecord::Kind::Value: GotoValue(record, target, forceComplete); return;
-        case TweenRecord::Kind::Sequence: GotoSequence(record, target, forceComplete); return;
+        case TweenRecord::Kind::Value:
+            GotoValue(record, target, forceComplete);
+            return;
+        case TweenRecord::Kind::Sequence:
+            GotoSequence(record, target, forceComplete);
+            return;
     }
 }
 
@@ -794,7 +805,8 @@ int TweenManager::CompleteAll() {
     for (std::size_t i = 0; i < count && i < active.size(); ++i) {
         const ActiveEntry entry = active[i];
         TweenRecord& r = At(entry.index);
-        if (!r.inUse || r.generation != entry.generation || r.parent != 0 || r.killed || r.completed) continue;
+        if (!r.inUse || r.generation != entry.generation || r.parent != 0 || r.killed || r.completed)
+            continue;
         Complete(r);
         ++done;
     }
@@ -829,7 +841,9 @@ int TweenManager::PlayingCount() const {
     int n = 0;
     for (const auto& e : active) {
         const TweenRecord& r = At(e.index);
-        if (r.inUse && r.generation == e.generation && r.parent == 0 && !r.killed && !r.paused && !r.completed) ++n;
+        if (r.inUse && r.generation == e.generation && r.parent == 0 && !r.killed && !r.paused &&
+            !r.completed)
+            ++n;
     }
     return n;
 }

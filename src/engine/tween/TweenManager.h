@@ -15,7 +15,7 @@
 namespace Engine {
 
 class TweenManager {
-public:
+  public:
     // The one manager of the process (all tweens run on the main thread).
     static TweenManager& Instance();
 
@@ -59,7 +59,7 @@ public:
     // One warning line through the engine log.
     static void Log(const char* message);
 
-private:
+  private:
     static constexpr std::size_t kPageSize = 64;
     struct ActiveEntry {
         std::uint32_t index;

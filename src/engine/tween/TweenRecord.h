@@ -26,7 +26,7 @@ struct TweenRecord {
     std::uint32_t generation = 1;
     bool inUse = false;
     Kind kind = Kind::Value;
-    std::uint32_t parent = 0;  // 1-based index of the owning sequence; 0 at top level
+    std::uint32_t parent = 0;     // 1-based index of the owning sequence; 0 at top level
     const void* owner = nullptr;  // the scene that was current when it was made (null: none)
 
     // Life.

@@ -12,7 +12,9 @@ TweenSystem::TweenSystem(Scene& owner) : scene(owner) {
     });
 }
 
-TweenSystem::~TweenSystem() { TweenManager::Instance().DropOwned(&scene); }
+TweenSystem::~TweenSystem() {
+    TweenManager::Instance().DropOwned(&scene);
+}
 
 void TweenSystem::EnsureForCurrentScene() {
     if (Scene* current = Scene::Current()) current->Extension<TweenSystem>();

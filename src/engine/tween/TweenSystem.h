@@ -10,7 +10,7 @@ namespace Engine {
 class Scene;
 
 class TweenSystem : public SceneExtension {
-public:
+  public:
     explicit TweenSystem(Scene& scene);
     ~TweenSystem() override;
     TweenSystem(const TweenSystem&) = delete;
@@ -19,7 +19,7 @@ public:
     // Makes sure the current scene (if any) advances tweens; called by the library on every create.
     static void EnsureForCurrentScene();
 
-private:
+  private:
     Scene& scene;
     int systemId = -1;
 };

@@ -5,11 +5,11 @@
 // starts on the next frame step and reads its start value then. A typed tween targets the object it
 // animates (KillTarget(&object) stops it) and dies with that object or component.
 #include <functional>
-#include <memory>
-#include <string_view>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <string_view>
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -24,7 +24,7 @@ class CanvasGroup;
 class Material;
 
 class Tweens {
-public:
+  public:
     // From the getter's value at start to end.
     static Tween Float(std::function<float()> getter, std::function<void(float)> setter, float end,
                        float duration);
@@ -100,8 +100,8 @@ public:
     // A filled image's fill amount, 0 to 1.
     static Tween Fill(Image& image, float amount, float duration);
     // A named float of a material ("_Switch"); the material is held weakly, so a dropped one stops it.
-    static Tween MaterialFloat(const std::shared_ptr<Material>& material, std::string_view property, float value,
-                               float duration);
+    static Tween MaterialFloat(const std::shared_ptr<Material>& material, std::string_view property,
+                               float value, float duration);
     static Tween MaterialFloat(const std::shared_ptr<Material>& material, int propertyId, float value,
                                float duration);
 

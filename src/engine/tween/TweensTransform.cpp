@@ -10,38 +10,41 @@ namespace Engine {
 
 namespace {
 
-RectTransform& R(void* object) { return *static_cast<RectTransform*>(object); }
-bool Alive(void*, std::uint64_t token) { return Lifetime::IsAlive(token); }
+RectTransform& R(void* object) {
+    return *static_cast<RectTransform*>(object);
+}
+bool Alive(void*, std::uint64_t token) {
+    return Lifetime::IsAlive(token);
+}
 
-const TweenProperty kWorldPosition{
-    [](void* o, glm::vec4& v) { v = glm::vec4(R(o).Position(), 0.0f); },
-    [](void* o, const glm::vec4& v) { R(o).SetPosition(glm::vec3(v)); }, Alive, 3, false};
-const TweenProperty kLocalPosition{
-    [](void* o, glm::vec4& v) { v = glm::vec4(R(o).LocalPosition(), 0.0f); },
-    [](void* o, const glm::vec4& v) { R(o).SetLocalPosition(glm::vec3(v)); }, Alive, 3, false};
+const TweenProperty kWorldPosition{[](void* o, glm::vec4& v) { v = glm::vec4(R(o).Position(), 0.0f); },
+                                   [](void* o, const glm::vec4& v) { R(o).SetPosition(glm::vec3(v)); }, Alive,
+                                   3, false};
+const TweenProperty kLocalPosition{[](void* o, glm::vec4& v) { v = glm::vec4(R(o).LocalPosition(), 0.0f); },
+                                   [](void* o, const glm::vec4& v) { R(o).SetLocalPosition(glm::vec3(v)); },
+                                   Alive, 3, false};
 const TweenProperty kAnchoredPosition{
     [](void* o, glm::vec4& v) { v = glm::vec4(R(o).AnchoredPosition(), 0.0f, 0.0f); },
     [](void* o, const glm::vec4& v) { R(o).SetAnchoredPosition(glm::vec2(v)); }, Alive, 2, false};
-const TweenProperty kScale{
-    [](void* o, glm::vec4& v) { v = glm::vec4(R(o).LocalScale(), 0.0f); },
-    [](void* o, const glm::vec4& v) { R(o).SetLocalScale(glm::vec3(v)); }, Alive, 3, false};
-const TweenProperty kLocalEuler{
-    [](void* o, glm::vec4& v) { v = glm::vec4(R(o).LocalEulerAngles(), 0.0f); },
-    [](void* o, const glm::vec4& v) { R(o).SetLocalEulerAngles(glm::vec3(v)); }, Alive, 3, true};
-const TweenProperty kWorldEuler{
-    [](void* o, glm::vec4& v) { v = glm::vec4(R(o).EulerAngles(), 0.0f); },
-    [](void* o, const glm::vec4& v) { R(o).SetEulerAngles(glm::vec3(v)); }, Alive, 3, true};
-const TweenProperty kSize{
-    [](void* o, glm::vec4& v) { v = glm::vec4(R(o).Size(), 0.0f, 0.0f); },
-    [](void* o, const glm::vec4& v) { R(o).SetSize(glm::vec2(v)); }, Alive, 2, false};
-const TweenProperty kSizeDelta{
-    [](void* o, glm::vec4& v) { v = glm::vec4(R(o).SizeDelta(), 0.0f, 0.0f); },
-    [](void* o, const glm::vec4& v) { R(o).SetSizeDelta(glm::vec2(v)); }, Alive, 2, false};
-const TweenProperty kPivot{
-    [](void* o, glm::vec4& v) { v = glm::vec4(R(o).Pivot(), 0.0f, 0.0f); },
-    [](void* o, const glm::vec4& v) { R(o).SetPivot(glm::vec2(v)); }, Alive, 2, false};
+const TweenProperty kScale{[](void* o, glm::vec4& v) { v = glm::vec4(R(o).LocalScale(), 0.0f); },
+                           [](void* o, const glm::vec4& v) { R(o).SetLocalScale(glm::vec3(v)); }, Alive, 3,
+                           false};
+const TweenProperty kLocalEuler{[](void* o, glm::vec4& v) { v = glm::vec4(R(o).LocalEulerAngles(), 0.0f); },
+                                [](void* o, const glm::vec4& v) { R(o).SetLocalEulerAngles(glm::vec3(v)); },
+                                Alive, 3, true};
+const TweenProperty kWorldEuler{[](void* o, glm::vec4& v) { v = glm::vec4(R(o).EulerAngles(), 0.0f); },
+                                [](void* o, const glm::vec4& v) { R(o).SetEulerAngles(glm::vec3(v)); }, Alive,
+                                3, true};
+const TweenProperty kSize{[](void* o, glm::vec4& v) { v = glm::vec4(R(o).Size(), 0.0f, 0.0f); },
+                          [](void* o, const glm::vec4& v) { R(o).SetSize(glm::vec2(v)); }, Alive, 2, false};
+const TweenProperty kSizeDelta{[](void* o, glm::vec4& v) { v = glm::vec4(R(o).SizeDelta(), 0.0f, 0.0f); },
+                               [](void* o, const glm::vec4& v) { R(o).SetSizeDelta(glm::vec2(v)); }, Alive, 2,
+                               false};
+const TweenProperty kPivot{[](void* o, glm::vec4& v) { v = glm::vec4(R(o).Pivot(), 0.0f, 0.0f); },
+                           [](void* o, const glm::vec4& v) { R(o).SetPivot(glm::vec2(v)); }, Alive, 2, false};
 
-Tween Make(RectTransform& rect, const TweenProperty& property, glm::vec4 end, std::uint8_t mask, float duration) {
+Tween Make(RectTransform& rect, const TweenProperty& property, glm::vec4 end, std::uint8_t mask,
+           float duration) {
     TweenRecord* r = nullptr;
     Tween t = TweenManager::Instance().Create(TweenRecord::Kind::Value, r);
     r->valueType = TweenRecord::ValueType::Vector;
@@ -148,16 +151,16 @@ Tween Tweens::PivotX(RectTransform& rect, float x, float duration) {
 Tween Tweens::PivotY(RectTransform& rect, float y, float duration) {
     return Make(rect, kPivot, glm::vec4(0.0f, y, 0.0f, 0.0f), kY, duration);
 }
-Tween Tweens::ShakePosition(RectTransform& rect, float duration, glm::vec3 strength, int vibrato, float randomness,
-                            bool fadeOut) {
+Tween Tweens::ShakePosition(RectTransform& rect, float duration, glm::vec3 strength, int vibrato,
+                            float randomness, bool fadeOut) {
     return MakeShake(rect, kLocalPosition, duration, strength, vibrato, randomness, fadeOut);
 }
-Tween Tweens::ShakeRotation(RectTransform& rect, float duration, glm::vec3 strength, int vibrato, float randomness,
-                            bool fadeOut) {
+Tween Tweens::ShakeRotation(RectTransform& rect, float duration, glm::vec3 strength, int vibrato,
+                            float randomness, bool fadeOut) {
     return MakeShake(rect, kLocalEuler, duration, strength, vibrato, randomness, fadeOut);
 }
-Tween Tweens::ShakeScale(RectTransform& rect, float duration, glm::vec3 strength, int vibrato, float randomness,
-                         bool fadeOut) {
+Tween Tweens::ShakeScale(RectTransform& rect, float duration, glm::vec3 strength, int vibrato,
+                         float randomness, bool fadeOut) {
     return MakeShake(rect, kScale, duration, strength, vibrato, randomness, fadeOut);
 }
 

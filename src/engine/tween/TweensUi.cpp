@@ -2,30 +2,34 @@
 // material floats. Each checks the component's own lifetime, so removing just the component stops it.
 #include "engine/core/Lifetime.h"
 #include "engine/core/Object.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/tween/Tweens.h"
 
 namespace Engine {
 
 namespace {
 
-bool Alive(void*, std::uint64_t token) { return Lifetime::IsAlive(token); }
-Graphic& G(void* o) { return *static_cast<Graphic*>(o); }
+bool Alive(void*, std::uint64_t token) {
+    return Lifetime::IsAlive(token);
+}
+Graphic& G(void* o) {
+    return *static_cast<Graphic*>(o);
+}
 
 const TweenProperty kGraphicColor{[](void* o, glm::vec4& v) { v = G(o).GetColor(); },
                                   [](void* o, const glm::vec4& v) { G(o).SetColor(v); }, Alive, 4, false};
 const TweenProperty kGraphicAlpha{[](void* o, glm::vec4& v) { v.x = G(o).Alpha(); },
                                   [](void* o, const glm::vec4& v) { G(o).SetAlpha(v.x); }, Alive, 1, false};
-const TweenProperty kGroupAlpha{[](void* o, glm::vec4& v) { v.x = static_cast<CanvasGroup*>(o)->Alpha(); },
-                                [](void* o, const glm::vec4& v) { static_cast<CanvasGroup*>(o)->SetAlpha(v.x); },
-                                Alive, 1, false};
-const TweenProperty kImageFill{[](void* o, glm::vec4& v) { v.x = static_cast<Image*>(o)->FillAmount(); },
-                               [](void* o, const glm::vec4& v) { static_cast<Image*>(o)->SetFillAmount(v.x); },
-                               Alive, 1, false};
+const TweenProperty kGroupAlpha{
+    [](void* o, glm::vec4& v) { v.x = static_cast<CanvasGroup*>(o)->Alpha(); },
+    [](void* o, const glm::vec4& v) { static_cast<CanvasGroup*>(o)->SetAlpha(v.x); }, Alive, 1, false};
+const TweenProperty kImageFill{
+    [](void* o, glm::vec4& v) { v.x = static_cast<Image*>(o)->FillAmount(); },
+    [](void* o, const glm::vec4& v) { static_cast<Image*>(o)->SetFillAmount(v.x); }, Alive, 1, false};
 
 Tween Make(Component& component, const TweenProperty& property, glm::vec4 end, float duration) {
     TweenRecord* r = nullptr;

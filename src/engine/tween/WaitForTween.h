@@ -8,15 +8,17 @@
 namespace Engine {
 
 class WaitForTween final : public RoutineAwaiter {
-public:
+  public:
     explicit WaitForTween(Tween tween) : tween(tween) {}
     bool Ready(const RoutineClock&) override { return !tween.IsActive() || tween.IsComplete(); }
 
-private:
+  private:
     Tween tween;
 };
 
 // `co_await someTween;` inside a routine.
-inline WaitForTween operator co_await(const Tween& tween) { return WaitForTween(tween); }
+inline WaitForTween operator co_await(const Tween& tween) {
+    return WaitForTween(tween);
+}
 
 }  // namespace Engine

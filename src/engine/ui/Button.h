@@ -8,7 +8,7 @@ namespace Engine {
 
 class Button : public Selectable, public IPointerClickHandler {
     ENGINE_COMPONENT(Button)
-public:
+  public:
     Event<> onClick;
     void OnPointerClick(PointerEventData& event) override;
     // A click from code (scripts, the solution replay), as if tapped; nothing when not interactable.

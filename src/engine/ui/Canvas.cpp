@@ -15,9 +15,13 @@ Canvas* ParentCanvas(const Object& object) {
 }
 }  // namespace
 
-std::uint32_t Canvas::KindBits() const { return UiKind::Canvas; }
+std::uint32_t Canvas::KindBits() const {
+    return UiKind::Canvas;
+}
 
-bool Canvas::IsRootCanvas() const { return ParentCanvas(GetObject()) == nullptr; }
+bool Canvas::IsRootCanvas() const {
+    return ParentCanvas(GetObject()) == nullptr;
+}
 
 int Canvas::EffectiveSortingOrder() const {
     const Canvas* canvas = this;
@@ -48,8 +52,14 @@ void Canvas::FitToScreen() {
     rect.SetLocalScale({s, s, s});
 }
 
-void Canvas::Awake() { FitToScreen(); }
-void Canvas::OnEnable() { FitToScreen(); }
-void Canvas::OnTransformParentChanged() { FitToScreen(); }
+void Canvas::Awake() {
+    FitToScreen();
+}
+void Canvas::OnEnable() {
+    FitToScreen();
+}
+void Canvas::OnTransformParentChanged() {
+    FitToScreen();
+}
 
 }  // namespace Engine

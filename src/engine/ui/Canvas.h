@@ -3,16 +3,16 @@
 // ties in scene order). A canvas with no canvas above it is a screen canvas: it covers the reference
 // screen (1080 x 1920 reference pixels, scaled by 0.01 so one world unit is 100 of them, centred on
 // the world origin). A nested canvas draws with its parent's order unless it overrides sorting.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-#include <string>
 
 namespace Engine {
 
 class Canvas : public Component {
     ENGINE_COMPONENT(Canvas)
-public:
+  public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool OverrideSorting() const { return overrideSorting_; }
@@ -38,14 +38,14 @@ public:
     // Places a screen canvas's rectangle over the reference screen.
     void FitToScreen();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     // A screen canvas keeps to the screen even when a template sets its rectangle after creation.
     void LateUpdate() override { FitToScreen(); }
     void OnTransformParentChanged() override;
 
-private:
+  private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     bool fitsScreen_ = true;

@@ -1,15 +1,19 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/ui/UiKind.h"
 
-#include <algorithm>
-
 namespace Engine {
 
-std::uint32_t CanvasGroup::KindBits() const { return UiKind::CanvasGroup; }
+std::uint32_t CanvasGroup::KindBits() const {
+    return UiKind::CanvasGroup;
+}
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 void CanvasGroup::SetInteractable(bool on) {
     if (interactable_ != on) ++flagsVersion_;

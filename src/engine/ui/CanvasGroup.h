@@ -3,15 +3,15 @@
 // not block taps nothing below it is a tap target (taps go through to what lies beneath); while it is
 // not interactable the controls below ignore taps (the area still swallows them). ignoreParentGroups
 // starts a fresh chain here.
-#include "engine/core/Component.h"
-
 #include <cstdint>
+
+#include "engine/core/Component.h"
 
 namespace Engine {
 
 class CanvasGroup : public Component {
     ENGINE_COMPONENT(CanvasGroup)
-public:
+  public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);  // clamped to 0..1
     bool Interactable() const { return interactable_; }
@@ -33,11 +33,11 @@ public:
     };
     static State Resolve(const Object& object);
 
-protected:
+  protected:
     void OnEnable() override { ++flagsVersion_; }
     void OnDisable() override { ++flagsVersion_; }
 
-private:
+  private:
     static inline std::uint64_t flagsVersion_ = 1;
     float alpha_ = 1.0f;
     bool interactable_ = true;

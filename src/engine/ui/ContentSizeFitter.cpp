@@ -38,11 +38,13 @@ void ContentSizeFitter::ApplyFit() {
         float size = 0.0f;
         if (fits[axis] == Fit::Unconstrained) continue;
         if (fits[axis] == Fit::MinSize) {
-            size = axis == 0 ? LayoutRebuilder::MinWidth(GetObject()) : LayoutRebuilder::MinHeight(GetObject());
+            size =
+                axis == 0 ? LayoutRebuilder::MinWidth(GetObject()) : LayoutRebuilder::MinHeight(GetObject());
         } else if (!ContentPreferred(GetObject(), axis, size)) {
             continue;
         }
-        rect.SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+        rect.SetSizeWithCurrentAnchors(
+            axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
     }
 }
 

@@ -7,14 +7,14 @@ namespace Engine {
 
 class ContentSizeFitter : public Component {
     ENGINE_COMPONENT(ContentSizeFitter)
-public:
+  public:
     enum class Fit { Unconstrained, MinSize, PreferredSize };
     Fit horizontalFit = Fit::Unconstrained;
     Fit verticalFit = Fit::Unconstrained;
 
     void ApplyFit();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

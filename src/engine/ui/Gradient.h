@@ -1,11 +1,10 @@
 #pragma once
 // Gradient: a colour over 0..1 by colour keys and alpha keys, blended linearly between keys (particle
 // colour over lifetime).
-#include "engine/core/Color.h"
-
 #include <glm/vec3.hpp>
-
 #include <vector>
+
+#include "engine/core/Color.h"
 
 namespace Engine {
 

@@ -30,9 +30,13 @@ void Graphic::SetTint(const Color& tint) {
     tint_ = tint;
 }
 
-void Graphic::SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+}
 
-bool Graphic::HitTest(glm::vec2 localPoint) const { return Rect().GetRect().Contains(localPoint); }
+bool Graphic::HitTest(glm::vec2 localPoint) const {
+    return Rect().GetRect().Contains(localPoint);
+}
 
 Canvas* Graphic::GetCanvas() const {
     // Any reparenting anywhere may have put a canvas above us or taken one away.
@@ -44,9 +48,13 @@ Canvas* Graphic::GetCanvas() const {
     return canvasRef_.Get();
 }
 
-std::uint32_t Graphic::KindBits() const { return UiKind::Graphic; }
+std::uint32_t Graphic::KindBits() const {
+    return UiKind::Graphic;
+}
 
-void Graphic::SetVerticesDirty() { dirty_ = true; }
+void Graphic::SetVerticesDirty() {
+    dirty_ = true;
+}
 
 const UIMesh& Graphic::Mesh() {
     const Engine::Rect rect = Rect().GetRect();

@@ -5,14 +5,14 @@
 // marks it dirty; Mesh() rebuilds it on demand through PopulateMesh, then runs the mesh modifiers.
 // The mesh carries the graphic's own colour; the renderer multiplies it by Tint() (a button's colour
 // transition) and by the canvas groups' alpha, so neither rebuilds the mesh.
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/UIMesh.h"
-
-#include <functional>
-#include <memory>
-#include <vector>
 
 namespace Engine {
 
@@ -20,7 +20,7 @@ class Canvas;
 class Texture;
 
 class Graphic : public Component {
-public:
+  public:
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color);
     float Alpha() const { return color_.a; }
@@ -59,7 +59,7 @@ public:
     int AddMeshModifier(MeshModifier modifier);
     void RemoveMeshModifier(int id);
 
-protected:
+  protected:
     Graphic() = default;
     Graphic(const Graphic& other);
     // Writes the mesh (cleared before the call) in local units; the colour is the graphic's own.
@@ -67,7 +67,7 @@ protected:
     void OnEnable() override { SetVerticesDirty(); }
     void OnTransformParentChanged() override { canvasCached_ = false; }
 
-private:
+  private:
     Color color_ = Colors::White;
     Color tint_ = Colors::White;
     std::shared_ptr<Material> material_;

@@ -1,9 +1,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 
-#include "engine/core/Object.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/core/Object.h"
 
 namespace Engine {
 
@@ -23,12 +23,14 @@ glm::ivec2 GridLayoutGroup::GridSize(int n) const {
         case Constraint::Flexible: {
             if (startAxis == Axis::Horizontal) {
                 const float inner = size.x - padding_.left - padding_.right;
-                columns = std::max(1, static_cast<int>(std::floor((inner + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+                columns = std::max(
+                    1, static_cast<int>(std::floor((inner + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
                 columns = std::min(columns, n);
                 rows = (n + columns - 1) / columns;
             } else {
                 const float inner = size.y - padding_.top - padding_.bottom;
-                rows = std::max(1, static_cast<int>(std::floor((inner + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+                rows = std::max(
+                    1, static_cast<int>(std::floor((inner + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
                 rows = std::min(rows, n);
                 columns = (n + rows - 1) / rows;
             }
@@ -43,9 +45,12 @@ float GridLayoutGroup::PreferredWidth() const {
     LayoutChildren(children);
     const int n = static_cast<int>(children.size());
     int columns = 0;
-    if (constraint == Constraint::FixedColumnCount) columns = std::min(std::max(1, constraintCount), std::max(n, 1));
-    else if (constraint == Constraint::FixedRowCount) columns = n > 0 ? (n + std::max(1, constraintCount) - 1) / std::max(1, constraintCount) : 0;
-    else columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+    if (constraint == Constraint::FixedColumnCount)
+        columns = std::min(std::max(1, constraintCount), std::max(n, 1));
+    else if (constraint == Constraint::FixedRowCount)
+        columns = n > 0 ? (n + std::max(1, constraintCount) - 1) / std::max(1, constraintCount) : 0;
+    else
+        columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     return padding_.left + padding_.right + columns * cellSize.x + std::max(0, columns - 1) * spacing.x;
 }
 
@@ -70,7 +75,8 @@ void GridLayoutGroup::ApplyLayout() {
     const glm::vec2 size = Rect().Size();
     const glm::vec2 inner{size.x - padding_.left - padding_.right, size.y - padding_.top - padding_.bottom};
     const glm::vec2 align = AnchorFraction(childAlignment_);
-    const glm::vec2 start{padding_.left + (inner.x - block.x) * align.x, padding_.top + (inner.y - block.y) * (1.0f - align.y)};
+    const glm::vec2 start{padding_.left + (inner.x - block.x) * align.x,
+                          padding_.top + (inner.y - block.y) * (1.0f - align.y)};
     const bool right = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
     const bool bottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
     for (int i = 0; i < n; ++i) {

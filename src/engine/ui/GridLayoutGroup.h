@@ -1,15 +1,15 @@
 #pragma once
 // GridLayoutGroup: places the children in cells of one size, filling rows (or columns) from a start
 // corner, with a fixed column or row count or as many as fit.
-#include "engine/ui/LayoutGroup.h"
-
 #include <glm/vec2.hpp>
+
+#include "engine/ui/LayoutGroup.h"
 
 namespace Engine {
 
 class GridLayoutGroup : public LayoutGroup {
     ENGINE_COMPONENT(GridLayoutGroup)
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };  // fill rows first, or columns first
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };

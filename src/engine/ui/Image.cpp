@@ -1,9 +1,9 @@
 #include "engine/ui/Image.h"
 
-#include "engine/core/Object.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/core/Object.h"
 
 namespace Engine {
 
@@ -11,7 +11,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 glm::vec2 UvAt(glm::vec2 p, const Engine::Rect& r, const glm::vec4& uv) {
-    const glm::vec2 f{r.width != 0 ? (p.x - r.x) / r.width : 0.0f, r.height != 0 ? (p.y - r.y) / r.height : 0.0f};
+    const glm::vec2 f{r.width != 0 ? (p.x - r.x) / r.width : 0.0f,
+                      r.height != 0 ? (p.y - r.y) / r.height : 0.0f};
     return {uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y};
 }
 
@@ -36,15 +37,16 @@ glm::vec2 ExitPoint(glm::vec2 c, float angle, const Engine::Rect& r) {
 
 // The part of the rectangle swept from startAngle through sweep radians (negative: clockwise) around c,
 // as a fan of triangles.
-void AddSector(UIMesh& mesh, glm::vec2 c, float startAngle, float sweep, const Engine::Rect& r, const glm::vec4& uv,
-               const Color& color) {
+void AddSector(UIMesh& mesh, glm::vec2 c, float startAngle, float sweep, const Engine::Rect& r,
+               const glm::vec4& uv, const Color& color) {
     if (std::abs(sweep) < 1e-6f) return;
     const float dir = sweep < 0 ? -1.0f : 1.0f;
     const float amount = std::abs(sweep);
     float rel[8];
     int count = 0;
     rel[count++] = 0.0f;
-    const glm::vec2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    const glm::vec2 corners[4] = {
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     for (const auto& corner : corners) {
         const glm::vec2 v = corner - c;
         if (glm::length(v) < 1e-4f) continue;
@@ -110,24 +112,37 @@ void Image::SetNativeSize() {
     SetVerticesDirty();
 }
 
-float Image::PreferredWidth() const { return sprite_ ? sprite_->NaturalSize().x : 0.0f; }
-float Image::PreferredHeight() const { return sprite_ ? sprite_->NaturalSize().y : 0.0f; }
-const Texture* Image::MainTexture() const { return sprite_ ? sprite_->texture.get() : nullptr; }
+float Image::PreferredWidth() const {
+    return sprite_ ? sprite_->NaturalSize().x : 0.0f;
+}
+float Image::PreferredHeight() const {
+    return sprite_ ? sprite_->NaturalSize().y : 0.0f;
+}
+const Texture* Image::MainTexture() const {
+    return sprite_ ? sprite_->texture.get() : nullptr;
+}
 
 void Image::PopulateMesh(UIMesh& mesh) const {
     switch (type_) {
-        case Type::Simple: PopulateSimple(mesh); break;
-        case Type::Sliced:
-            if (sprite_ && sprite_->HasBorder()) PopulateSliced(mesh);
-            else PopulateSimple(mesh);
+        case Type::Simple:
+            PopulateSimple(mesh);
             break;
-        case Type::Filled: PopulateFilled(mesh); break;
+        case Type::Sliced:
+            if (sprite_ && sprite_->HasBorder())
+                PopulateSliced(mesh);
+            else
+                PopulateSimple(mesh);
+            break;
+        case Type::Filled:
+            PopulateFilled(mesh);
+            break;
     }
 }
 
 void Image::PopulateSimple(UIMesh& mesh) const {
     Engine::Rect r = Rect().GetRect();
-    if (preserveAspect_ && sprite_ && sprite_->rect.width > 0 && sprite_->rect.height > 0 && r.width > 0 && r.height > 0) {
+    if (preserveAspect_ && sprite_ && sprite_->rect.width > 0 && sprite_->rect.height > 0 && r.width > 0 &&
+        r.height > 0) {
         const float aspect = sprite_->rect.width / sprite_->rect.height;
         const glm::vec2 pivot = Rect().Pivot();
         if (r.width / r.height > aspect) {
@@ -159,8 +174,10 @@ void Image::PopulateSliced(UIMesh& mesh) const {
         b.y *= k, b.w *= k;
     }
     const glm::vec4 uv = s.UvRect();
-    const float tw = s.texture && s.texture->width > 0 ? static_cast<float>(s.texture->width) : std::max(s.rect.width, 1.0f);
-    const float th = s.texture && s.texture->height > 0 ? static_cast<float>(s.texture->height) : std::max(s.rect.height, 1.0f);
+    const float tw = s.texture && s.texture->width > 0 ? static_cast<float>(s.texture->width)
+                                                       : std::max(s.rect.width, 1.0f);
+    const float th = s.texture && s.texture->height > 0 ? static_cast<float>(s.texture->height)
+                                                        : std::max(s.rect.height, 1.0f);
     const float xs[4] = {r.x, r.x + b.x, r.x + r.width - b.z, r.x + r.width};
     const float ys[4] = {r.y, r.y + b.y, r.y + r.height - b.w, r.y + r.height};
     const float us[4] = {uv.x, uv.x + s.border.x / tw, uv.z - s.border.z / tw, uv.z};
@@ -169,7 +186,8 @@ void Image::PopulateSliced(UIMesh& mesh) const {
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1 && !fillCenter_) continue;
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-            mesh.AddRect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, GetColor());
+            mesh.AddRect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]},
+                         GetColor());
         }
     }
 }
@@ -195,7 +213,8 @@ void Image::PopulateFilled(UIMesh& mesh) const {
             mesh.AddRect(part.Min(), part.Max(), UvAt(part.Min(), r, uv), UvAt(part.Max(), r, uv), color);
             return;
         }
-        default: break;
+        default:
+            break;
     }
     // Radial fills: a centre, the direction the clockwise fill starts from, and the full sweep.
     glm::vec2 centre = r.Center();
@@ -207,7 +226,8 @@ void Image::PopulateFilled(UIMesh& mesh) const {
         start = starts[o];
     } else if (fillMethod_ == FillMethod::Radial180) {
         total = kPi;
-        const glm::vec2 centres[4] = {{r.Center().x, bottom}, {left, r.Center().y}, {r.Center().x, top}, {right, r.Center().y}};
+        const glm::vec2 centres[4] = {
+            {r.Center().x, bottom}, {left, r.Center().y}, {r.Center().x, top}, {right, r.Center().y}};
         const float starts[4] = {kPi, kPi / 2, 0.0f, -kPi / 2};
         centre = centres[o];
         start = starts[o];

@@ -2,16 +2,16 @@
 // Image: draws a sprite (or a plain colour) over its rectangle: simple (stretched), sliced (9-slice,
 // the sprite's border kept unstretched) or filled (a fill amount 0..1, horizontal, vertical or radial
 // around the centre). SetNativeSize sizes the rectangle to the sprite's natural size.
+#include <memory>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
-
-#include <memory>
 
 namespace Engine {
 
 class Image : public Graphic {
     ENGINE_COMPONENT(Image)
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
@@ -42,10 +42,10 @@ public:
     float PreferredHeight() const override;
     const Texture* MainTexture() const override;
 
-protected:
+  protected:
     void PopulateMesh(UIMesh& mesh) const override;
 
-private:
+  private:
     void PopulateSimple(UIMesh& mesh) const;
     void PopulateSliced(UIMesh& mesh) const;
     void PopulateFilled(UIMesh& mesh) const;

@@ -1,11 +1,11 @@
 #include "engine/ui/InputField.h"
 
+#include <cctype>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/TextDisplay.h"
-
-#include <cctype>
 
 namespace Engine {
 
@@ -17,10 +17,14 @@ std::u32string Decode(std::string_view s) {
         const auto c = static_cast<unsigned char>(s[i]);
         int extra;
         char32_t cp;
-        if (c < 0x80) extra = 0, cp = c;
-        else if ((c >> 5) == 0x6) extra = 1, cp = c & 0x1f;
-        else if ((c >> 4) == 0xe) extra = 2, cp = c & 0x0f;
-        else if ((c >> 3) == 0x1e) extra = 3, cp = c & 0x07;
+        if (c < 0x80)
+            extra = 0, cp = c;
+        else if ((c >> 5) == 0x6)
+            extra = 1, cp = c & 0x1f;
+        else if ((c >> 4) == 0xe)
+            extra = 2, cp = c & 0x0f;
+        else if ((c >> 3) == 0x1e)
+            extra = 3, cp = c & 0x07;
         else {
             ++i;  // a stray byte: skip it
             continue;
@@ -70,13 +74,18 @@ bool InputField::Accepts(char32_t c, std::size_t position) const {
     const bool digit = ascii && std::isdigit(static_cast<int>(c));
     const bool letter = ascii && std::isalpha(static_cast<int>(c));
     switch (contentType) {
-        case ContentType::Standard: return true;
-        case ContentType::IntegerNumber: return digit || (c == '-' && position == 0);
+        case ContentType::Standard:
+            return true;
+        case ContentType::IntegerNumber:
+            return digit || (c == '-' && position == 0);
         case ContentType::DecimalNumber:
             return digit || (c == '-' && position == 0) || (c == '.' && text_.find('.') == std::string::npos);
-        case ContentType::Alphanumeric: return digit || letter;
-        case ContentType::Name: return letter || !ascii || c == ' ' || c == '\'' || c == '-';
-        case ContentType::Email: return ascii && c != ' ';
+        case ContentType::Alphanumeric:
+            return digit || letter;
+        case ContentType::Name:
+            return letter || !ascii || c == ' ' || c == '\'' || c == '-';
+        case ContentType::Email:
+            return ascii && c != ' ';
     }
     return true;
 }
@@ -137,13 +146,26 @@ bool InputField::OnKeyDown(Key key) {
                 changed();
             }
             return true;
-        case Key::Left: caret_ = std::max(0, caret_ - 1); return true;
-        case Key::Right: caret_ = std::min(length, caret_ + 1); return true;
-        case Key::Home: caret_ = 0; return true;
-        case Key::End: caret_ = length; return true;
-        case Key::Enter: EndEdit(true, false); return true;
-        case Key::Escape: EndEdit(false, true); return true;
-        default: return false;
+        case Key::Left:
+            caret_ = std::max(0, caret_ - 1);
+            return true;
+        case Key::Right:
+            caret_ = std::min(length, caret_ + 1);
+            return true;
+        case Key::Home:
+            caret_ = 0;
+            return true;
+        case Key::End:
+            caret_ = length;
+            return true;
+        case Key::Enter:
+            EndEdit(true, false);
+            return true;
+        case Key::Escape:
+            EndEdit(false, true);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -172,7 +194,9 @@ void InputField::EndEdit(bool submit, bool cancel) {
     if (submit) onSubmit.Invoke(text);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::OnSelect() {
     if (!focused_) {
@@ -182,7 +206,9 @@ void InputField::OnSelect() {
     }
 }
 
-void InputField::OnDeselect() { EndEdit(false, false); }
+void InputField::OnDeselect() {
+    EndEdit(false, false);
+}
 
 void InputField::RemapReferences(const CloneMap& map) {
     Selectable::RemapReferences(map);
@@ -190,7 +216,9 @@ void InputField::RemapReferences(const CloneMap& map) {
     map.Remap(placeholder);
 }
 
-void InputField::Start() { RefreshDisplay(); }
+void InputField::Start() {
+    RefreshDisplay();
+}
 
 void InputField::OnDisable() {
     Selectable::OnDisable();

@@ -3,19 +3,22 @@
 // the caret (within the character limit and content type), Backspace/Delete/Left/Right/Home/End edit,
 // Enter submits and ends editing, Escape cancels back to the text it had, and a tap elsewhere ends
 // editing keeping the text. The text shows through a TextDisplay element (the placeholder while empty).
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Selectable.h"
-
-#include <string>
 
 namespace Engine {
 
 class TextDisplay;
 
-class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public ITextEditHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISelectHandler,
+                   public ITextEditHandler {
     ENGINE_COMPONENT(InputField)
-public:
+  public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, Email };
 
     const std::string& Text() const { return text_; }
@@ -46,11 +49,11 @@ public:
     void OnDeselect() override;
     void RemapReferences(const CloneMap& map) override;
 
-protected:
+  protected:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     bool Accepts(char32_t c, std::size_t position) const;
     void RefreshDisplay();
     void EndEdit(bool submit, bool cancel);

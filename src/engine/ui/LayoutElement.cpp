@@ -10,6 +10,8 @@ void LayoutElement::OnEnable() {
         LayoutRebuilder::Of(GetScene()).MarkDirty(*parent);
 }
 
-void LayoutElement::OnDisable() { OnEnable(); }
+void LayoutElement::OnDisable() {
+    OnEnable();
+}
 
 }  // namespace Engine

@@ -7,13 +7,13 @@ namespace Engine {
 
 class LayoutElement : public Component {
     ENGINE_COMPONENT(LayoutElement)
-public:
+  public:
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;
     float flexibleWidth = -1, flexibleHeight = -1;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -11,7 +11,8 @@ namespace {
 bool HasController(const Object& object) {
     for (const auto& c : object.Components()) {
         if (!c->Enabled() || c->IsDestroying()) continue;
-        if (dynamic_cast<const LayoutGroup*>(c.get()) || dynamic_cast<const ContentSizeFitter*>(c.get())) return true;
+        if (dynamic_cast<const LayoutGroup*>(c.get()) || dynamic_cast<const ContentSizeFitter*>(c.get()))
+            return true;
     }
     return false;
 }
@@ -36,12 +37,15 @@ void LayoutGroup::OnEnable() {
     MarkDirty();
 }
 
-void LayoutGroup::OnDisable() { GetObject().SetLayoutListener(HasController(GetObject())); }
+void LayoutGroup::OnDisable() {
+    GetObject().SetLayoutListener(HasController(GetObject()));
+}
 
 void LayoutGroup::LayoutChildren(std::vector<Object*>& out) const {
     out.clear();
     for (Object* child : GetObject().Children()) {
-        if (child->ActiveSelf() && !child->IsDestroying() && !LayoutRebuilder::IgnoresLayout(*child)) out.push_back(child);
+        if (child->ActiveSelf() && !child->IsDestroying() && !LayoutRebuilder::IgnoresLayout(*child))
+            out.push_back(child);
     }
 }
 

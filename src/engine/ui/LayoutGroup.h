@@ -3,10 +3,10 @@
 // are inactive or ignore layout are left alone. The group is rebuilt after the late update of any frame
 // in which a child was added, removed, activated, reordered or resized, or the group itself resized;
 // LayoutRebuilder::ForceRebuild does it at once when code must read the result in the same frame.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/ui/TextAnchor.h"
-
-#include <vector>
 
 namespace Engine {
 
@@ -15,7 +15,7 @@ struct RectOffset {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     RectOffset Padding() const { return padding_; }
     void SetPadding(RectOffset padding);
     TextAnchor ChildAlignment() const { return childAlignment_; }
@@ -28,7 +28,7 @@ public:
     virtual void ApplyLayout() = 0;
     void MarkDirty();
 
-protected:
+  protected:
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup&) = default;
     void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -7,21 +9,22 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 
-#include <algorithm>
-
 namespace Engine {
 
 namespace {
 template <class T>
 T* EnabledOn(const Object& object) {
     for (const auto& component : object.Components()) {
-        if (auto* found = dynamic_cast<T*>(component.get()); found && found->Enabled() && !found->IsDestroying())
+        if (auto* found = dynamic_cast<T*>(component.get());
+            found && found->Enabled() && !found->IsDestroying())
             return found;
     }
     return nullptr;
 }
 
-void OnLayoutDirty(Scene& scene, Object& controller) { LayoutRebuilder::Of(scene).MarkDirty(controller); }
+void OnLayoutDirty(Scene& scene, Object& controller) {
+    LayoutRebuilder::Of(scene).MarkDirty(controller);
+}
 }  // namespace
 
 LayoutRebuilder::LayoutRebuilder(Scene& scene) : scene_(scene) {
@@ -31,7 +34,9 @@ LayoutRebuilder::LayoutRebuilder(Scene& scene) : scene_(scene) {
 
 LayoutRebuilder::~LayoutRebuilder() = default;
 
-LayoutRebuilder& LayoutRebuilder::Of(Scene& scene) { return scene.Extension<LayoutRebuilder>(); }
+LayoutRebuilder& LayoutRebuilder::Of(Scene& scene) {
+    return scene.Extension<LayoutRebuilder>();
+}
 
 void LayoutRebuilder::MarkDirty(Object& controller) {
     if (rebuilding_) return;  // the pass itself resizes children; it already covers them
@@ -50,7 +55,8 @@ void LayoutRebuilder::RebuildDirty() {
     // Outer layouts first, so inner ones see their final size.
     batch_.swap(dirty_);
     for (auto& ref : batch_) {
-        if (Object* object = ref.Get(); object && object->ActiveInHierarchy() && !object->IsDestroying()) Rebuild(*object);
+        if (Object* object = ref.Get(); object && object->ActiveInHierarchy() && !object->IsDestroying())
+            Rebuild(*object);
     }
     rebuilding_ = false;
     batch_.clear();
@@ -81,7 +87,8 @@ bool LayoutRebuilder::IgnoresLayout(const Object& object) {
 }
 
 float LayoutRebuilder::PreferredWidth(const Object& object) {
-    if (const auto* e = EnabledOn<LayoutElement>(object); e && e->preferredWidth >= 0) return e->preferredWidth;
+    if (const auto* e = EnabledOn<LayoutElement>(object); e && e->preferredWidth >= 0)
+        return e->preferredWidth;
     if (const auto* group = EnabledOn<LayoutGroup>(object)) return group->PreferredWidth();
     if (const auto* graphic = EnabledOn<Graphic>(object)) {
         if (const float w = graphic->PreferredWidth(); w >= 0) return w;
@@ -90,7 +97,8 @@ float LayoutRebuilder::PreferredWidth(const Object& object) {
 }
 
 float LayoutRebuilder::PreferredHeight(const Object& object) {
-    if (const auto* e = EnabledOn<LayoutElement>(object); e && e->preferredHeight >= 0) return e->preferredHeight;
+    if (const auto* e = EnabledOn<LayoutElement>(object); e && e->preferredHeight >= 0)
+        return e->preferredHeight;
     if (const auto* group = EnabledOn<LayoutGroup>(object)) return group->PreferredHeight();
     if (const auto* graphic = EnabledOn<Graphic>(object)) {
         if (const float h = graphic->PreferredHeight(); h >= 0) return h;

@@ -2,10 +2,10 @@
 // LayoutRebuilder: the scene's layout pass. Layout components register the objects they control; a
 // change marks the controller dirty and the pass (in the Layout phase, after late update) sizes fitters
 // and places children, parents before children, repeating while a rebuild dirties an outer layout.
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/core/SceneExtension.h"
-
-#include <vector>
 
 namespace Engine {
 
@@ -13,7 +13,7 @@ class Object;
 class Scene;
 
 class LayoutRebuilder : public SceneExtension {
-public:
+  public:
     explicit LayoutRebuilder(Scene& scene);
     ~LayoutRebuilder() override;
     static LayoutRebuilder& Of(Scene& scene);
@@ -33,7 +33,7 @@ public:
     static float MinHeight(const Object& object);
     static bool IgnoresLayout(const Object& object);
 
-private:
+  private:
     static void Rebuild(Object& object);
     Scene& scene_;
     int systemId_ = -1;

@@ -6,9 +6,13 @@
 
 namespace Engine {
 
-std::uint32_t Mask::KindBits() const { return UiKind::Mask; }
+std::uint32_t Mask::KindBits() const {
+    return UiKind::Mask;
+}
 
-Graphic* Mask::MaskGraphic() const { return GetObject().GetComponent<Graphic>(); }
+Graphic* Mask::MaskGraphic() const {
+    return GetObject().GetComponent<Graphic>();
+}
 
 bool Mask::Contains(glm::vec3 worldPoint) const {
     const glm::vec3 local = Rect().InverseTransformPoint(worldPoint);

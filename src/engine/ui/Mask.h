@@ -10,7 +10,7 @@ class Graphic;
 
 class Mask : public Component {
     ENGINE_COMPONENT(Mask)
-public:
+  public:
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
     // Pixels below this alpha are outside the mask shape.
@@ -22,7 +22,7 @@ public:
     // Whether a world point passes this mask (inside its rectangle).
     bool Contains(glm::vec3 worldPoint) const;
 
-private:
+  private:
     bool showMaskGraphic_ = true;
     float alphaCutoff_ = 0.01f;
 };

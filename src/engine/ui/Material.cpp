@@ -29,7 +29,8 @@ int Material::PropertyToId(std::string_view name) {
 const std::string& Material::PropertyName(int id) {
     static const std::string none;
     auto& table = Table();
-    return id >= 0 && id < static_cast<int>(table.names.size()) ? table.names[static_cast<std::size_t>(id)] : none;
+    return id >= 0 && id < static_cast<int>(table.names.size()) ? table.names[static_cast<std::size_t>(id)]
+                                                                : none;
 }
 
 void Material::SetFloat(int id, float value) {

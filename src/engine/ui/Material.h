@@ -2,18 +2,18 @@
 // Material: how a graphic is shaded: a shader name ("Sprite", "Liquid/Surface", ...) and named float
 // properties ("_Switch", "_Speed") and colours. Images share a material unless given their own copy
 // (make_shared<Material>(*shared)), so changing a shared one changes every image using it.
-#include "engine/core/Color.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Color.h"
+
 namespace Engine {
 
 class Material {
-public:
+  public:
     Material() = default;
     explicit Material(std::string shaderName) : shader(std::move(shaderName)) {}
 
@@ -28,7 +28,9 @@ public:
     void SetFloat(std::string_view name, float value) { SetFloat(PropertyToId(name), value); }
     // The property's value, or fallback when it was never set.
     float GetFloat(int id, float fallback = 0.0f) const;
-    float GetFloat(std::string_view name, float fallback = 0.0f) const { return GetFloat(PropertyToId(name), fallback); }
+    float GetFloat(std::string_view name, float fallback = 0.0f) const {
+        return GetFloat(PropertyToId(name), fallback);
+    }
     bool HasFloat(int id) const;
     void SetColor(int id, const Color& value);
     void SetColor(std::string_view name, const Color& value) { SetColor(PropertyToId(name), value); }
@@ -39,7 +41,7 @@ public:
     // Raised on every change, so draw code can tell when its packed parameters are stale.
     std::uint32_t Version() const { return version_; }
 
-private:
+  private:
     std::vector<std::pair<int, float>> floats_;
     std::vector<std::pair<int, Color>> colors_;
     std::uint32_t version_ = 0;

@@ -1,20 +1,24 @@
 #include "engine/ui/ParticleEmitter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Engine {
 
 namespace {
 constexpr float kDegToRad = 0.017453292519943295f;
-float Pick(const ParticleEmitter::Range& r) { return r.min == r.max ? r.min : Random::Range(r.min, r.max); }
+float Pick(const ParticleEmitter::Range& r) {
+    return r.min == r.max ? r.min : Random::Range(r.min, r.max);
+}
 }  // namespace
 
-void ParticleEmitter::Awake() { particles_.reserve(static_cast<std::size_t>(std::max(0, maxParticles))); }
+void ParticleEmitter::Awake() {
+    particles_.reserve(static_cast<std::size_t>(std::max(0, maxParticles)));
+}
 
 void ParticleEmitter::OnEnable() {
     Graphic::OnEnable();
@@ -44,7 +48,9 @@ void ParticleEmitter::Clear() {
     SetVerticesDirty();
 }
 
-bool ParticleEmitter::IsEmitting() const { return playing_ && (looping || time_ - startDelay < duration); }
+bool ParticleEmitter::IsEmitting() const {
+    return playing_ && (looping || time_ - startDelay < duration);
+}
 
 void ParticleEmitter::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn();
@@ -65,7 +71,9 @@ void ParticleEmitter::Spawn() {
     p.rotation = Pick(startRotation);
     p.angularVelocity = Pick(angularVelocity);
     p.lifetime = std::max(0.0001f, Pick(startLifetime));
-    p.startColor = startColorMin == startColorMax ? startColorMin : Colors::Lerp(startColorMin, startColorMax, Random::Value());
+    p.startColor = startColorMin == startColorMax
+                       ? startColorMin
+                       : Colors::Lerp(startColorMin, startColorMax, Random::Value());
     particles_.push_back(p);
 }
 
@@ -94,7 +102,8 @@ void ParticleEmitter::Simulate(float dt) {
                 for (const Burst& burst : bursts) {
                     const int cycles = burst.cycles > 0 ? burst.cycles : 1 << 20;
                     for (int k = 0; k < cycles; ++k) {
-                        const float local = burst.time + static_cast<float>(k) * std::max(burst.interval, 0.0001f);
+                        const float local =
+                            burst.time + static_cast<float>(k) * std::max(burst.interval, 0.0001f);
                         if (local >= cycle && (looping || local > duration)) break;
                         const float at = static_cast<float>(loop) * cycle + local;
                         if (at >= now) break;
@@ -107,7 +116,8 @@ void ParticleEmitter::Simulate(float dt) {
         }
     }
     // Move, age and retire particles (swap-remove: order does not matter for additive sparks).
-    const glm::vec2 g = simulationSpace == Space::World ? glm::vec2(Rect().TransformVector({gravity, 0.0f})) : gravity;
+    const glm::vec2 g =
+        simulationSpace == Space::World ? glm::vec2(Rect().TransformVector({gravity, 0.0f})) : gravity;
     const float keep = std::max(0.0f, 1.0f - drag * dt);
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
@@ -129,14 +139,17 @@ void ParticleEmitter::Update() {
     if ((playing_ && !paused_) || !particles_.empty()) Simulate(Time::DeltaTime());
 }
 
-const Texture* ParticleEmitter::MainTexture() const { return sprite ? sprite->texture.get() : nullptr; }
+const Texture* ParticleEmitter::MainTexture() const {
+    return sprite ? sprite->texture.get() : nullptr;
+}
 
 void ParticleEmitter::PopulateMesh(UIMesh& mesh) const {
     const glm::vec4 uv = sprite ? sprite->UvRect() : glm::vec4(0, 0, 1, 1);
     const Color tint = GetColor();
     for (const Particle& p : particles_) {
         const float t = p.life / p.lifetime;
-        const float size = p.size * (sizeOverLifetimeStart + (sizeOverLifetimeEnd - sizeOverLifetimeStart) * t);
+        const float size =
+            p.size * (sizeOverLifetimeStart + (sizeOverLifetimeEnd - sizeOverLifetimeStart) * t);
         Color color = p.startColor * tint;
         if (useColorOverLifetime) color *= colorOverLifetime.Evaluate(t);
         glm::vec2 centre = p.position;

@@ -4,38 +4,37 @@
 // values, a direction cone, gravity, colour and size over the particle's life. Positions are in the
 // emitter's local units (reference pixels) unless simulated in world space. Its memory is reserved up to
 // maxParticles, so a running effect allocates nothing.
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
-#include <memory>
-#include <vector>
-
 namespace Engine {
 
 class ParticleEmitter : public Graphic {
     ENGINE_COMPONENT(ParticleEmitter)
-public:
+  public:
     struct Range {
         float min = 0, max = 0;
     };
     struct Burst {
         float time = 0;
         int count = 10;
-        int cycles = 1;        // 0: repeat for as long as the emitter emits
+        int cycles = 1;  // 0: repeat for as long as the emitter emits
         float interval = 0.1f;
     };
     struct Particle {
         glm::vec2 position{0.0f};
         glm::vec2 velocity{0.0f};
-        float rotation = 0;        // degrees
+        float rotation = 0;  // degrees
         float angularVelocity = 0;
         float size = 0;
-        float life = 0;            // seconds lived
+        float life = 0;  // seconds lived
         float lifetime = 1;
         Color startColor = Colors::White;
     };
@@ -54,7 +53,7 @@ public:
     Color startColorMin = Colors::White;
     Color startColorMax = Colors::White;
     glm::vec2 gravity{0.0f, 0.0f};  // units per second squared (negative y falls)
-    float drag = 0.0f;                 // fraction of velocity lost per second
+    float drag = 0.0f;              // fraction of velocity lost per second
     int maxParticles = 200;
     Space simulationSpace = Space::Local;
     // Emission
@@ -90,18 +89,18 @@ public:
     float PlayTime() const { return time_; }
     const Texture* MainTexture() const override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
     void PopulateMesh(UIMesh& mesh) const override;
 
-private:
+  private:
     void Spawn();
 
     std::vector<Particle> particles_;
-    float time_ = 0;          // time since Play, delay included
-    float emitCarry_ = 0;     // fractional particles owed by the rate
+    float time_ = 0;       // time since Play, delay included
+    float emitCarry_ = 0;  // fractional particles owed by the rate
     std::vector<int> burstsDone_;
     bool playing_ = false;
     bool paused_ = false;

@@ -1,12 +1,12 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/core/CloneMap.h"
-#include "engine/core/Camera.h"
-#include "engine/core/Object.h"
-#include "engine/core/Time.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/core/Camera.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
 
 namespace Engine {
 
@@ -83,8 +83,10 @@ glm::vec2 ScrollRect::Offset(glm::vec2 delta) const {
     for (int axis = 0; axis < 2; ++axis) {
         if (!axes[axis]) continue;
         const float min = b.min[axis] + delta[axis], max = b.max[axis] + delta[axis];
-        if (min > viewRect.Min()[axis]) offset[axis] = viewRect.Min()[axis] - min;
-        else if (max < viewRect.Max()[axis]) offset[axis] = viewRect.Max()[axis] - max;
+        if (min > viewRect.Min()[axis])
+            offset[axis] = viewRect.Min()[axis] - min;
+        else if (max < viewRect.Max()[axis])
+            offset[axis] = viewRect.Max()[axis] - max;
         // Rounding through the world transforms leaves specks; they are not worth a spring.
         if (std::abs(offset[axis]) < 0.01f) offset[axis] = 0.0f;
     }
@@ -127,7 +129,9 @@ void ScrollRect::OnDrag(PointerEventData& event) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData&, glm::vec2 delta) {
     Object* c = content.Get();
@@ -136,7 +140,8 @@ void ScrollRect::OnScroll(PointerEventData&, glm::vec2 delta) {
     glm::vec2 step{delta.x, -delta.y};
     if (!vertical && horizontal && step.x == 0.0f) step.x = step.y;
     glm::vec2 position = c->Rect().AnchoredPosition() + step * scrollSensitivity;
-    if (movementType != MovementType::Unrestricted) position += Offset(position - c->Rect().AnchoredPosition());
+    if (movementType != MovementType::Unrestricted)
+        position += Offset(position - c->Rect().AnchoredPosition());
     velocity_ = glm::vec2(0.0f);
     SetContentPosition(position);
 }
@@ -157,7 +162,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity_[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
                 if (std::abs(speed) < 1.0f) speed = 0.0f;
                 velocity_[axis] = speed;
             } else if (inertia) {
@@ -194,8 +200,10 @@ glm::vec2 ScrollRect::NormalizedPosition() const {
     glm::vec2 result{0.0f};
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = (b.max[axis] - b.min[axis]) - viewRect.Size()[axis];
-        if (hidden <= 0.0f) result[axis] = (viewRect.Min()[axis] > b.min[axis]) ? 1.0f : 0.0f;
-        else result[axis] = (viewRect.Min()[axis] - b.min[axis]) / hidden;
+        if (hidden <= 0.0f)
+            result[axis] = (viewRect.Min()[axis] > b.min[axis]) ? 1.0f : 0.0f;
+        else
+            result[axis] = (viewRect.Min()[axis] - b.min[axis]) / hidden;
     }
     return result;
 }

@@ -3,11 +3,11 @@
 // keeps moving with the drag's velocity, slowing down by the deceleration rate per second, and an
 // elastic view springs back when pulled past its ends; the mouse wheel scrolls it too (never past the
 // ends). normalizedPosition is 0..1 (0 = bottom/left).
-#include "engine/core/Event.h"
-#include "engine/core/Component.h"
-#include "engine/input/PointerHandlers.h"
-
 #include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/input/PointerHandlers.h"
 
 namespace Engine {
 
@@ -17,7 +17,7 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
     ENGINE_COMPONENT(ScrollRect)
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Ref<Object> content;
@@ -25,7 +25,7 @@ public:
     bool horizontal = false;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        // seconds the spring takes, about
+    float elasticity = 0.1f;  // seconds the spring takes, about
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second
     float scrollSensitivity = 60.0f;  // units per wheel step
@@ -46,11 +46,11 @@ public:
     void OnScroll(PointerEventData& event, glm::vec2 delta) override;
     void RemapReferences(const CloneMap& map) override;
 
-protected:
+  protected:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     Object* View() const;
     // How far the content sits past the allowed range if moved by delta (viewport local units).
     glm::vec2 Offset(glm::vec2 delta) const;

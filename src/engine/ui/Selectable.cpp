@@ -20,7 +20,9 @@ void Selectable::SetInteractable(bool on) {
     RefreshTint(false);
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::Resolve(GetObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::Resolve(GetObject()).interactable;
+}
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
@@ -33,7 +35,9 @@ void Selectable::OnPointerUp(PointerEventData&) {
     RefreshTint(false);
 }
 
-void Selectable::RemapReferences(const CloneMap& map) { map.Remap(targetGraphic_); }
+void Selectable::RemapReferences(const CloneMap& map) {
+    map.Remap(targetGraphic_);
+}
 
 void Selectable::Awake() {
     if (!targetGraphic_) targetGraphic_ = GetObject().GetComponent<Graphic>();
@@ -46,7 +50,8 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     pressed_ = false;
-    if (Graphic* g = targetGraphic_.Get(); g && transition_ == Transition::ColorTint) g->SetTint(Engine::Colors::White);
+    if (Graphic* g = targetGraphic_.Get(); g && transition_ == Transition::ColorTint)
+        g->SetTint(Engine::Colors::White);
 }
 
 Color Selectable::TargetTint() const {

@@ -11,7 +11,7 @@ namespace Engine {
 class Graphic;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     enum class Transition { None, ColorTint };
     struct ColorBlock {
         Color normal = Colors::White;
@@ -38,7 +38,7 @@ public:
     void OnPointerUp(PointerEventData& event) override;
     void RemapReferences(const CloneMap& map) override;
 
-protected:
+  protected:
     Selectable() = default;
     Selectable(const Selectable&) = default;
     void Awake() override;
@@ -48,7 +48,7 @@ protected:
     // Applies the tint for the current state (instantly or over the fade).
     void RefreshTint(bool instant);
 
-private:
+  private:
     Color TargetTint() const;
 
     bool interactable_ = true;

@@ -2,7 +2,8 @@
 
 namespace Engine {
 
-Sprite::Sprite(std::shared_ptr<Texture> tex, std::string spriteName) : name(std::move(spriteName)), texture(std::move(tex)) {
+Sprite::Sprite(std::shared_ptr<Texture> tex, std::string spriteName)
+    : name(std::move(spriteName)), texture(std::move(tex)) {
     if (texture) rect = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
     if (name.empty() && texture) name = texture->name;
 }

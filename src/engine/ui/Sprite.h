@@ -2,33 +2,32 @@
 // Sprite: a picture to draw: a rectangle of a texture (in pixels, from the texture's bottom-left, as
 // atlases are described), its pixels per unit (100: one pixel is one reference pixel), pivot, and the
 // 9-slice border (left, bottom, right, top, in pixels) that sliced images keep unstretched.
-#include "engine/core/Color.h"
-#include "engine/core/Rect.h"
-#include "engine/ui/Texture.h"
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/ui/Texture.h"
+
 namespace Engine {
 
 class Sprite {
-public:
+  public:
     Sprite() = default;
     // A sprite covering the whole texture.
     explicit Sprite(std::shared_ptr<Texture> texture, std::string name = {});
-    Sprite(std::shared_ptr<Texture> texture, Rect rect, glm::vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
-           glm::vec4 border = glm::vec4(0.0f));
+    Sprite(std::shared_ptr<Texture> texture, Rect rect, glm::vec2 pivot = {0.5f, 0.5f},
+           float pixelsPerUnit = 100.0f, glm::vec4 border = glm::vec4(0.0f));
 
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;                        // pixels within the texture, origin at its bottom-left
-    glm::vec2 pivot{0.5f, 0.5f};      // fraction of rect
+    Rect rect;                    // pixels within the texture, origin at its bottom-left
+    glm::vec2 pivot{0.5f, 0.5f};  // fraction of rect
     float pixelsPerUnit = 100.0f;
-    glm::vec4 border{0.0f};           // left, bottom, right, top (pixels)
+    glm::vec4 border{0.0f};  // left, bottom, right, top (pixels)
 
     // The size an image shows the sprite at (its pixels, scaled by 100 / pixels per unit).
     glm::vec2 NaturalSize() const;

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class TextDisplay {
-public:
+  public:
     virtual ~TextDisplay() = default;
     virtual void SetDisplayedText(std::string_view text) = 0;
     virtual std::string DisplayedText() const = 0;

@@ -7,7 +7,9 @@ Texture::ReleaseHook g_releaseHook = nullptr;
 
 }  // namespace
 
-void Texture::SetReleaseHook(ReleaseHook hook) { g_releaseHook = hook; }
+void Texture::SetReleaseHook(ReleaseHook hook) {
+    g_releaseHook = hook;
+}
 
 Texture::~Texture() {
     if (deviceTexture && g_releaseHook) g_releaseHook(deviceTexture);

@@ -10,7 +10,7 @@
 namespace Engine {
 
 class Texture {
-public:
+  public:
     // Called with deviceTexture when a texture goes; the renderer frees the uploads it owns.
     using ReleaseHook = void (*)(std::uint32_t deviceTexture);
     static void SetReleaseHook(ReleaseHook hook);
@@ -31,7 +31,9 @@ public:
     // Raised whenever the pixels change, so the renderer re-uploads.
     std::uint32_t version = 0;
 
-    bool IsReadable() const { return !rgba.empty() && rgba.size() == static_cast<std::size_t>(width) * height * 4; }
+    bool IsReadable() const {
+        return !rgba.empty() && rgba.size() == static_cast<std::size_t>(width) * height * 4;
+    }
     // Alpha 0..1 at pixel (x, y) counted from the bottom-left; 0 outside or when unreadable.
     float AlphaAt(int x, int yFromBottom) const;
 };

@@ -1,15 +1,15 @@
 #pragma once
 // UIMesh: a graphic's quads, four vertices each in the order top-left, top-right, bottom-right,
 // bottom-left (the renderer's corner order). A triangle is a quad with a repeated corner.
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/ui/UIVertex.h"
-
-#include <vector>
 
 namespace Engine {
 
 class UIMesh {
-public:
+  public:
     void Clear() { vertices_.clear(); }
     void AddQuad(const UIVertex& topLeft, const UIVertex& topRight, const UIVertex& bottomRight,
                  const UIVertex& bottomLeft);
@@ -19,7 +19,7 @@ public:
     std::vector<UIVertex>& Vertices() { return vertices_; }
     const std::vector<UIVertex>& Vertices() const { return vertices_; }
 
-private:
+  private:
     std::vector<UIVertex> vertices_;
 };
 

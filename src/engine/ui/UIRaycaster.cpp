@@ -1,5 +1,7 @@
 #include "engine/ui/UIRaycaster.h"
 
+#include <algorithm>
+
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -7,14 +9,12 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/UITraversal.h"
 
-#include <algorithm>
-
 namespace Engine {
 
 namespace {
 
 class HitCollector final : public UIVisitor {
-public:
+  public:
     HitCollector(glm::vec3 world, std::vector<RaycastResult>& out) : world_(world), out_(out) {}
 
     void BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) override {
@@ -30,11 +30,12 @@ public:
         if (std::find(masks_.begin(), masks_.end(), false) != masks_.end()) return;
         const glm::vec3 local = graphic.Rect().InverseTransformPoint(world_);
         if (!graphic.HitTest(glm::vec2(local))) return;
-        out_.push_back({&graphic, &graphic.GetObject(), context.sortingOrder, drawIndex_, context.interactable});
+        out_.push_back(
+            {&graphic, &graphic.GetObject(), context.sortingOrder, drawIndex_, context.interactable});
     }
     void BeginCanvas(Canvas&, const UIDrawContext&) override { masks_.clear(); }
 
-private:
+  private:
     glm::vec3 world_;
     std::vector<RaycastResult>& out_;
     std::vector<bool> masks_;

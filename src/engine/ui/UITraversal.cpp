@@ -1,5 +1,7 @@
 #include "engine/ui/UITraversal.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -8,15 +10,14 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiKind.h"
 
-#include <algorithm>
-
 namespace Engine {
 
 namespace {
 
 void FindSortingCanvases(Object& object, std::vector<Canvas*>& out) {
     if (!object.ActiveInHierarchy()) return;
-    if (auto* canvas = UiKind::FindEnabled<Canvas>(object, UiKind::Canvas); canvas && canvas->IsSortingCanvas())
+    if (auto* canvas = UiKind::FindEnabled<Canvas>(object, UiKind::Canvas);
+        canvas && canvas->IsSortingCanvas())
         out.push_back(canvas);
     for (Object* child : object.Children()) FindSortingCanvases(*child, out);
 }
@@ -42,7 +43,8 @@ void ApplyGroup(const Object& object, UIDrawContext& context) {
 void WalkObject(Object& object, UIDrawContext context, UIVisitor& visitor, bool isRoot) {
     if (!object.ActiveInHierarchy()) return;
     if (!isRoot) {
-        if (auto* canvas = UiKind::FindEnabled<Canvas>(object, UiKind::Canvas); canvas && canvas->IsSortingCanvas())
+        if (auto* canvas = UiKind::FindEnabled<Canvas>(object, UiKind::Canvas);
+            canvas && canvas->IsSortingCanvas())
             return;  // own turn
     }
     ApplyGroup(object, context);
@@ -52,12 +54,14 @@ void WalkObject(Object& object, UIDrawContext context, UIVisitor& visitor, bool 
         visitor.BeginMask(*mask, graphic, context);
         UIDrawContext inner = context;
         inner.maskDepth += 1;
-        for (std::size_t i = 0; i < object.Children().size(); ++i) WalkObject(*object.Children()[i], inner, visitor, false);
+        for (std::size_t i = 0; i < object.Children().size(); ++i)
+            WalkObject(*object.Children()[i], inner, visitor, false);
         visitor.EndMask(*mask, graphic, context);
         return;
     }
     if (graphic) visitor.VisitGraphic(*graphic, context);
-    for (std::size_t i = 0; i < object.Children().size(); ++i) WalkObject(*object.Children()[i], context, visitor, false);
+    for (std::size_t i = 0; i < object.Children().size(); ++i)
+        WalkObject(*object.Children()[i], context, visitor, false);
 }
 
 }  // namespace
@@ -74,8 +78,9 @@ void UITraversal::SortingCanvases(Scene& scene, std::vector<Canvas*>& out) {
         cachedVersion = Object::StructureVersion();
     }
     out.assign(cached.begin(), cached.end());
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->EffectiveSortingOrder() < b->EffectiveSortingOrder(); });
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+    });
 }
 
 void UITraversal::Walk(Scene& scene, UIVisitor& visitor) {

@@ -18,19 +18,21 @@ class Scene;
 struct UIDrawContext {
     Canvas* canvas = nullptr;  // the sorting canvas
     int sortingOrder = 0;
-    float alpha = 1.0f;         // canvas groups' alpha
-    bool interactable = true;   // canvas groups allow interaction
-    bool blocksRaycasts = true; // canvas groups let it be a tap target
-    int maskDepth = 0;          // open masks around it
+    float alpha = 1.0f;          // canvas groups' alpha
+    bool interactable = true;    // canvas groups allow interaction
+    bool blocksRaycasts = true;  // canvas groups let it be a tap target
+    int maskDepth = 0;           // open masks around it
 };
 
 class UIVisitor {
-public:
+  public:
     virtual ~UIVisitor() = default;
     virtual void BeginCanvas(Canvas& canvas, const UIDrawContext& context) { (void)canvas, (void)context; }
     virtual void EndCanvas(Canvas& canvas) { (void)canvas; }
     // An enabled graphic of an active object (invisible ones too: alpha 0 still takes taps if asked).
-    virtual void VisitGraphic(Graphic& graphic, const UIDrawContext& context) { (void)graphic, (void)context; }
+    virtual void VisitGraphic(Graphic& graphic, const UIDrawContext& context) {
+        (void)graphic, (void)context;
+    }
     // A mask opens: its graphic (may be null) is drawn into the clip, then the children, then EndMask.
     virtual void BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) {
         (void)mask, (void)graphic, (void)context;
@@ -41,7 +43,7 @@ public:
 };
 
 class UITraversal {
-public:
+  public:
     static void Walk(Scene& scene, UIVisitor& visitor);
     // The sorting canvases in draw order.
     static void SortingCanvases(Scene& scene, std::vector<Canvas*>& out);

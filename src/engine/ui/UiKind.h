@@ -1,9 +1,9 @@
 #pragma once
 // UiKind: the component family bits the UI classes report through Component::KindBits, and a lookup
 // that uses them, so the draw walk and tap routing skip plain objects without any type tests.
-#include "engine/core/Object.h"
-
 #include <cstdint>
+
+#include "engine/core/Object.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/ui/LayoutRebuilder.h"
-
-#include <algorithm>
 
 namespace Engine {
 
@@ -50,7 +50,8 @@ void VerticalLayoutGroup::ApplyLayout() {
     for (std::size_t i = 0; i < children.size(); ++i) {
         heights[i] = ChildHeight(*children[i], childControlHeight, childScaleHeight);
         total += heights[i];
-        if (childControlHeight) flexible += childForceExpandHeight ? 1.0f : LayoutRebuilder::FlexibleHeight(*children[i]);
+        if (childControlHeight)
+            flexible += childForceExpandHeight ? 1.0f : LayoutRebuilder::FlexibleHeight(*children[i]);
     }
     if (!children.empty()) total += spacing * static_cast<float>(children.size() - 1);
     // Spare room goes to flexible children when the group controls heights.

@@ -8,7 +8,7 @@ namespace Engine {
 
 class VerticalLayoutGroup : public LayoutGroup {
     ENGINE_COMPONENT(VerticalLayoutGroup)
-public:
+  public:
     float spacing = 0.0f;
     bool childControlWidth = false;
     bool childControlHeight = false;

@@ -1,5 +1,8 @@
 #include "engine/window/GraphicsHost.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
@@ -8,9 +11,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
-
-#include <cstdlib>
-#include <string_view>
 
 namespace Engine {
 namespace {
@@ -38,17 +38,20 @@ GraphicsHost::GraphicsHost(Scene& scene, GraphicsSession& session) : scene_(scen
     const glm::ivec2 d = session_.Fit().Drawable();
     Camera::SetWindowSize({static_cast<float>(d.x), static_cast<float>(d.y)});
     // Events are polled before the input system routes them (it runs at order 1000).
-    inputSystem_ = scene_.AddSystem(FramePhase::Input, "window events", [this] {
-        Window* w = session_.GetWindow();
-        if (!w) return;
-        w->PollEvents(*this);
-        // The on-screen keyboard / IME follows the selected text field.
-        const bool typing = InputSystem::Of(scene_).Selected() != nullptr;
-        if (typing != typing_) {
-            typing_ = typing;
-            w->SetTextInput(typing);
-        }
-    }, -100);
+    inputSystem_ = scene_.AddSystem(
+        FramePhase::Input, "window events",
+        [this] {
+            Window* w = session_.GetWindow();
+            if (!w) return;
+            w->PollEvents(*this);
+            // The on-screen keyboard / IME follows the selected text field.
+            const bool typing = InputSystem::Of(scene_).Selected() != nullptr;
+            if (typing != typing_) {
+                typing_ = typing;
+                w->SetTextInput(typing);
+            }
+        },
+        -100);
     drawSystem_ = scene_.AddSystem(FramePhase::Draw, "renderer", [this] { DrawFrame(); });
     endSystem_ = scene_.AddSystem(FramePhase::EndOfFrame, "audio clock",
                                   [] { AudioDevice::I().Advance(Time::UnscaledDeltaTime()); });
@@ -96,9 +99,15 @@ bool GraphicsHost::WriteScreenshot(const std::string& path) {
     return renderer.WriteScreenshot(path);
 }
 
-void GraphicsHost::OnPointerDown(const glm::vec2& p) { InputSystem::Of(scene_).PointerDown(p); }
-void GraphicsHost::OnPointerMove(const glm::vec2& p) { InputSystem::Of(scene_).PointerMove(p); }
-void GraphicsHost::OnPointerUp(const glm::vec2& p) { InputSystem::Of(scene_).PointerUp(p); }
+void GraphicsHost::OnPointerDown(const glm::vec2& p) {
+    InputSystem::Of(scene_).PointerDown(p);
+}
+void GraphicsHost::OnPointerMove(const glm::vec2& p) {
+    InputSystem::Of(scene_).PointerMove(p);
+}
+void GraphicsHost::OnPointerUp(const glm::vec2& p) {
+    InputSystem::Of(scene_).PointerUp(p);
+}
 
 void GraphicsHost::OnBack() {
     InputSystem::Of(scene_).KeyDown(Key::Escape);
@@ -114,9 +123,13 @@ void GraphicsHost::OnKey(std::string_view name, bool down) {
         InputSystem::Of(scene_).KeyUp(key);
 }
 
-void GraphicsHost::OnTextInput(std::string_view text) { InputSystem::Of(scene_).TextInput(std::string(text)); }
+void GraphicsHost::OnTextInput(std::string_view text) {
+    InputSystem::Of(scene_).TextInput(std::string(text));
+}
 
-void GraphicsHost::OnFocus(bool focused) { scene_.SetFocus(focused); }
+void GraphicsHost::OnFocus(bool focused) {
+    scene_.SetFocus(focused);
+}
 
 void GraphicsHost::OnResize(int width, int height) {
     forceDraw_ = true;

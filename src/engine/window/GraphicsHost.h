@@ -3,18 +3,18 @@
 // and feeds the scene's input (pointer, back key, editing keys, typed text), focus changes and quit;
 // in the draw phase it draws the scene's UI and presents the frame; at the frame's end it moves the
 // silent audio clock on. A headless session draws nothing but keeps the same phases.
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/render/QuadBatcher.h"
 #include "engine/window/GraphicsSession.h"
-
-#include <string>
 
 namespace Engine {
 
 class Scene;
 
 class GraphicsHost : private WindowEvents {
-public:
+  public:
     GraphicsHost(Scene& scene, GraphicsSession& session);
     ~GraphicsHost() override;
     GraphicsHost(const GraphicsHost&) = delete;
@@ -31,7 +31,7 @@ public:
     long FramesDrawn() const { return framesDrawn_; }
     long FramesUnchanged() const { return framesUnchanged_; }
 
-private:
+  private:
     void DrawFrame();
     void OnPointerDown(const glm::vec2& p) override;
     void OnPointerMove(const glm::vec2& p) override;

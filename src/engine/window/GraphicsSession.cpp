@@ -1,11 +1,11 @@
 #include "engine/window/GraphicsSession.h"
 
+#include <cstdio>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/StartupTrace.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/Renderer.h"
-
-#include <cstdio>
 
 namespace Engine {
 
@@ -48,6 +48,8 @@ GraphicsSession::~GraphicsSession() {
     AudioDevice::I().Close();
 }
 
-const ScreenFit& GraphicsSession::Fit() const { return window_ ? window_->Fit() : headlessFit_; }
+const ScreenFit& GraphicsSession::Fit() const {
+    return window_ ? window_->Fit() : headlessFit_;
+}
 
 }  // namespace Engine

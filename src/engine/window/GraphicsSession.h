@@ -3,16 +3,16 @@
 // sound; an offscreen run (screenshots without a screen) gets a hidden EGL context and silence; a
 // headless run keeps the null renderer and silence. The renderer falls back to the null device, with
 // a log line, when no GL ES 3.0 context can be made, so a run never fails for want of a GPU.
-#include "engine/window/Window.h"
-
 #include <memory>
+
+#include "engine/window/Window.h"
 
 namespace Engine {
 
 enum class GraphicsMode { Headless, Offscreen, Windowed };
 
 class GraphicsSession {
-public:
+  public:
     explicit GraphicsSession(GraphicsMode mode, const WindowOptions& options = {});
     ~GraphicsSession();
     GraphicsSession(const GraphicsSession&) = delete;
@@ -29,7 +29,7 @@ public:
     // The reference-screen fit of the window, or of the default 540 x 960 when headless.
     const ScreenFit& Fit() const;
 
-private:
+  private:
     void OpenGraphics(const WindowOptions& options);
 
     GraphicsMode mode_;

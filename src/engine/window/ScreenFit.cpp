@@ -1,11 +1,10 @@
 #include "engine/window/ScreenFit.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
 
@@ -24,7 +23,8 @@ glm::vec2 ScreenFit::ToReference(const glm::vec2& p) const {
 }
 
 glm::vec2 ScreenFit::ReferenceToWorld(const glm::vec2& r) {
-    return {(r.x - kReferenceWidth * 0.5f) / kPixelsPerUnit, (kReferenceHeight * 0.5f - r.y) / kPixelsPerUnit};
+    return {(r.x - kReferenceWidth * 0.5f) / kPixelsPerUnit,
+            (kReferenceHeight * 0.5f - r.y) / kPixelsPerUnit};
 }
 
 ScreenFit::Insets ScreenFit::SimulatedInsets() {
@@ -34,9 +34,11 @@ ScreenFit::Insets ScreenFit::SimulatedInsets() {
         if (!text || !*text) return i;
         float v[4] = {};
         char tail = 0;
-        if (std::sscanf(text, "%f,%f,%f,%f%c", &v[0], &v[1], &v[2], &v[3], &tail) != 4 || v[0] < 0 || v[1] < 0 ||
-            v[2] < 0 || v[3] < 0 || v[0] + v[2] >= kReferenceWidth || v[1] + v[3] >= kReferenceHeight) {
-            std::fprintf(stderr, "DROVAK_SAFE_AREA \"%s\" is not left,top,right,bottom; no safe-area inset\n", text);
+        if (std::sscanf(text, "%f,%f,%f,%f%c", &v[0], &v[1], &v[2], &v[3], &tail) != 4 || v[0] < 0 ||
+            v[1] < 0 || v[2] < 0 || v[3] < 0 || v[0] + v[2] >= kReferenceWidth ||
+            v[1] + v[3] >= kReferenceHeight) {
+            std::fprintf(stderr, "DROVAK_SAFE_AREA \"%s\" is not left,top,right,bottom; no safe-area inset\n",
+                         text);
             return i;
         }
         return Insets{v[0], v[1], v[2], v[3]};

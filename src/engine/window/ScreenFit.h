@@ -7,7 +7,7 @@
 namespace Engine {
 
 class ScreenFit {
-public:
+  public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
     static constexpr float kPixelsPerUnit = 100.0f;  // one world unit is 100 reference pixels
@@ -40,7 +40,7 @@ public:
     // Orthographic projection of the world rectangle the reference screen shows.
     static glm::mat4 WorldProjection();
 
-private:
+  private:
     glm::ivec2 drawable_{540, 960};
     glm::ivec4 viewport_{0, 0, 540, 960};
     float scale_ = 0.5f;

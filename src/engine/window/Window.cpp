@@ -1,16 +1,18 @@
 #include "engine/window/Window.h"
 
-#include "engine/core/StartupTrace.h"
-
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/StartupTrace.h"
+
 namespace Engine {
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 bool Window::Open(const WindowOptions& options) {
     if (window_) return true;
@@ -95,11 +97,14 @@ glm::vec2 Window::PointerToReference(int x, int y) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     const glm::ivec2 d = DrawableSize();
-    const glm::vec2 pixel(x * static_cast<float>(d.x) / std::max(ww, 1), y * static_cast<float>(d.y) / std::max(wh, 1));
+    const glm::vec2 pixel(x * static_cast<float>(d.x) / std::max(ww, 1),
+                          y * static_cast<float>(d.y) / std::max(wh, 1));
     return fit_.ToReference(pixel);
 }
 
-void Window::RequestClose() { closeRequested_ = true; }
+void Window::RequestClose() {
+    closeRequested_ = true;
+}
 
 bool Window::PollEvents(WindowEvents& events) {
     if (!window_) return false;
@@ -116,7 +121,9 @@ bool Window::PollEvents(WindowEvents& events) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: quit(); break;
+            case SDL_QUIT:
+                quit();
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -139,9 +146,14 @@ bool Window::PollEvents(WindowEvents& events) {
                         break;
                     }
                     case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_RESTORED: events.OnExposed(); break;
-                    case SDL_WINDOWEVENT_CLOSE: quit(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        events.OnExposed();
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        quit();
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -156,7 +168,9 @@ bool Window::PollEvents(WindowEvents& events) {
                     events.OnPointerUp(PointerToReference(e.button.x, e.button.y));
                 }
                 break;
-            case SDL_MOUSEMOTION: events.OnPointerMove(PointerToReference(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                events.OnPointerMove(PointerToReference(e.motion.x, e.motion.y));
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     if (!e.key.repeat) events.OnBack();
@@ -170,8 +184,11 @@ bool Window::PollEvents(WindowEvents& events) {
                 if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_F11)
                     events.OnKey(SDL_GetKeyName(e.key.keysym.sym), false);
                 break;
-            case SDL_TEXTINPUT: events.OnTextInput(e.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                events.OnTextInput(e.text.text);
+                break;
+            default:
+                break;
         }
     }
     return !quit_;

@@ -3,10 +3,10 @@
 // 540 x 960 by default, resizable, high-DPI aware, F11 toggles fullscreen. Without a screen it runs on
 // SDL's "offscreen" driver (EGL, Mesa's software renderer), which is how screenshot tests run in CI.
 // Events come out through WindowEvents in reference-screen coordinates: mouse and touch are one pointer.
-#include "engine/window/ScreenFit.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/window/ScreenFit.h"
 
 struct SDL_Window;
 
@@ -14,13 +14,13 @@ namespace Engine {
 
 // What the window tells the engine; every method has an empty default.
 class WindowEvents {
-public:
+  public:
     virtual ~WindowEvents() = default;
     // Pointer in reference pixels (top-left origin, 1080 x 1920).
     virtual void OnPointerDown(const glm::vec2&) {}
     virtual void OnPointerMove(const glm::vec2&) {}
     virtual void OnPointerUp(const glm::vec2&) {}
-    virtual void OnBack() {}                      // Escape, the phone's back key
+    virtual void OnBack() {}                       // Escape, the phone's back key
     virtual void OnKey(std::string_view, bool) {}  // other keys by SDL name ("Return", "Backspace")
     virtual void OnTextInput(std::string_view) {}  // UTF-8 typed text for input fields
     virtual void OnFocus(bool) {}                  // gained (true) or lost (false)
@@ -39,7 +39,7 @@ struct WindowOptions {
 };
 
 class Window {
-public:
+  public:
     Window() = default;
     ~Window();
     Window(const Window&) = delete;
@@ -63,7 +63,7 @@ public:
     ScreenFit& Fit() { return fit_; }
     const ScreenFit& Fit() const { return fit_; }
 
-private:
+  private:
     void Refit();
     glm::vec2 PointerToReference(int x, int y) const;
 

@@ -578,7 +578,9 @@ std::string GameManager::DateText() const {
 
 // ---- Play session ----
 
-bool GameManager::TapArmed() const { return board && board->TapShow(); }
+bool GameManager::TapArmed() const {
+    return board && board->TapShow();
+}
 
 bool GameManager::CanSaveBoard() const {
     if (GameState != GameStatus::Start || !levelStarted_) return false;

@@ -1,6 +1,6 @@
 #pragma once
-// RankComponentReaders: lets the rank screens' templates name their forms, rows and the climb animation. The game calls Register once at start-up, with its other component
-// registrations, before any template is made.
+// RankComponentReaders: lets the rank screens' templates name their forms, rows and the climb animation. The
+// game calls Register once at start-up, with its other component registrations, before any template is made.
 namespace Tarnwick {
 
 class RankComponentReaders {

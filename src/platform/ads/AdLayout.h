@@ -17,8 +17,12 @@ constexpr ScreenRect Picture{140, 380, 800, 800};
 constexpr ScreenRect CallToAction{190, 1480, 700, 150};
 constexpr ScreenRect ConsentAccept{140, 1280, 800, 150};
 constexpr ScreenRect ConsentDecline{140, 1470, 800, 150};
-inline ScreenRect Banner(int height) { return {0, ScreenHeight - height, ScreenWidth, float(height)}; }
-inline ScreenRect BannerTop(int height) { return {0, 0, ScreenWidth, float(height)}; }
+inline ScreenRect Banner(int height) {
+    return {0, ScreenHeight - height, ScreenWidth, float(height)};
+}
+inline ScreenRect BannerTop(int height) {
+    return {0, 0, ScreenWidth, float(height)};
+}
 }  // namespace AdLayout
 
 }  // namespace Platform::Ads

@@ -10,7 +10,9 @@
 
 namespace Platform::Ads {
 
-AdManager::AdManager(AdSdk& sdk) : sdk_(sdk) { rewarded_ = sdk_.CreateSlot(AdKind::Rewarded, "reward"); }
+AdManager::AdManager(AdSdk& sdk) : sdk_(sdk) {
+    rewarded_ = sdk_.CreateSlot(AdKind::Rewarded, "reward");
+}
 
 AdManager::~AdManager() = default;
 
@@ -67,7 +69,8 @@ void AdManager::onDestroy() {
 }
 
 std::shared_ptr<InterstitialAd> AdManager::getInterstitialAd(const std::string& name) {
-    if (sdk_.Settings().placementFailure) throw std::runtime_error("ad sdk: cannot create the placement \"" + name + "\"");
+    if (sdk_.Settings().placementFailure)
+        throw std::runtime_error("ad sdk: cannot create the placement \"" + name + "\"");
     auto found = sdk_.Locked([&] {
         auto it = interstitials_.find(name);
         return it == interstitials_.end() ? nullptr : it->second;
@@ -89,27 +92,44 @@ std::shared_ptr<NativeAdPlacement> AdManager::getUniNativeAd(const std::string& 
 
 void AdManager::loadRewardAd(std::shared_ptr<RewardedAdListener> listener) {
     std::weak_ptr<RewardedAdListener> weak = listener;
-    sdk_.Load(rewarded_, [weak](SlotEvent event, const AdRef& ad, const std::string& source, const std::string& id) {
-        auto l = weak.lock();
-        if (!l) return;
-        switch (event) {
-            case SlotEvent::Success: l->onSuccess(ad); break;
-            case SlotEvent::Failure: l->onFailure(ad); break;
-            case SlotEvent::Show: l->onShow(ad, source, id); break;
-            case SlotEvent::Reward: l->onFinishWithReward(ad); break;
-            case SlotEvent::Click: l->onClick(ad); break;
-            case SlotEvent::Dismiss: l->onDismiss(ad); break;
-            default: break;
-        }
-    });
+    sdk_.Load(rewarded_,
+              [weak](SlotEvent event, const AdRef& ad, const std::string& source, const std::string& id) {
+                  auto l = weak.lock();
+                  if (!l) return;
+                  switch (event) {
+                      case SlotEvent::Success:
+                          l->onSuccess(ad);
+                          break;
+                      case SlotEvent::Failure:
+                          l->onFailure(ad);
+                          break;
+                      case SlotEvent::Show:
+                          l->onShow(ad, source, id);
+                          break;
+                      case SlotEvent::Reward:
+                          l->onFinishWithReward(ad);
+                          break;
+                      case SlotEvent::Click:
+                          l->onClick(ad);
+                          break;
+                      case SlotEvent::Dismiss:
+                          l->onDismiss(ad);
+                          break;
+                      default:
+                          break;
+                  }
+              });
 }
 
-bool AdManager::isRewardAdLoaded() const { return sdk_.IsLoaded(rewarded_); }
+bool AdManager::isRewardAdLoaded() const {
+    return sdk_.IsLoaded(rewarded_);
+}
 
 bool AdManager::showReward() {
     const bool shown = sdk_.Show(rewarded_);
     if (!shown) {
-        if (auto reporter = sdk_.Locked([&] { return crashReporter_; })) reporter->Report("no rewarded advert to show");
+        if (auto reporter = sdk_.Locked([&] { return crashReporter_; }))
+            reporter->Report("no rewarded advert to show");
     }
     return shown;
 }
@@ -123,7 +143,9 @@ bool AdManager::showInterAd(const std::string& type, int /*placeId*/) {
     return sdk_.Show(inter->Slot());
 }
 
-int AdManager::getSuggestBannerAdHeight() const { return sdk_.Settings().bannerHeight; }
+int AdManager::getSuggestBannerAdHeight() const {
+    return sdk_.Settings().bannerHeight;
+}
 
 void AdManager::onOritationChange(int orientation) {
     sdk_.Locked([&] { orientation_ = orientation; });

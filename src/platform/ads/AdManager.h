@@ -19,7 +19,7 @@ class NativeAdPlacement;
 class SdkCrashReporter;
 
 class AdManager {
-public:
+  public:
     explicit AdManager(AdSdk& sdk);
     ~AdManager();
 
@@ -59,7 +59,7 @@ public:
     int PreferedBannerSize() const;
     int Orientation() const;
 
-private:
+  private:
     AdSdk& sdk_;
     // Guarded by the SDK's lock.
     std::vector<std::string> testDevices_;

@@ -9,17 +9,25 @@ namespace Platform::Ads {
 
 AdOverlay::AdOverlay(Engine::Scene& scene) : scene_(scene) {
     // Early in the update phase, so adverts that end this frame are gone before the game looks.
-    scene_.AddSystem(Engine::FramePhase::Update, "ad sdk clock", [this] {
-        const float dt = scene_.Clock().UnscaledDeltaTime();
-        AdSdk::getInstance().Advance(dt);
-        Toast::Instance().Advance(dt);
-    }, -1000);
+    scene_.AddSystem(
+        Engine::FramePhase::Update, "ad sdk clock",
+        [this] {
+            const float dt = scene_.Clock().UnscaledDeltaTime();
+            AdSdk::getInstance().Advance(dt);
+            Toast::Instance().Advance(dt);
+        },
+        -1000);
     // After the input system has routed this frame's events (order 1000).
-    scene_.AddSystem(Engine::FramePhase::Input, "ad back key", [this] {
-        auto& input = Engine::InputSystem::Of(scene_);
-        if (input.KeyWentDown(Engine::Key::Escape) && AdSdk::getInstance().HandleBack()) input.UseKey(Engine::Key::Escape);
-    }, 1100);
-    Engine::InputSystem::Of(scene_).AddInterceptor([this](const Engine::PointerEvent& e) { return Intercept(e); }, 1000);
+    scene_.AddSystem(
+        Engine::FramePhase::Input, "ad back key",
+        [this] {
+            auto& input = Engine::InputSystem::Of(scene_);
+            if (input.KeyWentDown(Engine::Key::Escape) && AdSdk::getInstance().HandleBack())
+                input.UseKey(Engine::Key::Escape);
+        },
+        1100);
+    Engine::InputSystem::Of(scene_).AddInterceptor(
+        [this](const Engine::PointerEvent& e) { return Intercept(e); }, 1000);
 }
 
 AdOverlay& AdOverlay::Install(Engine::Scene& scene) {

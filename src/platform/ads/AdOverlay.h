@@ -20,12 +20,12 @@ class AdPresenter;
 class AdSdk;
 
 class AdOverlay : public Engine::SceneExtension {
-public:
+  public:
     explicit AdOverlay(Engine::Scene& scene);
     // Makes sure the scene has one.
     static AdOverlay& Install(Engine::Scene& scene);
 
-private:
+  private:
     bool Intercept(const Engine::PointerEvent& event);
 
     Engine::Scene& scene_;

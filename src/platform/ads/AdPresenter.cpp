@@ -43,8 +43,8 @@ Engine::Image* AddImage(Engine::Object* parent, const char* name, const ScreenRe
     return image;
 }
 
-Engine::Text* AddText(Engine::Object* parent, const char* name, const ScreenRect& r, float size, Engine::Color colour,
-                      Engine::TextAnchor anchor = Engine::TextAnchor::MiddleCenter) {
+Engine::Text* AddText(Engine::Object* parent, const char* name, const ScreenRect& r, float size,
+                      Engine::Color colour, Engine::TextAnchor anchor = Engine::TextAnchor::MiddleCenter) {
     auto* text = Child(parent, name, r)->AddComponent<Engine::Text>();
     text->SetFontSize(size);
     text->SetColor(colour);
@@ -53,9 +53,13 @@ Engine::Text* AddText(Engine::Object* parent, const char* name, const ScreenRect
     return text;
 }
 
-Engine::Color Rgba(uint32_t rgba) { return FromHex(rgba); }
+Engine::Color Rgba(uint32_t rgba) {
+    return FromHex(rgba);
+}
 
-Engine::Color Lighten(Engine::Color c, float t) { return Engine::Colors::Lerp(c, Engine::Colors::White, t); }
+Engine::Color Lighten(Engine::Color c, float t) {
+    return Engine::Colors::Lerp(c, Engine::Colors::White, t);
+}
 
 void Show(const Engine::Ref<Engine::Object>& o, bool on) {
     if (auto* object = o.Get(); object && object->ActiveSelf() != on) object->SetActive(on);
@@ -83,12 +87,13 @@ std::shared_ptr<Engine::Sprite> Rounded(int size, float r, bool slice) {
         }
     }
     const float b = slice ? r : 0;
-    return std::make_shared<Engine::Sprite>(texture, Engine::Rect{0, 0, float(size), float(size)}, glm::vec2(0.5f),
-                                            100.0f, glm::vec4(b, b, b, b));
+    return std::make_shared<Engine::Sprite>(texture, Engine::Rect{0, 0, float(size), float(size)},
+                                            glm::vec2(0.5f), 100.0f, glm::vec4(b, b, b, b));
 }
 
 void Round(Engine::Image* image, float radius) {
-    static const auto card = Rounded(96, 40, true), button = Rounded(64, 26, true), circle = Rounded(128, 64, false);
+    static const auto card = Rounded(96, 40, true), button = Rounded(64, 26, true),
+                      circle = Rounded(128, 64, false);
     if (!image) return;
     if (radius <= 0) {
         image->SetSprite(circle);
@@ -109,7 +114,9 @@ AdPresenter* AdPresenter::Create(Engine::Scene& scene) {
     return root->AddComponent<AdPresenter>();
 }
 
-void AdPresenter::Awake() { Build(); }
+void AdPresenter::Awake() {
+    Build();
+}
 
 void AdPresenter::Build() {
     Engine::Object* root = &GetObject();
@@ -141,10 +148,12 @@ void AdPresenter::Build() {
     Round(consent_.picture.Get(), 40);
     consent_.title = AddText(consent, "Title", {140, 760, 800, 110}, 58, Rgba(0x202840FF));
     consent_.title->SetText("Adverts and your privacy");
-    consent_.body = AddText(consent, "Body", {140, 900, 800, 340}, 38, Rgba(0x3A4060FF), Engine::TextAnchor::UpperLeft);
+    consent_.body =
+        AddText(consent, "Body", {140, 900, 800, 340}, 38, Rgba(0x3A4060FF), Engine::TextAnchor::UpperLeft);
     consent_.body->SetText(
         "Adverts keep Drovak free. May we use data from this device to choose adverts that suit you? "
-        "If you decline you still see adverts, just not personalised ones. Your answer is kept on this device.");
+        "If you decline you still see adverts, just not personalised ones. Your answer is kept on this "
+        "device.");
     consent_.button = AddImage(consent, "Accept", AdLayout::ConsentAccept, Rgba(0x2F6FD0FF));
     Round(consent_.button.Get(), 26);
     consent_.buttonText = AddText(consent, "AcceptText", AdLayout::ConsentAccept, 46, white);
@@ -233,8 +242,9 @@ void AdPresenter::ShowNatives(const std::vector<NativeView>& natives) {
         const NativeView& v = natives[i];
         // The panel's own texts are the game's; the SDK draws the media and its "Ad" mark.
         if (auto* o = p.root.Get()) Place(*o, v.root);
-        const ScreenRect media = v.media.Empty() ? ScreenRect{0, 0, v.root.w, v.root.h}
-                                                 : ScreenRect{v.media.x - v.root.x, v.media.y - v.root.y, v.media.w, v.media.h};
+        const ScreenRect media =
+            v.media.Empty() ? ScreenRect{0, 0, v.root.w, v.root.h}
+                            : ScreenRect{v.media.x - v.root.x, v.media.y - v.root.y, v.media.w, v.media.h};
         if (auto* img = p.picture.Get()) {
             Place(img->GetObject(), media);
             SetPicture(img, v.creative, 0.2f);
@@ -252,8 +262,10 @@ void AdPresenter::ShowToast() {
     }
     if (current->alpha != toastAlpha_) {
         toastAlpha_ = static_cast<float>(current->alpha);
-        if (auto* bg = toast_.background.Get()) bg->SetColor(Engine::Colors::WithAlpha(Rgba(0x000000CC), 0.8f * toastAlpha_));
-        if (auto* t = toast_.title.Get()) t->SetColor(Engine::Colors::WithAlpha(Engine::Colors::White, toastAlpha_));
+        if (auto* bg = toast_.background.Get())
+            bg->SetColor(Engine::Colors::WithAlpha(Rgba(0x000000CC), 0.8f * toastAlpha_));
+        if (auto* t = toast_.title.Get())
+            t->SetColor(Engine::Colors::WithAlpha(Engine::Colors::White, toastAlpha_));
     }
 }
 

@@ -23,7 +23,7 @@ namespace Platform::Ads {
 
 class AdPresenter : public Engine::Component {
     ENGINE_COMPONENT(AdPresenter)
-public:
+  public:
     // Above every form and pop-up of the game.
     static constexpr int SortingOrder = 32000;
 
@@ -32,11 +32,11 @@ public:
     // The current snapshot into the objects (LateUpdate does this every frame).
     void Sync();
 
-protected:
+  protected:
     void Awake() override;
     void LateUpdate() override { Sync(); }
 
-private:
+  private:
     struct Panel {
         Engine::Ref<Engine::Object> root;
         Engine::Ref<Engine::Image> background;

@@ -15,8 +15,8 @@ struct FullScreenView {
     AdKind kind = AdKind::Interstitial;
     HouseCreative creative;
     double elapsed = 0;
-    double length = 0;       // seconds the advert plays
-    double closeAfter = 0;   // the close (or skip) button appears after this long
+    double length = 0;      // seconds the advert plays
+    double closeAfter = 0;  // the close (or skip) button appears after this long
     bool closable = false;
     bool rewardEarned = false;
     bool personalised = false;

@@ -14,11 +14,14 @@ namespace {
 std::mutex g_instanceMutex;
 std::unique_ptr<AdSdk> g_instance;
 
-bool Later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+bool Later(const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
 
 }  // namespace
 
-AdSdk::AdSdk(AdSdkSettings settings, std::optional<HouseAdCatalog> catalog, std::filesystem::path storageFolder)
+AdSdk::AdSdk(AdSdkSettings settings, std::optional<HouseAdCatalog> catalog,
+             std::filesystem::path storageFolder)
     : settings_(settings),
       catalog_(catalog ? std::move(*catalog) : HouseAdCatalog::BuiltIn()),
       catalogFromAssets_(!catalog),
@@ -39,8 +42,9 @@ AdSdk::~AdSdk() {
 
 AdSdk& AdSdk::getInstance() {
     std::lock_guard lock(g_instanceMutex);
-    if (!g_instance) g_instance = std::make_unique<AdSdk>(AdSdkSettings::FromBuildConfig(), std::nullopt,
-                                                          DataFolder::Get() / "ads");
+    if (!g_instance)
+        g_instance = std::make_unique<AdSdk>(AdSdkSettings::FromBuildConfig(), std::nullopt,
+                                             DataFolder::Get() / "ads");
     return *g_instance;
 }
 
@@ -73,10 +77,18 @@ void AdSdk::initialize(const std::string& domain, const std::string& localConfig
     });
 }
 
-ConfigCenter& AdSdk::getConfigCenter() { return *configCenter_; }
-bool AdSdk::checkConfigUD() const { return settings_.configUpdateExpected; }
-AdManager& AdSdk::GetAdManager() { return *adManager_; }
-ConsentManager& AdSdk::Consent() { return *consent_; }
+ConfigCenter& AdSdk::getConfigCenter() {
+    return *configCenter_;
+}
+bool AdSdk::checkConfigUD() const {
+    return settings_.configUpdateExpected;
+}
+AdManager& AdSdk::GetAdManager() {
+    return *adManager_;
+}
+ConsentManager& AdSdk::Consent() {
+    return *consent_;
+}
 
 bool AdSdk::IsInitialized() const {
     std::lock_guard lock(mutex_);
@@ -90,7 +102,9 @@ std::optional<RemoteConfig> AdSdk::CurrentConfig() const {
 
 // ---- threads ----
 
-bool AdSdk::runOnUiThread(std::function<void()> runnable) { return ui_->Post(std::move(runnable)); }
+bool AdSdk::runOnUiThread(std::function<void()> runnable) {
+    return ui_->Post(std::move(runnable));
+}
 
 void AdSdk::Settle() {
     // A UI task may queue callbacks and a callback may post UI work: go round until both are quiet.
@@ -204,7 +218,8 @@ bool AdSdk::HandleTap(float x, float y) {
         }
         for (auto& [id, entry] : natives_) {
             if (!entry.second.visible || !entry.second.root.Contains(x, y)) continue;
-            if (auto slot = entry.first.lock(); slot && entry.second.cta.Contains(x, y)) EmitLocked(slot, SlotEvent::Click);
+            if (auto slot = entry.first.lock(); slot && entry.second.cta.Contains(x, y))
+                EmitLocked(slot, SlotEvent::Click);
             return true;
         }
         return false;
@@ -250,7 +265,8 @@ bool AdSdk::IsLoaded(const std::shared_ptr<AdSlot>& slot) const {
 
 bool AdSdk::Show(const std::shared_ptr<AdSlot>& slot) {
     return Locked([&] {
-        if (!slot || slot->status != AdSlot::Status::Ready || !slot->creative || fullScreen_ || consentNotice_)
+        if (!slot || slot->status != AdSlot::Status::Ready || !slot->creative || fullScreen_ ||
+            consentNotice_)
             return false;
         FullScreenView view;
         view.kind = slot->ref.kind;
@@ -372,7 +388,9 @@ void AdSdk::SetConsentNotice(bool showing, std::function<void(bool)> onAnswer) {
 
 // ---- internals (lock held) ----
 
-void AdSdk::QueueEventLocked(std::function<void()> event) { pending_.push_back(std::move(event)); }
+void AdSdk::QueueEventLocked(std::function<void()> event) {
+    pending_.push_back(std::move(event));
+}
 
 void AdSdk::FlushLocked(std::unique_lock<std::mutex>& lock) {
     if (pending_.empty()) return;
@@ -387,7 +405,9 @@ void AdSdk::ScheduleLocked(double delay, std::function<void()> fn) {
     std::push_heap(timers_.begin(), timers_.end(), [](auto& a, auto& b) { return Later(a, b); });
 }
 
-double AdSdk::Roll() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
+double AdSdk::Roll() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
+}
 
 void AdSdk::RequestLoadLocked(const std::shared_ptr<AdSlot>& slot) {
     if (slot->status != AdSlot::Status::Empty) return;
@@ -431,7 +451,8 @@ void AdSdk::ScheduleBannerRefreshLocked(const std::shared_ptr<AdSlot>& slot, uin
 void AdSdk::EmitLocked(const std::shared_ptr<AdSlot>& slot, SlotEvent event, const std::string& source,
                        const std::string& id) {
     if (!slot || !slot->sink) return;
-    QueueEventLocked([sink = slot->sink, event, ref = slot->ref, source, id] { sink(event, ref, source, id); });
+    QueueEventLocked(
+        [sink = slot->sink, event, ref = slot->ref, source, id] { sink(event, ref, source, id); });
 }
 
 void AdSdk::CloseFullScreenLocked() {

@@ -32,10 +32,11 @@ class ConfigCenter;
 class ConsentManager;
 
 class AdSdk {
-public:
+  public:
     // Without a catalog the SDK serves the asset package's creatives (the built-in ones until it starts).
     explicit AdSdk(AdSdkSettings settings = AdSdkSettings::FromBuildConfig(),
-                   std::optional<HouseAdCatalog> catalog = std::nullopt, std::filesystem::path storageFolder = {});
+                   std::optional<HouseAdCatalog> catalog = std::nullopt,
+                   std::filesystem::path storageFolder = {});
     ~AdSdk();
     AdSdk(const AdSdk&) = delete;
     AdSdk& operator=(const AdSdk&) = delete;
@@ -126,7 +127,7 @@ public:
     // Queue a callback for the callback thread; only under the lock (inside Locked or a timer).
     void QueueEventLocked(std::function<void()> event);
 
-private:
+  private:
     struct Timer {
         double due;
         uint64_t seq;

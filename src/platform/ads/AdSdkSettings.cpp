@@ -11,8 +11,10 @@ void Read(const nlohmann::json& j, const char* key, T& out) {
     auto it = j.find(key);
     if (it == j.end()) return;
     if constexpr (std::is_same_v<T, bool>) {
-        if (it->is_boolean()) out = it->get<bool>();
-        else if (it->is_number()) out = it->get<double>() != 0;
+        if (it->is_boolean())
+            out = it->get<bool>();
+        else if (it->is_number())
+            out = it->get<double>() != 0;
     } else {
         if (it->is_number()) out = it->get<T>();
     }
@@ -53,13 +55,23 @@ AdSdkSettings AdSdkSettings::FromBuildConfig() {
 }
 
 nlohmann::json AdSdkSettings::ToJson() const {
-    return {{"fillRate", fillRate}, {"failureRate", failureRate}, {"loadLatency", loadLatency},
-            {"mediationDelay", mediationDelay}, {"configUpdateExpected", configUpdateExpected},
-            {"configUpdateDelay", configUpdateDelay}, {"interstitialLength", interstitialLength},
-            {"interstitialCloseAfter", interstitialCloseAfter}, {"rewardedLength", rewardedLength},
-            {"rewardedSkipAfter", rewardedSkipAfter}, {"appOpenLength", appOpenLength},
-            {"appOpenCloseAfter", appOpenCloseAfter}, {"retryDelay", retryDelay}, {"bannerRefresh", bannerRefresh},
-            {"bannerHeight", bannerHeight}, {"autoClose", autoClose}, {"placementFailure", placementFailure},
+    return {{"fillRate", fillRate},
+            {"failureRate", failureRate},
+            {"loadLatency", loadLatency},
+            {"mediationDelay", mediationDelay},
+            {"configUpdateExpected", configUpdateExpected},
+            {"configUpdateDelay", configUpdateDelay},
+            {"interstitialLength", interstitialLength},
+            {"interstitialCloseAfter", interstitialCloseAfter},
+            {"rewardedLength", rewardedLength},
+            {"rewardedSkipAfter", rewardedSkipAfter},
+            {"appOpenLength", appOpenLength},
+            {"appOpenCloseAfter", appOpenCloseAfter},
+            {"retryDelay", retryDelay},
+            {"bannerRefresh", bannerRefresh},
+            {"bannerHeight", bannerHeight},
+            {"autoClose", autoClose},
+            {"placementFailure", placementFailure},
             {"seed", seed}};
 }
 

@@ -10,23 +10,23 @@
 namespace Platform::Ads {
 
 struct AdSdkSettings {
-    double fillRate = 1.0;              // chance that a load finds an advert
-    double failureRate = 0.0;           // chance that a load fails with an error
-    double loadLatency = 0.6;           // seconds from load request to the answer
-    double mediationDelay = 0.4;        // seconds from onCreate to "mediation initialised"; < 0: never
-    bool configUpdateExpected = true;   // what checkConfigUD answers
-    double configUpdateDelay = 1.2;     // seconds from initialize to the update; < 0: never arrives
+    double fillRate = 1.0;             // chance that a load finds an advert
+    double failureRate = 0.0;          // chance that a load fails with an error
+    double loadLatency = 0.6;          // seconds from load request to the answer
+    double mediationDelay = 0.4;       // seconds from onCreate to "mediation initialised"; < 0: never
+    bool configUpdateExpected = true;  // what checkConfigUD answers
+    double configUpdateDelay = 1.2;    // seconds from initialize to the update; < 0: never arrives
     double interstitialLength = 5.0;
     double interstitialCloseAfter = 3.0;
     double rewardedLength = 12.0;
-    double rewardedSkipAfter = 3.0;     // a skip button before the reward; skipping earns nothing
+    double rewardedSkipAfter = 3.0;  // a skip button before the reward; skipping earns nothing
     double appOpenLength = 4.0;
     double appOpenCloseAfter = 2.0;
-    double retryDelay = 5.0;            // after a failed or empty load the SDK tries again
-    double bannerRefresh = 30.0;        // a shown banner changes creative after this long
-    int bannerHeight = 150;             // reference pixels
-    bool autoClose = false;             // full-screen adverts close themselves at their end (autoplay)
-    bool placementFailure = false;      // creating a placement throws (the SDK's own fault path)
+    double retryDelay = 5.0;        // after a failed or empty load the SDK tries again
+    double bannerRefresh = 30.0;    // a shown banner changes creative after this long
+    int bannerHeight = 150;         // reference pixels
+    bool autoClose = false;         // full-screen adverts close themselves at their end (autoplay)
+    bool placementFailure = false;  // creating a placement throws (the SDK's own fault path)
     unsigned seed = 1;
 
     // Values from a JSON object with the keys above; unknown keys are ignored, wrong types keep defaults.

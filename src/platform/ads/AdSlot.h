@@ -16,7 +16,8 @@ enum class SlotEvent { Success, Failure, Show, Click, Dismiss, Reward, MediaDown
 
 // Receives a slot's events on the SDK's callback thread. source and id are set for Show; id carries
 // the error message for Failure.
-using SlotSink = std::function<void(SlotEvent, const AdRef&, const std::string& source, const std::string& id)>;
+using SlotSink =
+    std::function<void(SlotEvent, const AdRef&, const std::string& source, const std::string& id)>;
 
 struct AdSlot {
     enum class Status { Empty, Loading, Ready, Showing, Destroyed };
@@ -25,8 +26,8 @@ struct AdSlot {
     Status status = Status::Empty;
     std::optional<HouseCreative> creative;
     SlotSink sink;
-    bool wanted = false;      // a load was asked for: the SDK keeps one loaded from then on
-    uint64_t serial = 0;      // bumps on every load, so timers of an earlier one do nothing
+    bool wanted = false;  // a load was asked for: the SDK keeps one loaded from then on
+    uint64_t serial = 0;  // bumps on every load, so timers of an earlier one do nothing
 };
 
 }  // namespace Platform::Ads

@@ -12,7 +12,7 @@ namespace Platform::Ads {
 class AdSdk;
 
 class AdViewClient {
-public:
+  public:
     // position: 1 top, 2 bottom.
     AdViewClient(AdSdk& sdk, const std::string& name, int position);
     ~AdViewClient();
@@ -25,7 +25,7 @@ public:
     int getSuggestHeight() const;
     void destroy();
 
-private:
+  private:
     AdSdk& sdk_;
     std::shared_ptr<AdSlot> slot_;
     bool destroyed_ = false;

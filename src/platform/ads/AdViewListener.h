@@ -5,7 +5,7 @@
 namespace Platform::Ads {
 
 class AdViewListener {
-public:
+  public:
     virtual ~AdViewListener() = default;
     virtual void onSuccess(const AdRef& ad) = 0;
     virtual void onFailure(const AdRef& ad) = 0;

@@ -12,7 +12,7 @@ namespace Platform::Ads {
 class AdSdk;
 
 class AppOpenAd {
-public:
+  public:
     AppOpenAd(AdSdk& sdk, const std::string& unitId, std::shared_ptr<InterstitialAdListener> listener);
     ~AppOpenAd();
     void fetchAd();
@@ -21,7 +21,7 @@ public:
     bool showAdIfAvailable();
     const std::string& UnitId() const { return unitId_; }
 
-private:
+  private:
     AdSdk& sdk_;
     std::string unitId_;
     std::shared_ptr<AdSlot> slot_;

@@ -10,7 +10,7 @@ namespace Platform::Ads {
 class AdSdk;
 
 class ConfigCenter {
-public:
+  public:
     explicit ConfigCenter(AdSdk& sdk) : sdk_(sdk) {}
     void setOnConfigCenterUpdateListener(std::shared_ptr<ConfigUpdateListener> listener);
     // Applies an update now (tests); ApplyUpdateLocked is the SDK timer's form, under its lock.
@@ -18,7 +18,7 @@ public:
     void ApplyUpdateLocked();
     int UpdatesApplied() const;
 
-private:
+  private:
     AdSdk& sdk_;
     std::weak_ptr<ConfigUpdateListener> listener_;  // guarded by the SDK's lock
     int updates_ = 0;

@@ -3,7 +3,7 @@
 namespace Platform::Ads {
 
 class ConfigUpdateListener {
-public:
+  public:
     virtual ~ConfigUpdateListener() = default;
     virtual void onConfigCenterUpdated() = 0;
 };

@@ -12,10 +12,14 @@ ConsentManager::ConsentManager(AdSdk& sdk) : sdk_(sdk) {}
 
 const char* ConsentManager::AnswerName(Answer answer) {
     switch (answer) {
-        case Answer::Accepted: return "accepted";
-        case Answer::Declined: return "declined";
-        case Answer::NotRequired: return "not_required";
-        default: return "unknown";
+        case Answer::Accepted:
+            return "accepted";
+        case Answer::Declined:
+            return "declined";
+        case Answer::NotRequired:
+            return "not_required";
+        default:
+            return "unknown";
     }
 }
 
@@ -81,7 +85,8 @@ void ConsentManager::onCreate() {
     Log::Info("consent: asking");
     sdk_.SetConsentNotice(true, [this](bool accepted) {
         Store(accepted ? Answer::Accepted : Answer::Declined);
-        Log::Info(accepted ? "consent: accepted (personalised adverts)" : "consent: declined (non-personalised adverts)");
+        Log::Info(accepted ? "consent: accepted (personalised adverts)"
+                           : "consent: declined (non-personalised adverts)");
     });
 }
 

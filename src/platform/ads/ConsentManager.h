@@ -14,7 +14,7 @@ namespace Platform::Ads {
 class AdSdk;
 
 class ConsentManager {
-public:
+  public:
     enum class Answer { Unknown, Accepted, Declined, NotRequired };
     // setDebugGeography values.
     static constexpr int GeographyDisabled = 0;
@@ -38,7 +38,7 @@ public:
     std::filesystem::path StorePath() const;
     static const char* AnswerName(Answer answer);
 
-private:
+  private:
     void Store(Answer answer);
     Answer LoadStored() const;
 

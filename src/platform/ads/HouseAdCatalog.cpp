@@ -12,8 +12,8 @@ HouseAdCatalog HouseAdCatalog::BuiltIn() {
          "Play today's", "Ads_house_daily", 0x2F6FD0FF},
         {"house_skins", "Drovak", "Fresh bottle skins", "Collect every bottle and background in the shop.",
          "Open the shop", "Ads_house_skins", 0xC2407AFF},
-        {"house_ladder", "Drovak", "Climb the weekly ladder", "Every win is a point. Finish on top for coins.",
-         "See the ranks", "Ads_house_ladder", 0x2E9E6AFF},
+        {"house_ladder", "Drovak", "Climb the weekly ladder",
+         "Every win is a point. Finish on top for coins.", "See the ranks", "Ads_house_ladder", 0x2E9E6AFF},
         {"house_hint", "Drovak", "Stuck? Ask for a hint", "A hint finds a good pour when you need one.",
          "Got it", "Ads_house_hint", 0xE08A1EFF},
     });
@@ -48,8 +48,10 @@ HouseAdCatalog HouseAdCatalog::FromJson(const nlohmann::json& list) {
                 std::string hex = colour->get<std::string>();
                 if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
                 try {
-                    if (hex.size() == 6) c.colour = (std::stoul(hex, nullptr, 16) << 8) | 0xFF;
-                    else if (hex.size() == 8) c.colour = std::stoul(hex, nullptr, 16);
+                    if (hex.size() == 6)
+                        c.colour = (std::stoul(hex, nullptr, 16) << 8) | 0xFF;
+                    else if (hex.size() == 8)
+                        c.colour = std::stoul(hex, nullptr, 16);
                 } catch (const std::exception&) {
                     Log::Warning("house ads: bad colour for " + c.id);
                 }
@@ -65,7 +67,8 @@ HouseAdCatalog HouseAdCatalog::FromJson(const nlohmann::json& list) {
 }
 
 std::optional<HouseAdCatalog> HouseAdCatalog::FromAssets() {
-    if (!Engine::AssetUtils::DefaultPackage() || !Engine::AssetUtils::Exists("Ads_HouseAds")) return std::nullopt;
+    if (!Engine::AssetUtils::DefaultPackage() || !Engine::AssetUtils::Exists("Ads_HouseAds"))
+        return std::nullopt;
     auto asset = Engine::AssetUtils::LoadAsset<Engine::JsonAsset>("Ads_HouseAds");
     if (!asset) return std::nullopt;
     return FromJson(nlohmann::json::parse(asset->value.dump()));

@@ -11,7 +11,7 @@
 namespace Platform::Ads {
 
 class HouseAdCatalog {
-public:
+  public:
     HouseAdCatalog();  // the built-in set
     explicit HouseAdCatalog(std::vector<HouseCreative> creatives);
 
@@ -26,7 +26,7 @@ public:
     const HouseCreative& Next();
     const std::vector<HouseCreative>& All() const { return creatives_; }
 
-private:
+  private:
     std::vector<HouseCreative> creatives_;
     size_t next_ = 0;
 };

@@ -6,12 +6,12 @@
 namespace Platform::Ads {
 
 struct HouseCreative {
-    std::string id;            // reported as the advert's id in show events
+    std::string id;  // reported as the advert's id in show events
     std::string advertiser;
     std::string title;
     std::string body;
     std::string callToAction;
-    std::string picture;       // asset location of its picture; empty or missing draws the colour only
+    std::string picture;           // asset location of its picture; empty or missing draws the colour only
     uint32_t colour = 0x3A7BD5FF;  // RGBA, the creative's background
 };
 

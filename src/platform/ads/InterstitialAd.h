@@ -12,14 +12,14 @@ namespace Platform::Ads {
 class AdSdk;
 
 class InterstitialAd {
-public:
+  public:
     InterstitialAd(AdSdk& sdk, const std::string& name);
     ~InterstitialAd();
     void load(std::shared_ptr<InterstitialAdListener> listener);
     bool isLoaded() const;
     const std::shared_ptr<AdSlot>& Slot() const { return slot_; }
 
-private:
+  private:
     AdSdk& sdk_;
     std::shared_ptr<AdSlot> slot_;
 };

@@ -8,7 +8,7 @@
 namespace Platform::Ads {
 
 class InterstitialAdListener {
-public:
+  public:
     virtual ~InterstitialAdListener() = default;
     virtual void onSuccess(const AdRef& ad) = 0;
     virtual void onFailure(const AdRef& ad) = 0;

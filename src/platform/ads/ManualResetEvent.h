@@ -8,7 +8,7 @@
 namespace Platform::Ads {
 
 class ManualResetEvent {
-public:
+  public:
     explicit ManualResetEvent(bool initiallySet = false) : set_(initiallySet) {}
 
     void Set();
@@ -19,7 +19,7 @@ public:
     // Blocks until set or the time is up; true when set.
     bool WaitOne(std::chrono::milliseconds timeout);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::condition_variable cv_;
     bool set_;

@@ -3,7 +3,7 @@
 namespace Platform::Ads {
 
 class MediationInitListener {
-public:
+  public:
     virtual ~MediationInitListener() = default;
     virtual void onMediationInitialized() = 0;
 };

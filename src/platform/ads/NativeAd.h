@@ -22,7 +22,7 @@ struct NativeAdData {
 };
 
 class NativeAd : public std::enable_shared_from_this<NativeAd> {
-public:
+  public:
     NativeAd(AdSdk& sdk, std::shared_ptr<AdSlot> slot, HouseCreative creative);
 
     // Nothing once destroyed.
@@ -38,7 +38,7 @@ public:
     AdSdk& Sdk() const { return sdk_; }
     const std::shared_ptr<AdSlot>& Slot() const { return slot_; }
 
-private:
+  private:
     AdSdk& sdk_;
     std::shared_ptr<AdSlot> slot_;
     // The bridge destroys and reloads on the SDK thread while the game reads on the main thread.

@@ -7,7 +7,7 @@
 namespace Platform::Ads {
 
 class NativeAdListener {
-public:
+  public:
     virtual ~NativeAdListener() = default;
     virtual void onSuccess(const AdRef& ad) = 0;
     virtual void onFailure(const AdRef& ad, const std::string& errorMessage) = 0;

@@ -8,7 +8,9 @@ namespace Platform::Ads {
 NativeAdPlacement::NativeAdPlacement(AdSdk& sdk, const std::string& name)
     : sdk_(sdk), slot_(sdk.CreateSlot(AdKind::Native, name)) {}
 
-NativeAdPlacement::~NativeAdPlacement() { sdk_.DestroySlot(slot_); }
+NativeAdPlacement::~NativeAdPlacement() {
+    sdk_.DestroySlot(slot_);
+}
 
 void NativeAdPlacement::load(std::shared_ptr<NativeAdListener> listener) {
     std::weak_ptr<NativeAdListener> weak = listener;
@@ -16,17 +18,30 @@ void NativeAdPlacement::load(std::shared_ptr<NativeAdListener> listener) {
         auto l = weak.lock();
         if (!l) return;
         switch (event) {
-            case SlotEvent::Success: l->onSuccess(ad); break;
-            case SlotEvent::Failure: l->onFailure(ad, detail); break;
-            case SlotEvent::Click: l->onClick(ad); break;
-            case SlotEvent::Show: l->onShow(ad); break;
-            case SlotEvent::MediaDownloaded: l->onMediaDownloaded(ad); break;
-            default: break;
+            case SlotEvent::Success:
+                l->onSuccess(ad);
+                break;
+            case SlotEvent::Failure:
+                l->onFailure(ad, detail);
+                break;
+            case SlotEvent::Click:
+                l->onClick(ad);
+                break;
+            case SlotEvent::Show:
+                l->onShow(ad);
+                break;
+            case SlotEvent::MediaDownloaded:
+                l->onMediaDownloaded(ad);
+                break;
+            default:
+                break;
         }
     });
 }
 
-bool NativeAdPlacement::isLoaded() const { return sdk_.IsLoaded(slot_); }
+bool NativeAdPlacement::isLoaded() const {
+    return sdk_.IsLoaded(slot_);
+}
 
 std::shared_ptr<NativeAd> NativeAdPlacement::getFirstValidAd() {
     auto creative = sdk_.TakeCreative(slot_);

@@ -13,7 +13,7 @@ class AdSdk;
 class NativeAd;
 
 class NativeAdPlacement {
-public:
+  public:
     NativeAdPlacement(AdSdk& sdk, const std::string& name);
     ~NativeAdPlacement();
     void load(std::shared_ptr<NativeAdListener> listener);
@@ -21,7 +21,7 @@ public:
     // The loaded advert, or null; the placement then loads the next.
     std::shared_ptr<NativeAd> getFirstValidAd();
 
-private:
+  private:
     AdSdk& sdk_;
     std::shared_ptr<AdSlot> slot_;
 };

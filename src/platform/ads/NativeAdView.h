@@ -7,7 +7,7 @@ namespace Platform::Ads {
 class AdSdk;
 
 class NativeAdView {
-public:
+  public:
     static constexpr int VISIBLE = 0;
     static constexpr int INVISIBLE = 4;
 
@@ -18,7 +18,7 @@ public:
     bool Attached() const { return attached_; }
     uint64_t Id() const { return id_; }
 
-private:
+  private:
     AdSdk& sdk_;
     uint64_t id_;
     bool attached_ = true;

@@ -13,11 +13,13 @@ class NativeAdView;
 // A view rectangle in whole screen pixels, origin top left (left, top, right, bottom).
 struct ViewRect {
     int left = 0, top = 0, right = 0, bottom = 0;
-    ScreenRect ToScreen() const { return {float(left), float(top), float(right - left), float(bottom - top)}; }
+    ScreenRect ToScreen() const {
+        return {float(left), float(top), float(right - left), float(bottom - top)};
+    }
 };
 
 class NativePopulateHelper {
-public:
+  public:
     explicit NativePopulateHelper(std::shared_ptr<NativeAd> ad) : ad_(std::move(ad)) {}
     void setRootView(ViewRect r) { root_ = r; }
     void setMediaView(ViewRect r) { media_ = r; }
@@ -27,7 +29,7 @@ public:
     // Lays the view over the game; null when the advert is gone or the root is empty.
     std::shared_ptr<NativeAdView> populate();
 
-private:
+  private:
     std::shared_ptr<NativeAd> ad_;
     ViewRect root_, media_, icon_, cta_, headline_;
 };

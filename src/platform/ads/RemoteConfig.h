@@ -12,7 +12,7 @@ namespace Platform::Ads {
 struct AdSource {
     std::string type;  // "max", "google", ...
     std::string id;
-    int valid = 0;     // seconds a loaded advert of this source stays valid, 0 = unlimited
+    int valid = 0;  // seconds a loaded advert of this source stays valid, 0 = unlimited
     double bid = 0;
 };
 
@@ -22,7 +22,7 @@ struct PlacementConfig {
 };
 
 class RemoteConfig {
-public:
+  public:
     // Parses the configuration text; nothing on bad JSON or a wrong shape (error says why).
     static std::optional<RemoteConfig> Parse(const std::string& text, std::string* error = nullptr);
 
@@ -31,7 +31,7 @@ public:
     std::string FirstUnitId(const std::string& kind) const;
     const std::map<std::string, PlacementConfig>& Placements() const { return placements_; }
 
-private:
+  private:
     std::map<std::string, PlacementConfig> placements_;
 };
 

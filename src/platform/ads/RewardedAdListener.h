@@ -8,7 +8,7 @@
 namespace Platform::Ads {
 
 class RewardedAdListener {
-public:
+  public:
     virtual ~RewardedAdListener() = default;
     virtual void onSuccess(const AdRef& ad) = 0;
     virtual void onFailure(const AdRef& ad) = 0;

@@ -4,6 +4,8 @@
 
 namespace Platform::Ads {
 
-void SdkCrashReporter::Report(const std::string& what) const { Log::Warning("ad sdk: " + what); }
+void SdkCrashReporter::Report(const std::string& what) const {
+    Log::Warning("ad sdk: " + what);
+}
 
 }  // namespace Platform::Ads

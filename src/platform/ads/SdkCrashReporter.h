@@ -6,7 +6,7 @@
 namespace Platform::Ads {
 
 class SdkCrashReporter {
-public:
+  public:
     void Report(const std::string& what) const;
 };
 

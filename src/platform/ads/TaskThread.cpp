@@ -31,7 +31,9 @@ bool TaskThread::Post(std::function<void()> task) {
     return true;
 }
 
-bool TaskThread::IsCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
+bool TaskThread::IsCurrent() const {
+    return std::this_thread::get_id() == thread_.get_id();
+}
 
 void TaskThread::Drain() {
     assert(!IsCurrent());

@@ -12,7 +12,7 @@
 namespace Platform::Ads {
 
 class TaskThread {
-public:
+  public:
     explicit TaskThread(std::string name);
     // Runs what is still queued, then joins.
     ~TaskThread();
@@ -27,7 +27,7 @@ public:
     void Drain();
     const std::string& Name() const { return name_; }
 
-private:
+  private:
     void Run();
 
     std::string name_;

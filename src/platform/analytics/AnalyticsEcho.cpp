@@ -8,8 +8,12 @@ namespace {
 std::atomic<bool> g_enabled{false};
 }
 
-void AnalyticsEcho::SetEnabled(bool on) { g_enabled = on; }
-bool AnalyticsEcho::Enabled() { return g_enabled.load(); }
+void AnalyticsEcho::SetEnabled(bool on) {
+    g_enabled = on;
+}
+bool AnalyticsEcho::Enabled() {
+    return g_enabled.load();
+}
 
 std::string AnalyticsEcho::Text(const std::string& name, const EventParams& params) {
     if (params.empty()) return name;
@@ -25,6 +29,8 @@ void AnalyticsEcho::Echo(const std::string& name, const EventParams& params) {
     Toast::Instance().Show(text, Toast::Long);
 }
 
-void AnalyticsEcho::Echo(const std::string& name) { Echo(name, {}); }
+void AnalyticsEcho::Echo(const std::string& name) {
+    Echo(name, {});
+}
 
 }  // namespace Platform::Analytics

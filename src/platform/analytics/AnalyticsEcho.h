@@ -9,7 +9,7 @@
 namespace Platform::Analytics {
 
 class AnalyticsEcho {
-public:
+  public:
     static void SetEnabled(bool on);
     static bool Enabled();
     // The echo text: the name alone without parameters; else name, ":", a line break, then one

@@ -23,7 +23,8 @@ std::string NewSessionId() {
 
 std::string UtcNow() {
     const auto now = std::chrono::system_clock::now();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm tm{};
     gmtime_r(&t, &tm);
@@ -91,8 +92,12 @@ void AnalyticsService::Record(const std::string& kind, const std::string& name, 
     if (uploader_) uploader_->Poke();
 }
 
-void AnalyticsService::LogEvent(const std::string& name, const EventParams& params) { Record("event", name, params); }
+void AnalyticsService::LogEvent(const std::string& name, const EventParams& params) {
+    Record("event", name, params);
+}
 
-void AnalyticsService::LogEvent(const std::string& name) { Record("event", name, {}); }
+void AnalyticsService::LogEvent(const std::string& name) {
+    Record("event", name, {});
+}
 
 }  // namespace Platform::Analytics

@@ -19,9 +19,10 @@ namespace Platform::Analytics {
 enum class LogLevel { Verbose, Debug, Info, Warning, Error };
 
 class AnalyticsService {
-public:
+  public:
     // folder: where events.jsonl lives; upload: the collector, or nothing to keep events local.
-    explicit AnalyticsService(std::filesystem::path folder, std::optional<UploadSettings> upload = std::nullopt);
+    explicit AnalyticsService(std::filesystem::path folder,
+                              std::optional<UploadSettings> upload = std::nullopt);
     ~AnalyticsService();
 
     // The process's service over DataFolder/analytics, uploading as drovak.json's "analytics" says.
@@ -43,7 +44,7 @@ public:
     EventFile& File() { return file_; }
     EventUploader* Uploader() { return uploader_.get(); }
 
-private:
+  private:
     EventFile file_;
     std::optional<UploadSettings> uploadSettings_;
     std::unique_ptr<EventUploader> uploader_;

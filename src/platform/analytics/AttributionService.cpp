@@ -10,7 +10,9 @@ AttributionService& AttributionService::Instance() {
     return service;
 }
 
-void AttributionService::TrackEvent(const std::string& token) { log_.Record("attribution", "milestone", {{"token", token}}); }
+void AttributionService::TrackEvent(const std::string& token) {
+    log_.Record("attribution", "milestone", {{"token", token}});
+}
 
 std::optional<std::string> AttributionService::MilestoneToken(int level) {
     const auto& config = Drovak::BuildConfig::Get();

@@ -9,7 +9,7 @@ namespace Platform::Analytics {
 class AnalyticsService;
 
 class AttributionService {
-public:
+  public:
     explicit AttributionService(AnalyticsService& log) : log_(log) {}
     static AttributionService& Instance();
 
@@ -17,7 +17,7 @@ public:
     // The token configured for a saved level number, nothing for levels without a milestone.
     static std::optional<std::string> MilestoneToken(int level);
 
-private:
+  private:
     AnalyticsService& log_;
 };
 

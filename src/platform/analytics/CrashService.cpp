@@ -35,7 +35,9 @@ void WriteAll(int fd, const char* text, size_t len) {
         len -= size_t(n);
     }
 }
-void WriteText(int fd, const char* text) { WriteAll(fd, text, std::strlen(text)); }
+void WriteText(int fd, const char* text) {
+    WriteAll(fd, text, std::strlen(text));
+}
 
 // Decimal without printf (not async-signal-safe).
 void AppendNumber(char* out, size_t size, unsigned long value) {
@@ -58,12 +60,18 @@ void AppendText(char* out, size_t size, const char* text) {
 
 const char* SignalName(int sig) {
     switch (sig) {
-        case SIGSEGV: return "SIGSEGV";
-        case SIGABRT: return "SIGABRT";
-        case SIGBUS: return "SIGBUS";
-        case SIGFPE: return "SIGFPE";
-        case SIGILL: return "SIGILL";
-        default: return "signal";
+        case SIGSEGV:
+            return "SIGSEGV";
+        case SIGABRT:
+            return "SIGABRT";
+        case SIGBUS:
+            return "SIGBUS";
+        case SIGFPE:
+            return "SIGFPE";
+        case SIGILL:
+            return "SIGILL";
+        default:
+            return "signal";
     }
 }
 
@@ -78,16 +86,24 @@ void OnCrash(int sig) {
 
 const char* DependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        default: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        default:
+            return "UnavailableOther";
     }
 }
 
-CrashService::CrashService(std::filesystem::path crashFolder, std::string buildVersion, CrashRecorder recorder)
-    : crashFolder_(std::move(crashFolder)), buildVersion_(std::move(buildVersion)), recorder_(std::move(recorder)) {}
+CrashService::CrashService(std::filesystem::path crashFolder, std::string buildVersion,
+                           CrashRecorder recorder)
+    : crashFolder_(std::move(crashFolder)),
+      buildVersion_(std::move(buildVersion)),
+      recorder_(std::move(recorder)) {}
 
 CrashService::~CrashService() {
     if (worker_.joinable()) worker_.join();
@@ -153,7 +169,7 @@ void CrashService::InstallHandler() {
     ss.ss_sp = altStack;
     ss.ss_size = sizeof altStack;
     ::sigaltstack(&ss, nullptr);
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnCrash;
     action.sa_flags = SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&action.sa_mask);

@@ -14,11 +14,17 @@
 
 namespace Platform::Analytics {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailableOther
+};
 const char* DependencyStatusName(DependencyStatus status);
 
 class CrashService {
-public:
+  public:
     // The service's application object, handed out once the dependencies are available.
     struct App {
         std::string name;
@@ -50,7 +56,7 @@ public:
     static void WriteReport(int signal);
     bool HandlerInstalled() const;
 
-private:
+  private:
     void InstallHandler();
 
     std::filesystem::path crashFolder_;

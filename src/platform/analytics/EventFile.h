@@ -11,7 +11,7 @@
 namespace Platform::Analytics {
 
 class EventFile {
-public:
+  public:
     explicit EventFile(std::filesystem::path path);
 
     // Appends one line (a newline is added); false and a log line when the file cannot be written.
@@ -21,7 +21,7 @@ public:
     uint64_t Size() const;
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     mutable std::mutex mutex_;
 };

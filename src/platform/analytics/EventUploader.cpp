@@ -9,7 +9,9 @@
 namespace Platform::Analytics {
 namespace {
 
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+size_t Discard(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
 
 void InitCurlOnce() {
     static std::once_flag once;
@@ -130,7 +132,8 @@ void EventUploader::Run() {
         {
             std::unique_lock lock(wakeMutex_);
             const double wait = backoff > 0 ? backoff : settings_.interval;
-            wake_.wait_for(lock, std::chrono::duration<double>(wait), [this, &backoff] { return stopping_ || (poked_ && backoff == 0); });
+            wake_.wait_for(lock, std::chrono::duration<double>(wait),
+                           [this, &backoff] { return stopping_ || (poked_ && backoff == 0); });
             if (stopping_) return;
             poked_ = false;
         }

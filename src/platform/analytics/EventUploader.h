@@ -17,7 +17,7 @@
 namespace Platform::Analytics {
 
 struct UploadSettings {
-    std::string url;            // http:// or https:// only
+    std::string url;  // http:// or https:// only
     std::string apiKey;
     size_t batchSize = 50;
     double interval = 30.0;     // seconds between rounds when nothing presses
@@ -26,7 +26,7 @@ struct UploadSettings {
 };
 
 class EventUploader {
-public:
+  public:
     EventUploader(EventFile& file, UploadSettings settings);
     ~EventUploader();  // stops the thread; what is unsent stays on disk
 
@@ -40,7 +40,7 @@ public:
     // Whether the settings name a collector we may send to.
     static bool ValidUrl(const std::string& url);
 
-private:
+  private:
     void Run();
     bool SendBatch(const std::string& body, long& status);
     void StoreOffset(uint64_t offset);

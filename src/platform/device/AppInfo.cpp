@@ -18,9 +18,13 @@ std::function<void()> g_quit;
 std::atomic<bool> g_requested{false};
 }  // namespace
 
-std::string AppInfo::Version() { return DROVAK_VERSION; }
+std::string AppInfo::Version() {
+    return DROVAK_VERSION;
+}
 
-std::string AppInfo::PackageId() { return "org.drovak.game"; }
+std::string AppInfo::PackageId() {
+    return "org.drovak.game";
+}
 
 void AppInfo::SetQuitHandler(std::function<void()> handler) {
     std::lock_guard lock(g_mutex);
@@ -46,6 +50,8 @@ void AppInfo::Quit() {
     }
 }
 
-bool AppInfo::QuitRequested() { return g_requested.load(); }
+bool AppInfo::QuitRequested() {
+    return g_requested.load();
+}
 
 }  // namespace Platform

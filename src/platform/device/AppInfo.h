@@ -6,7 +6,7 @@
 namespace Platform {
 
 class AppInfo {
-public:
+  public:
     static std::string Version();
     static std::string PackageId();
     // Ends the app: the handler the program installed (its frame loop stops), else an SDL quit event.

@@ -19,7 +19,8 @@ void DataFolder::Set(const std::filesystem::path& folder) {
 std::filesystem::path DataFolder::Get() {
     std::lock_guard lock(g_mutex);
     if (!g_folder.empty()) return g_folder;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "drovak";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "drovak";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local/share/drovak";
     return std::filesystem::temp_directory_path() / "drovak";

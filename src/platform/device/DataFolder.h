@@ -7,7 +7,7 @@
 namespace Platform {
 
 class DataFolder {
-public:
+  public:
     static void Set(const std::filesystem::path& folder);
     static std::filesystem::path Get();
     // A sub-folder, created when missing (empty path and a log line when it cannot be).

@@ -12,7 +12,8 @@ std::mutex g_mutex;
 std::string g_language, g_country;
 
 bool Letters(const std::string& s) {
-    return !s.empty() && s.size() <= 3 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c); });
+    return !s.empty() && s.size() <= 3 &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c); });
 }
 
 std::string Lower(std::string s) {

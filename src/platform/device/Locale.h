@@ -6,7 +6,7 @@
 namespace Platform {
 
 class Locale {
-public:
+  public:
     // Command-line choices; an empty text keeps the environment's.
     static void SetOverrides(const std::string& language, const std::string& country);
     // Lower-case language code ("en" when nothing says otherwise).

@@ -28,31 +28,44 @@ thread_local bool t_forwarding = false;  // our own line on its way through the 
 
 const char* Prefix(Log::Level level) {
     switch (level) {
-        case Log::Level::Warning: return "[warning] ";
-        case Log::Level::Error: return "[error] ";
-        default: return "";
+        case Log::Level::Warning:
+            return "[warning] ";
+        case Log::Level::Error:
+            return "[error] ";
+        default:
+            return "";
     }
 }
 
 }  // namespace
 
-void Log::Info(const std::string& line) { Write(Level::Info, line); }
-void Log::Warning(const std::string& line) { Write(Level::Warning, line); }
-void Log::Error(const std::string& line) { Write(Level::Error, line); }
+void Log::Info(const std::string& line) {
+    Write(Level::Info, line);
+}
+void Log::Warning(const std::string& line) {
+    Write(Level::Warning, line);
+}
+void Log::Error(const std::string& line) {
+    Write(Level::Error, line);
+}
 
 namespace {
 void Remember(Log::Level level, std::string_view line) {
     auto& slot = g_ring.lines[g_ring.next];
-    std::snprintf(slot.data(), slot.size(), "%s%.*s", Prefix(level), static_cast<int>(line.size()), line.data());
+    std::snprintf(slot.data(), slot.size(), "%s%.*s", Prefix(level), static_cast<int>(line.size()),
+                  line.data());
     g_ring.next = (g_ring.next + 1) % Log::RecentCapacity;
     g_ring.count = std::min(g_ring.count + 1, Log::RecentCapacity);
 }
 
 Engine::LogLevel ToEngine(Log::Level level) {
     switch (level) {
-        case Log::Level::Warning: return Engine::LogLevel::Warning;
-        case Log::Level::Error: return Engine::LogLevel::Error;
-        default: return Engine::LogLevel::Info;
+        case Log::Level::Warning:
+            return Engine::LogLevel::Warning;
+        case Log::Level::Error:
+            return Engine::LogLevel::Error;
+        default:
+            return Engine::LogLevel::Info;
     }
 }
 }  // namespace
@@ -82,8 +95,10 @@ void Log::TapEngineLog() {
                                                           : Log::Level::Info,
                      line);
         }
-        if (*previous) (*previous)(level, line);
-        else std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        if (*previous)
+            (*previous)(level, line);
+        else
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     });
 }
 
@@ -91,7 +106,8 @@ std::vector<std::string> Log::Recent() {
     std::lock_guard lock(g_mutex);
     std::vector<std::string> out;
     const size_t start = (g_ring.next + RecentCapacity - g_ring.count) % RecentCapacity;
-    for (size_t i = 0; i < g_ring.count; ++i) out.emplace_back(g_ring.lines[(start + i) % RecentCapacity].data());
+    for (size_t i = 0; i < g_ring.count; ++i)
+        out.emplace_back(g_ring.lines[(start + i) % RecentCapacity].data());
     return out;
 }
 
@@ -100,7 +116,9 @@ void Log::SetSink(Sink sink) {
     g_sink = std::move(sink);
 }
 
-void Log::SetConsoleEnabled(bool enabled) { g_console.store(enabled); }
+void Log::SetConsoleEnabled(bool enabled) {
+    g_console.store(enabled);
+}
 
 size_t Log::CopyRecentForCrash(char* buf, size_t size) {
     // No lock: a crash may have happened while the lock was held; a torn line is acceptable here.

@@ -9,7 +9,7 @@
 namespace Platform {
 
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
 
     static void Info(const std::string& line);

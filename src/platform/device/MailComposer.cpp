@@ -26,7 +26,8 @@ bool MailComposer::ValidAddress(const std::string& address) {
     // One "@" with something on both sides, and none of the characters that would start a new part of
     // the mailto: address (?, &, #, %) or break the line.
     const auto at = address.find('@');
-    if (at == std::string::npos || at == 0 || at + 1 >= address.size() || address.find('@', at + 1) != std::string::npos)
+    if (at == std::string::npos || at == 0 || at + 1 >= address.size() ||
+        address.find('@', at + 1) != std::string::npos)
         return false;
     for (unsigned char c : address) {
         if (c <= ' ' || c == 0x7F || c == '?' || c == '&' || c == '#' || c == '%' || c == '/' || c == '\\' ||
@@ -36,7 +37,8 @@ bool MailComposer::ValidAddress(const std::string& address) {
     return true;
 }
 
-std::string MailComposer::MailtoUri(const std::string& address, const std::string& subject, const std::string& body) {
+std::string MailComposer::MailtoUri(const std::string& address, const std::string& subject,
+                                    const std::string& body) {
     std::string uri = "mailto:" + address;
     std::string query;
     if (!subject.empty()) query += "subject=" + PercentEncode(subject);

@@ -6,11 +6,12 @@
 namespace Platform {
 
 class MailComposer {
-public:
+  public:
     // false when the address is not a plain mail address or the composer cannot be started.
     static bool Compose(const std::string& address, const std::string& subject, const std::string& body);
     // The mailto: address Compose opens.
-    static std::string MailtoUri(const std::string& address, const std::string& subject, const std::string& body);
+    static std::string MailtoUri(const std::string& address, const std::string& subject,
+                                 const std::string& body);
     // Percent-encodes everything but unreserved characters (RFC 3986).
     static std::string PercentEncode(const std::string& text);
     static bool ValidAddress(const std::string& address);

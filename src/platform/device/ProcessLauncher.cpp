@@ -43,8 +43,12 @@ bool ProcessLauncher::Launch(const std::string& program, const std::vector<std::
     return true;
 }
 
-void ProcessLauncher::SetRecordOnly(bool recordOnly) { g_recordOnly = recordOnly; }
-bool ProcessLauncher::RecordOnly() { return g_recordOnly.load(); }
+void ProcessLauncher::SetRecordOnly(bool recordOnly) {
+    g_recordOnly = recordOnly;
+}
+bool ProcessLauncher::RecordOnly() {
+    return g_recordOnly.load();
+}
 
 std::vector<std::vector<std::string>> ProcessLauncher::Launched() {
     std::lock_guard lock(g_mutex);

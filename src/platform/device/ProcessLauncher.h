@@ -8,7 +8,7 @@
 namespace Platform {
 
 class ProcessLauncher {
-public:
+  public:
     // Starts program (looked up on PATH) with args, without waiting; false when it cannot start.
     static bool Launch(const std::string& program, const std::vector<std::string>& args);
     // Record instead of starting (headless runs, tests).

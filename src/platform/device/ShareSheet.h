@@ -6,7 +6,7 @@
 namespace Platform {
 
 class ShareSheet {
-public:
+  public:
     // title is the chooser's title ("Share with"), shown in the log line only.
     static bool Share(const std::string& text, const std::string& title = "Share with");
     // The text the last Share copied (headless runs have no clipboard to read back).

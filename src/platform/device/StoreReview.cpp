@@ -20,10 +20,14 @@ std::atomic<unsigned> g_nextToken{1};
 
 const char* ReviewErrorName(ReviewErrorCode code) {
     switch (code) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::ServiceUnavailable: return "ServiceUnavailable";
-        case ReviewErrorCode::InvalidRequest: return "InvalidRequest";
-        default: return "InternalError";
+        case ReviewErrorCode::NoError:
+            return "NoError";
+        case ReviewErrorCode::ServiceUnavailable:
+            return "ServiceUnavailable";
+        case ReviewErrorCode::InvalidRequest:
+            return "InvalidRequest";
+        default:
+            return "InternalError";
     }
 }
 
@@ -32,7 +36,9 @@ void StoreReview::SetStorePage(const std::string& url) {
     g_storePage = url;
 }
 
-void StoreReview::SetAvailable(bool available) { g_available = available; }
+void StoreReview::SetAvailable(bool available) {
+    g_available = available;
+}
 
 std::shared_ptr<StoreReview::RequestOperation> StoreReview::RequestReviewFlow() {
     auto op = std::make_shared<RequestOperation>();

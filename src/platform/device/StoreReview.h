@@ -20,7 +20,7 @@ struct ReviewInfo {
 
 template <class T>
 class ReviewOperation {
-public:
+  public:
     bool IsDone() const {
         std::lock_guard lock(mutex_);
         return done_;
@@ -48,7 +48,7 @@ public:
         cv_.notify_all();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     mutable std::condition_variable cv_;
     bool done_ = false;
@@ -57,7 +57,7 @@ private:
 };
 
 class StoreReview {
-public:
+  public:
     using RequestOperation = ReviewOperation<ReviewInfo>;
     using LaunchOperation = ReviewOperation<bool>;
 

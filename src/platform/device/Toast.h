@@ -9,7 +9,7 @@
 namespace Platform {
 
 class Toast {
-public:
+  public:
     static constexpr double Short = 2.0;
     static constexpr double Long = 3.5;
 
@@ -26,7 +26,7 @@ public:
     size_t Pending() const;
     void Clear();
 
-private:
+  private:
     struct Entry {
         std::string text;
         double duration;

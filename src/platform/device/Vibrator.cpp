@@ -36,7 +36,11 @@ void Vibrator::Vibrate(long milliseconds) {
         SDL_GameControllerRumble(pad, 0x7FFF, 0xFFFF, static_cast<Uint32>(std::min(milliseconds, 10000L)));
 }
 
-long Vibrator::LastMilliseconds() { return g_last.load(); }
-int Vibrator::Count() { return g_count.load(); }
+long Vibrator::LastMilliseconds() {
+    return g_last.load();
+}
+int Vibrator::Count() {
+    return g_count.load();
+}
 
 }  // namespace Platform

@@ -4,7 +4,7 @@
 namespace Platform {
 
 class Vibrator {
-public:
+  public:
     static void Vibrate(long milliseconds);
     static long LastMilliseconds();
     static int Count();

@@ -39,7 +39,9 @@ bool WebPage::Open(const std::string& url) {
     return true;
 }
 
-void WebPage::SetRecordOnly(bool recordOnly) { g_recordOnly = recordOnly; }
+void WebPage::SetRecordOnly(bool recordOnly) {
+    g_recordOnly = recordOnly;
+}
 
 std::string WebPage::LastOpened() {
     std::lock_guard lock(g_mutex);

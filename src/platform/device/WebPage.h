@@ -6,7 +6,7 @@
 namespace Platform {
 
 class WebPage {
-public:
+  public:
     static bool Open(const std::string& url);
     static bool Openable(const std::string& url);
     // Headless runs and tests: record instead of opening.

@@ -14,7 +14,7 @@ namespace Tarnwick::AStar {
 
 template <typename TState, typename TComparable>
 class AStar {
-public:
+  public:
     explicit AStar(AStarSolver<TState, TComparable>& solver) : solver(solver) {}
 
     void SetMaxLoop(int limit) { maxLoop = limit; }
@@ -39,7 +39,8 @@ public:
             visited.insert(node);
             for (TState& state : solver.NextSteps(*node)) {
                 const float cost = solver.StepCost(*node, state);
-                TComparable child = solver.BuildComparable(std::move(state), node->G() + cost, node->PathIndex + 1);
+                TComparable child =
+                    solver.BuildComparable(std::move(state), node->G() + cost, node->PathIndex + 1);
                 child.Parent = node;
                 if (visited.find(&child) != visited.end()) continue;
                 if (heap.Contains(&child)) {
@@ -68,14 +69,15 @@ public:
         result.TotalCost = end->G();
         result.Path.resize(static_cast<std::size_t>(end->PathIndex) + 1);
         const TComparable* node = end;
-        for (std::size_t k = result.Path.size(); k-- > 0 && node != nullptr; node = node->Parent) result.Path[k] = node->current;
+        for (std::size_t k = result.Path.size(); k-- > 0 && node != nullptr; node = node->Parent)
+            result.Path[k] = node->current;
         return result;
     }
 
     // Nodes made by the last search, for measurements.
     std::size_t NodeCount() const { return nodes.size(); }
 
-private:
+  private:
     struct PointeeHash {
         std::size_t operator()(const TComparable* node) const { return node->GetHashCode(); }
     };

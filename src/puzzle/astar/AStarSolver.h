@@ -7,7 +7,7 @@ namespace Tarnwick::AStar {
 
 template <typename TState, typename TComparable>
 class AStarSolver {
-public:
+  public:
     virtual ~AStarSolver() = default;
     virtual bool IsEnd(const TComparable& node) = 0;
     virtual std::vector<TState> NextSteps(const TComparable& node) = 0;

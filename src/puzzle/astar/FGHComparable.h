@@ -10,7 +10,7 @@ namespace Tarnwick::AStar {
 
 template <typename TState, typename TComparable>
 class FGHComparable {
-public:
+  public:
     TState current;
     int PathIndex = 0;
     // Not owned: the search that made the node keeps every node alive until it is cleared.
@@ -39,7 +39,7 @@ public:
     virtual bool Equals(const TComparable& other) const { return current == other.current; }
     virtual std::size_t GetHashCode() const { return std::hash<TState>{}(current) + 2047637482u; }
 
-private:
+  private:
     float g = 0;
 };
 

@@ -14,7 +14,7 @@ namespace Tarnwick::AStar {
 
 template <typename T>
 class Heap {
-public:
+  public:
     int Count() const { return static_cast<int>(heap.size()); }
 
     void Push(T* element) {
@@ -57,7 +57,7 @@ public:
     // Positions in heap order, for tests.
     const std::vector<T*>& Elements() const { return heap; }
 
-private:
+  private:
     struct PointeeHash {
         std::size_t operator()(const T* element) const { return element->GetHashCode(); }
     };

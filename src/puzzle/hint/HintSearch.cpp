@@ -203,8 +203,9 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
                 const std::uint64_t runBits = (std::uint64_t{1} << (16 * run)) - 1;
                 const std::uint64_t toMask = runBits << (16 * (kUnits - target.empty));
                 units_[from] |= runBits << (16 * fromFilled);
-                units_[to] = (units_[to] & ~toMask) |
-                             (toMask & (static_cast<std::uint16_t>(color) * std::uint64_t{0x0001000100010001}));
+                units_[to] =
+                    (units_[to] & ~toMask) |
+                    (toMask & (static_cast<std::uint16_t>(color) * std::uint64_t{0x0001000100010001}));
                 unfinished_ = nextUnfinished;
                 Search(stepLeft - 1, next, depth + 1, nextMoveScore);
                 units_[from] = savedFromUnits;

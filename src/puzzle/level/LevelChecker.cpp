@@ -26,7 +26,8 @@ bool GamePour(GameState& board, int from, int to) {
 }  // namespace
 
 std::string LevelChecker::CheckLevel(const LevelData& level) {
-    if (level.ids.size() % 4 != 0) return "ids length " + std::to_string(level.ids.size()) + " is not a multiple of 4";
+    if (level.ids.size() % 4 != 0)
+        return "ids length " + std::to_string(level.ids.size()) + " is not a multiple of 4";
     const int bottles = static_cast<int>(level.ids.size() / 4);
     if (bottles < 1 || bottles > MaxBottles)
         return std::to_string(bottles) + " bottles (expected 1 to " + std::to_string(MaxBottles) + ")";
@@ -35,8 +36,10 @@ std::string LevelChecker::CheckLevel(const LevelData& level) {
         bool liquidSeen = false;
         for (int k = 0; k < 4; ++k) {
             const int v = level.ids[4 * b + k];
-            if (v < 0) return "bottle " + std::to_string(b + 1) + " holds the negative colour " + std::to_string(v);
-            if (v == 0 && liquidSeen) return "bottle " + std::to_string(b + 1) + " has an empty unit under liquid";
+            if (v < 0)
+                return "bottle " + std::to_string(b + 1) + " holds the negative colour " + std::to_string(v);
+            if (v == 0 && liquidSeen)
+                return "bottle " + std::to_string(b + 1) + " has an empty unit under liquid";
             if (v != 0) liquidSeen = true, ++units[v];
         }
     }
@@ -49,7 +52,8 @@ std::string LevelChecker::CheckLevel(const LevelData& level) {
 
     GameState board(bottles);
     for (int b = 0; b < bottles; ++b)
-        board.SetWater(b, {level.ids[4 * b + 3], level.ids[4 * b + 2], level.ids[4 * b + 1], level.ids[4 * b]});
+        board.SetWater(b,
+                       {level.ids[4 * b + 3], level.ids[4 * b + 2], level.ids[4 * b + 1], level.ids[4 * b]});
     for (std::size_t k = 0; k < level.hintPath.size(); k += 2) {
         const int source = level.hintPath[k];
         const int target = level.hintPath[k + 1];
@@ -73,7 +77,7 @@ std::string LevelChecker::CheckText(std::string_view text, const std::string& ke
 }
 
 std::vector<LevelChecker::Failure> LevelChecker::CheckFolder(const std::string& folder, int* checked,
-                                                              const std::string& key) {
+                                                             const std::string& key) {
     namespace fs = std::filesystem;
     std::error_code error;
     if (!fs::is_directory(folder, error)) throw LevelFileError("\"" + folder + "\" is not a folder");

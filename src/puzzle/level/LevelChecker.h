@@ -12,7 +12,7 @@
 namespace Tarnwick::Utility {
 
 class LevelChecker {
-public:
+  public:
     static constexpr int MaxBottles = 14;
 
     struct Failure {

@@ -13,7 +13,8 @@ std::vector<int> IntArray(const nlohmann::json& value, const char* name) {
     std::vector<int> out;
     out.reserve(value.size());
     for (const auto& item : value) {
-        if (!item.is_number_integer()) throw LevelFileError(std::string("\"") + name + "\" holds a non-integer");
+        if (!item.is_number_integer())
+            throw LevelFileError(std::string("\"") + name + "\" holds a non-integer");
         const auto v = item.get<long long>();
         if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
             throw LevelFileError(std::string("\"") + name + "\" holds a number out of range");
@@ -24,15 +25,25 @@ std::vector<int> IntArray(const nlohmann::json& value, const char* name) {
 
 }  // namespace
 
-int LevelFile::NumberedFileNumber(int level) { return level <= 1000 ? level : level % 500 + 500; }
+int LevelFile::NumberedFileNumber(int level) {
+    return level <= 1000 ? level : level % 500 + 500;
+}
 
-std::string LevelFile::NumberedLocation(int level) { return "Levels_Level_" + std::to_string(NumberedFileNumber(level)); }
+std::string LevelFile::NumberedLocation(int level) {
+    return "Levels_Level_" + std::to_string(NumberedFileNumber(level));
+}
 
-std::string LevelFile::DailyLocation(int day) { return "Levels_C_Level_" + std::to_string(day); }
+std::string LevelFile::DailyLocation(int day) {
+    return "Levels_C_Level_" + std::to_string(day);
+}
 
-std::string LevelFile::NumberedFileName(int fileNumber) { return "Level_" + std::to_string(fileNumber) + ".txt"; }
+std::string LevelFile::NumberedFileName(int fileNumber) {
+    return "Level_" + std::to_string(fileNumber) + ".txt";
+}
 
-std::string LevelFile::DailyFileName(int day) { return "C_Level_" + std::to_string(day) + ".txt"; }
+std::string LevelFile::DailyFileName(int day) {
+    return "C_Level_" + std::to_string(day) + ".txt";
+}
 
 std::string_view LevelFile::SkipByteOrderMark(std::string_view text) {
     if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());

@@ -12,7 +12,7 @@
 namespace Tarnwick::Utility {
 
 class LevelFile {
-public:
+  public:
     // The numbered levels are files 1 to 1000; from 1001 on play cycles through files 501..999, 500.
     static int NumberedFileNumber(int level);
     // "Levels_Level_{n}" / "Levels_C_Level_{d}": the asset locations the game loads.

@@ -7,7 +7,7 @@
 namespace Tarnwick::Utility {
 
 class LevelFileError : public std::runtime_error {
-public:
+  public:
     explicit LevelFileError(const std::string& what) : std::runtime_error(what) {}
 };
 

@@ -36,7 +36,8 @@ SafetyUtils::Bytes Utf16LeBytes(const std::string& text) {
             if (i + length > text.size()) {
                 code = 0xFFFD, length = text.size() - i;
             } else {
-                for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+                for (std::size_t k = 1; k < length; ++k)
+                    code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
             }
         }
         i += length;
@@ -65,12 +66,14 @@ SafetyUtils::Bytes RunCipher(const SafetyUtils::Bytes& input, const std::string&
     const SafetyUtils::Bytes key = KeyBytes(password);
     CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!context) throw LevelFileError("cannot create cipher context");
-    if (EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), key.data(), encrypt ? 1 : 0) != 1)
+    if (EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), key.data(),
+                          encrypt ? 1 : 0) != 1)
         throw LevelFileError("cannot start AES-128-CBC");
     SafetyUtils::Bytes output(input.size() + 32);
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
+                         static_cast<int>(input.size())) != 1)
         throw LevelFileError("cipher text is damaged");
     if (EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1)
         throw LevelFileError("cipher text is damaged (bad padding)");

@@ -9,7 +9,7 @@
 namespace Tarnwick::Utility {
 
 class SafetyUtils {
-public:
+  public:
     using Bytes = std::vector<std::uint8_t>;
 
     // The configured level key, read once.

@@ -17,7 +17,9 @@ struct WordInfo {
     int score;   // colour changes, minus 1 when full of one colour: this bottle's share of H
 };
 
-inline int Nibble(std::uint16_t word, int k) { return (word >> (4 * k)) & 0xF; }
+inline int Nibble(std::uint16_t word, int k) {
+    return (word >> (4 * k)) & 0xF;
+}
 
 WordInfo ComputeInfo(std::uint16_t word) {
     WordInfo info{};
@@ -39,7 +41,8 @@ const std::vector<std::uint32_t>& InfoTable() {
         for (std::uint32_t word = 0; word < out.size(); ++word) {
             const WordInfo info = ComputeInfo(static_cast<std::uint16_t>(word));
             out[word] = static_cast<std::uint32_t>(info.fill) | static_cast<std::uint32_t>(info.top) << 3 |
-                        static_cast<std::uint32_t>(info.run) << 7 | static_cast<std::uint32_t>(info.bottom) << 10 |
+                        static_cast<std::uint32_t>(info.run) << 7 |
+                        static_cast<std::uint32_t>(info.bottom) << 10 |
                         static_cast<std::uint32_t>(info.score + 1) << 14;
         }
         return out;
@@ -49,11 +52,14 @@ const std::vector<std::uint32_t>& InfoTable() {
 
 inline WordInfo Info(const std::uint32_t* table, std::uint16_t word) {
     const std::uint32_t packed = table[word];
-    return WordInfo{static_cast<int>(packed & 7), static_cast<int>(packed >> 3 & 15), static_cast<int>(packed >> 7 & 7),
-                    static_cast<int>(packed >> 10 & 15), static_cast<int>(packed >> 14) - 1};
+    return WordInfo{static_cast<int>(packed & 7), static_cast<int>(packed >> 3 & 15),
+                    static_cast<int>(packed >> 7 & 7), static_cast<int>(packed >> 10 & 15),
+                    static_cast<int>(packed >> 14) - 1};
 }
 
-inline int Score(const std::uint32_t* table, std::uint16_t word) { return static_cast<int>(table[word] >> 14) - 1; }
+inline int Score(const std::uint32_t* table, std::uint16_t word) {
+    return static_cast<int>(table[word] >> 14) - 1;
+}
 
 inline std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
     const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
@@ -232,14 +238,16 @@ void BoardSearch::Expand(std::uint32_t index) {
         const int color = from.top;
         // The run as it lands: num copies of the colour, from the target's first free slot.
         const std::uint16_t runBits = static_cast<std::uint16_t>((0x1111u & ((1u << (4 * num)) - 1)) * color);
-        const std::uint16_t newFrom = static_cast<std::uint16_t>(board.words[i] & ((1u << (4 * (from.fill - num))) - 1));
+        const std::uint16_t newFrom =
+            static_cast<std::uint16_t>(board.words[i] & ((1u << (4 * (from.fill - num))) - 1));
         const bool fromEmpties = from.fill == num;
         const int fromDelta = Score(table, newFrom) - from.score;
         for (std::uint32_t targets = (topMask[color] | topMask[0]) & roomMask[num] & ~(1u << i); targets != 0;
              targets &= targets - 1) {
             const int j = __builtin_ctz(targets);
             const WordInfo& to = info[j];
-            const std::uint16_t newTo = static_cast<std::uint16_t>(board.words[j] | (runBits << (4 * to.fill)));
+            const std::uint16_t newTo =
+                static_cast<std::uint16_t>(board.words[j] | (runBits << (4 * to.fill)));
             int bottoms = 0;
             if (fromEmpties && to.fill != 0)
                 bottoms = -1 + (bottomCount[color] == 1);
@@ -314,7 +322,8 @@ AStarResult<GameState> BoardSearch::Solve(const GameState& start) {
 GameState BoardSearch::Unpack(const Packed& board) const {
     GameState state(pipes);
     for (int p = 0; p < pipes; ++p)
-        for (int k = 0; k < GameState::perNum; ++k) state.State[p * GameState::perNum + k] = colorIds[Nibble(board.words[p], k)];
+        for (int k = 0; k < GameState::perNum; ++k)
+            state.State[p * GameState::perNum + k] = colorIds[Nibble(board.words[p], k)];
     return state;
 }
 
@@ -327,7 +336,8 @@ AStarResult<GameState> BoardSearch::BuildResult(std::uint32_t end) const {
     result.TotalCost = static_cast<float>(At(end).g);
     result.Path.resize(static_cast<std::size_t>(At(end).g) + 1);
     std::uint32_t node = end;
-    for (std::size_t k = result.Path.size(); k-- > 0 && node != kNone; node = At(node).parent) result.Path[k] = Unpack(At(node).board);
+    for (std::size_t k = result.Path.size(); k-- > 0 && node != kNone; node = At(node).parent)
+        result.Path[k] = Unpack(At(node).board);
     return result;
 }
 

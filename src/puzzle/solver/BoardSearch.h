@@ -18,7 +18,7 @@
 namespace Tarnwick::AStar {
 
 class BoardSearch {
-public:
+  public:
     static constexpr int MaxPipes = 16;
     static constexpr int MaxColors = 15;
 
@@ -34,7 +34,7 @@ public:
     // Bytes held by the arena, table and heap (capacity, not use).
     std::size_t MemoryBytes() const;
 
-private:
+  private:
     struct Packed {
         std::array<std::uint16_t, MaxPipes> words;
         bool operator==(const Packed&) const = default;
@@ -60,7 +60,9 @@ private:
     static constexpr int kChunkBits = 10;
 
     Node& At(std::uint32_t index) { return chunks[index >> kChunkBits][index & ((1u << kChunkBits) - 1)]; }
-    const Node& At(std::uint32_t index) const { return chunks[index >> kChunkBits][index & ((1u << kChunkBits) - 1)]; }
+    const Node& At(std::uint32_t index) const {
+        return chunks[index >> kChunkBits][index & ((1u << kChunkBits) - 1)];
+    }
     std::uint32_t NewNode(const Packed& board, std::uint32_t parent, int g, int h);
     static std::uint32_t Hash(const Packed& board);
     // The node holding board, or kNone.

@@ -5,7 +5,8 @@
 namespace Tarnwick::AStar {
 
 DrovakComparable::DrovakComparable(GameState current, float initCost, int pathIndex)
-    : FGHComparable(std::move(current), initCost, pathIndex), h(static_cast<float>(Heuristic(this->current))) {}
+    : FGHComparable(std::move(current), initCost, pathIndex),
+      h(static_cast<float>(Heuristic(this->current))) {}
 
 int DrovakComparable::Heuristic(const GameState& board) {
     int changes = 0;

@@ -8,7 +8,7 @@
 namespace Tarnwick::AStar {
 
 class DrovakComparable : public FGHComparable<GameState, DrovakComparable> {
-public:
+  public:
     DrovakComparable(GameState current, float initCost, int pathIndex);
 
     // A board never changes inside a node, so its heuristic is worked out once.
@@ -18,7 +18,7 @@ public:
     //     + for each bottom colour, (non-empty bottles with that bottom) - 1.
     static int Heuristic(const GameState& board);
 
-private:
+  private:
     float h;
 };
 

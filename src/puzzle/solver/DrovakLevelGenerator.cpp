@@ -29,7 +29,8 @@ DrovakLevelGenerator::Level DrovakLevelGenerator::RandomLevel(int colorPipeCount
             if (j != i) std::swap(level.ids[i], level.ids[j]);
         }
     }
-    level.ids.insert(level.ids.end(), static_cast<std::size_t>(std::max(emptyPipeCount, 0)) * GameState::perNum, 0);
+    level.ids.insert(level.ids.end(),
+                     static_cast<std::size_t>(std::max(emptyPipeCount, 0)) * GameState::perNum, 0);
     return level;
 }
 
@@ -68,7 +69,8 @@ std::vector<int> DrovakLevelGenerator::GetHintPath(const std::vector<GameState>&
     return path;
 }
 
-DrovakLevelGenerator::Level DrovakLevelGenerator::GetRandomLevelWithMinSteps(int colorPipeCount, int emptyPipeCount,
+DrovakLevelGenerator::Level DrovakLevelGenerator::GetRandomLevelWithMinSteps(int colorPipeCount,
+                                                                             int emptyPipeCount,
                                                                              LevelRandom& random) {
     Level level = RandomLevel(colorPipeCount, emptyPipeCount, random);
     GetMinSteps(level);
@@ -84,14 +86,16 @@ DrovakLevelGenerator::Level DrovakLevelGenerator::DailyLevel(std::uint64_t seed,
     }
 }
 
-void DrovakLevelGenerator::GetRandomLevel(int from, int to, const std::string& folder, std::uint64_t seed, int jobs) {
+void DrovakLevelGenerator::GetRandomLevel(int from, int to, const std::string& folder, std::uint64_t seed,
+                                          int jobs) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         throw std::runtime_error("output folder \"" + folder + "\" does not exist");
     const int count = to - from + 1;
     ParallelJobs::Run(count, jobs, [&](int k) {
         const int number = from + k;
-        WriteLevelFile((std::filesystem::path(folder) / LevelFile::DailyFileName(number)).string(), DailyLevel(seed, number));
+        WriteLevelFile((std::filesystem::path(folder) / LevelFile::DailyFileName(number)).string(),
+                       DailyLevel(seed, number));
     });
 }
 
@@ -104,7 +108,8 @@ GameState DrovakLevelGenerator::InitGameState(const std::vector<int>& puzzle) {
 }
 
 std::vector<int> DrovakLevelGenerator::GetInitLevel(int level, const std::string& folder) {
-    const auto path = std::filesystem::path(folder) / LevelFile::NumberedFileName(LevelFile::NumberedFileNumber(level));
+    const auto path =
+        std::filesystem::path(folder) / LevelFile::NumberedFileName(LevelFile::NumberedFileNumber(level));
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path.string());
     std::stringstream text;

@@ -14,7 +14,7 @@
 namespace Tarnwick::AStar {
 
 class DrovakLevelGenerator {
-public:
+  public:
     struct Level {
         std::vector<int> hintPath;  // (source, target) pairs of 1-based bottle numbers
         std::vector<int> ids;       // level-file order: four per bottle, top unit first

@@ -7,7 +7,7 @@
 namespace Tarnwick::AStar {
 
 class DrovakSolver : public AStarSolver<GameState, DrovakComparable> {
-public:
+  public:
     bool IsEnd(const DrovakComparable& node) override;
     std::vector<GameState> NextSteps(const DrovakComparable& node) override;
     float StepCost(const DrovakComparable& preState, const GameState& curState) override;

@@ -24,7 +24,8 @@ std::uint64_t LevelRandom::FreshSeed() {
 int LevelRandom::Range(int minInclusive, int maxInclusive) {
     // Rejection keeps the draw uniform without relying on the library's distributions, which differ
     // between standard libraries.
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxInclusive) - minInclusive) + 1;
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxInclusive) - minInclusive) + 1;
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t draw;
     do draw = engine();

@@ -7,7 +7,7 @@
 namespace Tarnwick::AStar {
 
 class LevelRandom {
-public:
+  public:
     explicit LevelRandom(std::uint64_t seed) : engine(seed) {}
     // The stream of one level of one run (kind tells daily and numbered streams apart).
     static LevelRandom ForLevel(std::uint64_t seed, std::uint64_t kind, std::uint64_t number);
@@ -17,7 +17,7 @@ public:
     // Uniform over minInclusive..maxInclusive, the same on every platform.
     int Range(int minInclusive, int maxInclusive);
 
-private:
+  private:
     std::mt19937_64 engine;
 };
 

@@ -23,8 +23,9 @@ bool HasFullBottle(const std::vector<int>& ids) {
 
 // A solvable board that does not start with a capped bottle (it would be sorted before the first tap).
 Candidate MakeCandidate(std::uint64_t seed, int bandIndex, int index, const NumberedLevelPlan::Band& band) {
-    LevelRandom random =
-        LevelRandom::ForLevel(seed, DrovakLevelGenerator::NumberedStream, static_cast<std::uint64_t>(bandIndex) << 32 | static_cast<std::uint32_t>(index));
+    LevelRandom random = LevelRandom::ForLevel(
+        seed, DrovakLevelGenerator::NumberedStream,
+        static_cast<std::uint64_t>(bandIndex) << 32 | static_cast<std::uint32_t>(index));
     while (true) {
         Candidate candidate;
         candidate.index = index;
@@ -43,8 +44,9 @@ const std::vector<NumberedLevelPlan::Band>& NumberedLevelPlan::Bands() {
     // Twelve colours need 14 bottles, the largest board; eleven colours get a third empty bottle rather
     // than a 13-bottle board, which makes that step up gentle.
     static const std::vector<Band> bands = {
-        {3, 6, 2, 2},      {7, 14, 3, 2},     {15, 28, 4, 2},    {29, 50, 5, 2},    {51, 90, 6, 2},    {91, 140, 7, 2},
-        {141, 200, 8, 2},  {201, 280, 9, 2},  {281, 380, 10, 2}, {381, 560, 11, 3}, {561, 1000, 12, 2},
+        {3, 6, 2, 2},      {7, 14, 3, 2},     {15, 28, 4, 2},     {29, 50, 5, 2},
+        {51, 90, 6, 2},    {91, 140, 7, 2},   {141, 200, 8, 2},   {201, 280, 9, 2},
+        {281, 380, 10, 2}, {381, 560, 11, 3}, {561, 1000, 12, 2},
     };
     return bands;
 }
@@ -64,7 +66,8 @@ DrovakLevelGenerator::Level NumberedLevelPlan::HandMadeLevel(int number) {
     return level;
 }
 
-std::vector<std::pair<int, DrovakLevelGenerator::Level>> NumberedLevelPlan::Make(int from, int to, std::uint64_t seed,
+std::vector<std::pair<int, DrovakLevelGenerator::Level>> NumberedLevelPlan::Make(int from, int to,
+                                                                                 std::uint64_t seed,
                                                                                  int jobs) {
     from = std::max(from, 1);
     to = std::min(to, LastLevel);
@@ -79,7 +82,8 @@ std::vector<std::pair<int, DrovakLevelGenerator::Level>> NumberedLevelPlan::Make
         std::vector<Candidate> pool(static_cast<std::size_t>(size));
         ParallelJobs::Run(size, jobs, [&](int k) { pool[k] = MakeCandidate(seed, b, k, band); });
         std::sort(pool.begin(), pool.end(), [](const Candidate& x, const Candidate& y) {
-            return std::tie(x.level.minSteps, x.useLoop, x.index) < std::tie(y.level.minSteps, y.useLoop, y.index);
+            return std::tie(x.level.minSteps, x.useLoop, x.index) <
+                   std::tie(y.level.minSteps, y.useLoop, y.index);
         });
         // The easiest eighth are set aside as breathers; the rest climb in order.
         const int breathers = size / 8;

@@ -12,7 +12,7 @@
 namespace Tarnwick::AStar {
 
 class NumberedLevelPlan {
-public:
+  public:
     static constexpr int LastLevel = 1000;
 
     struct Band {

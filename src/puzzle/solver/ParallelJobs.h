@@ -6,7 +6,7 @@
 namespace Tarnwick::AStar {
 
 class ParallelJobs {
-public:
+  public:
     static void Run(int count, int jobs, const std::function<void(int)>& job);
 };
 

@@ -5,7 +5,7 @@
 namespace Tarnwick::AStar {
 
 class Command {
-public:
+  public:
     int from = 0;
     int to = 0;
     int num = 0;

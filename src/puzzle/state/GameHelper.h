@@ -8,7 +8,7 @@
 namespace Tarnwick::AStar {
 
 class GameHelper {
-public:
+  public:
     // Boards one whole-run pour away from curState, source-major then target-minor, without repeats.
     static std::vector<GameState> AvavilablePour(const GameState& curState);
 };

@@ -6,7 +6,8 @@
 
 namespace Tarnwick::AStar {
 
-GameState::GameState(int pipeNums) : PipeNums(pipeNums), State(static_cast<std::size_t>(std::max(pipeNums, 0)) * perNum, 0) {}
+GameState::GameState(int pipeNums)
+    : PipeNums(pipeNums), State(static_cast<std::size_t>(std::max(pipeNums, 0)) * perNum, 0) {}
 
 void GameState::SetWater(int index, const std::vector<int>& waterState) {
     for (int k = 0; k < perNum; ++k)
@@ -49,7 +50,9 @@ void GameState::SwapPipe(int index1, int index2) {
     for (int k = 0; k < perNum; ++k) std::swap(State[index1 * perNum + k], State[index2 * perNum + k]);
 }
 
-GameState GameState::Copy() const { return *this; }
+GameState GameState::Copy() const {
+    return *this;
+}
 
 int GameState::WaterColor(int pipeIndex, int layerIndex) const {
     pipeIndex = std::min(pipeIndex, PipeNums - 1);

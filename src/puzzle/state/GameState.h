@@ -9,7 +9,7 @@
 namespace Tarnwick::AStar {
 
 class GameState {
-public:
+  public:
     static constexpr int perNum = 4;
 
     int PipeNums = 0;
@@ -47,5 +47,7 @@ public:
 
 template <>
 struct std::hash<Tarnwick::AStar::GameState> {
-    std::size_t operator()(const Tarnwick::AStar::GameState& state) const noexcept { return state.GetHashCode(); }
+    std::size_t operator()(const Tarnwick::AStar::GameState& state) const noexcept {
+        return state.GetHashCode();
+    }
 };

@@ -17,11 +17,16 @@ enum class InterAdWhere : std::int32_t {
 // The analytics name of where; an unknown value gives its number, so a bad cast still reports.
 inline std::string InterAdWhereName(InterAdWhere where) {
     switch (where) {
-        case InterAdWhere::game_end: return "game_end";
-        case InterAdWhere::restart: return "restart";
-        case InterAdWhere::daily_end: return "daily_end";
-        case InterAdWhere::daily_back: return "daily_back";
-        case InterAdWhere::daily_restart: return "daily_restart";
+        case InterAdWhere::game_end:
+            return "game_end";
+        case InterAdWhere::restart:
+            return "restart";
+        case InterAdWhere::daily_end:
+            return "daily_end";
+        case InterAdWhere::daily_back:
+            return "daily_back";
+        case InterAdWhere::daily_restart:
+            return "daily_restart";
     }
     return std::to_string(static_cast<std::int32_t>(where));
 }

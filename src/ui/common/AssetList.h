@@ -6,7 +6,7 @@ namespace Quillon::Common {
 
 template <class T>
 class AssetList {
-public:
+  public:
     virtual ~AssetList() = default;
     std::vector<T> list;
 };

@@ -41,7 +41,8 @@ void FrameworkComponentReaders::Register() {
         for (const auto& item : *list) {
             // A missing template keeps its number (null), so later numbers still mean what they say.
             std::shared_ptr<Engine::Template> t;
-            if (item.is_string()) t = Engine::AssetUtils::LoadAsset<Engine::Template>(item.get<std::string>());
+            if (item.is_string())
+                t = Engine::AssetUtils::LoadAsset<Engine::Template>(item.get<std::string>());
             if (t == nullptr) p.Error("subPanelPrfabs", "unknown template " + item.dump());
             ctrl.subPanelPrfabs.push_back(std::move(t));
         }
@@ -50,10 +51,10 @@ void FrameworkComponentReaders::Register() {
                                                                     TemplateProps& p) {
         p.ObjectRef("bar", [b = &bar](Engine::Object* o) { b->bar = o != nullptr ? &o->Rect() : nullptr; });
     });
-    ComponentRegistry::Register<UIComponents::SpriteProgressBar>([](UIComponents::SpriteProgressBar& bar,
-                                                                    TemplateProps& p) {
-        p.ObjectRef("bar", [b = &bar](Engine::Object* o) { b->bar = o; });
-    });
+    ComponentRegistry::Register<UIComponents::SpriteProgressBar>(
+        [](UIComponents::SpriteProgressBar& bar, TemplateProps& p) {
+            p.ObjectRef("bar", [b = &bar](Engine::Object* o) { b->bar = o; });
+        });
     ComponentRegistry::Register<UIComponents::ImageFitSplashImage>();
     ComponentRegistry::Register<GlobalUpdater>();
     ComponentRegistry::Register<SimpleMono>();

@@ -7,7 +7,7 @@
 namespace Quillon::Common {
 
 class FrameworkComponentReaders {
-public:
+  public:
     static void Register();
 };
 

@@ -12,7 +12,7 @@ namespace Quillon::Common {
 class GlobalUpdater : public Engine::Component {
     ENGINE_COMPONENT(GlobalUpdater)
 
-public:
+  public:
     GlobalUpdater() = default;
     // A copy (a template instantiated twice) starts with no actions of its own.
     GlobalUpdater(const GlobalUpdater& other) : Engine::Component(other) {}
@@ -28,10 +28,10 @@ public:
     // The current scene's updater in use, or null before the first Register there.
     static GlobalUpdater* Current();
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     struct Entry {
         int id;
         std::function<void()> action;

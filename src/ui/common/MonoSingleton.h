@@ -12,7 +12,7 @@ namespace Quillon::Common {
 
 template <class T>
 class MonoSingleton : public Engine::Component {
-public:
+  public:
     // The instance, made on first use.
     static T& I() {
         Init();
@@ -29,7 +29,7 @@ public:
     // True while no instance exists.
     static bool IsNull() { return instance.Get() == nullptr; }
 
-protected:
+  protected:
     // The subclass's set-up, run once on the instance.
     virtual void GetAwake() = 0;
 

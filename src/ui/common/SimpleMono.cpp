@@ -43,7 +43,9 @@ SimpleMono* SimpleMono::SetOnDestroy(Action action) {
     return this;
 }
 
-void SimpleMono::FixedStep() { Run(onFixedUpdate); }
+void SimpleMono::FixedStep() {
+    Run(onFixedUpdate);
+}
 
 void SimpleMono::Run(const Action& action) {
     if (action) {
@@ -52,12 +54,26 @@ void SimpleMono::Run(const Action& action) {
     }
 }
 
-void SimpleMono::Awake() { Run(onAwake); }
-void SimpleMono::Start() { Run(onStart); }
-void SimpleMono::Update() { Run(onUpdate); }
-void SimpleMono::LateUpdate() { Run(onLateUpdate); }
-void SimpleMono::OnEnable() { Run(onEnable); }
-void SimpleMono::OnDisable() { Run(onDisable); }
-void SimpleMono::OnDestroy() { Run(onDestroy); }
+void SimpleMono::Awake() {
+    Run(onAwake);
+}
+void SimpleMono::Start() {
+    Run(onStart);
+}
+void SimpleMono::Update() {
+    Run(onUpdate);
+}
+void SimpleMono::LateUpdate() {
+    Run(onLateUpdate);
+}
+void SimpleMono::OnEnable() {
+    Run(onEnable);
+}
+void SimpleMono::OnDisable() {
+    Run(onDisable);
+}
+void SimpleMono::OnDestroy() {
+    Run(onDestroy);
+}
 
 }  // namespace Quillon::Common

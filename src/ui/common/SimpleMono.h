@@ -11,7 +11,7 @@ namespace Quillon::Common {
 class SimpleMono : public Engine::Component {
     ENGINE_COMPONENT(SimpleMono)
 
-public:
+  public:
     using Action = std::function<void(SimpleMono&)>;
 
     // A new object with the component; kept across scene changes unless asked otherwise.
@@ -29,7 +29,7 @@ public:
     // Runs the physics-step action once.
     void FixedStep();
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -38,7 +38,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Run(const Action& action);
     Action onAwake, onStart, onUpdate, onFixedUpdate, onLateUpdate, onEnable, onDisable, onDestroy;
 };

@@ -5,7 +5,7 @@ namespace Quillon::Common {
 
 template <class T>
 class Singleton {
-public:
+  public:
     // The instance, made on first use.
     static T& I() {
         Init();
@@ -17,7 +17,7 @@ public:
         if (instance == nullptr) instance = new T();
     }
 
-protected:
+  protected:
     Singleton() = default;
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;

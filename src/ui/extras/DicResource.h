@@ -18,7 +18,7 @@ using Kvp = Quillon::Common::Kvp<K, V>;
 
 template <class K, class V>
 class DicResource {
-public:
+  public:
     virtual ~DicResource() = default;
 
     // The value of a key; a missing key throws std::out_of_range, as a map indexer does.
@@ -36,13 +36,14 @@ public:
     void Clear() { Map().clear(); }
     // Adds a new key; one already present throws std::invalid_argument.
     void Add(const K& key, V value) {
-        if (!Map().emplace(key, std::move(value)).second) throw std::invalid_argument("DicResource: key already present");
+        if (!Map().emplace(key, std::move(value)).second)
+            throw std::invalid_argument("DicResource: key already present");
     }
     std::size_t Count() { return Map().size(); }
 
     std::vector<Kvp<K, V>> dict;
 
-protected:
+  protected:
     std::map<K, V>& Map() {
         if (!built) {
             std::map<K, V> made;

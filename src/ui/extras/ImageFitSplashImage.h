@@ -12,14 +12,14 @@ namespace Quillon::UIComponents {
 class ImageFitSplashImage : public Engine::Component {
     ENGINE_COMPONENT(ImageFitSplashImage)
 
-public:
+  public:
     // The uniform scale that makes a picture of aspect spriteAspect cover a screen of screenAspect.
     static float CoverScale(float screenAspect, float spriteAspect);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     Engine::Image* img = nullptr;
 };
 

@@ -14,7 +14,7 @@ namespace Quillon::UIComponents {
 class SimpleProgressBar : public Engine::Component {
     ENGINE_COMPONENT(SimpleProgressBar)
 
-public:
+  public:
     SimpleProgressBar() = default;
     SimpleProgressBar(const SimpleProgressBar& other)
         : Engine::Component(other), bar(other.bar), maxWidth(other.maxWidth), height(other.height) {}
@@ -35,10 +35,10 @@ public:
     float maxWidth = 0.0f;
     float height = 0.0f;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     Engine::Tween changeSeq;
     Engine::Tween showSeq;
     Engine::CanvasGroup* cg = nullptr;

@@ -26,7 +26,8 @@ SimpleSceneLoader::SimpleSceneLoader(std::string sceneName, std::function<void(f
     : handler(std::make_shared<Handler>()), onUpdate(std::move(update)), onCompleted(std::move(completed)) {
     handler->location = ResolveLocation(sceneName);
     const Engine::AssetPackage* package = Engine::AssetUtils::DefaultPackage();
-    const Engine::AssetEntry* entry = package != nullptr ? package->Manifest().Find(handler->location) : nullptr;
+    const Engine::AssetEntry* entry =
+        package != nullptr ? package->Manifest().Find(handler->location) : nullptr;
     std::string file = entry != nullptr ? entry->file : std::string();
     if (file.empty()) {
         Engine::Log::Error("SimpleSceneLoader: no scene \"{}\" in the asset package", sceneName);
@@ -53,9 +54,13 @@ SimpleSceneLoader::~SimpleSceneLoader() {
     if (worker.joinable()) worker.join();
 }
 
-bool SimpleSceneLoader::Failed() const { return handler->finished && !handler->ok; }
+bool SimpleSceneLoader::Failed() const {
+    return handler->finished && !handler->ok;
+}
 
-float SimpleSceneLoader::Progress() const { return built ? 1.0f : handler->progress.load(); }
+float SimpleSceneLoader::Progress() const {
+    return built ? 1.0f : handler->progress.load();
+}
 
 void SimpleSceneLoader::Poll() {
     if (built || !handler->finished || !handler->ok) return;

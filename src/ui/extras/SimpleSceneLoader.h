@@ -7,10 +7,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Routine.h"
 
@@ -21,9 +20,10 @@ class Object;
 namespace Quillon::LoadScene {
 
 class SimpleSceneLoader {
-public:
+  public:
     // Starts reading the scene at once; sceneName is its location ("Scenes_Main", or "Main" for it).
-    SimpleSceneLoader(std::string sceneName, std::function<void(float)> onUpdate, std::function<void()> onCompleted);
+    SimpleSceneLoader(std::string sceneName, std::function<void(float)> onUpdate,
+                      std::function<void()> onCompleted);
     ~SimpleSceneLoader();
     SimpleSceneLoader(const SimpleSceneLoader&) = delete;
     SimpleSceneLoader& operator=(const SimpleSceneLoader&) = delete;
@@ -41,7 +41,7 @@ public:
 
     float fakeProgress = 0.0f;
 
-private:
+  private:
     struct Handler {
         std::string location;
         std::atomic<float> progress{0.0f};

@@ -15,7 +15,9 @@ void SpriteProgressBar::Awake() {
     maxScale = bar->Rect().LocalScale().x;
 }
 
-void SpriteProgressBar::RemapReferences(const Engine::CloneMap& map) { map.Remap(bar); }
+void SpriteProgressBar::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(bar);
+}
 
 void SpriteProgressBar::SetProgress(float progress) {
     if (bar == nullptr) return;

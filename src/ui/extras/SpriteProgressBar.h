@@ -9,7 +9,7 @@ namespace Quillon::UIComponents {
 class SpriteProgressBar : public Engine::Component {
     ENGINE_COMPONENT(SpriteProgressBar)
 
-public:
+  public:
     SpriteProgressBar() = default;
     SpriteProgressBar(const SpriteProgressBar& other)
         : Engine::Component(other), bar(other.bar), maxScale(other.maxScale) {}
@@ -28,10 +28,10 @@ public:
     Engine::Object* bar = nullptr;
     float maxScale = 1.0f;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     Engine::Tween changeSq;
     Engine::Tween showSq;
 };

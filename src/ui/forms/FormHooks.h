@@ -37,7 +37,7 @@ class FormHooks {
     static inline FormAction languageBack;     // LanguageUIForm.OnBackClicked
     static inline FormAction reviewBack;       // ReviewUIForm's QuitReview
     static inline FormAction calendarBack;     // DailyChallengeCalendarUIForm.OnBackClick
-    static inline FormAction rankUpBack;       // RankUpAnimUIForm.OnNextClick: closing it would strand a won board
+    static inline FormAction rankUpBack;  // RankUpAnimUIForm.OnNextClick: closing it would strand a won board
 
     static std::string GetText(const std::string& key);
     static std::shared_ptr<Engine::Sprite> GetBackgroundSprite(int id);

@@ -6,9 +6,13 @@
 
 namespace Quillon::UI {
 
-bool AbstractSubPanel::CanInteract() const { return IsShow && CanvasGroup != nullptr && CanvasGroup->Interactable(); }
+bool AbstractSubPanel::CanInteract() const {
+    return IsShow && CanvasGroup != nullptr && CanvasGroup->Interactable();
+}
 
-UIManager& AbstractSubPanel::UI() { return UIManager::I(); }
+UIManager& AbstractSubPanel::UI() {
+    return UIManager::I();
+}
 
 void AbstractSubPanel::Awake() {
     CanvasGroup = GetObject().GetComponent<Engine::CanvasGroup>();
@@ -43,7 +47,8 @@ void AbstractSubPanel::OnHide(Callback callback) {
 void AbstractSubPanel::OnAnimationOutEnd(Callback callback) {
     Engine::Ref<AbstractSubPanel> self(this);
     if (callback) callback();
-    if (AbstractSubPanel* alive = self.Get(); alive != nullptr && !alive->IsShow) alive->GetObject().SetActive(false);
+    if (AbstractSubPanel* alive = self.Get(); alive != nullptr && !alive->IsShow)
+        alive->GetObject().SetActive(false);
 }
 
 }  // namespace Quillon::UI

@@ -17,7 +17,7 @@ class SubUIPanelsCtrl;
 class UIManager;
 
 class AbstractSubPanel : public Engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
 
     bool IsShow = false;
@@ -47,7 +47,7 @@ public:
         }
     }
 
-protected:
+  protected:
     // The creation step: takes the canvas group. Overrides call this first.
     void Awake() override;
 };

@@ -7,9 +7,13 @@
 
 namespace Quillon::UI {
 
-bool AbstractUIPanel::CanInteract() const { return IsShow && CanvasGroup != nullptr && CanvasGroup->Interactable(); }
+bool AbstractUIPanel::CanInteract() const {
+    return IsShow && CanvasGroup != nullptr && CanvasGroup->Interactable();
+}
 
-UIManager& AbstractUIPanel::UI() { return UIManager::I(); }
+UIManager& AbstractUIPanel::UI() {
+    return UIManager::I();
+}
 
 void AbstractUIPanel::Awake() {
     Engine::Object& object = GetObject();
@@ -56,7 +60,8 @@ void AbstractUIPanel::OnAnimationOutEnd(Callback callback) {
     Engine::Ref<AbstractUIPanel> self(this);
     if (callback) callback();
     // A callback that showed this same panel again keeps it visible.
-    if (AbstractUIPanel* alive = self.Get(); alive != nullptr && !alive->IsShow) alive->GetObject().SetActive(false);
+    if (AbstractUIPanel* alive = self.Get(); alive != nullptr && !alive->IsShow)
+        alive->GetObject().SetActive(false);
 }
 
 void AbstractUIPanel::SetSortOrder(std::int32_t order) {

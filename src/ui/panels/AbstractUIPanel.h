@@ -21,7 +21,7 @@ namespace Quillon::UI {
 class UIManager;
 
 class AbstractUIPanel : public Engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
 
     std::int32_t SortOrder = 0;
@@ -66,7 +66,7 @@ public:
         }
     }
 
-protected:
+  protected:
     // The creation step: takes the canvas (own sorting on, layer "UI"), the group and the rectangle.
     // Subclasses that override Awake call this first.
     void Awake() override;

@@ -5,7 +5,7 @@
 namespace Quillon::UI {
 
 class DefaultPanelLoader : public IPanelLoader {
-public:
+  public:
     static constexpr const char* PrefabPath = "UIPanels/";
     std::shared_ptr<const Engine::Template> LoadPrefab(const std::string& name) override;
 };

@@ -10,7 +10,7 @@ class Template;
 namespace Quillon::UI {
 
 class IPanelLoader {
-public:
+  public:
     virtual ~IPanelLoader() = default;
     // The template for a panel class name, or null when there is none.
     virtual std::shared_ptr<const Engine::Template> LoadPrefab(const std::string& name) = 0;

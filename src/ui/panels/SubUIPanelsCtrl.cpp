@@ -8,7 +8,8 @@ namespace Quillon::UI {
 
 void SubUIPanelsCtrl::Show(int index) {
     if (index < 0 || index >= static_cast<int>(subPanelPrfabs.size()) || subPanelPrfabs[index] == nullptr) {
-        Engine::Log::Error("SubUIPanelsCtrl: no sub-panel template number {} on {}", index, GetObject().Path());
+        Engine::Log::Error("SubUIPanelsCtrl: no sub-panel template number {} on {}", index,
+                           GetObject().Path());
         return;
     }
     if (AbstractSubPanel* shown = current.Get()) shown->OnHide();
@@ -19,7 +20,8 @@ void SubUIPanelsCtrl::Show(int index) {
         Engine::Object* made = subPanelPrfabs[index]->Instantiate(&GetObject());
         panel = made->GetComponent<AbstractSubPanel>();
         if (panel == nullptr) {
-            Engine::Log::Error("SubUIPanelsCtrl: template {} has no sub-panel", subPanelPrfabs[index]->Location());
+            Engine::Log::Error("SubUIPanelsCtrl: template {} has no sub-panel",
+                               subPanelPrfabs[index]->Location());
             made->Destroy();
             return;
         }

@@ -18,10 +18,11 @@ namespace Quillon::UI {
 class SubUIPanelsCtrl : public Engine::Component {
     ENGINE_COMPONENT(SubUIPanelsCtrl)
 
-public:
+  public:
     SubUIPanelsCtrl() = default;
     // A copy shares the templates but makes its own sub-panels.
-    SubUIPanelsCtrl(const SubUIPanelsCtrl& other) : Engine::Component(other), subPanelPrfabs(other.subPanelPrfabs) {}
+    SubUIPanelsCtrl(const SubUIPanelsCtrl& other)
+        : Engine::Component(other), subPanelPrfabs(other.subPanelPrfabs) {}
 
     // Hides the current sub-panel (its hide animation runs meanwhile) and shows number index. An index
     // without a template is a programming error: logged, nothing changes.
@@ -31,7 +32,7 @@ public:
     std::vector<std::shared_ptr<const Engine::Template>> subPanelPrfabs;
     std::map<std::int32_t, Engine::Ref<AbstractSubPanel>> subPanels;
 
-private:
+  private:
     Engine::Ref<AbstractSubPanel> current;
 };
 

@@ -57,11 +57,14 @@ void UIManager::PruneDead() {
     std::erase_if(showFormStack, [](const Engine::Ref<AbstractUIPanel>& r) { return r.Get() == nullptr; });
 }
 
-void UIManager::Push(AbstractUIPanel* panel) { showFormStack.emplace_back(panel); }
+void UIManager::Push(AbstractUIPanel* panel) {
+    showFormStack.emplace_back(panel);
+}
 
 void UIManager::Register(AbstractUIPanel* panel) {
-    const bool known = std::any_of(uiFormsList.begin(), uiFormsList.end(),
-                                   [panel](const Engine::Ref<AbstractUIPanel>& r) { return r.Get() == panel; });
+    const bool known =
+        std::any_of(uiFormsList.begin(), uiFormsList.end(),
+                    [panel](const Engine::Ref<AbstractUIPanel>& r) { return r.Get() == panel; });
     if (!known) uiFormsList.emplace_back(panel);
 }
 

@@ -31,7 +31,7 @@ namespace Quillon::UI {
 class UIManager : public Quillon::Common::MonoSingleton<UIManager> {
     ENGINE_COMPONENT(UIManager)
 
-public:
+  public:
     UIManager();
     // A copy (a template instantiated twice) starts with an empty stack and registry.
     UIManager(const UIManager& other);
@@ -74,11 +74,11 @@ public:
     Engine::Object* defaultRoot = nullptr;
     std::unique_ptr<IPanelLoader> panelLoader;
 
-protected:
+  protected:
     void GetAwake() override;
     void Update() override;
 
-private:
+  private:
     template <class T>
     T* NewUI();
     template <class T>

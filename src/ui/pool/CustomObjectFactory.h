@@ -9,12 +9,13 @@ namespace Quillon::Pool {
 
 template <class T>
 class CustomObjectFactory : public IObjectFactory<T> {
-public:
-    explicit CustomObjectFactory(std::function<T()> factoryMethod) : mFactoryMethod(std::move(factoryMethod)) {}
+  public:
+    explicit CustomObjectFactory(std::function<T()> factoryMethod)
+        : mFactoryMethod(std::move(factoryMethod)) {}
     // A new object; a value-initialised one when no function was given.
     T Create() override { return mFactoryMethod ? mFactoryMethod() : T{}; }
 
-protected:
+  protected:
     std::function<T()> mFactoryMethod;
 };
 

@@ -5,7 +5,7 @@
 namespace Quillon::Pool {
 
 class ICountObserveAble {
-public:
+  public:
     virtual ~ICountObserveAble() = default;
     virtual std::int32_t CurCount() const = 0;
 };

@@ -4,7 +4,7 @@ namespace Quillon::Pool {
 
 template <class T>
 class IObjectFactory {
-public:
+  public:
     virtual ~IObjectFactory() = default;
     virtual T Create() = 0;
 };

@@ -4,7 +4,7 @@ namespace Quillon::Pool {
 
 template <class T>
 class IPool {
-public:
+  public:
     virtual ~IPool() = default;
     // An idle object, or a new one when none is idle.
     virtual T Allocate() = 0;

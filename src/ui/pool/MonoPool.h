@@ -14,7 +14,7 @@ namespace Quillon::Pool {
 
 template <class T>
 class MonoPool : public Pool<Engine::Ref<T>> {
-public:
+  public:
     using Factory = std::function<T*()>;
     using Reset = std::function<void(T&)>;
 
@@ -49,7 +49,7 @@ public:
         return true;
     }
 
-protected:
+  protected:
     Reset mResetMethod;
 };
 

@@ -14,7 +14,7 @@ namespace Quillon::Pool {
 
 template <class T>
 class Pool : public IPool<T>, public ICountObserveAble {
-public:
+  public:
     // Idle objects waiting in the cache.
     std::int32_t CurCount() const override { return static_cast<std::int32_t>(mCacheStack.size()); }
     // The most recently recycled idle object, else a new one from the factory.
@@ -28,7 +28,7 @@ public:
     }
     bool Recycle(T obj) override = 0;
 
-protected:
+  protected:
     std::vector<T> mCacheStack;
     std::unique_ptr<IObjectFactory<T>> mFactory;
 };

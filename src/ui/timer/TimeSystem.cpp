@@ -17,9 +17,13 @@ void TimeSystem::ResetTimer() {
     canTick = false;
 }
 
-void TimeSystem::PauseTimer() { canTick = false; }
+void TimeSystem::PauseTimer() {
+    canTick = false;
+}
 
-std::int32_t TimeSystem::TimerTime() { return static_cast<std::int32_t>(m_Time); }
+std::int32_t TimeSystem::TimerTime() {
+    return static_cast<std::int32_t>(m_Time);
+}
 
 void TimeSystem::Tick(float deltaTime) {
     if (canTick && deltaTime > 0.0f) m_Time += deltaTime;

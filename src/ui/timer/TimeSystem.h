@@ -13,7 +13,7 @@ class GlobalUpdater;
 namespace Tarnwick {
 
 class TimeSystem : public Quillon::Common::Singleton<TimeSystem> {
-public:
+  public:
     // From 0, running.
     void StartTimer();
     // Back to 0, stopped.
@@ -28,7 +28,7 @@ public:
     bool canTick = false;
     float m_Time = 0.0f;
 
-private:
+  private:
     friend class Quillon::Common::Singleton<TimeSystem>;
     TimeSystem() = default;
     // Hooks the timer into the frame of the current scene's updater (again after a new scene).

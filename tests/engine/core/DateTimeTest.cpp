@@ -1,6 +1,6 @@
-#include "engine/core/DateTime.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
 
 namespace {
 

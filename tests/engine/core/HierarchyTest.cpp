@@ -1,9 +1,9 @@
-#include "engine/core/Object.h"
-#include "engine/core/Scene.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 
 namespace {
 
@@ -25,7 +25,12 @@ TEST(HierarchyTest, SiblingOrderOperations) {
         {"index 2", [](Engine::Object& p) { p.Child(0)->SetSiblingIndex(2); }, "BCAD"},
         {"index past the end clamps", [](Engine::Object& p) { p.Child(1)->SetSiblingIndex(99); }, "ACDB"},
         {"negative clamps", [](Engine::Object& p) { p.Child(2)->SetSiblingIndex(-5); }, "CABD"},
-        {"reparent appends", [](Engine::Object& p) { p.Child(0)->SetParent(nullptr); Engine::Object::Create("E", &p); }, "BCDE"},
+        {"reparent appends",
+         [](Engine::Object& p) {
+             p.Child(0)->SetParent(nullptr);
+             Engine::Object::Create("E", &p);
+         },
+         "BCDE"},
     };
     for (const Case& c : cases) {
         Engine::Scene scene;
@@ -33,7 +38,8 @@ TEST(HierarchyTest, SiblingOrderOperations) {
         for (const char* name : {"A", "B", "C", "D"}) Engine::Object::Create(name, parent);
         c.op(*parent);
         EXPECT_EQ(Names(*parent), c.expected) << c.what;
-        for (int i = 0; i < parent->ChildCount(); ++i) EXPECT_EQ(parent->Child(i)->SiblingIndex(), i) << c.what;
+        for (int i = 0; i < parent->ChildCount(); ++i)
+            EXPECT_EQ(parent->Child(i)->SiblingIndex(), i) << c.what;
     }
 }
 
@@ -44,8 +50,9 @@ TEST(HierarchyTest, ActiveInHierarchyFollowsEveryAncestor) {
         bool midActive, leafActive;
     };
     const Case cases[] = {
-        {true, true, true, true, true},   {false, true, true, false, false}, {true, false, true, false, false},
-        {true, true, false, true, false}, {false, false, true, false, false},
+        {true, true, true, true, true},     {false, true, true, false, false},
+        {true, false, true, false, false},  {true, true, false, true, false},
+        {false, false, true, false, false},
     };
     for (const Case& c : cases) {
         Engine::Scene scene;

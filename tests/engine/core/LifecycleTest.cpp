@@ -1,8 +1,3 @@
-#include "engine/core/CloneMap.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Scene.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,16 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CloneMap.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
 namespace {
 
 std::vector<std::string>* gLog = nullptr;
 
 class Probe : public Engine::Component {
     ENGINE_COMPONENT(Probe)
-public:
+  public:
     std::string tag = "p";
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -30,14 +30,14 @@ protected:
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationFocus(bool focused) override { Note(focused ? "Focus" : "Blur"); }
 
-private:
+  private:
     void Note(const char* what) {
         if (gLog) gLog->push_back(tag + "." + what);
     }
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gLog = &log; }
     void TearDown() override { gLog = nullptr; }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
@@ -76,10 +76,10 @@ namespace {
 // Adds a sibling while updating and destroys another, to check mid-frame changes.
 class Spawner : public Engine::Component {
     ENGINE_COMPONENT(Spawner)
-public:
+  public:
     Engine::Ref<Engine::Object> victim;
 
-protected:
+  protected:
     void Update() override {
         if (done) return;
         done = true;
@@ -87,7 +87,7 @@ protected:
         if (auto* v = victim.Get()) v->Destroy();
     }
 
-private:
+  private:
     bool done = false;
 };
 
@@ -145,7 +145,7 @@ TEST_F(LifecycleTest, ChangeSceneKeepsPersistentObjects) {
 // A component that refers into its own tree and outside it.
 class Holder : public Engine::Component {
     ENGINE_COMPONENT(Holder)
-public:
+  public:
     Engine::Ref<Engine::Object> inside;
     Engine::Ref<Engine::Object> outside;
     Probe* probe = nullptr;
@@ -198,10 +198,10 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndPointsInnerReferencesAtTheCopie
 
 class Thrower : public Engine::Component {
     ENGINE_COMPONENT(Thrower)
-public:
+  public:
     int updates = 0;
 
-protected:
+  protected:
     void Update() override {
         ++updates;
         throw std::runtime_error("boom");
@@ -211,7 +211,8 @@ protected:
 TEST_F(LifecycleTest, AFailingUpdateIsLoggedAndTheFrameGoesOn) {
     Engine::Scene scene;
     std::vector<std::string> lines;
-    auto previous = Engine::Log::SetSink([&](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto previous =
+        Engine::Log::SetSink([&](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     auto* thrower = Engine::Object::Create("Bad")->AddComponent<Thrower>();
     Engine::Object::Create("Good")->AddComponent<Probe>();
     Take();
@@ -228,7 +229,8 @@ TEST_F(LifecycleTest, SystemsRunInPhaseOrderAndByOrderWithinAPhase) {
     Strings order;
     scene.AddSystem(Engine::FramePhase::Draw, "draw", [&] { order.push_back("draw"); });
     scene.AddSystem(Engine::FramePhase::Tweens, "tweens", [&] { order.push_back("tweens"); });
-    scene.AddSystem(Engine::FramePhase::Input, "late input", [&] { order.push_back("input 5"); }, 5);
+    scene.AddSystem(
+        Engine::FramePhase::Input, "late input", [&] { order.push_back("input 5"); }, 5);
     const int poll = scene.AddSystem(Engine::FramePhase::Input, "poll", [&] { order.push_back("input 0"); });
     scene.AddSystem(Engine::FramePhase::EndOfFrame, "end", [&] { order.push_back("end"); });
     scene.Step();
@@ -246,10 +248,10 @@ namespace {
 // On its destruction, asks for the destruction of another component (which may go in the same pass).
 class Chain : public Engine::Component {
     ENGINE_COMPONENT(Chain)
-public:
+  public:
     Engine::Component* next = nullptr;
 
-protected:
+  protected:
     void OnDestroy() override {
         if (next) next->Destroy();
     }

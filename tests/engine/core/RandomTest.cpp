@@ -1,9 +1,9 @@
-#include "engine/core/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
+
+#include "engine/core/Random.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ TEST(RandomTest, TheSameSeedRepeatsTheSameStream) {
     auto draw = [](std::uint32_t seed) {
         Engine::Random::InitState(seed);
         std::vector<float> out;
-        for (int i = 0; i < 8; ++i) out.push_back(Engine::Random::Range(0.0f, 10.0f) + Engine::Random::Range(0, 100));
+        for (int i = 0; i < 8; ++i)
+            out.push_back(Engine::Random::Range(0.0f, 10.0f) + Engine::Random::Range(0, 100));
         return out;
     };
     EXPECT_EQ(draw(7), draw(7));

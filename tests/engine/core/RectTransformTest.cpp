@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,11 +27,39 @@ TEST(RectTransformTest, WorldCornersFromAnchorsPivotAndSize) {
         glm::vec3 bottomLeft, topRight;  // world units
     };
     const Case cases[] = {
-        {"centred 200x100", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {-1, -0.5f, 0}, {1, 0.5f, 0}},
-        {"top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, {-5.3f, 8.9f, 0}, {-4.3f, 9.4f, 0}},
-        {"stretched with 50 margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100}, {-4.9f, -9.1f, 0}, {4.9f, 9.1f, 0}},
+        {"centred 200x100",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {200, 100},
+         {-1, -0.5f, 0},
+         {1, 0.5f, 0}},
+        {"top-left corner, pivot top-left",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {10, -20},
+         {100, 50},
+         {-5.3f, 8.9f, 0},
+         {-4.3f, 9.4f, 0}},
+        {"stretched with 50 margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-100, -100},
+         {-4.9f, -9.1f, 0},
+         {4.9f, 9.1f, 0}},
         {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 300}, {-5.4f, -9.6f, 0}, {5.4f, -6.6f, 0}},
-        {"pivot at top, moved down", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, -100}, {100, 400}, {-0.5f, -5, 0}, {0.5f, -1, 0}},
+        {"pivot at top, moved down",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 1},
+         {0, -100},
+         {100, 400},
+         {-0.5f, -5, 0},
+         {0.5f, -1, 0}},
     };
     for (const Case& c : cases) {
         Engine::Scene scene;
@@ -64,7 +92,8 @@ TEST(RectTransformTest, PointsConvertBetweenFramesThroughRotationAndScale) {
     ExpectNear(bottle->Rect().TransformPoint({10, 0, 0}), {3.0f, 3.2f, 0}, "local x");
     ExpectNear(bottle->Rect().TransformDirection({1, 0, 0}), {0, 1, 0}, "direction");
     const glm::vec3 world{1.5f, -2.25f, 0.0f};
-    ExpectNear(bottle->Rect().TransformPoint(bottle->Rect().InverseTransformPoint(world)), world, "round trip");
+    ExpectNear(bottle->Rect().TransformPoint(bottle->Rect().InverseTransformPoint(world)), world,
+               "round trip");
     ExpectNear(bottle->Rect().EulerAngles(), {0, 0, 90}, "world euler", 1e-3f);
 
     // Moving in world terms lands where asked; reparenting keeps the world place.
@@ -84,7 +113,8 @@ TEST(RectTransformTest, PointsConvertBetweenFramesThroughRotationAndScale) {
 }
 
 TEST(RectTransformTest, EulerAnglesSurviveTheRoundTripThroughRotations) {
-    const glm::vec3 angles[] = {{0, 0, 0}, {0, 0, 45}, {0, 180, 0}, {30, 60, 90}, {350, 10, 200}, {0, 90, 12}};
+    const glm::vec3 angles[] = {{0, 0, 0},    {0, 0, 45},     {0, 180, 0},
+                                {30, 60, 90}, {350, 10, 200}, {0, 90, 12}};
     for (const glm::vec3& a : angles) {
         const glm::quat q = Engine::RectTransform::EulerToQuat(a);
         const glm::quat back = Engine::RectTransform::EulerToQuat(Engine::RectTransform::QuatToEuler(q));

@@ -1,12 +1,12 @@
-#include "engine/core/Object.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Waits.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Waits.h"
 
 namespace {
 
@@ -15,12 +15,14 @@ using Strings = std::vector<std::string>;
 // Runs the routines the tests need and writes what happens, with the frame it happened on.
 class Runner : public Engine::Component {
     ENGINE_COMPONENT(Runner)
-public:
+  public:
     Strings* log = nullptr;
     bool flag = false;
     Engine::RoutineHandle self;
 
-    void Note(const std::string& what) { log->push_back(what + "@" + std::to_string(GetScene().Clock().FrameCount())); }
+    void Note(const std::string& what) {
+        log->push_back(what + "@" + std::to_string(GetScene().Clock().FrameCount()));
+    }
 
     Engine::Routine Seconds(double s) {
         Note("begin");
@@ -77,7 +79,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     Runner* Make(bool active = true) {
         Engine::Object* object = Engine::Object::Create("R");
         object->SetActive(active);
@@ -96,7 +98,8 @@ TEST_F(RoutineTest, SecondsFollowTheVirtualClock) {
         float timeScale;
         std::uint64_t frame;
     };
-    const Case cases[] = {{1.0, 1.0f, 60}, {0.5, 1.0f, 30}, {1.0, 2.0f, 30}, {0.0, 1.0f, 1}, {1.0 / 60, 1.0f, 1}};
+    const Case cases[] = {
+        {1.0, 1.0f, 60}, {0.5, 1.0f, 30}, {1.0, 2.0f, 30}, {0.0, 1.0f, 1}, {1.0 / 60, 1.0f, 1}};
     for (const Case& c : cases) {
         Engine::Scene local;
         log.clear();
@@ -104,7 +107,8 @@ TEST_F(RoutineTest, SecondsFollowTheVirtualClock) {
         Runner* r = Make();
         r->StartRoutine(r->Seconds(c.seconds));
         local.StepFrames(200);
-        EXPECT_EQ(log, (Strings{"begin@0", "game@" + std::to_string(c.frame)})) << c.seconds << " x" << c.timeScale;
+        EXPECT_EQ(log, (Strings{"begin@0", "game@" + std::to_string(c.frame)}))
+            << c.seconds << " x" << c.timeScale;
     }
 }
 
@@ -128,7 +132,8 @@ TEST_F(RoutineTest, FramesEndOfFrameConditionsAndNesting) {
     scene.StepFrames(3);
     r->flag = true;
     scene.StepFrames(40);
-    EXPECT_EQ(log, (Strings{"f0@0", "inner@0", "f1@1", "end@1", "f2@2", "until@4", "inner done@30", "outer@30"}));
+    EXPECT_EQ(log,
+              (Strings{"f0@0", "inner@0", "f1@1", "end@1", "f2@2", "until@4", "inner done@30", "outer@30"}));
     EXPECT_EQ(scene.Routines().RunningCount(), 0);
 }
 

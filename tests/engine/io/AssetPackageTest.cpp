@@ -1,3 +1,8 @@
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <cstdlib>
+
 #include "IoTestFolder.h"
 #include "engine/assets/AssetLists.h"
 #include "engine/assets/AssetUtils.h"
@@ -7,22 +12,19 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/ui/Sprite.h"
 
-#include <gtest/gtest.h>
-#include <stb_image_write.h>
-
-#include <cstdlib>
-
 namespace {
 
 using Engine::AssetUtils;
 using EngineTests::IoTestFolder;
 
 std::string TinyPng() {
-    const unsigned char pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0};
+    const unsigned char pixels[2 * 2 * 4] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                             0,   0, 255, 255, 255, 255, 255, 0};
     std::string out;
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
-            static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                       static_cast<std::size_t>(size));
         },
         &out, 2, 2, 4, pixels, 8);
     return out;
@@ -50,7 +52,8 @@ void WritePackage(const IoTestFolder& folder, const std::string& root = "") {
     folder.Write(root + "Levels/Level_12.txt", "\xEF\xBB\xBFQUJD");
     folder.Write(root + "Languages/English.json", R"({"hint_noad": "No video ready"})");
     folder.Write(root + "Languages/Broken.json", R"({"hint_noad": )");
-    folder.Write(root + "Colors/ColorList.json", R"({"colors": ["#FF0000", [0, 0, 1], "blue?", "#00FF0080"]})");
+    folder.Write(root + "Colors/ColorList.json",
+                 R"({"colors": ["#FF0000", [0, 0, 1], "blue?", "#00FF0080"]})");
     folder.Write(root + "Names/USA.txt", "Ann\nBob\n");
     folder.Write(root + "Names/FRA.txt", "Luc\n");
     folder.Write(root + "Textures/bg_0.png", TinyPng());
@@ -59,7 +62,7 @@ void WritePackage(const IoTestFolder& folder, const std::string& root = "") {
 }
 
 class AssetPackageTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { AssetUtils::CloseDefaultPackage(); }
     IoTestFolder folder;
 };
@@ -110,7 +113,8 @@ TEST_F(AssetPackageTest, MissingDamagedAndEscapingAssetsGiveNothing) {
     EXPECT_NE(log.find("Levels_Level_99999: no such asset in DefaultPackage"), std::string::npos) << log;
     EXPECT_EQ(log.find("Levels_Level_99999"), log.rfind("Levels_Level_99999")) << log;
     EXPECT_NE(log.find("Languages_Broken (Languages/Broken.json): not valid JSON"), std::string::npos) << log;
-    EXPECT_NE(log.find("AudioClips_sfx_pour_1 (AudioClips/missing.wav): the file is missing"), std::string::npos);
+    EXPECT_NE(log.find("AudioClips_sfx_pour_1 (AudioClips/missing.wav): the file is missing"),
+              std::string::npos);
     EXPECT_TRUE(AssetUtils::Exists("Escape"));
     EXPECT_FALSE(AssetUtils::Exists("NoType"));  // skipped by the manifest, with a warning at open
 }
@@ -122,7 +126,8 @@ TEST_F(AssetPackageTest, OpensAZipWithOrWithoutAWrappingFolder) {
         const auto zip = folder.Path() / ("pkg" + std::to_string(root.size()) + ".zip");
         const std::string inner = root.empty() ? "." : "DefaultPackage";
         const std::string command = "cd '" + source.Path().string() + "' && python3 -m zipfile -c '" +
-                                    zip.string() + "' " + (root.empty() ? "manifest.json Levels Languages Textures" : inner);
+                                    zip.string() + "' " +
+                                    (root.empty() ? "manifest.json Levels Languages Textures" : inner);
         ASSERT_EQ(std::system(command.c_str()), 0);
         ASSERT_TRUE(AssetUtils::OpenDefaultPackage(zip.string())) << root;
         auto table = AssetUtils::LoadAsset<Engine::JsonAsset>("Languages_English");
@@ -169,7 +174,8 @@ TEST_F(AssetPackageTest, PicturesDecodeHeadlessWithReadablePixels) {
     EXPECT_FALSE(AssetUtils::LoadAsset<Engine::Sprite>("Languages_English"));  // not a picture
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("Textures_bg_9 (Textures/bg_9.png): damaged picture"), std::string::npos) << log;
-    EXPECT_NE(log.find("Languages_English (Languages/English.json): is a json, not a picture"), std::string::npos)
+    EXPECT_NE(log.find("Languages_English (Languages/English.json): is a json, not a picture"),
+              std::string::npos)
         << log;
 }
 
@@ -184,17 +190,17 @@ TEST_F(AssetPackageTest, GameTypesRegisterTheirOwnLoaders) {
         "Levels_Level_1": {"type": "text", "file": "l.txt"}}})");
     folder.Write("p3.json", R"({"pipeFront": "PipePackages_front_3", "pivotX": 0.25})");
     folder.Write("l.txt", "x");
-    AssetUtils::RegisterLoader<SkinForTest>("bottle skin", [](const Engine::AssetRequest& request)
-                                                               -> std::shared_ptr<SkinForTest> {
-        if (request.entry.type != "pipepackage") {
-            request.Fail("not a bottle skin");
-            return nullptr;
-        }
-        auto json = AssetUtils::LoadAsset<Engine::JsonAsset>(request.location);
-        if (!json) return nullptr;
-        return std::make_shared<SkinForTest>(
-            SkinForTest{json->value.at("pipeFront").get<std::string>(), json->value.at("pivotX").get<float>()});
-    });
+    AssetUtils::RegisterLoader<SkinForTest>(
+        "bottle skin", [](const Engine::AssetRequest& request) -> std::shared_ptr<SkinForTest> {
+            if (request.entry.type != "pipepackage") {
+                request.Fail("not a bottle skin");
+                return nullptr;
+            }
+            auto json = AssetUtils::LoadAsset<Engine::JsonAsset>(request.location);
+            if (!json) return nullptr;
+            return std::make_shared<SkinForTest>(SkinForTest{json->value.at("pipeFront").get<std::string>(),
+                                                             json->value.at("pivotX").get<float>()});
+        });
     ASSERT_TRUE(AssetUtils::OpenDefaultPackage(folder.Path().string()));
     auto skin = AssetUtils::LoadAsset<SkinForTest>("PipePackages_pipepackage_3");
     ASSERT_TRUE(skin);

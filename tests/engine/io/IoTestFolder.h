@@ -9,10 +9,11 @@
 namespace EngineTests {
 
 class IoTestFolder {
-public:
+  public:
     IoTestFolder() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("drovak-io-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("drovak-io-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~IoTestFolder() {
@@ -34,7 +35,7 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

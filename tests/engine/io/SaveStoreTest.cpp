@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "IoTestFolder.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveStore.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -17,7 +17,9 @@ struct RecordForTest {
     int level = 1;
     std::vector<int> ids;
 };
-void to_json(nlohmann::json& j, const RecordForTest& r) { j = {{"level", r.level}, {"ids", r.ids}}; }
+void to_json(nlohmann::json& j, const RecordForTest& r) {
+    j = {{"level", r.level}, {"ids", r.ids}};
+}
 void from_json(const nlohmann::json& j, RecordForTest& r) {
     j.at("level").get_to(r.level);
     j.at("ids").get_to(r.ids);
@@ -25,7 +27,8 @@ void from_json(const nlohmann::json& j, RecordForTest& r) {
 
 std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -57,10 +60,12 @@ TEST(SaveStoreTest, AFailedWriteKeepsThePreviousRecord) {
     SaveStore store(folder.Path());
     ASSERT_TRUE(store.Save("ShopData", RecordForTest{5, {}}));
     // A folder squatting on the temporary file's name makes the write fail before the rename.
-    std::filesystem::create_directory(store.PathOf("ShopData").string() + ".tmp-" + std::to_string(::getpid()));
+    std::filesystem::create_directory(store.PathOf("ShopData").string() + ".tmp-" +
+                                      std::to_string(::getpid()));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.Save("ShopData", RecordForTest{6, {}}));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("[save] ShopData: cannot create"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("[save] ShopData: cannot create"),
+              std::string::npos);
     EXPECT_EQ(store.Load<RecordForTest>("ShopData")->level, 5);
 }
 
@@ -95,8 +100,8 @@ TEST(SaveStoreTest, DamagedFilesAreMovedAsideAndReadAsMissing) {
 TEST(SaveStoreTest, RecordNamesNeverBecomePaths) {
     IoTestFolder folder;
     SaveStore store(folder.Path() / "data");
-    for (const char* name : {"", "..", "../UserData", "a/b", "a\\b", ".hidden", "x..y", "/etc/passwd", "c:d",
-                             "tab\tname"}) {
+    for (const char* name :
+         {"", "..", "../UserData", "a/b", "a\\b", ".hidden", "x..y", "/etc/passwd", "c:d", "tab\tname"}) {
         EXPECT_FALSE(SaveStore::IsValidName(name)) << name;
         testing::internal::CaptureStderr();
         EXPECT_FALSE(store.Write(name, "k", 1)) << name;

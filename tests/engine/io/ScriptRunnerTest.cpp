@@ -1,10 +1,10 @@
-#include "engine/script/ScriptHost.h"
-#include "engine/script/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
+
+#include "engine/script/ScriptHost.h"
+#include "engine/script/ScriptRunner.h"
 
 namespace {
 
@@ -12,14 +12,16 @@ using Engine::ScriptRunner;
 
 // Records what the script does to the program; one Frame() tick is 1/60 s.
 class FakeHost : public Engine::ScriptHost {
-public:
+  public:
     long Frame() const override { return frame; }
     double Seconds() const override { return static_cast<double>(frame) / 60.0; }
     void PointerDown(const glm::vec2& p) override { events.push_back(Describe("down", p)); }
     void PointerUp(const glm::vec2& p) override { events.push_back(Describe("up", p)); }
     void PointerMove(const glm::vec2& p) override { events.push_back(Describe("move", p)); }
     void Back() override { events.push_back("back@" + std::to_string(frame)); }
-    void PressKey(Engine::Key key) override { events.push_back("key" + std::to_string(static_cast<int>(key))); }
+    void PressKey(Engine::Key key) override {
+        events.push_back("key" + std::to_string(static_cast<int>(key)));
+    }
     void TypeText(const std::string& text) override { events.push_back("type " + text); }
     void SetFocus(bool focused) override { events.push_back(focused ? "focus on" : "focus off"); }
     bool Screenshot(const std::string& path, std::string& error) override {
@@ -38,8 +40,8 @@ public:
     }
 
     std::string Describe(const char* what, const glm::vec2& p) const {
-        return std::string(what) + "@" + std::to_string(frame) + " " + std::to_string(static_cast<int>(p.x)) + "," +
-               std::to_string(static_cast<int>(p.y));
+        return std::string(what) + "@" + std::to_string(frame) + " " + std::to_string(static_cast<int>(p.x)) +
+               "," + std::to_string(static_cast<int>(p.y));
     }
 
     long frame = 0;
@@ -50,16 +52,17 @@ public:
 
 TEST(ScriptRunnerTest, WaitsInFramesAndSecondsAndPrints) {
     ScriptRunner runner;
-    ASSERT_TRUE(runner.LoadText("\xEF\xBB\xBF# a comment, after a byte-order mark\r\n"
-                                "print start  of run\n"
-                                "wait 10 frames\n"
-                                "key escape\n"
-                                "wait 0.5s   # half a second\n"
-                                "key back\n"
-                                "wait 250ms\n"
-                                "wait 1\n"
-                                "print \"done\"\n",
-                                "s.txt"))
+    ASSERT_TRUE(
+        runner.LoadText("\xEF\xBB\xBF# a comment, after a byte-order mark\r\n"
+                        "print start  of run\n"
+                        "wait 10 frames\n"
+                        "key escape\n"
+                        "wait 0.5s   # half a second\n"
+                        "key back\n"
+                        "wait 250ms\n"
+                        "wait 1\n"
+                        "print \"done\"\n",
+                        "s.txt"))
         << runner.Error();
     FakeHost host;
     host.RunToEnd(runner);
@@ -73,18 +76,20 @@ TEST(ScriptRunnerTest, WaitsInFramesAndSecondsAndPrints) {
 
 TEST(ScriptRunnerTest, DragsTypeAndFocusChanges) {
     ScriptRunner runner;
-    ASSERT_TRUE(runner.LoadText("drag 100 1000 100 400 0.05\n"
-                                "type \"Ann Lee\"\nkey backspace\nfocus lost\nfocus gained\n",
-                                "s.txt"))
+    ASSERT_TRUE(
+        runner.LoadText("drag 100 1000 100 400 0.05\n"
+                        "type \"Ann Lee\"\nkey backspace\nfocus lost\nfocus gained\n",
+                        "s.txt"))
         << runner.Error();
     FakeHost host;
     host.RunToEnd(runner);
     EXPECT_FALSE(runner.Failed()) << runner.Error();
     // Three frames of 1/60 s cover 0.05 s: the finger moves a third of the way each frame.
-    EXPECT_EQ(host.events, (std::vector<std::string>{"down@0 100,1000", "move@1 100,800", "move@2 100,600",
-                                                     "move@3 100,400", "up@3 100,400", "type Ann Lee",
-                                                     "key" + std::to_string(static_cast<int>(Engine::Key::Backspace)),
-                                                     "focus off", "focus on"}));
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"down@0 100,1000", "move@1 100,800", "move@2 100,600",
+                                        "move@3 100,400", "up@3 100,400", "type Ann Lee",
+                                        "key" + std::to_string(static_cast<int>(Engine::Key::Backspace)),
+                                        "focus off", "focus on"}));
 }
 
 TEST(ScriptRunnerTest, BadLinesAreRefusedWithTheirLineNumber) {

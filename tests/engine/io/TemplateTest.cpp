@@ -1,3 +1,6 @@
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
 #include "IoTestFolder.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
@@ -11,9 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 
-#include <gtest/gtest.h>
-#include <stb_image_write.h>
-
 namespace {
 
 using Engine::AssetUtils;
@@ -23,14 +23,14 @@ using EngineTests::IoTestFolder;
 // A game-side component: what it saw in Awake proves properties and references come first.
 class Probe : public Engine::Component {
     ENGINE_COMPONENT(Probe)
-public:
+  public:
     int value = 0;
     std::string label;
     Engine::Ref<Object> target;
     int valueAtAwake = -1;
     bool targetAtAwake = false;
 
-protected:
+  protected:
     void Awake() override {
         valueAtAwake = value;
         targetAtAwake = target.Get() != nullptr;
@@ -41,13 +41,15 @@ std::string TinyPng() {
     const unsigned char pixels[4] = {255, 255, 255, 255};
     std::string out;
     stbi_write_png_to_func(
-        [](void* c, void* data, int size) { static_cast<std::string*>(c)->append(static_cast<char*>(data), size); },
+        [](void* c, void* data, int size) {
+            static_cast<std::string*>(c)->append(static_cast<char*>(data), size);
+        },
         &out, 1, 1, 4, pixels, 4);
     return out;
 }
 
 class TemplateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::ComponentRegistry::Register<Probe>([](Probe& probe, Engine::TemplateProps& props) {
             probe.value = props.Int("value", probe.value);
@@ -60,7 +62,8 @@ protected:
     }
     void TearDown() override { AssetUtils::CloseDefaultPackage(); }
 
-    void Add(const std::string& location, const std::string& type, const std::string& file, const std::string& content) {
+    void Add(const std::string& location, const std::string& type, const std::string& file,
+             const std::string& content) {
         manifest_[location] = {{"type", type}, {"file", file}};
         folder_.Write(file, content);
     }
@@ -73,7 +76,8 @@ protected:
     }
     // Instantiates and returns the log lines written meanwhile.
     Object* Make(const std::string& location, std::vector<std::string>& log, Object* parent = nullptr) {
-        auto previous = Engine::Log::SetSink([&log](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        auto previous =
+            Engine::Log::SetSink([&log](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         Object* made = Engine::Template::Instantiate(location, parent);
         Engine::Log::SetSink(previous);
         return made;
@@ -179,15 +183,19 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndPathAndFallBackToDefaults) {
         {R"({"children": [{}, {}, {}, {"components": {"Image": {"sprite": "Icons_undo"}}}]})",
          "UI_Bad: /children/3/components/Image/sprite: unknown sprite 'Icons_undo'"},
         {R"({"components": {"Wobble": {}}})", "UI_Bad: /components/Wobble: unknown component 'Wobble'"},
-        {R"({"components": {"Probe": {"value": "seven"}}})", "UI_Bad: /components/Probe/value: an integer expected"},
+        {R"({"components": {"Probe": {"value": "seven"}}})",
+         "UI_Bad: /components/Probe/value: an integer expected"},
         {R"({"components": {"Probe": {"valeu": 7}}})", "UI_Bad: /components/Probe/valeu: unknown property"},
         {R"({"components": {"Probe": {"target": "Nowhere"}}})",
          "UI_Bad: /components/Probe/target: no object 'Nowhere' in this template"},
         {R"({"rect": {"size": [1, 2, 3]}})", "UI_Bad: /rect/size: [x, y] expected"},
         {R"({"colour": "#fff"})", "UI_Bad: /colour: unknown key"},
-        {R"({"children": [{"template": "UI_Missing"}]})", "UI_Bad: /children/0/template: unknown template 'UI_Missing'"},
-        {R"({"children": [{"template": "UI_Broken"}]})", "UI_Bad: /children/0/template: unknown template 'UI_Broken'"},
-        {R"({"children": [{"template": "UI_Loop"}]})", "UI_Loop: /children/0/template: template 'UI_Loop' includes itself"},
+        {R"({"children": [{"template": "UI_Missing"}]})",
+         "UI_Bad: /children/0/template: unknown template 'UI_Missing'"},
+        {R"({"children": [{"template": "UI_Broken"}]})",
+         "UI_Bad: /children/0/template: unknown template 'UI_Broken'"},
+        {R"({"children": [{"template": "UI_Loop"}]})",
+         "UI_Loop: /children/0/template: template 'UI_Loop' includes itself"},
         {R"({"components": {"Image": {"type": "tiled"}}})",
          "UI_Bad: /components/Image/type: expected one of simple, sliced, filled"},
     };
@@ -202,7 +210,8 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndPathAndFallBackToDefaults) {
         ASSERT_NE(made, nullptr) << c.json;
         bool found = false;
         for (const auto& line : log) found = found || line.find(c.message) != std::string::npos;
-        EXPECT_TRUE(found) << "expected: " << c.message << "\nlogged: " << (log.empty() ? "(nothing)" : log[0]);
+        EXPECT_TRUE(found) << "expected: " << c.message
+                           << "\nlogged: " << (log.empty() ? "(nothing)" : log[0]);
     }
     // A faulty child still exists with its defaults, so the screen's other parts keep working.
     Open();

@@ -1,11 +1,11 @@
-#include "engine/audio/AudioDevice.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "engine/audio/AudioDevice.h"
 
 namespace Engine {
 namespace {
@@ -49,7 +49,8 @@ TEST(SoundEffects, EveryEffectIsAShortNormalisedWav) {
         // 16-bit samples after the 44-byte header: peak at the normalised level, no clipping.
         int peak = 0;
         for (size_t i = 44; i + 1 < bytes.size(); i += 2)
-            peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(bytes[i] | (bytes[i + 1] << 8)))));
+            peak = std::max(
+                peak, std::abs(static_cast<int>(static_cast<std::int16_t>(bytes[i] | (bytes[i + 1] << 8)))));
         EXPECT_NEAR(peak, 29163, 40) << e.name;
     }
 }

@@ -1,10 +1,10 @@
-#include "GlTestContext.h"
-
-#include "engine/render/Blitter.h"
-#include "engine/render/QuadBatcher.h"
+#include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <gtest/gtest.h>
+
+#include "GlTestContext.h"
+#include "engine/render/Blitter.h"
+#include "engine/render/QuadBatcher.h"
 
 namespace Engine {
 namespace {

@@ -1,12 +1,12 @@
 // The gallery drawn offscreen by the real program must match the stored picture: a broken renderer
 // (masks, layering, fills, text, blending) changes far more pixels than the tolerance allows.
-#include "engine/render/PngWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "engine/render/PngWriter.h"
 
 namespace Engine {
 namespace {
@@ -19,7 +19,8 @@ std::string BinDir() {
 TEST(GalleryScreenshot, MatchesTheStoredPicture) {
     const auto out = std::filesystem::path(DROVAK_BINARY_DIR) / "gallery-actual.png";
     std::filesystem::remove(out);
-    const std::string command = "'" + BinDir() + "/drovak' --gallery --headless --frames 30 --seed 7 --screenshot '" +
+    const std::string command = "'" + BinDir() +
+                                "/drovak' --gallery --headless --frames 30 --seed 7 --screenshot '" +
                                 out.string() + "' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
@@ -50,7 +51,8 @@ TEST(GalleryScreenshot, MatchesTheStoredPicture) {
     const double meanDiff = double(total) / double(actual.size() / 4 * 3);
     const double offShare = double(off) / double(actual.size() / 4);
     if (meanDiff >= 1.5 || offShare >= 0.004)
-        PngWriter::Write((std::filesystem::path(DROVAK_BINARY_DIR) / "gallery-diff.png").string(), w, h, diff);
+        PngWriter::Write((std::filesystem::path(DROVAK_BINARY_DIR) / "gallery-diff.png").string(), w, h,
+                         diff);
     EXPECT_LT(meanDiff, 1.5) << "see " << out << " and gallery-diff.png";
     EXPECT_LT(offShare, 0.004) << off << " pixels differ clearly";
 }
@@ -65,8 +67,8 @@ namespace {
 TEST(GalleryScript, TapOnThePlayButtonIsAnsweredAndScreenshotted) {
     const auto dir = std::filesystem::path(DROVAK_BINARY_DIR) / "gallery-script";
     std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(DROVAK_SOURCE_DIR "/tests/fixtures/gallery/tap_play.script", dir / "tap_play.script",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(DROVAK_SOURCE_DIR "/tests/fixtures/gallery/tap_play.script",
+                               dir / "tap_play.script", std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(dir / "gallery-after-tap.png");
     const std::string command = "'" + BinDir() + "/drovak' --gallery --headless --script '" +
                                 (dir / "tap_play.script").string() + "' > /dev/null";

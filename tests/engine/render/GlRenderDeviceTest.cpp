@@ -1,9 +1,9 @@
-#include "GlTestContext.h"
-
-#include "engine/render/QuadBatcher.h"
+#include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <gtest/gtest.h>
+
+#include "GlTestContext.h"
+#include "engine/render/QuadBatcher.h"
 
 namespace Engine {
 namespace {
@@ -30,7 +30,9 @@ struct Target {
     }
 };
 
-DrawState Plain() { return DrawState{}; }
+DrawState Plain() {
+    return DrawState{};
+}
 
 TEST(GlRenderDevice, DrawsTintedQuadsAndBlendsAlpha) {
     GlRenderDevice* device = Testing::SharedGlDevice();
@@ -71,9 +73,9 @@ TEST(GlRenderDevice, NestedMasksClipToTheirOverlapAndClose) {
     inside.stencilRef = 1;  // back inside the outer mask only
     batch.AddRect(inside, {0, 0}, {32, 8}, {0, 0}, {1, 1}, PackColor({1, 1, 0, 1}));
     batch.Flush();
-    EXPECT_EQ(t.At(4, 4), glm::ivec4(0, 255, 0, 255));    // top-left: both masks
-    EXPECT_EQ(t.At(20, 4), glm::ivec4(0, 0, 0, 255));     // top-right: outside the outer mask
-    EXPECT_EQ(t.At(4, 20), glm::ivec4(0, 0, 0, 255));     // bottom-left: outside the inner mask
+    EXPECT_EQ(t.At(4, 4), glm::ivec4(0, 255, 0, 255));     // top-left: both masks
+    EXPECT_EQ(t.At(20, 4), glm::ivec4(0, 0, 0, 255));      // top-right: outside the outer mask
+    EXPECT_EQ(t.At(4, 20), glm::ivec4(0, 0, 0, 255));      // bottom-left: outside the inner mask
     EXPECT_EQ(t.At(4, 28), glm::ivec4(255, 255, 0, 255));  // after closing the inner mask
     EXPECT_EQ(t.At(20, 28), glm::ivec4(0, 0, 0, 255));
 }

@@ -2,10 +2,10 @@
 // One offscreen GL ES context for every drawing test of the program (SDL "offscreen" + EGL, no screen).
 // Other tests may open windows of their own, so the shared context is made current on every use and
 // before the device goes at exit.
+#include <memory>
+
 #include "engine/render/GlRenderDevice.h"
 #include "engine/window/Window.h"
-
-#include <memory>
 
 namespace Engine::Testing {
 

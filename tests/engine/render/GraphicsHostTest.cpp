@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
@@ -5,8 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/window/GraphicsHost.h"
 #include "engine/window/GraphicsSession.h"
-
-#include <gtest/gtest.h>
 
 namespace Engine {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/render/MipChain.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/MipChain.h"
 
 namespace Engine {
 namespace {
@@ -16,7 +16,14 @@ struct HalveCase {
 TEST(MipChain, HalvesByAveragingBlocksAndFoldsOddEdges) {
     const std::vector<HalveCase> cases = {
         {"2x2 one channel", 2, 2, 1, {0, 100, 200, 100}, 1, 1, {100}},
-        {"2x1 RGBA keeps channels apart", 2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 255}, 1, 1, {128, 0, 128, 255}},
+        {"2x1 RGBA keeps channels apart",
+         2,
+         1,
+         4,
+         {255, 0, 0, 255, 0, 0, 255, 255},
+         1,
+         1,
+         {128, 0, 128, 255}},
         {"3x3 folds all nine", 3, 3, 1, {9, 9, 9, 9, 9, 9, 9, 9, 0}, 1, 1, {8}},
         {"4x2 two blocks", 4, 2, 1, {0, 0, 40, 40, 0, 0, 40, 40}, 2, 1, {0, 40}},
         {"1x3 tall strip", 1, 3, 1, {30, 60, 90}, 1, 1, {60}},

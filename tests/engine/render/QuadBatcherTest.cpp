@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/QuadBatcher.h"
-
-#include <gtest/gtest.h>
 
 namespace Engine {
 namespace {
@@ -15,7 +15,8 @@ TEST(QuadBatcher, JoinsRunsOfOneStateAndKeepsOrder) {
     masked.stencil = StencilMode::Test;
     masked.stencilRef = 1;
     // a a b b a masked: four runs, because quads are never reordered past each other.
-    for (const DrawState* s : {&a, &a, &b, &b, &a, &masked}) batch.AddRect(*s, {0, 0}, {1, 1}, {0, 0}, {1, 1}, ~0u);
+    for (const DrawState* s : {&a, &a, &b, &b, &a, &masked})
+        batch.AddRect(*s, {0, 0}, {1, 1}, {0, 0}, {1, 1}, ~0u);
     batch.Flush();
     EXPECT_EQ(device.Stats().drawCalls, 4);
     EXPECT_EQ(device.Stats().quads, 6);

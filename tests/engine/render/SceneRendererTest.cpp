@@ -1,5 +1,6 @@
-#include "GlTestContext.h"
+#include <gtest/gtest.h>
 
+#include "GlTestContext.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SceneRenderer.h"
@@ -9,8 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/window/ScreenFit.h"
-
-#include <gtest/gtest.h>
 
 namespace Engine {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/window/ScreenFit.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/window/ScreenFit.h"
 
 namespace Engine {
 namespace {

@@ -1,24 +1,28 @@
-#include "engine/window/Window.h"
-
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/window/Window.h"
+
 namespace Engine {
 namespace {
 
 struct Recorder : WindowEvents {
     std::vector<std::string> log;
-    void OnPointerDown(const glm::vec2& p) override { log.push_back("down " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y))); }
+    void OnPointerDown(const glm::vec2& p) override {
+        log.push_back("down " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+    }
     void OnPointerUp(const glm::vec2&) override { log.push_back("up"); }
     void OnBack() override { log.push_back("back"); }
     void OnFocus(bool focused) override { log.push_back(focused ? "focus" : "blur"); }
     void OnQuit() override { log.push_back("quit"); }
 };
 
-void Push(SDL_Event e) { SDL_PushEvent(&e); }
+void Push(SDL_Event e) {
+    SDL_PushEvent(&e);
+}
 
 TEST(Window, ClosingDeliversFocusLossBeforeQuitAndPointerInReferencePixels) {
     Window window;

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
-
-#include <gtest/gtest.h>
 
 namespace Engine {
 namespace {

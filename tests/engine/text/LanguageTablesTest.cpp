@@ -1,13 +1,13 @@
 // Every translated text the game ships must be drawable: a character no font of the chain covers
 // would show as an empty box. Reads the language tables from the source tree.
-#include "engine/text/TextGenerator.h"
-#include "engine/text/NativeNames.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/text/NativeNames.h"
+#include "engine/text/TextGenerator.h"
 
 namespace Engine {
 namespace {

@@ -1,15 +1,15 @@
+#include <gtest/gtest.h>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Text.h"
 
-#include <gtest/gtest.h>
-
 namespace Engine {
 namespace {
 
 class TextComponent : public ::testing::Test {
-protected:
+  protected:
     Text* MakeText(const std::string& s, glm::vec2 size = {400.0f, 100.0f}) {
         Object* o = Object::Create("Label");
         o->Rect().SetSize(size);

@@ -1,9 +1,9 @@
-#include "engine/text/GlyphAtlas.h"
-#include "engine/text/TextGenerator.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextGenerator.h"
 
 namespace Engine {
 namespace {
@@ -110,9 +110,9 @@ TEST(TextGenerator, AlignmentPlacesLinesInTheBox) {
         int column;  // 0 left, 1 centre, 2 right
         int row;     // 0 top, 1 middle, 2 bottom
     } cases[] = {
-        {TextAnchor::UpperLeft, 0, 0},   {TextAnchor::UpperCenter, 1, 0}, {TextAnchor::UpperRight, 2, 0},
-        {TextAnchor::MiddleLeft, 0, 1},  {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
-        {TextAnchor::LowerLeft, 0, 2},   {TextAnchor::LowerCenter, 1, 2}, {TextAnchor::LowerRight, 2, 2},
+        {TextAnchor::UpperLeft, 0, 0},  {TextAnchor::UpperCenter, 1, 0},  {TextAnchor::UpperRight, 2, 0},
+        {TextAnchor::MiddleLeft, 0, 1}, {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
+        {TextAnchor::LowerLeft, 0, 2},  {TextAnchor::LowerCenter, 1, 2},  {TextAnchor::LowerRight, 2, 2},
     };
     for (const Case& c : cases) {
         TextGenerationSettings s = Box(600.0f, 300.0f);
@@ -122,11 +122,15 @@ TEST(TextGenerator, AlignmentPlacesLinesInTheBox) {
         const TextLayout& layout = generator.Populate("Hi\nThere", s);
         ASSERT_EQ(layout.lines.size(), 2u);
         for (const TextLine& line : layout.lines) {
-            const float expectedLeft = c.column == 0 ? -300.0f : c.column == 1 ? -line.width / 2 : 300.0f - line.width;
+            const float expectedLeft = c.column == 0   ? -300.0f
+                                       : c.column == 1 ? -line.width / 2
+                                                       : 300.0f - line.width;
             EXPECT_NEAR(line.left, expectedLeft, 1e-3f);
         }
         const float top = layout.lines.front().top, bottom = layout.lines.back().bottom;
-        const float expectedTop = c.row == 0 ? 150.0f : c.row == 1 ? (top - bottom) / 2 : -150.0f + (top - bottom);
+        const float expectedTop = c.row == 0   ? 150.0f
+                                  : c.row == 1 ? (top - bottom) / 2
+                                               : -150.0f + (top - bottom);
         EXPECT_NEAR(top, expectedTop, 1e-3f);
     }
 }

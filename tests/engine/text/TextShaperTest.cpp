@@ -1,16 +1,15 @@
-#include "engine/text/FontLibrary.h"
-#include "engine/text/TextGenerator.h"
-#include "engine/text/TextShaper.h"
-#include "engine/text/NativeNames.h"
-
 #include <gtest/gtest.h>
 #include <hb.h>
-
-#include "engine/assets/AssetUtils.h"
 
 #include <filesystem>
 #include <fstream>
 #include <set>
+
+#include "engine/assets/AssetUtils.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/NativeNames.h"
+#include "engine/text/TextGenerator.h"
+#include "engine/text/TextShaper.h"
 
 namespace Engine {
 namespace {
@@ -38,11 +37,11 @@ TEST(TextShaper, FallbackPicksTheFacePerScript) {
         const char* language;
         const char* face;
     } cases[] = {
-        {"Deutsch", "", "NotoSans-Regular"},     {"ελληνικά", "", "NotoSans-Regular"},
-        {"русский", "", "NotoSans-Regular"},     {"tiếng", "", "NotoSans-Regular"},
+        {"Deutsch", "", "NotoSans-Regular"},       {"ελληνικά", "", "NotoSans-Regular"},
+        {"русский", "", "NotoSans-Regular"},       {"tiếng", "", "NotoSans-Regular"},
         {"العربية", "", "NotoSansArabic-Regular"}, {"हिंदी", "", "NotoSansDevanagari-Regular"},
-        {"ไทย", "", "NotoSansThai-Regular"},     {"日本語", "ja", "NotoSansCJK-Regular"},
-        {"한국의", "", "NotoSansCJK-Regular"},   {"<b>Bold</b>", "", "NotoSans-Bold"},
+        {"ไทย", "", "NotoSansThai-Regular"},       {"日本語", "ja", "NotoSansCJK-Regular"},
+        {"한국의", "", "NotoSansCJK-Regular"},     {"<b>Bold</b>", "", "NotoSans-Bold"},
     };
     for (const Case& c : cases) {
         TextShaper shaper;

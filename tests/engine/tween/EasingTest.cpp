@@ -26,14 +26,17 @@ TEST(Easing, KnownMidpoints) {
         float t;
         float expected;
     } cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},   {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.5f, 0.5f}, {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InOutSine, 0.5f, 0.5f},   {Ease::OutSine, 0.5f, 0.70710677f},
-        {Ease::InQuart, 0.5f, 0.0625f}, {Ease::InQuint, 0.5f, 0.03125f}, {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::Linear, 0.25f, 0.25f},          {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},          {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.5f, 0.5f},         {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},        {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::OutSine, 0.5f, 0.70710677f},    {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::InQuint, 0.5f, 0.03125f},       {Ease::InExpo, 0.5f, 0.03125f},
         {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-5f) << Easing::Name(c.ease) << " at " << c.t;
+        EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-5f)
+            << Easing::Name(c.ease) << " at " << c.t;
     }
 }
 
@@ -49,7 +52,8 @@ TEST(Easing, BackOvershootsAndElasticSwings) {
     // A bigger overshoot goes further.
     EXPECT_GT(Easing::Evaluate(Ease::OutBack, 0.6f, 3.0f), Easing::Evaluate(Ease::OutBack, 0.6f));
     float maxElastic = 0.0f;
-    for (int i = 1; i < 100; ++i) maxElastic = std::max(maxElastic, Easing::Evaluate(Ease::OutElastic, i / 100.0f));
+    for (int i = 1; i < 100; ++i)
+        maxElastic = std::max(maxElastic, Easing::Evaluate(Ease::OutElastic, i / 100.0f));
     EXPECT_GT(maxElastic, 1.2f);
 }
 
@@ -57,7 +61,8 @@ TEST(AnimationCurve, HermiteKeysAndNormalisedSpan) {
     const Engine::AnimationCurve line;
     EXPECT_FLOAT_EQ(line.Evaluate(0.3f), 0.3f);
     // A pulse: up to 1 at the middle and back to 0, flat at the keys.
-    Engine::AnimationCurve pulse({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+    Engine::AnimationCurve pulse(
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
     EXPECT_FLOAT_EQ(pulse.Evaluate(0.5f), 1.0f);
     EXPECT_FLOAT_EQ(pulse.Evaluate(0.25f), 0.5f);
     EXPECT_FLOAT_EQ(pulse.Evaluate(-1.0f), 0.0f);
@@ -68,8 +73,8 @@ TEST(AnimationCurve, HermiteKeysAndNormalisedSpan) {
 }
 
 TEST(AnimationCurve, JsonWithDamagedKeysFallsBackSafely) {
-    const auto curve = Engine::AnimationCurve::FromJson(nlohmann::json::parse(
-        R"({"keys":[{"time":1,"value":2},{"time":0,"value":0},"junk",{"time":"x"}]})"));
+    const auto curve = Engine::AnimationCurve::FromJson(
+        nlohmann::json::parse(R"({"keys":[{"time":1,"value":2},{"time":0,"value":0},"junk",{"time":"x"}]})"));
     ASSERT_EQ(curve.Keys().size(), 3u);  // the non-object is dropped; a wrong type reads as 0
     EXPECT_FLOAT_EQ(curve.Keys().back().value, 2.0f);
     const auto fallback = Engine::AnimationCurve::FromJson(nlohmann::json("not a curve"));

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenTestSupport.h"
+#include "engine/tween/Tweens.h"
 
 using Engine::Ease;
 using Engine::LoopType;
@@ -150,7 +150,8 @@ TEST_F(TweenTest, RestartedHeightAnimationNeverEndsEarlierThanTheFirst) {
     Sequence receiving;
     auto receive = [&](float target, int count) {
         float remaining = 0.0f;
-        if (receiving.IsActive() && receiving.IsPlaying()) remaining = receiving.Duration() - receiving.Elapsed();
+        if (receiving.IsActive() && receiving.IsPlaying())
+            remaining = receiving.Duration() - receiving.Elapsed();
         receiving.Kill();
         receiving = Sequence::Create();
         receiving.Append(Tweens::Float([&] { return height; }, [&](float v) { height = v; }, target,
@@ -187,9 +188,11 @@ TEST_F(TweenTest, KillingFromItsOwnCallbackStopsTheStepSafely) {
     // Kill with completion from inside: the step stops, then the rest runs to its end once.
     int ends = 0;
     Tween t;
-    t = Tweens::Float(0.0f, 1.0f, 1.0f, [&](float x) { v = x; }).OnUpdate([&] { t.Kill(true); }).OnComplete([&] {
-        ++ends;
-    });
+    t = Tweens::Float(0.0f, 1.0f, 1.0f, [&](float x) {
+            v = x;
+        }).OnUpdate([&] {
+              t.Kill(true);
+          }).OnComplete([&] { ++ends; });
     Frame(0.1f);
     EXPECT_EQ(v, 1.0f);
     EXPECT_EQ(ends, 1);

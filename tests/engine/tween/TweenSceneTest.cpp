@@ -10,8 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
 #include "engine/tween/Animator.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/WaitForTween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -24,7 +24,7 @@ using Engine::Tweens;
 namespace {
 
 class TweenScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Engine::TweenManager::Instance().KillAll(); }
     Engine::Scene scene;
 };
@@ -32,17 +32,17 @@ protected:
 // Writes what it sees in each phase, to show where tweens advance in the frame.
 class PhaseProbe : public Engine::Component {
     ENGINE_COMPONENT(PhaseProbe)
-public:
+  public:
     std::vector<float> seenInUpdate, seenInLate;
 
-protected:
+  protected:
     void Update() override { seenInUpdate.push_back(Rect().LocalPosition().x); }
     void LateUpdate() override { seenInLate.push_back(Rect().LocalPosition().x); }
 };
 
 class Waiter : public Engine::Component {
     ENGINE_COMPONENT(Waiter)
-public:
+  public:
     Tween tween;
     std::uint64_t resumedAt = 0;
     Engine::Routine Wait() {
@@ -114,9 +114,10 @@ TEST_F(TweenScene, RotationTheShortWayBackAndAFullClockwiseTurn) {
 TEST_F(TweenScene, TweensDieWithTheObjectTheyAnimate) {
     Object* coin = Object::Create("coin");
     int completed = 0, killed = 0;
-    Tween move = Tweens::Move(coin->Rect(), {3.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { ++completed; }).OnKill([&] {
-        ++killed;
-    });
+    Tween move =
+        Tweens::Move(coin->Rect(), {3.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { ++completed; }).OnKill([&] {
+            ++killed;
+        });
     // A sequence keeps its own timeline: its callbacks still run, its child just stops writing.
     int seqEnds = 0;
     Engine::Sequence seq = Engine::Sequence::Create();
@@ -163,7 +164,9 @@ TEST(TweenSceneTeardown, ASceneTakesItsTweensWithItQuietly) {
     {
         Engine::Scene scene;
         Object* o = Object::Create("o");
-        Tweens::LocalMoveX(o->Rect(), 1.0f, 1.0f).OnKill([&] { ++callbacks; }).OnComplete([&] { ++callbacks; });
+        Tweens::LocalMoveX(o->Rect(), 1.0f, 1.0f).OnKill([&] { ++callbacks; }).OnComplete([&] {
+            ++callbacks;
+        });
         Tweens::Float(0.0f, 1.0f, 5.0f, [&](float) { ++callbacks; });
         scene.StepFrames(1);
         callbacks = 0;
@@ -181,7 +184,8 @@ TEST_F(TweenScene, AnimatorStatesTriggersAndFollowUps) {
         o.Rect().SetLocalScale(glm::vec3(0.0f));
         return Tween();
     });
-    animator->AddState("Show", [](Object& o) { return Tweens::Scale(o.Rect(), 1.3f, 0.1f); }, "Shown");
+    animator->AddState(
+        "Show", [](Object& o) { return Tweens::Scale(o.Rect(), 1.3f, 0.1f); }, "Shown");
     animator->AddState("Shown", [](Object& o) { return Tweens::Scale(o.Rect(), 1.0f, 0.1f); });
     animator->AddState("Hide", [](Object& o) { return Tweens::Scale(o.Rect(), 0.0f, 0.1f); });
     animator->AddTransition("Show", "Show", "Idle");

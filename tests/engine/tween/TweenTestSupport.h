@@ -5,7 +5,7 @@
 #include "engine/tween/TweenManager.h"
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Engine::TweenManager::Instance().KillAll(); }
     void TearDown() override { Engine::TweenManager::Instance().KillAll(); }
 

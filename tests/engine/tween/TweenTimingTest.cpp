@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/tween/AnimationCurve.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenTestSupport.h"
+#include "engine/tween/Tweens.h"
 
 using Engine::Ease;
 using Engine::LoopType;
@@ -25,7 +25,9 @@ TEST_F(TweenTest, EndsExactlyOnTheEndValueAndUsesOutQuadByDefault) {
 
 TEST_F(TweenTest, ReadsItsStartValueWhenItStartsNotWhenMade) {
     float v = 0.0f;
-    Tweens::Float([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
+    Tweens::Float([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetDelay(0.5f);
     v = 4.0f;  // changed after creation, during the delay
     Frame(0.4f);
     EXPECT_EQ(v, 4.0f);
@@ -118,7 +120,8 @@ TEST_F(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
 TEST_F(TweenTest, CustomCurveEndsWhereTheCurveEnds) {
     // A pulse along a curve that returns to 0: the tween ends back on its start value.
     float s = 1.0f;
-    Engine::AnimationCurve pulse({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+    Engine::AnimationCurve pulse(
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
     Tweens::Float([&] { return s; }, [&](float x) { s = x; }, 1.1f, 0.1f).SetEase(pulse).SetLoops(5);
     Frame(0.05f);
     EXPECT_FLOAT_EQ(s, 1.1f);
@@ -129,7 +132,8 @@ TEST_F(TweenTest, CustomCurveEndsWhereTheCurveEnds) {
 TEST_F(TweenTest, ShakeWobblesAndComesToRest) {
     glm::vec3 p(1.0f, 2.0f, 3.0f);
     float biggest = 0.0f;
-    Tweens::Shake([&] { return p; }, [&](glm::vec3 x) { p = x; }, 0.15f, glm::vec3(0.0f, 0.0f, 1.5f), 10, 90.0f)
+    Tweens::Shake([&] { return p; }, [&](glm::vec3 x) { p = x; }, 0.15f, glm::vec3(0.0f, 0.0f, 1.5f), 10,
+                  90.0f)
         .OnUpdate([&] { biggest = std::max(biggest, std::abs(p.z - 3.0f)); });
     Run(0.2, 0.01f);
     EXPECT_EQ(p, glm::vec3(1.0f, 2.0f, 3.0f));

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiWorld.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

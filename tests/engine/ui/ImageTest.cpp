@@ -1,9 +1,9 @@
-#include "engine/ui/UiWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+
+#include "engine/ui/UiWorld.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ TEST(ImageTest, FilledImagesCoverTheirFillAmount) {
         float amount;
     };
     const Case cases[] = {
-        {M::Horizontal, 0, true, 0.3f},  {M::Horizontal, 1, true, 0.75f}, {M::Vertical, 0, true, 0.5f},
-        {M::Radial360, 2, true, 0.25f},  {M::Radial360, 0, true, 0.625f},   {M::Radial360, 3, false, 0.875f},
-        {M::Radial360, 1, true, 1.0f},   {M::Radial180, 0, true, 0.5f},   {M::Radial180, 1, false, 0.5f},
-        {M::Radial90, 0, true, 0.5f},    {M::Radial90, 2, false, 1.0f},   {M::Radial360, 0, true, 0.0f},
+        {M::Horizontal, 0, true, 0.3f}, {M::Horizontal, 1, true, 0.75f}, {M::Vertical, 0, true, 0.5f},
+        {M::Radial360, 2, true, 0.25f}, {M::Radial360, 0, true, 0.625f}, {M::Radial360, 3, false, 0.875f},
+        {M::Radial360, 1, true, 1.0f},  {M::Radial180, 0, true, 0.5f},   {M::Radial180, 1, false, 0.5f},
+        {M::Radial90, 0, true, 0.5f},   {M::Radial90, 2, false, 1.0f},   {M::Radial360, 0, true, 0.0f},
     };
     for (const Case& c : cases) {
         UiWorld w;

@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextDisplay.h"
 #include "engine/ui/UiWorld.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace {
 
 // Stands in for the text engine's Text.
 class FakeText : public Engine::Component, public Engine::TextDisplay {
     ENGINE_COMPONENT(FakeText)
-public:
+  public:
     std::string shown;
     void SetDisplayedText(std::string_view text) override { shown = text; }
     std::string DisplayedText() const override { return shown; }
@@ -103,9 +103,9 @@ TEST(InputFieldTest, LimitsAndContentTypesFilterInput) {
     };
     using T = Engine::InputField::ContentType;
     const Case cases[] = {
-        {T::Standard, 5, "abcdefgh", "abcde"},      {T::Standard, 3, "日本語です", "日本語"},
-        {T::IntegerNumber, 0, "-12a3-4", "-1234"},  {T::DecimalNumber, 0, "3.1.4x", "3.14"},
-        {T::Alphanumeric, 0, "a b_c9!", "abc9"},    {T::Standard, 0, "line\nbreak\t", "linebreak"},
+        {T::Standard, 5, "abcdefgh", "abcde"},     {T::Standard, 3, "日本語です", "日本語"},
+        {T::IntegerNumber, 0, "-12a3-4", "-1234"}, {T::DecimalNumber, 0, "3.1.4x", "3.14"},
+        {T::Alphanumeric, 0, "a b_c9!", "abc9"},   {T::Standard, 0, "line\nbreak\t", "linebreak"},
     };
     for (const Case& c : cases) {
         FieldWorld w;

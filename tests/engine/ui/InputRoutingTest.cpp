@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiWorld.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -35,13 +35,22 @@ TEST(InputRoutingTest, TheTopmostTargetTakesTheTap) {
          },
          0},
         {"group lets taps through",
-         [](UiWorld&, Object*, Object* b) { b->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false); }, 0},
+         [](UiWorld&, Object*, Object* b) {
+             b->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
+         },
+         0},
         {"group that blocks taps is hit",
-         [](UiWorld&, Object*, Object* b) { b->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(true); }, 1},
+         [](UiWorld&, Object*, Object* b) {
+             b->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(true);
+         },
+         1},
         {"non-interactable group swallows",
-         [](UiWorld&, Object*, Object* b) { b->AddComponent<Engine::CanvasGroup>()->SetInteractable(false); }, -1},
+         [](UiWorld&, Object*, Object* b) { b->AddComponent<Engine::CanvasGroup>()->SetInteractable(false); },
+         -1},
         {"non-interactable parent group swallows",
-         [](UiWorld& w, Object*, Object*) { w.canvas->AddComponent<Engine::CanvasGroup>()->SetInteractable(false); },
+         [](UiWorld& w, Object*, Object*) {
+             w.canvas->AddComponent<Engine::CanvasGroup>()->SetInteractable(false);
+         },
          -1},
         {"button switched off swallows",
          [](UiWorld&, Object*, Object* b) { b->GetComponent<Engine::Button>()->SetInteractable(false); }, -1},
@@ -76,10 +85,12 @@ TEST(InputRoutingTest, TheTopmostTargetTakesTheTap) {
 }
 
 // Records the pointer calls it gets.
-class Recorder : public Engine::Component, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler,
+class Recorder : public Engine::Component,
+                 public Engine::IPointerDownHandler,
+                 public Engine::IPointerUpHandler,
                  public Engine::IPointerClickHandler {
     ENGINE_COMPONENT(Recorder)
-public:
+  public:
     std::string calls;
     void OnPointerDown(Engine::PointerEventData&) override { calls += "D"; }
     void OnPointerUp(Engine::PointerEventData&) override { calls += "U"; }
@@ -107,7 +118,8 @@ TEST(InputRoutingTest, PressesClickOnlyWhenTheyEndOnTheSameTargetWithoutDragging
     EXPECT_EQ(recorder->calls, "DU");
     recorder->calls.clear();
     w.Input().PointerDown({500, 500});
-    w.Input().PointerMove({500 + Engine::InputSystem::kDragThreshold + 1, 500});  // no drag handler: still a press
+    w.Input().PointerMove(
+        {500 + Engine::InputSystem::kDragThreshold + 1, 500});  // no drag handler: still a press
     w.Input().PointerUp({560, 500});
     w.scene.Step();
     EXPECT_EQ(recorder->calls, "DUC");

@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiWorld.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
 
 namespace {
 
@@ -19,7 +19,8 @@ std::vector<float> Tops(Object& parent) {
     const float top = parent.Rect().GetRect().Max().y;
     for (Object* child : parent.Children()) {
         if (!child->ActiveSelf()) continue;
-        const glm::vec3 corner = child->Rect().LocalPosition() + glm::vec3(0, child->Rect().GetRect().Max().y, 0);
+        const glm::vec3 corner =
+            child->Rect().LocalPosition() + glm::vec3(0, child->Rect().GetRect().Max().y, 0);
         out.push_back(top - corner.y);
     }
     return out;
@@ -69,7 +70,8 @@ TEST(LayoutTest, ControlledHeightsFollowPreferredSizesAndAFitterSizesTheContent)
     group->childControlHeight = true;
     group->childControlWidth = true;
     group->spacing = 10;
-    content->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::Fit::PreferredSize;
+    content->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
+        Engine::ContentSizeFitter::Fit::PreferredSize;
     for (float h : {60.0f, 40.0f}) {
         Object* row = Object::Create("Row", content);
         row->AddComponent<Engine::LayoutElement>()->preferredHeight = h;
@@ -93,7 +95,7 @@ TEST(LayoutTest, GridFillsCellsFromItsStartCorner) {
     };
     using G = Engine::GridLayoutGroup;
     const Case cases[] = {
-        {G::Corner::UpperLeft, G::Axis::Horizontal, G::Constraint::Flexible, 0, {150, 150}},   // 3 columns fit
+        {G::Corner::UpperLeft, G::Axis::Horizontal, G::Constraint::Flexible, 0, {150, 150}},  // 3 columns fit
         {G::Corner::UpperLeft, G::Axis::Horizontal, G::Constraint::FixedColumnCount, 2, {50, 250}},
         {G::Corner::UpperRight, G::Axis::Horizontal, G::Constraint::FixedColumnCount, 2, {150, 250}},
         {G::Corner::UpperLeft, G::Axis::Vertical, G::Constraint::FixedRowCount, 2, {250, 50}},

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/UiWorld.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -11,12 +11,12 @@ TEST(ParticleEmitterTest, BurstsAndRatesEmitTheRightCounts) {
         float duration;
         bool looping;
         float rate;
-        int burst;          // at time 0, one cycle
+        int burst;  // at time 0, one cycle
         int burstCycles;
         float interval;
         int maxParticles;
-        float seconds;      // simulated in 1/60 s frames
-        int expected;       // alive at the end (lifetime is long)
+        float seconds;  // simulated in 1/60 s frames
+        int expected;   // alive at the end (lifetime is long)
     };
     const Case cases[] = {
         {"one burst", 1.0f, false, 0, 12, 1, 0.1f, 100, 0.5f, 12},

@@ -1,10 +1,10 @@
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiWorld.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST(ScrollRectTest, TheWheelScrollsWithinTheEnds) {
     EXPECT_NEAR(w.Y(), 120.0f, 1e-3);
     w.Input().Wheel({540, 960}, {0, 5});
     w.scene.Step();
-    EXPECT_NEAR(w.Y(), 0.0f, 1e-3);  // stops at the top
+    EXPECT_NEAR(w.Y(), 0.0f, 1e-3);        // stops at the top
     w.Input().Wheel({540, 400}, {0, -2});  // outside the view: nothing
     w.scene.Step();
     EXPECT_NEAR(w.Y(), 0.0f, 1e-3);

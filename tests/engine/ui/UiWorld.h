@@ -21,14 +21,15 @@ struct UiWorld {
     Engine::Object* Box(const char* name, Engine::Object* parent, float x, float y, float w, float h) {
         Engine::Object* object = Engine::Object::Create(name, parent);
         object->AddComponent<Engine::Image>();
-        const glm::vec3 centre = parent->Rect().InverseTransformPoint(Engine::Camera::ReferenceToWorld({x, y}));
+        const glm::vec3 centre =
+            parent->Rect().InverseTransformPoint(Engine::Camera::ReferenceToWorld({x, y}));
         object->Rect().SetLocalPosition({centre.x, centre.y, 0});
         object->Rect().SetSizeDelta({w, h});
         return object;
     }
     // A button counting its clicks into clicks.
-    Engine::Button* CountingButton(const char* name, Engine::Object* parent, float x, float y, float w, float h,
-                                   int& clicks) {
+    Engine::Button* CountingButton(const char* name, Engine::Object* parent, float x, float y, float w,
+                                   float h, int& clicks) {
         auto* button = Box(name, parent, x, y, w, h)->AddComponent<Engine::Button>();
         button->onClick.AddListener([&clicks] { ++clicks; });
         return button;

@@ -120,8 +120,8 @@ TEST(AdPolicyReward, ClosedBeforeTheRewardPaysNothingAndKeepsTheCountdown) {
     int paid = 0;
     p.ads->ShowRewardAd([&] { ++paid; });
     p.rig.Seconds(1.2);  // the skip button is there
-    Engine::InputSystem::Of(*p.rig.scene).Tap({Platform::Ads::AdLayout::CloseButton.x + 20,
-                                               Platform::Ads::AdLayout::CloseButton.y + 20});
+    Engine::InputSystem::Of(*p.rig.scene)
+        .Tap({Platform::Ads::AdLayout::CloseButton.x + 20, Platform::Ads::AdLayout::CloseButton.y + 20});
     p.rig.Frames(3);
     EXPECT_FALSE(p.OnScreen());
     EXPECT_FALSE(p.Blocker());

@@ -1,18 +1,20 @@
+#include <cmath>
+
 #include "board/effects/ButtonClickAnim.h"
 #include "board/effects/ButtonSound.h"
 #include "board/effects/EffectServices.h"
 #include "board/effects/EmotionAnime.h"
 #include "board/effects/UnderLine.h"
-#include "game/effects/EffectTestSupport.h"
 #include "engine/text/Text.h"
-
-#include <cmath>
+#include "game/effects/EffectTestSupport.h"
 
 namespace {
 
 using DrovakTest::EffectTest;
 
-float ScaleOf(Engine::Object* o) { return o->Rect().LocalScale().x; }
+float ScaleOf(Engine::Object* o) {
+    return o->Rect().LocalScale().x;
+}
 
 TEST_F(EffectTest, PressSqueezesAndWobblesAroundTheHeldSize) {
     Engine::Object* button = Engine::Object::Create("Button");
@@ -23,7 +25,8 @@ TEST_F(EffectTest, PressSqueezesAndWobblesAroundTheHeldSize) {
     struct Step {
         double at;
         float scale;
-    } steps[] = {{0.1, 0.9f}, {0.15, 0.95f}, {0.25, 0.85f}, {0.3, 0.9f}, {0.35, 0.925f}, {0.45, 0.875f}, {0.5, 0.9f}};
+    } steps[] = {{0.1, 0.9f},    {0.15, 0.95f},  {0.25, 0.85f}, {0.3, 0.9f},
+                 {0.35, 0.925f}, {0.45, 0.875f}, {0.5, 0.9f}};
     double now = 0.0;
     for (const Step& s : steps) {
         Run(s.at - now, 0.005f);

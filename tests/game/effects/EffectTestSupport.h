@@ -1,21 +1,21 @@
 #pragma once
 // Shared fixture of the effect tests: a scene, and a graphic whose quads the test lays down by hand,
 // so every vertex an effect moves or colours is known in advance.
+#include <gtest/gtest.h>
+
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Graphic.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
 
 namespace DrovakTest {
 
 // Quads given as (left, top, right, bottom), uv rectangle of each 0.1 x 0.1 texels wide, v down.
 class QuadGraphic : public Engine::Graphic {
     ENGINE_COMPONENT(QuadGraphic)
-public:
+  public:
     struct Box {
         float left, top, right, bottom;
     };
@@ -25,13 +25,14 @@ public:
         SetVerticesDirty();
     }
 
-protected:
+  protected:
     void PopulateMesh(Engine::UIMesh& mesh) const override {
         float u = 0.0f;
         for (const Box& b : boxes) {
             Engine::UIVertex v;
             v.color = GetColor();
-            const glm::vec2 pos[4] = {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
+            const glm::vec2 pos[4] = {
+                {b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
             const glm::vec2 uv[4] = {{u, 0.0f}, {u + 0.1f, 0.0f}, {u + 0.1f, 0.1f}, {u, 0.1f}};
             for (int c = 0; c < 4; ++c) {
                 v.position = {pos[c], 0.0f};
@@ -44,7 +45,7 @@ protected:
 };
 
 class EffectTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Engine::TweenManager::Instance().KillAll(); }
     void TearDown() override { Engine::TweenManager::Instance().KillAll(); }
 

@@ -1,12 +1,12 @@
+#include <cmath>
+
 #include "board/effects/Curved.h"
 #include "board/effects/Detail.h"
 #include "board/effects/Gradient.h"
 #include "board/effects/ShowText.h"
 #include "board/effects/Text2DOutline.h"
-#include "game/effects/EffectTestSupport.h"
 #include "engine/text/GlyphAtlas.h"
-
-#include <cmath>
+#include "game/effects/EffectTestSupport.h"
 
 namespace {
 
@@ -16,8 +16,10 @@ using DrovakTest::QuadGraphic;
 
 // Two lines of two glyphs, the second line lower and starting left again; one glyph is taller.
 const std::vector<QuadGraphic::Box> kTwoLines = {
-    {-90, 40, -60, 10}, {-50, 50, -20, 10},  // line 1: top 50, bottom 10
-    {-90, -10, -60, -40}, {-50, -10, -20, -45},  // line 2: top -10, bottom -45
+    {-90, 40, -60, 10},
+    {-50, 50, -20, 10},  // line 1: top 50, bottom 10
+    {-90, -10, -60, -40},
+    {-50, -10, -20, -45},  // line 2: top -10, bottom -45
 };
 
 TEST(BaseMeshEffect, QuadsStartANewLineWhenTheyStepBackLeft) {
@@ -75,7 +77,7 @@ TEST_F(EffectTest, DetailWritesPlaceInLineToTheSecondChannel) {
         EXPECT_EQ(v[i].uv1.z, 0.0f);
         EXPECT_EQ(v[i].uv1.w, 0.0f);
     }
-    EXPECT_FLOAT_EQ(v[4].uv1.y, 1.0f);   // line 1's highest top
+    EXPECT_FLOAT_EQ(v[4].uv1.y, 1.0f);  // line 1's highest top
     EXPECT_FLOAT_EQ(v[0].uv1.y, 0.75f);
     EXPECT_FLOAT_EQ(v[2].uv1.y, 0.0f);
     EXPECT_FLOAT_EQ(v[11].uv1.y, 1.0f / 7.0f);  // line 2: -40 within -45..-10
@@ -93,7 +95,7 @@ TEST_F(EffectTest, ShowTextRevealsTheFirstQuadsOfTheText) {
         float p;
         float stored;
         int visible;
-    } cases[] = {{1.0f, 1.0f, 10}, {0.5f, 0.5f, 5}, {0.0f, 0.0f, 0}, {0.55f, 0.55f, 5},
+    } cases[] = {{1.0f, 1.0f, 10},  {0.5f, 0.5f, 5},  {0.0f, 0.0f, 0},  {0.55f, 0.55f, 5},
                  {0.99f, 0.99f, 9}, {-1.0f, 0.0f, 0}, {3.0f, 1.0f, 10}, {NAN, 0.0f, 0}};
     for (const Case& c : cases) {
         show->SetP(c.p);
@@ -120,12 +122,12 @@ TEST_F(EffectTest, CurvedRaisesVerticesByTheCurveAcrossTheRectangle) {
     Engine::Object* label = MakeQuads({{-100, 10, 0, 0}, {50, 10, 100, 0}});
     auto* curved = label->AddComponent<Curved>();  // default curve: 0 at the left edge to 10 at the right
     auto v = Vertices(label);
-    EXPECT_FLOAT_EQ(v[0].position.y, 10.0f);      // left edge, top
-    EXPECT_FLOAT_EQ(v[1].position.y, 15.0f);      // middle
-    EXPECT_FLOAT_EQ(v[2].position.y, 5.0f);       // middle, bottom
-    EXPECT_FLOAT_EQ(v[5].position.y, 20.0f);      // right edge
-    EXPECT_FLOAT_EQ(v[4].position.y, 17.5f);      // three quarters across
-    EXPECT_FLOAT_EQ(v[4].position.x, 50.0f);      // x stays
+    EXPECT_FLOAT_EQ(v[0].position.y, 10.0f);  // left edge, top
+    EXPECT_FLOAT_EQ(v[1].position.y, 15.0f);  // middle
+    EXPECT_FLOAT_EQ(v[2].position.y, 5.0f);   // middle, bottom
+    EXPECT_FLOAT_EQ(v[5].position.y, 20.0f);  // right edge
+    EXPECT_FLOAT_EQ(v[4].position.y, 17.5f);  // three quarters across
+    EXPECT_FLOAT_EQ(v[4].position.x, 50.0f);  // x stays
     curved->curveMultiplier = -2.0f;
     curved->SetDirty();
     v = Vertices(label);

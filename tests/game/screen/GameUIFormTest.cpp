@@ -206,7 +206,8 @@ TEST(GameScreen, TopButtonsDoNothingWhileABottleIsInTheAir) {
         s.game.daily = daily;
         f.SetUI(daily ? GameUIMode::DailyChallenge : GameUIMode::Normal);
         f.HideAnswerBox(daily ? GameUIMode::DailyChallenge : GameUIMode::Normal);
-        for (Engine::Button* b : {f.btnRestart, f.btnSetting, f.btnBack, f.btnDailyChallenge, f.btnRank, f.btnShop})
+        for (Engine::Button* b :
+             {f.btnRestart, f.btnSetting, f.btnBack, f.btnDailyChallenge, f.btnRank, f.btnShop})
             b->Press();
     }
     EXPECT_EQ(s.game.Count("restart"), 0);

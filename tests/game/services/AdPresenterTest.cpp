@@ -42,7 +42,8 @@ TEST(AdPresenter, DrawsTheRewardedAdvertItsCountdownAndTheReward) {
     Rig rig(AdTest::QuickSdk());
     Engine::Object* overlay = rig.scene->Find("AdOverlay");
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->GetComponent<Engine::Canvas>()->SortingOrder(), Platform::Ads::AdPresenter::SortingOrder);
+    EXPECT_EQ(overlay->GetComponent<Engine::Canvas>()->SortingOrder(),
+              Platform::Ads::AdPresenter::SortingOrder);
     EXPECT_FALSE(Active(rig, "AdOverlay/FullScreen"));
 
     auto& ads = Rig::Sdk().GetAdManager();

@@ -38,7 +38,8 @@ struct Picture {
     std::vector<unsigned char> rgba;
     // The pixel under a reference-screen point.
     std::array<int, 3> At(float rx, float ry) const {
-        const int x = std::clamp(int(rx * w / 1080.0f), 0, w - 1), y = std::clamp(int(ry * h / 1920.0f), 0, h - 1);
+        const int x = std::clamp(int(rx * w / 1080.0f), 0, w - 1),
+                  y = std::clamp(int(ry * h / 1920.0f), 0, h - 1);
         const unsigned char* p = &rgba[(size_t(y) * w + x) * 4];
         return {p[0], p[1], p[2]};
     }
@@ -79,7 +80,8 @@ void Backdrop() {
 TEST(AdScreenshot, InterstitialAndRewardedOverTheGallery) {
     const char* bin = std::getenv("DROVAK_BIN_DIR");
     const std::filesystem::path binDir = bin ? bin : DROVAK_BINARY_DIR "/bin";
-    if (std::filesystem::exists(binDir / "DefaultPackage")) Engine::AssetUtils::OpenDefaultPackage((binDir / "DefaultPackage").string());
+    if (std::filesystem::exists(binDir / "DefaultPackage"))
+        Engine::AssetUtils::OpenDefaultPackage((binDir / "DefaultPackage").string());
     auto settings = AdTest::QuickSdk();
     settings.loadLatency = 0;
     Rig rig(settings);
@@ -125,7 +127,8 @@ TEST(AdScreenshot, InterstitialAndRewardedOverTheGallery) {
     const Picture a = Load(interPath), b = Load(rewardPath);
     ASSERT_GT(a.w, 0);
     ASSERT_GT(b.w, 0);
-    const float edgeY = 1000, buttonX = Ads::AdLayout::CallToAction.x + 12, buttonY = Ads::AdLayout::CallToAction.y + 12;
+    const float edgeY = 1000, buttonX = Ads::AdLayout::CallToAction.x + 12,
+                buttonY = Ads::AdLayout::CallToAction.y + 12;
     EXPECT_TRUE(Near(a.At(8, edgeY), interView.creative.colour >> 8));
     EXPECT_TRUE(Near(a.At(buttonX, buttonY), 0xFFFFFF));
     EXPECT_TRUE(Near(b.At(8, edgeY), rewardView.creative.colour >> 8));

@@ -26,7 +26,7 @@ class Host : public Engine::Component {
 };
 
 class Rig {
-public:
+  public:
     explicit Rig(Platform::Ads::AdSdkSettings settings) {
         static std::atomic<int> counter{0};
         folder = std::filesystem::temp_directory_path() /
@@ -86,7 +86,7 @@ public:
     Engine::Object* hostObject = nullptr;
     Host* host = nullptr;
 
-private:
+  private:
     std::mutex mutex;
     std::vector<std::string> lines;
 };

@@ -20,8 +20,12 @@ TEST(NativeAdRect, RoundsAsViewsExpect) {
         Engine::Rect want;
     };
     const Case cases[] = {
-        {10.5f, 100, 110.5f, 200, {10, 1720, 100, 100}},     // halves to even: 10.5 -> 10
-        {11.5f, 100.5f, 111.2f, 200.7f, {12, 1720, 100, 100}},  // 11.5 -> 12, width rounded up, y from the floor
+        {10.5f, 100, 110.5f, 200, {10, 1720, 100, 100}},  // halves to even: 10.5 -> 10
+        {11.5f,
+         100.5f,
+         111.2f,
+         200.7f,
+         {12, 1720, 100, 100}},  // 11.5 -> 12, width rounded up, y from the floor
         {0, 0, 1080, 1920, {0, 0, 1080, 1920}},
     };
     for (const auto& c : cases) {

@@ -21,10 +21,10 @@ namespace {
 struct StartCase {
     const char* name;
     bool updateExpected;
-    double updateDelay;    // < 0: never arrives
-    double mediationDelay; // < 0: never reports
-    double createdBy;      // seconds by which the placements exist
-    double callbackBy;     // seconds by which the start is complete
+    double updateDelay;       // < 0: never arrives
+    double mediationDelay;    // < 0: never reports
+    double createdBy;         // seconds by which the placements exist
+    double callbackBy;        // seconds by which the start is complete
     const char* timeoutLine;  // a line that must appear, or nullptr for none of the time-out lines
 };
 
@@ -80,7 +80,8 @@ TEST(NimbrelClientStart, AnUpdateAfterCreationCreatesNothingMoreAndLogsInOrder) 
     EXPECT_EQ(rig.Count("Enter initialAdManager"), 1);
     EXPECT_EQ(rig.Count("config center update successful"), 1);
     const int update = rig.IndexOf("config center update successful");
-    EXPECT_EQ(rig.IndexOf("call initial Admanager in callback"), update + 1) << "the proxy logs before raising";
+    EXPECT_EQ(rig.IndexOf("call initial Admanager in callback"), update + 1)
+        << "the proxy logs before raising";
     EXPECT_LT(rig.IndexOf("Mediation Initialized"), rig.IndexOf("max finished"));
 
     // The local configuration went out first, in its fixed shape.
@@ -144,20 +145,31 @@ TEST(NimbrelClientCalls, FullCycleOfEveryAdvertKind) {
         client.ShowBanner(0, BannerPosition::Bottom);
         client.SetBannerVisibility(true);
         client.LoadInterstitial();
-        client.interadListener->OnDismiss.Subscribe([&](const void*, const EventArgs&) { record("inter dismiss"); });
+        client.interadListener->OnDismiss.Subscribe(
+            [&](const void*, const EventArgs&) { record("inter dismiss"); });
         client.interadListener->OnShow.Subscribe([&](const void*, const AdLoadedEventArgs& a) {
             record("inter show " + a.Source + (a.Id.empty() ? "" : " id"));
         });
-        client.rewardListener->OnFinishWithReward.Subscribe([&](const void*, const EventArgs&) { record("reward earned"); });
-        client.rewardListener->OnDismiss.Subscribe([&](const void*, const EventArgs&) { record("reward dismiss"); });
-        client.rewardListener->OnShow.Subscribe([&](const void*, const AdLoadedEventArgs&) { record("reward show"); });
-        client.bannerListener->OnSuccess.Subscribe([&](const void*, const EventArgs&) { record("banner loaded"); });
+        client.rewardListener->OnFinishWithReward.Subscribe(
+            [&](const void*, const EventArgs&) { record("reward earned"); });
+        client.rewardListener->OnDismiss.Subscribe(
+            [&](const void*, const EventArgs&) { record("reward dismiss"); });
+        client.rewardListener->OnShow.Subscribe(
+            [&](const void*, const AdLoadedEventArgs&) { record("reward show"); });
+        client.bannerListener->OnSuccess.Subscribe(
+            [&](const void*, const EventArgs&) { record("banner loaded"); });
         client.LoadRewardVideo();
         started = true;
     });
     // What reaches the game underneath the SDK's views.
     int gameTaps = 0;
-    Engine::InputSystem::Of(*rig.scene).AddInterceptor([&](const Engine::PointerEvent&) { ++gameTaps; return false; }, -1000);
+    Engine::InputSystem::Of(*rig.scene)
+        .AddInterceptor(
+            [&](const Engine::PointerEvent&) {
+                ++gameTaps;
+                return false;
+            },
+            -1000);
 
     rig.Seconds(2);
     ASSERT_TRUE(started);
@@ -169,7 +181,8 @@ TEST(NimbrelClientCalls, FullCycleOfEveryAdvertKind) {
     ASSERT_TRUE(Rig::Sdk().Snapshot().banner);
 
     auto& input = Engine::InputSystem::Of(*rig.scene);
-    const glm::vec2 close{Platform::Ads::AdLayout::CloseButton.x + 20, Platform::Ads::AdLayout::CloseButton.y + 20};
+    const glm::vec2 close{Platform::Ads::AdLayout::CloseButton.x + 20,
+                          Platform::Ads::AdLayout::CloseButton.y + 20};
 
     // Interstitial: shown, a tap on the close button before its countdown does nothing, after it closes.
     ASSERT_TRUE(client.IsInterstitialLoaded(0));
@@ -229,8 +242,9 @@ TEST(NimbrelClientCalls, FullCycleOfEveryAdvertKind) {
     EXPECT_FALSE(Rig::Sdk().IsPresenting());
 
     std::lock_guard lock(mutex);
-    EXPECT_EQ(events, (std::vector<std::string>{"banner loaded", "inter show house id", "inter dismiss", "reward show",
-                                                "reward earned", "reward dismiss", "reward show", "reward dismiss"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"banner loaded", "inter show house id", "inter dismiss",
+                                                "reward show", "reward earned", "reward dismiss",
+                                                "reward show", "reward dismiss"}));
 }
 
 TEST(NimbrelClientCalls, OrientationChangePutsTheBannerBackAtTheBottom) {

@@ -30,7 +30,8 @@ TEST(NimbrelSoak, BlockingShowsAndListenerEventsAcrossThreads) {
     client.initialize(rig.host, [&] {
         client.LoadInterstitial();
         client.interadListener->OnDismiss.Subscribe([&](const void*, const EventArgs&) { ++dismissals; });
-        client.rewardListener->OnFinishWithReward.Subscribe([&](const void*, const EventArgs&) { ++rewards; });
+        client.rewardListener->OnFinishWithReward.Subscribe(
+            [&](const void*, const EventArgs&) { ++rewards; });
         client.rewardListener->OnDismiss.Subscribe([&](const void*, const EventArgs&) { ++dismissals; });
         client.LoadRewardVideo();
     });
@@ -48,7 +49,8 @@ TEST(NimbrelSoak, BlockingShowsAndListenerEventsAcrossThreads) {
             rig.scene->Step();
             rig.scene->Step();
             Rig::Sdk().UiThread().Drain();
-            Rig::Sdk().HandleTap(Platform::Ads::AdLayout::CloseButton.x + 5, Platform::Ads::AdLayout::CloseButton.y + 5);
+            Rig::Sdk().HandleTap(Platform::Ads::AdLayout::CloseButton.x + 5,
+                                 Platform::Ads::AdLayout::CloseButton.y + 5);
         }
     }
     Rig::Sdk().Settle();

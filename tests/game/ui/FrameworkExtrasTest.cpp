@@ -1,11 +1,10 @@
 // The framework extras on the engine: the scene loader over a package made in the test, the two
 // progress bars and the splash fitter's cover scale.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -15,8 +14,8 @@
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/template/Template.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/common/FrameworkComponentReaders.h"
 #include "ui/common/SimpleMono.h"
 #include "ui/extras/ImageFitSplashImage.h"
@@ -29,14 +28,15 @@ namespace fs = std::filesystem;
 namespace {
 
 class SceneLoader : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("drovak-scene-" + std::to_string(::getpid())) / "DefaultPackage";
         fs::create_directories(dir / "scenes");
         std::ofstream(dir / "manifest.json")
             << R"({"assets": {"Scenes_Level": {"type": "template", "file": "scenes/Level.json"},
                              "Scenes_Broken": {"type": "template", "file": "scenes/Broken.json"}}})";
-        std::ofstream(dir / "scenes" / "Level.json") << R"({"name": "LevelRoot", "children": [{"name": "Board"}]})";
+        std::ofstream(dir / "scenes" / "Level.json")
+            << R"({"name": "LevelRoot", "children": [{"name": "Board"}]})";
         std::ofstream(dir / "scenes" / "Broken.json") << "{ not json";
         ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage(dir.string()));
     }
@@ -144,8 +144,7 @@ TEST(ImageFitSplashImage, ScalesByTheLargerAspectOverTheSmaller) {
 TEST(FrameworkComponentReaders, TemplatesWireTheBarsBeforeTheyWake) {
     Engine::Scene scene;
     Quillon::Common::FrameworkComponentReaders::Register();
-    const Engine::Template bars(
-        "Test_Bars", nlohmann::ordered_json::parse(R"({
+    const Engine::Template bars("Test_Bars", nlohmann::ordered_json::parse(R"({
             "name": "Bars",
             "children": [
               {"name": "Simple", "components": {"SimpleProgressBar": {"bar": "Simple/Fill"}},

@@ -28,7 +28,7 @@ std::vector<std::string> gLog;
 
 // Logs its steps and fades its group over 0.2 s each way.
 class FadePanel : public AbstractUIPanel {
-public:
+  public:
     void BeforeShow() override { gLog.push_back(std::string(TypeName()) + ".BeforeShow"); }
     void OnESCClick() override { gLog.push_back(std::string(TypeName()) + ".Esc"); }
     void OnAnimationIn() override {
@@ -58,7 +58,7 @@ class PanelC : public FadePanel {
 };
 class KeptPanel : public FadePanel {
     ENGINE_COMPONENT(KeptPanel)
-public:
+  public:
     bool DontDestroyOnClear() const override { return true; }
 };
 class Unknown : public FadePanel {
@@ -67,33 +67,34 @@ class Unknown : public FadePanel {
 
 class TabPanel : public AbstractSubPanel {
     ENGINE_COMPONENT(TabPanel)
-public:
+  public:
     void OnAnimationIn() override { OnAnimationInEnd(); }
     void OnAnimationOut(Callback callback) override { OnAnimationOutEnd(callback); }
 };
 
 // Templates made in the test: a root with a canvas, a group and the panel component.
 class TestLoader : public Quillon::UI::IPanelLoader {
-public:
+  public:
     std::shared_ptr<const Engine::Template> LoadPrefab(const std::string& name) override {
         ++loads[name];
         if (name == "Unknown") return nullptr;
         return std::make_shared<Engine::Template>(
-            "UIPanels/" + name,
-            nlohmann::ordered_json{{"name", name},
-                                   {"components", {{"Canvas", nlohmann::ordered_json::object()},
-                                                   {"CanvasGroup", nlohmann::ordered_json::object()},
-                                                   {name, nlohmann::ordered_json::object()}}}});
+            "UIPanels/" + name, nlohmann::ordered_json{{"name", name},
+                                                       {"components",
+                                                        {{"Canvas", nlohmann::ordered_json::object()},
+                                                         {"CanvasGroup", nlohmann::ordered_json::object()},
+                                                         {name, nlohmann::ordered_json::object()}}}});
     }
     std::map<std::string, int> loads;
 };
 
 class PanelManager : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gLog.clear();
         // The engine's own entries (with their readers) stay when another suite registered them.
-        if (Engine::ComponentRegistry::Find("Canvas") == nullptr) Engine::ComponentRegistry::Register<Engine::Canvas>();
+        if (Engine::ComponentRegistry::Find("Canvas") == nullptr)
+            Engine::ComponentRegistry::Register<Engine::Canvas>();
         if (Engine::ComponentRegistry::Find("CanvasGroup") == nullptr) {
             Engine::ComponentRegistry::Register<Engine::CanvasGroup>();
         }
@@ -108,7 +109,9 @@ protected:
     }
     UIManager& ui() { return UIManager::I(); }
     void Settle() { scene.StepSeconds(0.5f); }
-    int Count(const std::string& entry) const { return static_cast<int>(std::count(gLog.begin(), gLog.end(), entry)); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(gLog.begin(), gLog.end(), entry));
+    }
     void PressBack() {
         Engine::InputSystem::Of(scene).KeyDown(Engine::Key::Escape);
         scene.StepFrames(1);
@@ -242,7 +245,7 @@ TEST_F(PanelManager, HideSecondAndHideAllExcept) {
 
 TEST_F(PanelManager, ProgrammingErrorsAreLoggedNotFatal) {
     EXPECT_EQ(ui().ShowUI<Unknown>(), nullptr);  // no template
-    ui().Back();                                   // empty stack
+    ui().Back();                                 // empty stack
     ui().ShowUI<PanelA>()->UpdateData<PanelB>([](PanelB&) { FAIL(); });
     EXPECT_FALSE(ui().blockerCg->BlocksRaycasts());
     Settle();
@@ -262,7 +265,8 @@ TEST_F(PanelManager, DelayedActionsBlockTapsAndClearAllReleasesThem) {
     EXPECT_FALSE(ui().blockerCg->BlocksRaycasts());
     scene.StepSeconds(0.5f);
     EXPECT_EQ(ran, 1);
-    ui().DelayToDo(0.1f, [&] { ++ran; }, false);
+    ui().DelayToDo(
+        0.1f, [&] { ++ran; }, false);
     EXPECT_FALSE(ui().blockerCg->BlocksRaycasts());
     scene.StepSeconds(0.2f);
     EXPECT_EQ(ran, 2);
@@ -274,8 +278,9 @@ TEST_F(PanelManager, SubPanelsAreMadeOnceAndReused) {
     for (int i = 0; i < 2; ++i) {
         tabs->subPanelPrfabs.push_back(std::make_shared<Engine::Template>(
             "Tab", nlohmann::ordered_json{{"name", "Tab" + std::to_string(i)},
-                                          {"components", {{"CanvasGroup", nlohmann::ordered_json::object()},
-                                                          {"TabPanel", nlohmann::ordered_json::object()}}}}));
+                                          {"components",
+                                           {{"CanvasGroup", nlohmann::ordered_json::object()},
+                                            {"TabPanel", nlohmann::ordered_json::object()}}}}));
     }
     tabs->Show(0);
     AbstractSubPanel* first = tabs->CurrentSubPanel();

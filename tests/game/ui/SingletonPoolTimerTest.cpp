@@ -20,15 +20,15 @@ namespace {
 
 class TestManager : public Quillon::Common::MonoSingleton<TestManager> {
     ENGINE_COMPONENT(TestManager)
-public:
+  public:
     static inline int setUps = 0;
 
-protected:
+  protected:
     void GetAwake() override { ++setUps; }
 };
 
 class Counter : public Quillon::Common::Singleton<Counter> {
-public:
+  public:
     int value = 0;
 };
 
