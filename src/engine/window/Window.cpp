@@ -65,6 +65,8 @@ bool Window::Open(const WindowOptions& options) {
     SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
     SDL_SetWindowMinimumSize(window_, 180, 320);
     SDL_StopTextInput();
+    // The offscreen driver has no pads to offer, and a screenshot run wants none.
+    if (!offscreen_) pads_.Start();
     focused_ = true;
     quit_ = closeRequested_ = false;
     Refit();
@@ -73,6 +75,7 @@ bool Window::Open(const WindowOptions& options) {
 
 void Window::Close() {
     if (!window_) return;
+    pads_.Stop();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     context_ = nullptr;
@@ -120,6 +123,7 @@ bool Window::PollEvents(WindowEvents& events) {
     if (closeRequested_) quit();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (pads_.Handle(e, events)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 quit();

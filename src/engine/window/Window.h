@@ -2,10 +2,13 @@
 // Window: the game's SDL2 window with its OpenGL ES 3.0 context (loaded through libepoxy). Portrait
 // 540 x 960 by default, resizable, high-DPI aware, F11 toggles fullscreen. Without a screen it runs on
 // SDL's "offscreen" driver (EGL, Mesa's software renderer), which is how screenshot tests run in CI.
-// Events come out through WindowEvents in reference-screen coordinates: mouse and touch are one pointer.
+// Events come out through WindowEvents in reference-screen coordinates: mouse and touch are one pointer;
+// game pads come and go while it runs.
 #include <string>
 #include <string_view>
 
+#include "engine/input/PadButton.h"
+#include "engine/window/Gamepads.h"
 #include "engine/window/ScreenFit.h"
 
 struct SDL_Window;
@@ -23,6 +26,8 @@ class WindowEvents {
     virtual void OnBack() {}                       // Escape, the phone's back key
     virtual void OnKey(std::string_view, bool) {}  // other keys by SDL name ("Return", "Backspace")
     virtual void OnTextInput(std::string_view) {}  // UTF-8 typed text for input fields
+    virtual void OnPad(PadButton, bool) {}         // a pad button (or stick direction) down or up
+    virtual void OnPads(int) {}                    // pads connected now, after one came or went
     virtual void OnFocus(bool) {}                  // gained (true) or lost (false)
     virtual void OnResize(int, int) {}             // new framebuffer size in pixels
     virtual void OnExposed() {}                    // the window's picture must be drawn again
@@ -75,6 +80,7 @@ class Window {
     bool closeRequested_ = false;
     bool pointerDown_ = false;
     bool offscreen_ = false;
+    Gamepads pads_;
 };
 
 }  // namespace Engine
