@@ -48,6 +48,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     auto* autoplayOption = app.add_option("--autoplay", autoplayCount, "Let the game play N levels itself")
                                ->check(CLI::PositiveNumber);
     app.add_flag("--debug-panel", debugPanel, "Show the developers' panel (next level, win, clear data ...)");
+    app.add_flag("--verbose", verbose,
+                 "Print the whole developer log on the terminal (it always goes to drovak.log in the data "
+                 "folder; without this a window prints only warnings and errors)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
