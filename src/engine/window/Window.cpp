@@ -332,6 +332,12 @@ void Window::RememberNormalPlace() {
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_GetWindowSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return;
+    // A window manager places the frame where we ask, so the frame's corner is what comes back.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        x -= left;
+        y -= top;
+    }
     normal_ = {x, y, w, h};
     placed_ = true;
 }
