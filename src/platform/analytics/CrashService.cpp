@@ -220,8 +220,8 @@ void CrashService::WriteReport(int sig) {
     WriteAll(fd, g_logBuffer, used);
     ::close(fd);
     // A player who started the game from a terminal learns where to look.
-    WriteText(STDERR_FILENO, "drovak crashed; report: ");
-    WriteText(STDERR_FILENO, path);
+    WriteText(STDERR_FILENO, "drovak crashed; report: crashes/");
+    WriteText(STDERR_FILENO, name);
     if (g_logFile[0]) {
         WriteText(STDERR_FILENO, ", log: ");
         WriteText(STDERR_FILENO, g_logFile);
