@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/core/StartupTrace.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -35,7 +36,7 @@ void GraphicsSession::OpenGraphics(const WindowOptions& options) {
     }
     window_ = std::make_unique<Window>();
     if (!window_->Open(o)) {
-        std::fprintf(stderr, "Graphics: no window; drawing nothing\n");
+        Log::Error("Graphics: no window; drawing nothing");
         window_.reset();
         return;
     }
@@ -43,7 +44,7 @@ void GraphicsSession::OpenGraphics(const WindowOptions& options) {
     StartupTrace::Mark("GL context ready");
     auto device = std::make_unique<GlRenderDevice>();
     if (!device->Ok()) {
-        std::fprintf(stderr, "Graphics: shaders did not build; drawing nothing\n");
+        Log::Error("Graphics: shaders did not build; drawing nothing");
         return;
     }
     Renderer::I().UseDevice(std::move(device));
