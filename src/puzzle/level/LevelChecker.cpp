@@ -6,24 +6,10 @@
 #include <map>
 #include <sstream>
 
+#include "puzzle/board/BoardModel.h"
 #include "puzzle/level/LevelFile.h"
-#include "puzzle/state/GameState.h"
 
 namespace Tarnwick::Utility {
-namespace {
-
-using AStar::GameState;
-
-// The player's pour: refused onto a full bottle or from an empty one; onto an empty bottle or a
-// matching top run it moves as much of the top run as fits.
-bool GamePour(GameState& board, int from, int to) {
-    if (board.EmptyNum(to) == 0 || board.EmptyNum(from) == GameState::perNum) return false;
-    if (!board.IsTopSame(from, to)) return false;
-    board.DoPour(from, to, std::min(board.TopNum(from), board.EmptyNum(to)));
-    return true;
-}
-
-}  // namespace
 
 std::string LevelChecker::CheckLevel(const LevelData& level) {
     if (level.ids.size() % 4 != 0)
@@ -50,10 +36,7 @@ std::string LevelChecker::CheckLevel(const LevelData& level) {
         return "minSteps " + std::to_string(level.minSteps) + " but hintPath holds " +
                std::to_string(level.hintPath.size() / 2) + " pours";
 
-    GameState board(bottles);
-    for (int b = 0; b < bottles; ++b)
-        board.SetWater(b,
-                       {level.ids[4 * b + 3], level.ids[4 * b + 2], level.ids[4 * b + 1], level.ids[4 * b]});
+    Puzzle::BoardModel board = Puzzle::BoardModel::FromLevelIds(level.ids);
     for (std::size_t k = 0; k < level.hintPath.size(); k += 2) {
         const int source = level.hintPath[k];
         const int target = level.hintPath[k + 1];
@@ -63,9 +46,9 @@ std::string LevelChecker::CheckLevel(const LevelData& level) {
             return step + " names no bottle pair";
         const int from = source - 1;
         const int to = target - 1;
-        if (!GamePour(board, from, to)) return step + " is not a legal pour";
+        if (board.Pour(from, to).count == 0) return step + " is not a legal pour";
     }
-    if (!board.IsFinished()) return "hintPath does not sort the board";
+    if (!board.IsSolved()) return "hintPath does not sort the board";
     return {};
 }
 
