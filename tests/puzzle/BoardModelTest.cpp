@@ -3,6 +3,7 @@
 #include <random>
 
 #include "puzzle/board/BoardModel.h"
+#include "puzzle/proof/PackedBoard.h"
 #include "puzzle/state/GameHelper.h"
 #include "puzzle/state/GameState.h"
 
@@ -234,4 +235,43 @@ TEST(BoardModel, SolverBoardAgrees) {
         }
         ASSERT_EQ(GameHelper::AvavilablePour(state), expected) << "round " << round;
     }
+}
+
+TEST(BoardModel, PackedBoardAgrees) {
+    // The exhaustive searches' packed board is a fast form of the model: every pour between every two
+    // bottles of a few thousand random boards is allowed, refused and carried out alike.
+    using Tarnwick::Proof::PackedBoard;
+    const auto unpack = [](const PackedBoard& packed) {
+        BoardModel model;
+        for (int b = 0; b < packed.Bottles(); ++b) {
+            Bottle bottle;
+            for (int k = 0; k < 4; ++k)
+                bottle.units[static_cast<std::size_t>(k)] = (packed.At(b) >> (4 * k)) & 15;
+            model.bottles.push_back(bottle);
+        }
+        return model;
+    };
+    std::mt19937 random(4242);
+    int pours = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int colors = 1 + round % 8;
+        PackedBoard packed;
+        std::string why;
+        ASSERT_TRUE(
+            PackedBoard::Pack(RandomBoard(random, colors, colors + round % 4).ToLevelIds(), packed, why))
+            << why;
+        const BoardModel board = unpack(packed);
+        for (int from = 0; from < board.Count(); ++from) {
+            for (int to = 0; to < board.Count(); ++to) {
+                PackedBoard trial = packed;
+                BoardModel after = board;
+                const bool poured = trial.Pour(from, to);
+                ASSERT_EQ(poured, after.Pour(from, to).count > 0)
+                    << "round " << round << " " << from << "->" << to;
+                ASSERT_EQ(unpack(trial), after) << "round " << round << " " << from << "->" << to;
+                pours += poured ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(pours, 10000);
 }
