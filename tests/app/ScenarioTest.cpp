@@ -455,3 +455,81 @@ TEST_F(ScenarioTest, CommandLineChecksItsOptions) {
 }
 
 }  // namespace
+
+// ---- A win is one step on disk ----
+// Level 1 is one pour (bottle 0 onto bottle 1); level 5 opens the rating prompt, its stored solution
+// is 1->3, 2->3, 2->1, 2->3.
+constexpr const char* kWinLevelOne = "wait 30 frames\nbottle 0\nbottle 1\n";
+constexpr const char* kWinLevelFive =
+    "level 5\nwait 2 frames\n"
+    "bottle 0\nbottle 2\nwaitpours\nbottle 1\nbottle 2\nwaitpours\n"
+    "bottle 1\nbottle 0\nwaitpours\nbottle 1\nbottle 2\nwaitpours\n";
+
+// Quitting while the winning pour still flows stores the sorted board under the level: the next start
+// counts it as won instead of starting the level over.
+TEST_F(ScenarioTest, AQuitDuringTheWinningPourStillWinsTheLevel) {
+    const RunResult first = RunScript(std::string(kWinLevelOne) + "wait 10 frames\nstate\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(LastLine(first.out, "state: "), "level=1 status=Start moves=1 form=GameUIForm") << first.out;
+
+    const RunResult second = RunScript("wait 30 frames\nstate\nboard\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(LastLine(second.out, "state: "), "level=2 status=Won moves=1 form=EndScreenUIForm")
+        << second.out << second.err;
+    EXPECT_EQ(SavedUserData()["level"], 2);
+    EXPECT_EQ(SavedUserData()["coins"], 25);
+    EXPECT_EQ(Saved("RankData")["player"]["score"], 1);
+}
+
+// Killed outright (no focus loss) just after the win: the level number, the coins and the ladder's
+// point were stored with the win itself.
+TEST_F(ScenarioTest, AKillRightAfterAWinKeepsTheWin) {
+    const RunResult first = RunAndKill(std::string(kWinLevelOne) +
+                                           "waitpours\nwait 2 frames\nstate\n"
+                                           "print ready\nwait 600s\n",
+                                       "ready");
+    ASSERT_EQ(first.exitCode, 128 + SIGKILL) << first.err;
+    ASSERT_EQ(LastLine(first.out, "state: "), "level=2 status=Won moves=1 form=EndScreenUIForm") << first.out;
+    EXPECT_EQ(SavedUserData()["level"], 2);
+    EXPECT_EQ(SavedUserData()["coins"], 25);
+    EXPECT_EQ(Saved("RankData")["player"]["score"], 1);
+
+    const RunResult second = RunScript("wait 30 frames\nstate\nboard\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(LastLine(second.out, "state: "), "level=2 status=Start moves=0 form=GameUIForm") << second.out;
+    EXPECT_EQ(LastLine(second.out, "board: "), "1,1,2,2 2,2,1,1 0,0,0,0");
+}
+
+// The ladder counts each level once: winning level 1 again (after a crash, or from the developer
+// panel) pays its coins but adds no second point.
+TEST_F(ScenarioTest, ALevelWonAgainCountsOnceOnTheLadder) {
+    ASSERT_EQ(
+        RunAndKill(std::string(kWinLevelOne) + "waitpours\nwait 2 frames\nprint ready\nwait 600s\n", "ready")
+            .exitCode,
+        128 + SIGKILL);
+    ASSERT_EQ(Saved("RankData")["player"]["score"], 1);
+    const RunResult again = RunScript(
+        "wait 30 frames\nlevel 1\nwait 2 frames\nbottle 0\nbottle 1\n"
+        "waitpours\nwait 1s\nstate\n");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(LastLine(again.out, "state: "), "level=2 status=Won moves=1 form=EndScreenUIForm") << again.out;
+    EXPECT_EQ(Saved("RankData")["player"]["score"], 1);
+    EXPECT_EQ(Saved("RankData")["lastLevelCounted"], 1);
+    EXPECT_EQ(SavedUserData()["coins"], 50);
+}
+
+// Level 5 opens the rating prompt before the end screen; leaving the game there keeps what the win
+// earned.
+TEST_F(ScenarioTest, AQuitAtTheRatingPromptKeepsTheWinsCoinsAndLadderPoint) {
+    const RunResult first = RunScript(std::string(kWinLevelFive) + "wait 1s\nstate\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(LastLine(first.out, "state: "), "level=6 status=Won moves=4 form=ReviewUIForm") << first.out;
+    EXPECT_EQ(SavedUserData()["level"], 6);
+    EXPECT_EQ(SavedUserData()["coins"], 25);
+    EXPECT_EQ(Saved("RankData")["player"]["score"], 1);
+
+    const RunResult second = RunScript("wait 30 frames\nstate\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(LastLine(second.out, "state: "), "level=6 status=Start moves=0 form=GameUIForm") << second.out;
+    EXPECT_EQ(SavedUserData()["coins"], 25);
+}

@@ -195,6 +195,7 @@ void DailyComponentReaders::Register() {
             calendar->SelectDayPass(canCrown);
         else
             PassWithoutCalendar(canCrown);
+        return DailyChallengeCalendarUIForm::LastWin;
     };
 }
 
