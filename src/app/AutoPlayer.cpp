@@ -221,13 +221,16 @@ Engine::Routine AutoPlayer::Play() {
             continue;
         }
         auto& game = GameManager::I();
+        if (game.GameState == GameStatus::Won) {
+            CountWin();
+            // The win itself has paid the level: the screens after the last one are left to whoever
+            // drives the run next (a script, the player at the window).
+            if (won >= levels) break;
+        }
         const std::string top = TopForm();
         // A screen a player taps through (after a win, or a waiting weekly reward): looked at, then its
         // button, once it has come in and takes taps.
         if (Engine::Button* button = NextButton(top)) {
-            if (game.GameState == GameStatus::Won) CountWin();
-            // The last win ends the run on its end screen, which has paid the level's coins.
-            if (won >= levels && top != "ReviewUIForm") break;
             if (top != lastScreen_) {
                 lastScreen_ = top;
                 if (!fast) co_await Engine::WaitSeconds(top == "RankUpAnimUIForm" ? 3.0f : 1.5f);
@@ -244,8 +247,6 @@ Engine::Routine AutoPlayer::Play() {
         }
         lastScreen_.clear();
         if (game.GameState == GameStatus::Won) {
-            CountWin();
-            if (won >= levels) break;
             // No screen came up over the won board (its template is missing): on to the next level.
             if (GameScreenOnTop()) {
                 if (!fast) co_await Engine::WaitSeconds(1.5f);
