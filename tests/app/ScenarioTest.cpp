@@ -445,16 +445,31 @@ TEST_F(ScenarioTest, CommandLineChecksItsOptions) {
     EXPECT_EQ(Run("--frames 3 --debug-panel").exitCode, 0);
     for (const char* bad :
          {"--now 2026-02-31T10:00", "--now yesterday", "--frames 0", "--fps 0", "--bogus", "--autoplay 0",
-          "--script /nonexistent/script.txt", "--assets /nonexistent/package"}) {
+          "--script /nonexistent/script.txt", "--assets /nonexistent/package", "--seed -1",
+          "--seed 18446744073709551616", "--seed 1e3", "--frames 9223372036854775808", "--frames 2.5",
+          "--fps nan", "--fps inf", "--fps 1001", "--autoplay 99999999999"}) {
         const RunResult run = Run(bad);
         EXPECT_EQ(run.exitCode, 2) << bad << "\n" << run.err;
+        EXPECT_NE(run.err.find("Run with --help"), std::string::npos) << bad << "\n" << run.err;
     }
+    // Without the fixture's own --seed and --data-dir: an empty data folder would silently be the
+    // default one.
+    const auto bare = [this](const std::string& arguments) {
+        const int status = std::system(("'" + Program().string() + "' --headless " + arguments +
+                                        " >/dev/null 2>'" + (dir_ / "bare.txt").string() + "'")
+                                           .c_str());
+        return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir_ / "bare.txt"));
+    };
+    const auto [emptyStatus, emptyErr] = bare("--frames 3 --data-dir ''");
+    EXPECT_EQ(emptyStatus, 2) << emptyErr;
+    EXPECT_NE(emptyErr.find("--data-dir: '' is not a folder name"), std::string::npos) << emptyErr;
+    const auto [edgeStatus, edgeErr] = bare("--frames 3 --seed 18446744073709551615 --fps 30.5 --data-dir '" +
+                                            (dir_ / "data").string() + "'");
+    EXPECT_EQ(edgeStatus, 0) << edgeErr;
     const RunResult noPackage = Run("--frames 1 --assets '" + dir_.string() + "'");
     EXPECT_EQ(noPackage.exitCode, 1);
     EXPECT_NE(noPackage.err.find("has no manifest.json"), std::string::npos) << noPackage.err;
 }
-
-}  // namespace
 
 // ---- A win is one step on disk ----
 // Level 1 is one pour (bottle 0 onto bottle 1); level 5 opens the rating prompt, its stored solution
@@ -533,3 +548,5 @@ TEST_F(ScenarioTest, AQuitAtTheRatingPromptKeepsTheWinsCoinsAndLadderPoint) {
     EXPECT_EQ(LastLine(second.out, "state: "), "level=6 status=Start moves=0 form=GameUIForm") << second.out;
     EXPECT_EQ(SavedUserData()["coins"], 25);
 }
+
+}  // namespace

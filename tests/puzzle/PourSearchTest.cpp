@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "puzzle/proof/DeadEndCheck.h"
 #include "puzzle/proof/PackedBoard.h"
 #include "puzzle/proof/PourSearch.h"
 #include "puzzle/solver/LevelRandom.h"
@@ -148,6 +149,27 @@ TEST(PourSearch, DeadEndOnlyWhenBreadthFirstFindsNoWay) {
         dead += !winnable;
     }
     EXPECT_GT(dead, 30);
+}
+
+TEST(DeadEndCheck, ProvedOnlyWhereBreadthFirstAgrees) {
+    // With a limit of pours left: too few is proved only where the fewest pours exceed it.
+    int tooFew = 0, dead = 0;
+    for (const auto& [board, fewest] : SmallBoards()) {
+        const int movesLeft = fewest > 2 ? fewest - 1 - (fewest % 2) : 3;
+        const DeadEndVerdict verdict = DeadEndCheck::Check(board, movesLeft);
+        const DeadEndVerdict expected = fewest < 0           ? DeadEndVerdict::Dead
+                                        : fewest > movesLeft ? DeadEndVerdict::TooFewPours
+                                                             : DeadEndVerdict::Open;
+        ASSERT_EQ(verdict, expected) << ::testing::PrintToString(board) << " fewest " << fewest;
+        EXPECT_EQ(DeadEndCheck::Check(board), fewest < 0 ? DeadEndVerdict::Dead : DeadEndVerdict::Open);
+        tooFew += verdict == DeadEndVerdict::TooFewPours;
+        dead += verdict == DeadEndVerdict::Dead;
+    }
+    EXPECT_GT(tooFew, 50);
+    EXPECT_GT(dead, 30);
+    // A cut-off search never claims a dead end.
+    LevelRandom random(11);
+    EXPECT_EQ(DeadEndCheck::Check(RandomBoard(random, 12, 1), -1, 20), DeadEndVerdict::Unknown);
 }
 
 TEST(PourSearch, BoundNeverOverestimates) {

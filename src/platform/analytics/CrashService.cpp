@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -21,8 +22,9 @@
 namespace Platform::Analytics {
 namespace {
 
-// Everything the handler needs is prepared ahead: it may only use async-signal-safe calls.
-char g_folder[1024];
+// Everything the handler needs is prepared ahead: it may only use async-signal-safe calls. The crash
+// folder is held open, so the report is made by its short name whatever the folder's path length.
+int g_folderFd = -1;
 char g_version[64];
 char g_logBuffer[16384];
 constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
@@ -158,7 +160,10 @@ bool CrashService::HandlerInstalled() const {
 void CrashService::InstallHandler() {
     std::lock_guard lock(mutex_);
     if (installed_) return;
-    std::snprintf(g_folder, sizeof g_folder, "%s", crashFolder_.c_str());
+    if (g_folderFd >= 0) ::close(g_folderFd);
+    g_folderFd = ::open(crashFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (g_folderFd < 0)
+        Log::Warning("crash reports cannot go to " + crashFolder_.string() + ": " + std::strerror(errno));
     std::snprintf(g_version, sizeof g_version, "%s", buildVersion_.c_str());
     // backtrace() loads its unwinder on first use, which is not safe inside a handler: do it now.
     void* frames[4];
@@ -181,15 +186,13 @@ void CrashService::InstallHandler() {
 }
 
 void CrashService::WriteReport(int sig) {
-    if (!g_folder[0]) return;
-    char path[1200] = "";
-    AppendText(path, sizeof path, g_folder);
-    AppendText(path, sizeof path, "/crash-");
-    AppendNumber(path, sizeof path, static_cast<unsigned long>(::time(nullptr)));
-    AppendText(path, sizeof path, "-");
-    AppendNumber(path, sizeof path, static_cast<unsigned long>(::getpid()));
-    AppendText(path, sizeof path, ".txt");
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (g_folderFd < 0) return;
+    char name[96] = "crash-";
+    AppendNumber(name, sizeof name, static_cast<unsigned long>(::time(nullptr)));
+    AppendText(name, sizeof name, "-");
+    AppendNumber(name, sizeof name, static_cast<unsigned long>(::getpid()));
+    AppendText(name, sizeof name, ".txt");
+    const int fd = ::openat(g_folderFd, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return;
     char line[128] = "signal: ";
     AppendNumber(line, sizeof line, static_cast<unsigned long>(sig));

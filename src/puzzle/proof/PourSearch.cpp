@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <string>
 
 namespace Tarnwick::Proof {
@@ -112,11 +113,11 @@ std::size_t PourSearch::HeldBytes() const {
     return bytes;
 }
 
-SearchResult PourSearch::Fewest(const std::vector<int>& ids) {
+SearchResult PourSearch::Fewest(const std::vector<int>& ids, int maxPours) {
     PackedBoard board;
     std::string why;
     if (!PackedBoard::Pack(ids, board, why)) return {};
-    return Fewest(board);
+    return Fewest(board, maxPours);
 }
 
 SearchResult PourSearch::AnyWin(const std::vector<int>& ids) {
@@ -126,11 +127,11 @@ SearchResult PourSearch::AnyWin(const std::vector<int>& ids) {
     return AnyWin(board);
 }
 
-SearchResult PourSearch::Fewest(const PackedBoard& board) {
-    return Run(board, true);
+SearchResult PourSearch::Fewest(const PackedBoard& board, int maxPours) {
+    return Run(board, true, maxPours);
 }
 SearchResult PourSearch::AnyWin(const PackedBoard& board) {
-    return Run(board, false);
+    return Run(board, false, INT_MAX);
 }
 
 SearchResult PourSearch::Finish(const PackedBoard& board, std::uint32_t end, SearchOutcome outcome) {
@@ -152,7 +153,7 @@ SearchResult PourSearch::Finish(const PackedBoard& board, std::uint32_t end, Sea
     return result;
 }
 
-SearchResult PourSearch::Run(const PackedBoard& board, bool fewest) {
+SearchResult PourSearch::Run(const PackedBoard& board, bool fewest, int maxPours) {
     peakBytes = 0;
     bottles = board.Bottles();
     need.fill(0);
@@ -175,6 +176,7 @@ SearchResult PourSearch::Run(const PackedBoard& board, bool fewest) {
     }
     // A sorted board has bound 0 and every board with bound 0 is sorted.
     if (h0 == 0) return Finish(board, root, SearchOutcome::Sorted);
+    if (h0 > maxPours) return Finish(board, kNone, SearchOutcome::NoWay);
 
     // Fewest orders by g + h (A*), AnyWin by h alone (greedy); both take the newest board of the lowest
     // bucket first, so pours that lower the bound are followed deep before anything else.
@@ -230,6 +232,8 @@ SearchResult PourSearch::Run(const PackedBoard& board, bool fewest) {
                 const int alike = bottoms[to.bottom] - (a2 == 0 && from.bottom == to.bottom ? 1 : 0);
                 if (alike + 1 > need[to.bottom]) ++h;
             }
+            // The bound is a lower bound: a child over the limit cannot be sorted within it.
+            if (fewest && g + h > maxPours) return;
             const std::uint64_t hash = HashWords(child);
             std::size_t slot;
             std::uint32_t existing = Find(child, hash, slot);

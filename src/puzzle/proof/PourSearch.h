@@ -6,6 +6,7 @@
 //  - AnyWin: whether any sequence of pours sorts the board, answered "no" only after every board
 //    reachable from it was seen.
 // Either gives up ("unknown") once it holds more boards than its limit, never guessing an answer.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -33,9 +34,11 @@ class PourSearch {
 
     // Boards in level-file order (four ids a bottle, top unit first). A board that does not pack
     // (PackedBoard::Pack) gives Unknown.
-    SearchResult Fewest(const std::vector<int>& ids);
+    // With maxPours, NoWay means no way within that many pours (a proof too: the bound never
+    // overestimates), and the search looks at fewer boards.
+    SearchResult Fewest(const std::vector<int>& ids, int maxPours = INT_MAX);
     SearchResult AnyWin(const std::vector<int>& ids);
-    SearchResult Fewest(const PackedBoard& board);
+    SearchResult Fewest(const PackedBoard& board, int maxPours = INT_MAX);
     SearchResult AnyWin(const PackedBoard& board);
 
     // Bytes held at the fullest point of the last search (capacity, not use).
@@ -56,7 +59,7 @@ class PourSearch {
         bool closed;
     };
 
-    SearchResult Run(const PackedBoard& board, bool fewest);
+    SearchResult Run(const PackedBoard& board, bool fewest, int maxPours);
     void Reset();
     Node& At(std::uint32_t index) { return chunks[index >> kChunkBits][index & kChunkMask]; }
     std::uint32_t NewNode(const Words& board, std::uint32_t parent, int g, int h);
