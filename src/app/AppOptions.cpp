@@ -74,6 +74,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     auto* fpsOption = app.add_option("--fps", fpsText, "Frames per second (1 to 1000)");
     auto* autoplayOption = app.add_option("--autoplay", autoplayText, "Let the game play N levels itself");
     app.add_flag("--debug-panel", debugPanel, "Show the developers' panel (next level, win, clear data ...)");
+    app.add_flag("--verbose", verbose,
+                 "Print the whole developer log on the terminal (it always goes to drovak.log in the data "
+                 "folder; without this a window prints only warnings and errors)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -197,6 +197,20 @@ TEST_F(ScenarioTest, ARatingPromptLevelOpensThePromptAndItsCancelEndsOnTheEndScr
     EXPECT_EQ(LastLine(run.out, "state: "), "level=6 status=Won moves=4 form=EndScreenUIForm") << run.err;
 }
 
+// The developer log lands beside the records, a fresh file each run with the previous one kept.
+TEST_F(ScenarioTest, EachRunWritesItsDeveloperLogToTheDataFolderAndKeepsThePreviousOne) {
+    ASSERT_EQ(RunScript("wait 30 frames\nstate\n").exitCode, 0);
+    const RunResult second = RunScript("wait 30 frames\nstate\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::string log = Read(dir_ / "data" / "drovak.log");
+    EXPECT_NE(log.find("drovak 0.1.0 (pid "), std::string::npos) << log;
+    EXPECT_NE(log.find("[launch] playable after"), std::string::npos) << log;
+    EXPECT_NE(log.find("configuration "), std::string::npos) << log;
+    EXPECT_NE(Read(dir_ / "data" / "drovak.log.1").find("[launch] playable after"), std::string::npos);
+    // A headless run still tells its caller everything.
+    EXPECT_NE(second.err.find("[launch] playable after"), std::string::npos) << second.err;
+}
+
 TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
     const RunResult run = Run("--autoplay 20");
     ASSERT_EQ(run.exitCode, 0) << run.err;
