@@ -58,7 +58,7 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     app.add_option("--now", nowText, "The clock the game sees, YYYY-MM-DDTHH:MM (local time)");
     auto* seedOption =
         app.add_option("--seed", seedText, "Seed of the shared random generator (0 to 2^64-1)");
-    app.add_option("--lang", lang, "The phone's language code (en, de, pt ...)");
+    app.add_option("--lang", lang, "The phone's language (en, de, pt-BR, zh-TW, zh-Hant ...)");
     app.add_option("--country", country, "The phone's country code (us, br, id ...)");
     app.add_option("--ad-sdk", adSdk,
                    "Advertising SDK behaviour: presets or key=value (always-ready, never-ready, slow, "
