@@ -150,6 +150,8 @@ void DailyChallengeEndScreenUIForm::Awake() {
 }
 
 void DailyChallengeEndScreenUIForm::OnAnimationIn() {
+    // Before the fade starts: the picture behind is taken with this screen still invisible.
+    Timeline::FrostBehind(darkCanvas, CanvasGroup);
     FadeUIForm::OnAnimationIn();
     const auto& daily = Manager::DataManager::I().DailyChallengeData;
     const int w = daily.ThisMonth != nullptr ? daily.ThisMonth->Wins : 0;
