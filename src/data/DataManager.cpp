@@ -11,6 +11,8 @@ namespace Tarnwick::Manager {
 
 void DataManager::GetAwake() {
     SaveHandler = Handler::SaveHandler{};
+    // A win that a crash cut short is finished before any record is read.
+    Engine::SaveStore::Default().CompletePending();
     UserData = ReadData<Data::UserData>();
     SettingsData = ReadData<Data::SettingsData>();
     ShopData = ReadData<Data::ShopData>();
@@ -33,20 +35,19 @@ void DataManager::OnApplicationFocus(bool focused) {
 void DataManager::SaveAll() {
     if (!CanSave) return;
     SaveData(SettingsData);
-    const Handler::IPlaySession* session = SaveHandler.Session();
-    if (session != nullptr && session->TapArmed()) {
-        // An armed tap is given back whenever its level is left, so the stored stock must hold it.
-        Data::UserData stored = UserData;
-        stored.tap += 1;
-        SaveData(stored);
-    } else {
-        SaveData(UserData);
-    }
+    SaveData(StoredUserData());
     SaveData(ShopData);
     SaveData(DailyChallengeData);
     SaveData(RankData);
     SaveData(DateData);
     SaveHandler.Save();
+}
+
+Data::UserData DataManager::StoredUserData() const {
+    Data::UserData stored = UserData;
+    const Handler::IPlaySession* session = SaveHandler.Session();
+    if (session != nullptr && session->TapArmed()) stored.tap += 1;
+    return stored;
 }
 
 bool DataManager::DotCanShow() const {

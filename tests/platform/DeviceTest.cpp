@@ -20,9 +20,11 @@ TEST(Device, LocaleTextsParse) {
         const char* language;
         const char* country;
     };
-    for (const Case c : {Case{"pt_BR.UTF-8", "pt", "BR"}, Case{"id_ID", "id", "ID"},
-                         Case{"de-at", "de", "AT"}, Case{"sr_RS@latin", "sr", "RS"}, Case{"fr", "fr", ""},
-                         Case{"C.UTF-8", "", ""}, Case{"POSIX", "", ""}, Case{"../../x_y", "", ""}}) {
+    for (const Case c :
+         {Case{"pt_BR.UTF-8", "pt", "BR"}, Case{"id_ID", "id", "ID"}, Case{"de-at", "de", "AT"},
+          Case{"sr_RS@latin", "sr", "RS"}, Case{"fr", "fr", ""}, Case{"C.UTF-8", "", ""},
+          Case{"POSIX", "", ""}, Case{"../../x_y", "", ""}, Case{"zh-Hant-TW", "zh", "TW"},
+          Case{"zh_Hans", "zh", ""}, Case{"es-419", "es", "419"}}) {
         std::string l, k;
         Locale::Parse(c.text, l, k);
         EXPECT_EQ(l, c.language) << c.text;
@@ -41,9 +43,30 @@ TEST(Device, LocaleOverridesWinOverTheEnvironment) {
     Locale::SetOverrides("ID", "id");
     EXPECT_EQ(Locale::Language(), "id");
     EXPECT_EQ(Locale::Country(), "ID");
+    Locale::SetOverrides("zh-Hant", "");
+    EXPECT_EQ(Locale::Preferred(), (std::vector<Locale::Tag>{{"zh", "Hant", ""}}));
+    EXPECT_EQ(Locale::Country(), "AT") << "a --lang without a country keeps the environment's";
     Locale::SetOverrides("", "");
     ::unsetenv("LANGUAGE");
     ::unsetenv("LANG");
+}
+
+// LC_ALL, each entry of LANGUAGE, LC_MESSAGES, LANG: the first that names a language leads.
+TEST(Device, LocaleReadsTheEnvironmentInTheUsualOrder) {
+    Locale::SetOverrides("", "");
+    ::setenv("LC_ALL", "", 1);
+    ::setenv("LANGUAGE", "de:en_GB", 1);
+    ::setenv("LC_MESSAGES", "C", 1);
+    ::setenv("LANG", "fr_FR.UTF-8", 1);
+    EXPECT_EQ(Locale::Preferred(),
+              (std::vector<Locale::Tag>{{"de", "", ""}, {"en", "", "GB"}, {"fr", "", "FR"}}));
+    EXPECT_EQ(Locale::Language(), "de");
+    EXPECT_EQ(Locale::Country(), "GB");
+    ::setenv("LC_ALL", "it_IT.UTF-8", 1);
+    EXPECT_EQ(Locale::Language(), "it");
+    EXPECT_EQ(Locale::Country(), "IT");
+    for (const char* name : {"LC_ALL", "LANGUAGE", "LC_MESSAGES", "LANG"}) ::unsetenv(name);
+    EXPECT_EQ(Locale::Language(), "en");
 }
 
 TEST(Device, MailGoesToXdgOpenAsOneEncodedArgument) {

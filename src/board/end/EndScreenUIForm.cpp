@@ -18,8 +18,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "meta/rank/RankHelper.h"
-#include "meta/shop/CoinHandler.h"
 #include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
@@ -154,20 +152,26 @@ void EndScreenUIForm::OnAnimationIn() {
     Timeline::FrostBehind(darkCanvas, CanvasGroup);
     FadeUIForm::OnAnimationIn();
     if (txtNext != nullptr) txtNext->SetKey("next");
-    Rank::RankHelper::OnGameWin();
 
     const int order = canvas != nullptr ? canvas->SortingOrder() : SortOrder;
     if (Timeline::PlayFireworks(order)) fireworksOn = true;
     if (darkCanvas != nullptr) darkCanvas->SetSortingOrder(order - 2);
     PlaySound(AudioClipEnum::sfx_victory_1);
 
+    // The win was paid and stored before this screen opened; it counts in what the receipt says, and a
+    // second showing of the same win pays nothing more.
+    const Data::WinReceipt& win = Manager::DataManager::I().LastWin;
+    const bool paid = win.kind == Data::WinReceipt::Kind::Level;
     ResetView();
+    if (coinBarText != nullptr) coinBarText->SetText(std::to_string(paid ? win.coinsBefore : User().coins));
     reward = EndScreenRewardEnum::NoRewards;
     ShowReward(EndScreenRewardEnum::NoRewards);
     coinsToAdd = kCoinsPerWin;
-    // Paid now, so leaving before the counter ends loses nothing.
-    Engine::Tween counter = CoinChange(coinsToAdd);
-    HandlePercent();
+    Engine::Tween counter = paid ? CountCoins(win.coinsBefore, win.coinsAfter) : Engine::Tween{};
+    // A gift opened since the win (a later showing) shows the bar as it stands.
+    const bool giftAsWon = paid && User().giftPercent == win.giftAfter;
+    prevPercent = giftAsWon ? win.giftBefore : User().giftPercent;
+    currentPercent = User().giftPercent;
     HandleButtonCase();
     if (giftFull && !GiftRewardStillGood()) DrawGiftReward();
     PlayTimeline();
@@ -198,13 +202,6 @@ void EndScreenUIForm::ResetView() {
     if (halo != nullptr) halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
 }
 
-void EndScreenUIForm::HandlePercent() {
-    prevPercent = User().giftPercent;
-    const float step = currentPercent >= 0.8f ? 0.2f : Engine::Random::Range(0.15f, 0.2f);
-    currentPercent = std::min(prevPercent + step, 1.0f);
-    User().giftPercent = currentPercent;
-}
-
 void EndScreenUIForm::HandleButtonCase() {
     giftFull = User().giftPercent >= 1.0f;
     ShowGroup(cgCase1, !giftFull);
@@ -215,8 +212,15 @@ std::string EndScreenUIForm::PercentText(float value) {
     return Timeline::PercentText(value);
 }
 
-Engine::Tween EndScreenUIForm::CoinChange(int change) {
-    return UI::CoinHandler::CoinChange(change, coinBarText);
+Engine::Tween EndScreenUIForm::CountCoins(int from, int to) {
+    Engine::Ref<Engine::Text> label(coinBarText);
+    return Tweens::Int(from, to, 1.0f,
+                       [label](int value) {
+                           if (Engine::Text* text = label.Get()) text->SetText(std::to_string(value));
+                       })
+        .OnComplete([label] {
+            if (Engine::Text* text = label.Get()) text->SetText(std::to_string(User().coins));
+        });
 }
 
 void EndScreenUIForm::PlayTimeline() {

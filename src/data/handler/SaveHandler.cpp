@@ -49,21 +49,29 @@ void SaveHandler::Save() {
 }
 
 bool SaveHandler::Load() {
+    return Restore(false);
+}
+
+bool SaveHandler::TakeWonBoard() {
+    return Restore(true);
+}
+
+bool SaveHandler::Restore(bool sorted) {
     if (session_ == nullptr) return false;
     DataManager& data = DataManager::I();
     if (session_->IsDailyChallenge())
-        return Restore(DailyChallengeSave, data.DailyChallengeData.DayOfYear, "daily challenge");
-    return Restore(NormalSave, data.UserData.level, "level");
+        return Restore(DailyChallengeSave, data.DailyChallengeData.DayOfYear, "daily challenge", sorted);
+    return Restore(NormalSave, data.UserData.level, "level", sorted);
 }
 
 template <class Record>
-bool SaveHandler::Restore(Record& kept, int level, const char* what) {
+bool SaveHandler::Restore(Record& kept, int level, const char* what, bool sorted) {
     if (kept.ids.empty()) return false;
     if (kept.level != level) {
         kept = Record{};
         return false;
     }
-    if (GameFinished(kept.ids)) return false;
+    if (GameFinished(kept.ids) != sorted) return false;
     DataManager& data = DataManager::I();
     std::string why;
     if (!Fits(kept, data.LevelData, why)) {

@@ -1,8 +1,7 @@
 #include "engine/window/GraphicsSession.h"
 
-#include <cstdio>
-
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/core/StartupTrace.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -25,7 +24,7 @@ void GraphicsSession::OpenGraphics(const WindowOptions& options) {
     o.offscreen = mode_ == GraphicsMode::Offscreen;
     window_ = std::make_unique<Window>();
     if (!window_->Open(o)) {
-        std::fprintf(stderr, "Graphics: no window; drawing nothing\n");
+        Log::Error("Graphics: no window; drawing nothing");
         window_.reset();
         return;
     }
@@ -33,7 +32,7 @@ void GraphicsSession::OpenGraphics(const WindowOptions& options) {
     StartupTrace::Mark("GL context ready");
     auto device = std::make_unique<GlRenderDevice>();
     if (!device->Ok()) {
-        std::fprintf(stderr, "Graphics: shaders did not build; drawing nothing\n");
+        Log::Error("Graphics: shaders did not build; drawing nothing");
         return;
     }
     Renderer::I().UseDevice(std::move(device));

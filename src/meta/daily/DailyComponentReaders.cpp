@@ -197,6 +197,7 @@ void DailyComponentReaders::Register() {
             calendar->SelectDayPass(canCrown);
         else
             PassWithoutCalendar(canCrown);
+        return DailyChallengeCalendarUIForm::LastWin;
     };
 }
 

@@ -11,11 +11,13 @@ namespace Tarnwick::Utility {
 
 class AndroidUtils {
   public:
-    // The phone's language from its current locale.
+    // The phone's language from its current locale: the first of its preferred languages that the
+    // game has a table for, else what the first one gives.
     static MySystemLanguage SystemLanguange();
-    // The phone's language for a locale's language code ("pt", "zh") and country code ("TW");
-    // Unknown for a code the game does not know or an empty one.
-    static MySystemLanguage FromLocale(std::string_view language, std::string_view country);
+    // The phone's language for a locale's language code ("pt", "zh"), country code ("TW") and script
+    // ("Hant"); Unknown for a code the game does not know or an empty one.
+    static MySystemLanguage FromLocale(std::string_view language, std::string_view country,
+                                       std::string_view script = {});
 
     // Opens the mail composer on a message to email; false (logged) when email is not a plain address
     // or no composer starts.

@@ -52,6 +52,7 @@ RankData SampleRank() {
     data.player = {"Tarn", 12, "France", 7};
     data.npcs = {{"Ann", 40.5f, "USA"}, {"Luc", 3.25f, "France"}};
     data.rankReward = {true, 3, 500};
+    data.lastLevelCounted = 41;
     return data;
 }
 
@@ -149,7 +150,8 @@ TEST_F(RecordsTest, EveryRecordReadsBackAsWrittenUnderItsOwnFieldNames) {
                "canShowGuideCount"});
     RoundTrip(*this, SampleDaily(),
               {"bronze", "silver", "golden", "daysData", "monthsData", "lastEnterTime"});
-    RoundTrip(*this, SampleRank(), {"week", "hoursInWeek", "player", "npcs", "rankReward"});
+    RoundTrip(*this, SampleRank(),
+              {"week", "hoursInWeek", "player", "npcs", "rankReward", "lastLevelCounted"});
     RoundTrip(*this, SampleDate(), {"lastTimeLogin"});
     RoundTrip(*this, SampleNormal(), {"addPipeOrNot", "ids", "level", "moves"});
     RoundTrip(*this, SampleDailySave(),

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "flow/win/WinRecorder.h"
 #include "settings/localization/LanguageEnum.h"
 #include "settings/localization/LocalizedText.h"
 
@@ -32,9 +33,9 @@ class EndScreen : public Rig {
         EXPECT_NE(form, nullptr);
         return form;
     }
-    // A win as the level controller makes it: the level moves on, then the screen opens.
+    // A win as the level controller makes it: paid and stored, then the screen opens.
     EndScreenUIForm* Win() {
-        User().level += 1;
+        Tarnwick::Flow::WinRecorder::RecordLevelWin(User().level);
         return Open();
     }
     static float ScaleOf(Engine::Component* c) { return c->GetObject().Rect().LocalScale().x; }
@@ -86,10 +87,10 @@ TEST_F(EndScreen, LeavingEarlyKeepsTheCoinsAndShowsTheBalance) {
     EXPECT_EQ(User().coins, 90);
 }
 
-TEST_F(EndScreen, GiftBarStepsAndCaps) {
+TEST(GiftBar, StepsAndCaps) {
     struct Case {
         float stored;   // giftPercent before the win
-        float reached;  // where this form got last time (0 on a fresh start)
+        float reached;  // where the last win of this run got it (0 on a fresh start)
         float lo, hi;   // the new value
     };
     const Case cases[] = {
@@ -98,16 +99,11 @@ TEST_F(EndScreen, GiftBarStepsAndCaps) {
         {0.9f, 0.9f, 1.0f, 1.0f},                             // capped at 1
         {1.0f, 1.0f, 1.0f, 1.0f},                             // a passed full gift stays full
     };
-    EndScreenUIForm* form = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored << " reached " << c.reached);
-        User().giftPercent = c.stored;
-        form->currentPercent = c.reached;
-        form->HandlePercent();
-        EXPECT_FLOAT_EQ(form->prevPercent, c.stored);
-        EXPECT_GE(User().giftPercent, c.lo - 1e-6f);
-        EXPECT_LE(User().giftPercent, c.hi + 1e-6f);
-        EXPECT_FLOAT_EQ(form->currentPercent, User().giftPercent);
+        const float after = Tarnwick::Flow::WinRecorder::GiftAfterWin(c.stored, c.reached);
+        EXPECT_GE(after, c.lo - 1e-6f);
+        EXPECT_LE(after, c.hi + 1e-6f);
     }
 }
 
