@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Camera.h"
+#include "engine/core/FrameMeter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StartupTrace.h"
@@ -87,6 +88,11 @@ void GraphicsHost::DrawFrame() {
     batch.Replay(frame_);
     renderer.EndFrame();
     if (Window* w = session_.GetWindow()) w->Present();
+    if (FrameMeter::Spanning()) {
+        renderer.Device().Finish();
+        const FrameStats& drawn = renderer.LastFrame();
+        FrameMeter::CountDrawn(drawn.drawCalls, drawn.quads, drawn.pixels);
+    }
     previous_.swap(frame_);
     if (framesDrawn_ == 0) StartupTrace::Mark("first frame drawn");
     ++framesDrawn_;
