@@ -124,6 +124,9 @@ void GraphicsHost::OnPointerMove(const glm::vec2& p) {
 void GraphicsHost::OnPointerUp(const glm::vec2& p) {
     InputSystem::Of(scene_).PointerUp(p);
 }
+void GraphicsHost::OnWheel(const glm::vec2& p, const glm::vec2& steps) {
+    InputSystem::Of(scene_).Wheel(p, steps);
+}
 
 void GraphicsHost::OnBack() {
     InputSystem::Of(scene_).KeyDown(Key::Escape);

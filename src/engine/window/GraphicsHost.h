@@ -47,6 +47,7 @@ class GraphicsHost : private WindowEvents {
     void OnPointerDown(const glm::vec2& p) override;
     void OnPointerMove(const glm::vec2& p) override;
     void OnPointerUp(const glm::vec2& p) override;
+    void OnWheel(const glm::vec2& p, const glm::vec2& steps) override;
     void OnBack() override;
     void OnKey(std::string_view name, bool down) override;
     void OnTextInput(std::string_view text) override;

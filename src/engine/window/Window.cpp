@@ -228,6 +228,15 @@ bool Window::PollEvents(WindowEvents& events) {
             case SDL_MOUSEMOTION:
                 events.OnPointerMove(PointerToReference(e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Touchpads send fractions of a step; "natural" scrolling arrives flipped.
+                glm::vec2 steps(e.wheel.preciseX, e.wheel.preciseY);
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                if (steps != glm::vec2(0.0f)) events.OnWheel(PointerToReference(x, y), steps);
+                break;
+            }
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     if (!e.key.repeat) events.OnBack();

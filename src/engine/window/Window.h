@@ -29,6 +29,8 @@ class WindowEvents {
     virtual void OnPointerDown(const glm::vec2&) {}
     virtual void OnPointerMove(const glm::vec2&) {}
     virtual void OnPointerUp(const glm::vec2&) {}
+    // Mouse wheel or touchpad scroll under the pointer, in wheel steps (y > 0 is away from the user).
+    virtual void OnWheel(const glm::vec2&, const glm::vec2&) {}
     virtual void OnBack() {}                       // Escape, the phone's back key
     virtual void OnKey(std::string_view, bool) {}  // other keys by SDL name ("Return", "Backspace")
     virtual void OnTextInput(std::string_view) {}  // UTF-8 typed text for input fields
