@@ -6,6 +6,7 @@
 #include "board/end/EndScreenServices.h"
 #include "board/end/EndScreenTimeline.h"
 #include "board/end/GiftCtrl.h"
+#include "board/end/ParLine.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -163,6 +164,9 @@ void EndScreenUIForm::OnAnimationIn() {
     const Data::WinReceipt& win = Manager::DataManager::I().LastWin;
     const bool paid = win.kind == Data::WinReceipt::Kind::Level;
     ResetView();
+    if (Engine::Object* safe = GetObject().Find("Safe"))
+        UIComponents::ParLine::Of(*safe, UIComponents::ParLine::UnderTitle)
+            .Show(paid ? win.pours : -1, paid ? win.par : -1);
     if (coinBarText != nullptr) coinBarText->SetText(std::to_string(paid ? win.coinsBefore : User().coins));
     reward = EndScreenRewardEnum::NoRewards;
     ShowReward(EndScreenRewardEnum::NoRewards);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/ParBook.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
@@ -358,6 +359,8 @@ void GameManager::LevelWin() {
         StopCountDown();
         // Stored as one step before the end screen shows it.
         Flow::WinRecorder::RecordDailyWin(!UnlockedHint, hooks.selectDayPass);
+        data.LastWin.pours = static_cast<int>(moveStack.size());
+        data.LastWin.par = ParBook::Daily(data.DailyChallengeData.DayOfYear);
         ShowForm("DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
         return;
     }
@@ -367,6 +370,8 @@ void GameManager::LevelWin() {
     const bool review = CanShowReview();
     // Stored as one step before the rating prompt or the end screen shows it.
     Flow::WinRecorder::RecordLevelWin(level);
+    data.LastWin.pours = static_cast<int>(moveStack.size());
+    data.LastWin.par = ParBook::Numbered(level);
     AnalyticsManager::I().OnLevelEnd(level, data.ShopData.currentPipeSkin, data.ShopData.currentBackground,
                                      seconds);
     SendMilestone(level);

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "flow/experiments/ExperimentUtils.h"
+#include "flow/game/DeadEndWatch.h"
 #include "flow/game/GameManager.h"
 #include "flow/launch/AssetManager.h"
 #include "flow/launch/LaunchHooks.h"
@@ -35,6 +36,7 @@ void Launcher::CreateManagers() {
     DataManager::I();
     Experiment::ExperimentUtils::Init();  // needs the first-launch flag the data manager settled
     GameManager::I();
+    Flow::DeadEndWatch::I();
     ADManager::I();
     AnalyticsManager::I();
     LaunchHooks::WireAnalyticsListeners();

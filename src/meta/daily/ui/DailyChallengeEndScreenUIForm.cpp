@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/end/EndScreenTimeline.h"
+#include "board/end/ParLine.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -166,6 +167,9 @@ void DailyChallengeEndScreenUIForm::OnAnimationIn() {
     Manager::AudioManager::I().PlaySe(Utility::AudioClipEnum::sfx_victory_1);
 
     ResetView();
+    if (Engine::Object* safe = GetObject().Find("Safe"))
+        UI::UIComponents::ParLine::Of(*safe, UI::UIComponents::ParLine::UnderTitle)
+            .Show(paid ? win.pours : -1, paid ? win.par : -1);
     reward = Reward::NoRewards;
     ShowReward(Reward::NoRewards);
     ChangeTrophy(w);
