@@ -58,7 +58,7 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     app.add_option("--now", nowText, "The clock the game sees, YYYY-MM-DDTHH:MM (local time)");
     auto* seedOption =
         app.add_option("--seed", seedText, "Seed of the shared random generator (0 to 2^64-1)");
-    app.add_option("--lang", lang, "The phone's language code (en, de, pt ...)");
+    app.add_option("--lang", lang, "The phone's language (en, de, pt-BR, zh-TW, zh-Hant ...)");
     app.add_option("--country", country, "The phone's country code (us, br, id ...)");
     app.add_option("--ad-sdk", adSdk,
                    "Advertising SDK behaviour: presets or key=value (always-ready, never-ready, slow, "
@@ -74,6 +74,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     auto* fpsOption = app.add_option("--fps", fpsText, "Frames per second (1 to 1000)");
     auto* autoplayOption = app.add_option("--autoplay", autoplayText, "Let the game play N levels itself");
     app.add_flag("--debug-panel", debugPanel, "Show the developers' panel (next level, win, clear data ...)");
+    app.add_flag("--verbose", verbose,
+                 "Print the whole developer log on the terminal (it always goes to drovak.log in the data "
+                 "folder; without this a window prints only warnings and errors)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -29,6 +29,10 @@ void AppScriptHost::PointerMove(const glm::vec2& reference) {
     Engine::InputSystem::Of(scene_).PointerMove(reference);
 }
 
+void AppScriptHost::Wheel(const glm::vec2& reference, const glm::vec2& steps) {
+    Engine::InputSystem::Of(scene_).Wheel(reference, steps);
+}
+
 void AppScriptHost::PressKey(Engine::Key key) {
     Engine::InputSystem::Of(scene_).KeyDown(key);
     Engine::InputSystem::Of(scene_).KeyUp(key);

@@ -21,6 +21,7 @@ class AppScriptHost : public Engine::ScriptHost {
     void PointerDown(const glm::vec2& reference) override;
     void PointerUp(const glm::vec2& reference) override;
     void PointerMove(const glm::vec2& reference) override;
+    void Wheel(const glm::vec2& reference, const glm::vec2& steps) override;
     void Back() override;
     void PressKey(Engine::Key key) override;
     void TypeText(const std::string& utf8) override;

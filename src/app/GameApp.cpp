@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -43,12 +45,18 @@ void OnStopSignal(int) {
 }  // namespace
 
 bool GameApp::Setup() {
+    // A player's terminal shows only problems; headless and scripted runs are read by their callers.
+    const bool chatty = options_.verbose || options_.headless || !options_.script.empty();
+    Engine::Log::SetConsoleLevel(chatty ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
     if (!options_.config.empty()) BuildConfig::SetPath(options_.config);
     if (options_.seed) Engine::Random::InitState(static_cast<std::uint32_t>(*options_.seed));
 
     const auto dataFolder = Engine::SaveStore::ResolveDataFolder(options_.dataDir);
     Engine::SaveStore::SetDefaultFolder(dataFolder);
     Engine::Preferences::SetDefaultFolder(dataFolder);
+    Engine::Log::OpenFile(dataFolder / "drovak.log");
+    Engine::Log::Info("drovak {} (pid {}), data folder {}", Platform::AppInfo::Version(), ::getpid(),
+                      dataFolder.string());
     Platform::PlatformSetup::Apply(
         {dataFolder, options_.lang, options_.country, options_.adSdk, options_.headless});
 
@@ -59,6 +67,8 @@ bool GameApp::Setup() {
         return false;
     }
     if (!Engine::AssetUtils::OpenDefaultPackage(package)) return false;
+    Engine::Log::Info("configuration {}",
+                      BuildConfig::LoadedPath().empty() ? "(none, defaults)" : BuildConfig::LoadedPath());
     Engine::AudioClip::RegisterAssetLoader();
     GameEntry::RegisterComponents();
     GameScriptCommands::Register();
@@ -74,7 +84,8 @@ int GameApp::Run() {
         return 1;
     }
     const bool scripted = !options_.script.empty();
-    const bool wantsPictures = !options_.screenshot.empty() || script.UsesCommand("screenshot");
+    const bool wantsPictures =
+        !options_.screenshot.empty() || script.UsesCommand("screenshot") || script.UsesCommand("measure");
 
     Engine::Scene scene;
     // Headless runs step a virtual clock, so the same script gives the same frames on any machine.
@@ -93,8 +104,15 @@ int GameApp::Run() {
     const Engine::GraphicsMode mode = !options_.headless ? Engine::GraphicsMode::Windowed
                                       : wantsPictures    ? Engine::GraphicsMode::Offscreen
                                                          : Engine::GraphicsMode::Headless;
-    Engine::GraphicsSession session(mode);
+    Engine::WindowOptions windowOptions;
+    if (mode == Engine::GraphicsMode::Windowed) {
+        windowOptions.appId = Platform::AppInfo::PackageId();
+        windowOptions.Apply(Engine::WindowPlacement::Load(Engine::Preferences::Default(), {}));
+    }
+    Engine::GraphicsSession session(mode, windowOptions);
     Engine::GraphicsHost host(scene, session);
+    // A window opens where the player left it last time.
+    if (mode == Engine::GraphicsMode::Windowed) host.RememberPlacementIn(&Engine::Preferences::Default());
     AppScriptHost scriptHost(scene, session, host);
     // Adverts and toasts draw above every form and take the taps meant for them.
     Platform::PlatformSetup::AttachScene(scene);
@@ -110,6 +128,17 @@ int GameApp::Run() {
     bool interactive = false;
     bool stoppedForFailure = false;
     while (!g_stopRequested) {
+        if (host.Asleep()) {
+            // Hidden or minimised: like a phone app in the background, nothing moves (the daily
+            // challenge's countdown included) and nothing is drawn until the window shows again.
+            host.Sleep();
+            if (host.QuitRequested()) {
+                focusLost = true;
+                break;
+            }
+            if (!host.Asleep()) scene.Clock().SetReal();  // the time away is not a frame
+            continue;
+        }
         if (scripted) {
             script.Tick(scriptHost);
             if (script.Finished()) break;
@@ -154,6 +183,7 @@ int GameApp::Run() {
     }
     // Every run ends as a phone app does, with a focus loss, so the game writes its records.
     if (!focusLost && scene.HasFocus()) scene.SetFocus(false);
+    host.SavePlacement();
     std::cout.flush();
     Engine::DateTime::SetNowProvider({});
     return exitCode;

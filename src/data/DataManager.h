@@ -41,7 +41,8 @@ class DataManager : public Quillon::Common::MonoSingleton<DataManager> {
     // The level being played; never stored.
     ::LevelData LevelData;
     Handler::SaveHandler SaveHandler;
-    // Only the developer panel's clear data turns saving off, for the rest of the run.
+    // Only the developer panel's clear data turns saving off, for the rest of the run: no record is
+    // written again until the next start.
     bool CanSave = true;
     // This is the first start of the app on this device.
     bool FirstLaunch = false;
@@ -53,7 +54,8 @@ class DataManager : public Quillon::Common::MonoSingleton<DataManager> {
     // T's stored record, or a new T with its defaults when there is none (or it was damaged).
     template <class T>
     static T ReadData();
-    // Replaces T's stored record; a missing record stores nothing.
+    // Replaces T's stored record; a missing record stores nothing, and nothing is stored once saving
+    // is off (clear data), whichever part asks.
     template <class T>
     requires(!std::is_pointer_v<T>) static void SaveData(const T& data);
     template <class T>
@@ -110,6 +112,7 @@ T DataManager::ReadData() {
 
 template <class T>
 requires(!std::is_pointer_v<T>) void DataManager::SaveData(const T& data) {
+    if (!IsNull() && !I().CanSave) return;
     Engine::SaveStore::Default().Save(std::string(T::kRecordName), data);
 }
 
@@ -120,6 +123,7 @@ void DataManager::SaveData(const T* data) {
 
 template <class... T>
 bool DataManager::SaveTogether(const T&... records) {
+    if (!IsNull() && !I().CanSave) return true;  // cleared: nothing is due until the next start
     std::vector<Engine::SaveStore::Entry> entries;
     (entries.emplace_back(std::string(T::kRecordName), nlohmann::json(records)), ...);
     return Engine::SaveStore::Default().WriteTogether(entries);

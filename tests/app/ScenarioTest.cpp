@@ -197,6 +197,20 @@ TEST_F(ScenarioTest, ARatingPromptLevelOpensThePromptAndItsCancelEndsOnTheEndScr
     EXPECT_EQ(LastLine(run.out, "state: "), "level=6 status=Won moves=4 form=EndScreenUIForm") << run.err;
 }
 
+// The developer log lands beside the records, a fresh file each run with the previous one kept.
+TEST_F(ScenarioTest, EachRunWritesItsDeveloperLogToTheDataFolderAndKeepsThePreviousOne) {
+    ASSERT_EQ(RunScript("wait 30 frames\nstate\n").exitCode, 0);
+    const RunResult second = RunScript("wait 30 frames\nstate\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::string log = Read(dir_ / "data" / "drovak.log");
+    EXPECT_NE(log.find("drovak 0.1.0 (pid "), std::string::npos) << log;
+    EXPECT_NE(log.find("[launch] playable after"), std::string::npos) << log;
+    EXPECT_NE(log.find("configuration "), std::string::npos) << log;
+    EXPECT_NE(Read(dir_ / "data" / "drovak.log.1").find("[launch] playable after"), std::string::npos);
+    // A headless run still tells its caller everything.
+    EXPECT_NE(second.err.find("[launch] playable after"), std::string::npos) << second.err;
+}
+
 TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
     const RunResult run = Run("--autoplay 20");
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -208,6 +222,21 @@ TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
     const RunResult again = RunScript("wait 30 frames\nstate\n");
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(LastLine(again.out, "state: "), "level=21 status=Start moves=0 form=GameUIForm");
+}
+
+// The autoplayer meets what a player meets after a win: level 5's rating prompt ("not now"), every
+// end screen (Next) and the ladder's climb (Next). So eight wins from a fresh start pay the player's
+// 8 x 25 coins and eight ladder points.
+TEST_F(ScenarioTest, AutoplayTapsThroughThePromptAndTheEndScreensLikeAPlayer) {
+    const RunResult run = Run("--autoplay 8");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] won level 8 "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] ReviewUIForm: Cancel"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] EndScreenUIForm: BtnNext1"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] RankUpAnimUIForm: Next"), std::string::npos) << run.err;
+    EXPECT_EQ(SavedUserData()["coins"], 8 * 25);
+    EXPECT_EQ(SavedUserData()["level"], 9);
+    EXPECT_EQ(Saved("RankData")["player"]["score"], 8);
 }
 
 // The first twenty levels played by script, tap by tap, through their stored solutions
@@ -237,10 +266,12 @@ TEST_F(ScenarioTest, AutoplayCarriesOnFromASavedBoardUnderAPopUp) {
     });
     const RunResult run = Run("--autoplay 2");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("[autoplay] closing RankRewardUIForm"), std::string::npos) << run.err;
+    // A player collects the waiting reward.
+    EXPECT_NE(run.err.find("[autoplay] RankRewardUIForm: Next"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("[autoplay] won level 3 "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("[autoplay] won level 4 "), std::string::npos) << run.err;
     EXPECT_EQ(SavedUserData()["level"], 5);
+    EXPECT_EQ(SavedUserData()["coins"], 300 + 2 * 25);
 }
 
 // Start-up's first start of the day: the skin guide's daily counter is reset once per calendar day,

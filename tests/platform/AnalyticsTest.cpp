@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "TempFolder.h"
+#include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsEcho.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/AttributionService.h"
@@ -228,13 +229,15 @@ TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
         {
             Platform::Log::SetConsoleEnabled(false);
             Platform::Log::Info("last words before the crash");
+            Engine::Log::OpenFile(folder.parent_path() / "drovak.log");
             CrashService service(folder, "1.2.3");
             std::atomic<bool> ready{false};
             service.CheckAndFixDependenciesAsync([&](DependencyStatus) { ready = true; });
             while (!ready) std::this_thread::yield();
             ::raise(SIGSEGV);
         },
-        testing::KilledBySignal(SIGSEGV), "");
+        testing::KilledBySignal(SIGSEGV),
+        "drovak crashed; report: crashes/crash-.*\\.txt, log: .*/drovak\\.log");
 
     ::unsetenv("DROVAK_CRASH_TEST_DIR");
     // The next start: once the service is available, the report goes to the analytics log.
@@ -256,6 +259,8 @@ TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
     EXPECT_NE(text.find("build: 1.2.3"), std::string::npos);
     EXPECT_NE(text.find("backtrace:"), std::string::npos);
     EXPECT_NE(text.find("last words before the crash"), std::string::npos);
+    EXPECT_NE(text.find("log file: " + (folder.parent_path() / "drovak.log").string()), std::string::npos)
+        << text;
     EXPECT_TRUE(later.ReportPendingCrashes().empty()) << "each report is reported once";
 }
 

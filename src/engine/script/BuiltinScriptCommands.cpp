@@ -1,5 +1,6 @@
 #include "engine/script/BuiltinScriptCommands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/FrameMeter.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/script/ScriptHost.h"
 
@@ -128,6 +130,39 @@ void RegisterBuiltinScriptCommands() {
                                            context.host.Out().flush();
                                            return ScriptStep::Next();
                                        }});
+    ScriptCommands::Register(
+        "measure", {"measure begin|end (frames between: wall and CPU time, draw calls, quads, pixels filled)",
+                    [](const ScriptLine& line) -> std::string {
+                        if (line.args.size() != 1 || (line.args[0] != "begin" && line.args[0] != "end"))
+                            return "measure begin or measure end expected";
+                        return {};
+                    },
+                    [](ScriptContext& context) {
+                        if (context.line.args[0] == "begin") {
+                            FrameMeter::BeginSpan();
+                            return ScriptStep::Next();
+                        }
+                        FrameMeter::Span span = FrameMeter::EndSpan();
+                        const auto median = [](std::vector<double>& v) {
+                            if (v.empty()) return 0.0;
+                            std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+                            return v[v.size() / 2];
+                        };
+                        const double frames = std::max(span.frames, 1);
+                        const double drawn = std::max(span.drawnFrames, 1);
+                        char line[320];
+                        std::snprintf(line, sizeof line,
+                                      "measure: %d frames (%d drawn): %.2f ms wall, %.2f ms CPU a frame "
+                                      "(median %.2f, %.2f), slowest %.2f ms; a drawn frame %.1f draw calls, "
+                                      "%.0f quads, %.2f MP filled",
+                                      span.frames, span.drawnFrames, span.wallMs / frames,
+                                      span.cpuMs / frames, median(span.walls), median(span.cpus),
+                                      span.slowestMs, span.drawCalls / drawn, span.quads / drawn,
+                                      span.pixels / drawn / 1e6);
+                        context.host.Out() << line << "\n";
+                        context.host.Out().flush();
+                        return ScriptStep::Next();
+                    }});
     ScriptCommands::Register("key", {"key escape|back|enter|backspace|delete|left|right|home|end|tab|space",
                                      [](const ScriptLine& line) -> std::string {
                                          if (line.args.size() != 1) return "one key expected";

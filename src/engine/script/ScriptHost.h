@@ -22,6 +22,11 @@ class ScriptHost {
     virtual void PointerDown(const glm::vec2& reference) = 0;
     virtual void PointerUp(const glm::vec2& reference) = 0;
     virtual void PointerMove(const glm::vec2& reference) { (void)reference; }
+    // The mouse wheel turned at a position (steps; y > 0 is away from the user).
+    virtual void Wheel(const glm::vec2& reference, const glm::vec2& steps) {
+        (void)reference;
+        (void)steps;
+    }
     // The phone's back key (Escape).
     virtual void Back() = 0;
     // Another key pressed and released (editing keys for text fields).

@@ -5,12 +5,15 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Camera.h"
+#include "engine/core/FrameMeter.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StartupTrace.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/save/Preferences.h"
 
 namespace Engine {
 namespace {
@@ -64,7 +67,7 @@ GraphicsHost::~GraphicsHost() {
 }
 
 void GraphicsHost::DrawFrame() {
-    if (!session_.Draws()) return;
+    if (!session_.Draws() || Asleep()) return;
     Renderer& renderer = Renderer::I();
     // The scene is walked into a recording first: a frame identical to the last one (a screen waiting
     // for a tap) is not drawn again, which spares the software rasteriser almost all its work.
@@ -85,6 +88,11 @@ void GraphicsHost::DrawFrame() {
     batch.Replay(frame_);
     renderer.EndFrame();
     if (Window* w = session_.GetWindow()) w->Present();
+    if (FrameMeter::Spanning()) {
+        renderer.Device().Finish();
+        const FrameStats& drawn = renderer.LastFrame();
+        FrameMeter::CountDrawn(drawn.drawCalls, drawn.quads, drawn.pixels);
+    }
     previous_.swap(frame_);
     if (framesDrawn_ == 0) StartupTrace::Mark("first frame drawn");
     ++framesDrawn_;
@@ -108,6 +116,9 @@ void GraphicsHost::OnPointerMove(const glm::vec2& p) {
 void GraphicsHost::OnPointerUp(const glm::vec2& p) {
     InputSystem::Of(scene_).PointerUp(p);
 }
+void GraphicsHost::OnWheel(const glm::vec2& p, const glm::vec2& steps) {
+    InputSystem::Of(scene_).Wheel(p, steps);
+}
 
 void GraphicsHost::OnBack() {
     InputSystem::Of(scene_).KeyDown(Key::Escape);
@@ -129,6 +140,37 @@ void GraphicsHost::OnTextInput(std::string_view text) {
 
 void GraphicsHost::OnFocus(bool focused) {
     scene_.SetFocus(focused);
+    // Saved with the game's records: a run that is killed later still reopens where it was.
+    if (!focused) SavePlacement();
+}
+
+void GraphicsHost::OnQuit() {
+    quit_ = true;
+    SavePlacement();
+}
+
+void GraphicsHost::OnVisible(bool visible) {
+    forceDraw_ = true;
+    Log::Info("[window] {}", visible ? "shown: drawing again" : "hidden: drawing stops");
+}
+
+bool GraphicsHost::Asleep() const {
+    const Window* w = session_.GetWindow();
+    return w && !w->Visible();
+}
+
+void GraphicsHost::Sleep() {
+    Window* w = session_.GetWindow();
+    if (!w) return;
+    w->WaitEvent(100);
+    w->PollEvents(*this);
+}
+
+void GraphicsHost::SavePlacement() {
+    const Window* w = session_.GetWindow();
+    if (!placementStore_ || !w || !w->IsOpen()) return;
+    w->Placement().Save(*placementStore_);
+    placementStore_->Flush();
 }
 
 void GraphicsHost::OnResize(int width, int height) {

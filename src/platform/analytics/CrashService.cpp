@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Log.h"
@@ -27,6 +28,7 @@ namespace {
 int g_folderFd = -1;
 char g_version[64];
 char g_logBuffer[16384];
+char g_logFile[1024];  // the run's developer log, named in the report
 constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 void WriteAll(int fd, const char* text, size_t len) {
@@ -165,6 +167,7 @@ void CrashService::InstallHandler() {
     if (g_folderFd < 0)
         Log::Warning("crash reports cannot go to " + crashFolder_.string() + ": " + std::strerror(errno));
     std::snprintf(g_version, sizeof g_version, "%s", buildVersion_.c_str());
+    std::snprintf(g_logFile, sizeof g_logFile, "%s", Engine::Log::FilePath().c_str());
     // backtrace() loads its unwinder on first use, which is not safe inside a handler: do it now.
     void* frames[4];
     ::backtrace(frames, 4);
@@ -202,6 +205,12 @@ void CrashService::WriteReport(int sig) {
     WriteText(fd, line);
     WriteText(fd, "build: ");
     WriteText(fd, g_version);
+    if (g_logFile[0]) {
+        // The next start moves this run's log aside as drovak.log.1.
+        WriteText(fd, "\nlog file: ");
+        WriteText(fd, g_logFile);
+        WriteText(fd, " (drovak.log.1 once the game has started again)");
+    }
     WriteText(fd, "\nbacktrace:\n");
     void* frames[64];
     const int count = ::backtrace(frames, 64);
@@ -210,6 +219,14 @@ void CrashService::WriteReport(int sig) {
     const size_t used = Log::CopyRecentForCrash(g_logBuffer, sizeof g_logBuffer);
     WriteAll(fd, g_logBuffer, used);
     ::close(fd);
+    // A player who started the game from a terminal learns where to look.
+    WriteText(STDERR_FILENO, "drovak crashed; report: crashes/");
+    WriteText(STDERR_FILENO, name);
+    if (g_logFile[0]) {
+        WriteText(STDERR_FILENO, ", log: ");
+        WriteText(STDERR_FILENO, g_logFile);
+    }
+    WriteText(STDERR_FILENO, "\n");
 }
 
 std::vector<std::filesystem::path> CrashService::ReportPendingCrashes(
