@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
+#include "puzzle/board/Bottle.h"
 
 namespace Tarnwick::Manager::Handler {
 namespace {
@@ -101,8 +102,8 @@ bool SaveHandler::Restore(Record& kept, int level, const char* what, bool sorted
 }
 
 bool SaveHandler::GameFinished(const std::vector<int>& ids) {
-    for (std::size_t b = 0; b + 4 <= ids.size(); b += 4)
-        if (ids[b] != ids[b + 1] || ids[b] != ids[b + 2] || ids[b] != ids[b + 3]) return false;
+    for (std::size_t b = 0; b + Puzzle::Capacity <= ids.size(); b += Puzzle::Capacity)
+        if (!Puzzle::Units::Done(&ids[b])) return false;
     return true;
 }
 

@@ -6,31 +6,18 @@
 #include <map>
 #include <sstream>
 
+#include "puzzle/board/BoardModel.h"
 #include "puzzle/level/LevelFile.h"
-#include "puzzle/state/GameState.h"
 
 namespace Tarnwick::Utility {
 namespace {
 
-using AStar::GameState;
-
-// The player's pour: refused onto a full bottle or from an empty one; onto an empty bottle or a
-// matching top run it moves as much of the top run as fits.
-bool GamePour(GameState& board, int from, int to) {
-    if (board.EmptyNum(to) == 0 || board.EmptyNum(from) == GameState::perNum) return false;
-    if (!board.IsTopSame(from, to)) return false;
-    board.DoPour(from, to, std::min(board.TopNum(from), board.EmptyNum(to)));
-    return true;
-}
-
-// Empty when replaying path (1-based pairs) on the level's board sorts it, else why not.
-// `what` names the path in the final complaint, `stepPrefix` in a step's.
+// Empty when replaying path (1-based pairs) with the game's pour rule on the level's board sorts it,
+// else why not. `what` names the path in the final complaint, `stepPrefix` in a step's.
 std::string ReplayReason(const std::vector<int>& ids, const std::vector<int>& path, const std::string& what,
                          const std::string& stepPrefix) {
-    const int bottles = static_cast<int>(ids.size() / 4);
-    GameState board(bottles);
-    for (int b = 0; b < bottles; ++b)
-        board.SetWater(b, {ids[4 * b + 3], ids[4 * b + 2], ids[4 * b + 1], ids[4 * b]});
+    Puzzle::BoardModel board = Puzzle::BoardModel::FromLevelIds(ids);
+    const int bottles = board.Count();
     for (std::size_t k = 0; k + 1 < path.size(); k += 2) {
         const int source = path[k];
         const int target = path[k + 1];
@@ -38,9 +25,9 @@ std::string ReplayReason(const std::vector<int>& ids, const std::vector<int>& pa
                                  std::to_string(source) + "->" + std::to_string(target) + ")";
         if (source < 1 || source > bottles || target < 1 || target > bottles || source == target)
             return step + " names no bottle pair";
-        if (!GamePour(board, source - 1, target - 1)) return step + " is not a legal pour";
+        if (board.Pour(source - 1, target - 1).count == 0) return step + " is not a legal pour";
     }
-    if (!board.IsFinished()) return what + " does not sort the board";
+    if (!board.IsSolved()) return what + " does not sort the board";
     return {};
 }
 
