@@ -6,7 +6,6 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "board/effects/EffectServices.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/assets/TextAsset.h"
@@ -15,6 +14,7 @@
 #include "engine/text/FontLibrary.h"
 #include "platform/device/Locale.h"
 #include "settings/localization/AndroidUtils.h"
+#include "ui/effects/EffectServices.h"
 
 namespace Tarnwick::Manager {
 namespace {

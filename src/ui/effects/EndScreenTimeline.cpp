@@ -1,14 +1,14 @@
-#include "board/end/EndScreenTimeline.h"
+#include "ui/effects/EndScreenTimeline.h"
 
 #include <cmath>
 
-#include "board/end/FireworkHandler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "ui/effects/FireworkHandler.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::EndSreen {
