@@ -83,7 +83,8 @@ int GameApp::Run() {
         return 1;
     }
     const bool scripted = !options_.script.empty();
-    const bool wantsPictures = !options_.screenshot.empty() || script.UsesCommand("screenshot");
+    const bool wantsPictures =
+        !options_.screenshot.empty() || script.UsesCommand("screenshot") || script.UsesCommand("measure");
 
     Engine::Scene scene;
     // Headless runs step a virtual clock, so the same script gives the same frames on any machine.

@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/save/Preferences.h"
+#include "platform/device/DisplayPreferences.h"
 #include "puzzle/level/LevelFile.h"
 
 namespace Tarnwick::Manager {
@@ -14,6 +15,7 @@ void DataManager::GetAwake() {
     // A win that a crash cut short is finished before any record is read.
     Engine::SaveStore::Default().CompletePending();
     UserData = ReadData<Data::UserData>();
+    const bool settingsStored = CheckData<Data::SettingsData>();
     SettingsData = ReadData<Data::SettingsData>();
     ShopData = ReadData<Data::ShopData>();
     DailyChallengeData = ReadData<Data::DailyChallengeData>();
@@ -26,6 +28,13 @@ void DataManager::GetAwake() {
     FirstLaunch = preferences.GetInt("FirstLaunch", 0) == 0;
     preferences.SetInt("FirstLaunch", 1);
     preferences.Flush();
+    // A player who asked the desktop for high contrast finds the colours told apart by shape from the
+    // first level; the switch stays theirs afterwards.
+    if (FirstLaunch && !settingsStored && Platform::DisplayPreferences::HighContrast()) {
+        SettingsData.colorSymbols = true;
+        Engine::Log::Info(
+            "[settings] first start: the desktop asks for high contrast, so colour symbols are on");
+    }
 }
 
 void DataManager::OnApplicationFocus(bool focused) {

@@ -8,10 +8,12 @@
 #include "platform/analytics/AnalyticsEcho.h"
 #include "platform/device/Locale.h"
 #include "platform/device/MailComposer.h"
+#include "platform/device/OutsideApps.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/device/Toast.h"
 #include "services/ads/ADManager.h"
 #include "settings/localization/LanguageEnum.h"
+#include "settings/localization/LocalizationManager.h"
 
 namespace Tarnwick::Utility {
 
@@ -69,6 +71,33 @@ void AndroidUtils::Toast(const std::string& text) {
     // Only the developers' analytics echo toasts (the panel switches it with AnalyticsDebugMode).
     if (!Platform::Analytics::AnalyticsEcho::Enabled()) return;
     Platform::Toast::Instance().Show(text, Platform::Toast::Long);
+}
+
+void AndroidUtils::ExplainMissingApps() {
+    using Action = Platform::OutsideApps::Action;
+    Platform::OutsideApps::SetNotice([](Action action, const std::string& copied) {
+        Manager::LocalizationManager& texts = Manager::LocalizationManager::I();
+        auto show = [](const std::string& text) {
+            Platform::Toast::Instance().Show(text, Platform::Toast::Short);
+        };
+        switch (action) {
+            case Action::Mail:
+                show(texts.GetText("toast_nomail"));
+                if (!copied.empty())
+                    show(Manager::LocalizationManager::FormatText(texts.GetText("toast_mailcopied"),
+                                                                  {copied}));
+                break;
+            case Action::WebPage:
+                show(texts.GetText("toast_noweb"));
+                break;
+            case Action::StorePage:
+                show(texts.GetText("toast_nostore"));
+                break;
+            case Action::Share:
+                show(texts.GetText(copied.empty() ? "toast_noshare" : "toast_sharecopied"));
+                break;
+        }
+    });
 }
 
 std::string AndroidUtils::GetCountry() {
