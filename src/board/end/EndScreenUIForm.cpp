@@ -4,9 +4,7 @@
 #include <string>
 
 #include "board/end/EndScreenServices.h"
-#include "board/end/EndScreenTimeline.h"
 #include "board/end/GiftCtrl.h"
-#include "board/end/ParLine.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -22,6 +20,9 @@
 #include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
+#include "settings/localization/ParText.h"
+#include "ui/effects/EndScreenTimeline.h"
+#include "ui/effects/ParLine.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -164,9 +165,13 @@ void EndScreenUIForm::OnAnimationIn() {
     const Data::WinReceipt& win = Manager::DataManager::I().LastWin;
     const bool paid = win.kind == Data::WinReceipt::Kind::Level;
     ResetView();
-    if (Engine::Object* safe = GetObject().Find("Safe"))
-        UIComponents::ParLine::Of(*safe, UIComponents::ParLine::UnderTitle)
-            .Show(paid ? win.pours : -1, paid ? win.par : -1);
+    if (Engine::Object* safe = GetObject().Find("Safe")) {
+        const int pours = paid ? win.pours : -1;
+        const int par = paid ? win.par : -1;
+        UI::UIComponents::ParLine::Of(*safe, UI::UIComponents::ParLine::UnderTitle)
+            .ShowFor(pours, par, Utility::PoursParText(pours, par),
+                     Manager::LocalizationManager::I().IsRightToLeft());
+    }
     if (coinBarText != nullptr) coinBarText->SetText(std::to_string(paid ? win.coinsBefore : User().coins));
     reward = EndScreenRewardEnum::NoRewards;
     ShowReward(EndScreenRewardEnum::NoRewards);

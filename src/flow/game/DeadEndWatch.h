@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "puzzle/proof/DeadEndCheck.h"
-#include "ui/common/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace Tarnwick::Flow {
 

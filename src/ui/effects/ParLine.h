@@ -1,7 +1,10 @@
 #pragma once
 // ParLine: the line under an end screen's title that sets the player's pours beside the fewest there
 // are ("23 pours · par 21"), with a small crown that drops in when the player matched the par (or beat
-// it, with the extra bottle). Hidden when the level has no par.
+// it, with the extra bottle). Hidden when the level has no par. The screen hands it the line in the
+// player's language (ParLine::Text builds it from the "pours_par" texts).
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/tween/Sequence.h"
 
@@ -10,10 +13,6 @@ class Image;
 class Object;
 class Text;
 }  // namespace Engine
-
-namespace Tarnwick {
-class LocalizedText;
-}
 
 namespace Tarnwick::UI::UIComponents {
 
@@ -34,8 +33,13 @@ class ParLine : public Engine::Component {
 
     // The line of the screen `parent`, its centre `fromTop` reference pixels under the top edge.
     static ParLine& Of(Engine::Object& parent, float fromTop);
-    // pours and par of the level just won; par < 0 hides the line.
-    void Show(int pours, int par);
+    // The line of the level just won, or nothing (hidden); the crown sits before the text, on the
+    // right in a right-to-left language.
+    void Show(const std::string& line, bool crown, bool rightToLeft);
+    void Hide();
+    // The line of a win with these pours and this par (crowned when pours <= par); hidden when either
+    // is unknown (negative).
+    void ShowFor(int pours, int par, const std::string& line, bool rightToLeft);
     bool Crowned() const { return crowned; }
 
   protected:
@@ -47,7 +51,7 @@ class ParLine : public Engine::Component {
 
     Engine::Object* line = nullptr;
     Engine::Text* text = nullptr;
-    LocalizedText* localized = nullptr;
+    bool rightToLeft = false;
     Engine::Image* crown = nullptr;
     Engine::Sequence drop;
     bool crowned = false;

@@ -1,4 +1,4 @@
-#include "board/end/ParLine.h"
+#include "ui/effects/ParLine.h"
 
 #include <algorithm>
 #include <string>
@@ -10,8 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "settings/localization/LocalizationManager.h"
-#include "settings/localization/LocalizedText.h"
 
 namespace Tarnwick::UI::UIComponents {
 
@@ -38,7 +36,6 @@ void ParLine::Build(float fromTop) {
     text->SetResizeTextMinSize(FontSize * 0.6f);
     text->SetResizeTextMaxSize(FontSize);
     text->SetRaycastTarget(false);
-    localized = line->AddComponent<LocalizedText>();
 
     Engine::Object* icon = Engine::Object::Create("Crown", line);
     icon->Rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -51,29 +48,40 @@ void ParLine::Build(float fromTop) {
     line->SetActive(false);
 }
 
-void ParLine::Show(int pours, int par) {
+void ParLine::Show(const std::string& words, bool crownIt, bool readsRightToLeft) {
     if (line == nullptr) return;
     drop.Kill(true);
-    line->SetActive(par >= 0 && pours >= 0);
-    crowned = par >= 0 && pours >= 0 && pours <= par;
-    crown->GetObject().SetActive(false);
-    if (!line->ActiveSelf()) return;
-    localized->SetKey(pours == 1 ? "pours_par_one" : "pours_par",
-                      {std::to_string(pours), std::to_string(par)});
-    if (!crowned) return;
+    line->SetActive(true);
+    text->SetText(words);
+    crowned = crownIt;
+    rightToLeft = readsRightToLeft;
     Engine::Object& icon = crown->GetObject();
-    icon.SetActive(true);
+    icon.SetActive(crowned);
+    if (!crowned) return;
     icon.Rect().SetLocalScale({0.0f, 0.0f, 1.0f});
     drop = Engine::Sequence::Create();
     drop.AppendInterval(CrownAt);
     drop.Append(Engine::Tweens::Scale(icon.Rect(), 1.0f, 0.45f).SetEase(Engine::Ease::OutBack));
 }
 
+void ParLine::ShowFor(int pours, int par, const std::string& words, bool readsRightToLeft) {
+    if (pours < 0 || par < 0)
+        Hide();
+    else
+        Show(words, pours <= par, readsRightToLeft);
+}
+
+void ParLine::Hide() {
+    drop.Kill(true);
+    crowned = false;
+    if (line != nullptr) line->SetActive(false);
+}
+
 void ParLine::LateUpdate() {
     // The crown sits just before the text, wherever the language's text ends up.
     if (crown == nullptr || !crown->GetObject().ActiveSelf() || text == nullptr) return;
     const float width = std::min(text->PreferredWidth(), line->Rect().Size().x);
-    const float side = Manager::LocalizationManager::I().IsRightToLeft() ? 1.0f : -1.0f;
+    const float side = rightToLeft ? 1.0f : -1.0f;
     crown->GetObject().Rect().SetAnchoredPosition({side * (width * 0.5f + CrownSize * 0.75f), 4.0f});
 }
 
