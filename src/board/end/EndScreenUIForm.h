@@ -76,6 +76,10 @@ class EndScreenUIForm : public FadeUIForm {
     float currentPercent = 0.0f;
     bool giftFull = false;
     EndScreenRewardEnum reward = EndScreenRewardEnum::NoRewards;
+    // What the full gift holds, drawn when the bar fills so the open box shows it before Collect; kept
+    // while the player passes on it (a skin bought meanwhile gets it drawn again).
+    EndScreenRewardEnum giftReward = EndScreenRewardEnum::NoRewards;
+    int giftSkin = -1;
     Engine::Tween haloTween;
     Engine::Tween collectPopTween;
     // The opening timeline of the current showing.
@@ -91,6 +95,12 @@ class EndScreenUIForm : public FadeUIForm {
     void HandleButtonCase();
     // Draws the gift's reward and grants it.
     void HandleRewards();
+    // Draws what the gift holds (giftReward) and dresses its picture; grants nothing.
+    void DrawGiftReward();
+    // The drawn reward can still be given (a skin not owned by now).
+    bool GiftRewardStillGood() const;
+    // Grants giftReward: it becomes `reward`, and the gift is empty again.
+    void GrantGiftReward();
     // The one-second counter of coinBarText from one balance to another; it ends on the balance.
     Engine::Tween CountCoins(int from, int to);
     // "37%": the whole percent of a bar value.
@@ -110,6 +120,12 @@ class EndScreenUIForm : public FadeUIForm {
     void PlayTimeline();
     void ShowReward(EndScreenRewardEnum which);
     void StopFireworks();
+    // The reward rises out of the opened box, small, and hovers there until it is collected.
+    void InsertGiftPreview();
+
+    // The reward group's place in the template (the claim brings the card back there).
+    glm::vec3 rewardsHome{0.0f};
+    Engine::Tween previewTween;
 
     // This showing's fireworks still run (a screen closed without Next must not leave them going).
     bool fireworksOn = false;

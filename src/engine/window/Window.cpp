@@ -98,6 +98,8 @@ bool Window::Open(const WindowOptions& options) {
     SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
     SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
     SDL_StopTextInput();
+    // The offscreen driver has no pads to offer, and a screenshot run wants none.
+    if (!offscreen_) pads_.Start();
     focused_ = true;
     visible_ = true;
     quit_ = closeRequested_ = false;
@@ -113,6 +115,7 @@ bool Window::Open(const WindowOptions& options) {
 
 void Window::Close() {
     if (!window_) return;
+    pads_.Stop();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     context_ = nullptr;
@@ -167,6 +170,7 @@ bool Window::PollEvents(WindowEvents& events) {
     if (closeRequested_) quit();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (pads_.Handle(e, events)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 quit();
@@ -226,6 +230,15 @@ bool Window::PollEvents(WindowEvents& events) {
             case SDL_MOUSEMOTION:
                 events.OnPointerMove(PointerToReference(e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Touchpads send fractions of a step; "natural" scrolling arrives flipped.
+                glm::vec2 steps(e.wheel.preciseX, e.wheel.preciseY);
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                if (steps != glm::vec2(0.0f)) events.OnWheel(PointerToReference(x, y), steps);
+                break;
+            }
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     if (!e.key.repeat) events.OnBack();

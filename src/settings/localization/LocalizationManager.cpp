@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/effects/EffectServices.h"
+#include "config/OutsideJson.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/assets/TextAsset.h"
@@ -39,7 +40,7 @@ TableRead ReadTable(LanguageEnum language, Dictionary& out) {
     if (!asset) return TableRead::Damaged;  // the asset layer has said why
     std::string_view text = asset->text;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Drovak::OutsideJson::Parse(text);
     if (json.is_discarded() || !json.is_object()) {
         Engine::Log::Error("[lang] {} is not a JSON object of texts; English is shown instead", location);
         return TableRead::Damaged;

@@ -126,7 +126,7 @@ TEST_F(EndScreen, NotFullShowsNextFromTwoSecondsAndFillsTheBar) {
     EXPECT_TRUE(form->collectPopTween.IsActive());  // the pulse starts when the timeline ends
 }
 
-TEST_F(EndScreen, ANearlyFullBarFillsAndOffersTheGiftFromThreeSeconds) {
+TEST_F(EndScreen, ANearlyFullBarFillsAndOpensOnWhatCollectWillGive) {
     User().giftPercent = 0.9f;
     EndScreenUIForm* form = Win();
     EXPECT_FLOAT_EQ(User().giftPercent, 1.0f);
@@ -142,8 +142,35 @@ TEST_F(EndScreen, ANearlyFullBarFillsAndOffersTheGiftFromThreeSeconds) {
     EXPECT_EQ(form->txtPercentage->GetText(), "100%");
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(ScaleOf(form->cgCase2), 1.0f);
-    EXPECT_LT(ScaleOf(form->txtPercentage), 0.01f);
+    EXPECT_FLOAT_EQ(ScaleOf(form->txtPercentage), 1.0f);  // "100%" stays on the bar
     EXPECT_TRUE(form->collectPopTween.IsActive());
+
+    // The open box shows the reward before the advert, and the claim pays exactly that one.
+    const EndScreenRewardEnum shown = form->giftReward;
+    ASSERT_NE(shown, EndScreenRewardEnum::NoRewards);
+    EXPECT_GT(form->cgRewards->Rect().LocalScale().x, 0.4f);
+    EXPECT_LT(form->cgRewards->Rect().LocalScale().x, 0.7f);
+    for (auto [kind, group] : {std::pair{EndScreenRewardEnum::NewSkin, form->rewardNewPipeSkin},
+                               std::pair{EndScreenRewardEnum::UndoX5, form->rewardUndoX5},
+                               std::pair{EndScreenRewardEnum::AddPipesX2, form->rewardAddPipeX2}})
+        EXPECT_EQ(group->Alpha(), kind == shown ? 1.0f : 0.0f);
+    Collect(*form);
+    EXPECT_EQ(form->reward, shown);
+    EXPECT_EQ(form->giftReward, EndScreenRewardEnum::NoRewards);
+}
+
+TEST_F(EndScreen, APassedGiftKeepsItsRewardForTheNextWin) {
+    User().giftPercent = 1.0f;
+    EndScreenUIForm* form = Win();
+    Seconds(3.6f);
+    const EndScreenRewardEnum shown = form->giftReward;
+    ASSERT_NE(shown, EndScreenRewardEnum::NoRewards);
+    form->OnNextClicked();
+    Seconds(0.5f);
+    M().CloseCurrentForm();
+    form = Win();
+    Seconds(3.6f);
+    EXPECT_EQ(form->giftReward, shown);
 }
 
 TEST_F(EndScreen, ArabicPutsTheCoinIconsOnTheRightAndFillsTheGiftBarLeftwards) {

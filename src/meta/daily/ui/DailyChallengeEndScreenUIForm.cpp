@@ -149,6 +149,8 @@ void DailyChallengeEndScreenUIForm::Awake() {
 }
 
 void DailyChallengeEndScreenUIForm::OnAnimationIn() {
+    // Before the fade starts: the picture behind is taken with this screen still invisible.
+    Timeline::FrostBehind(darkCanvas, CanvasGroup);
     FadeUIForm::OnAnimationIn();
     const auto& daily = Manager::DataManager::I().DailyChallengeData;
     // The win, its coins and its trophy's reward were stored before this screen opened; it shows what
