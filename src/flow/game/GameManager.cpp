@@ -601,7 +601,7 @@ void GameManager::SetTools(bool on) {
 void GameManager::UpdateDateText() {
     if (GameMode != Tarnwick::GameMode::DailyChallenge || !gameUI) return;
     const auto& daily = DataManager::I().DailyChallengeData;
-    gameUI->SetDateText(fmt::format("{0}.{1}", daily.Month, daily.Day));
+    gameUI->SetDateText(LocalizationManager::I().FormatMonthDay(daily.Month, daily.Day));
 }
 
 void GameManager::UpdateMoveText() {

@@ -3,6 +3,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include "engine/text/FontLibrary.h"
 #include "platform/device/Locale.h"
 #include "settings/localization/AndroidUtils.h"
+#include "settings/localization/DatePattern.h"
 
 namespace Tarnwick::Manager {
 namespace {
@@ -119,11 +121,31 @@ std::vector<int> LocalizationManager::AddListeners(std::vector<std::function<voi
 }
 
 std::string LocalizationManager::GetDateLocalizedString() {
+    const Engine::DateTime now = Engine::DateTime::Now();
+    return FormatYearMonth(now.Year(), now.Month());
+}
+
+std::string LocalizationManager::FormatYearMonth(int year, int month) {
     static constexpr std::array<const char*, 12> kMonthKeys{"Jan", "Feb", "Mar",  "Apr", "May", "Jun",
                                                             "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"};
-    const Engine::DateTime now = Engine::DateTime::Now();
-    return fmt::format("{} {:04}", GetText(kMonthKeys[static_cast<std::size_t>(now.Month() - 1)]),
-                       now.Year());
+    Utility::DateParts parts;
+    parts.year = year;
+    parts.month = std::clamp(month, 1, 12);
+    parts.monthName = GetText(kMonthKeys[static_cast<std::size_t>(parts.month - 1)]);
+    return Utility::FormatDatePattern(Pattern(kYearMonthKey, "MMM yyyy"), parts);
+}
+
+std::string LocalizationManager::FormatMonthDay(int month, int day) {
+    Utility::DateParts parts;
+    parts.month = month;
+    parts.day = day;
+    return Utility::FormatDatePattern(Pattern(kMonthDayKey, "M.d"), parts);
+}
+
+std::string LocalizationManager::Pattern(const char* key, const char* fallback) const {
+    // A table without the pattern keeps the game's first form rather than showing the key.
+    const auto found = langDic.find(key);
+    return found != langDic.end() && !found->second.empty() ? found->second : std::string(fallback);
 }
 
 LocalizationManager::LanguageEnum LocalizationManager::LoadSystemLang() {
