@@ -9,12 +9,17 @@
 #include "board/effects/Curved.h"
 #include "board/effects/Detail.h"
 #include "board/effects/EmotionAnime.h"
+#include "board/effects/EmotionFace.h"
 #include "board/effects/Gradient.h"
 #include "board/effects/ShowText.h"
 #include "board/effects/Text2DOutline.h"
 #include "board/effects/UnderLine.h"
+#include "engine/assets/AssetUtils.h"
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 
 namespace Tarnwick {
 namespace {
@@ -140,6 +145,25 @@ void EffectComponentReaders::Register() {
             ReadRef(p, "tearLeft", e.tearLeft);
             ReadRef(p, "tearRight", e.tearRight);
         });
+    ComponentRegistry::Register<UI::UIComponents::EmotionFace>([](UI::UIComponents::EmotionFace& f,
+                                                                  TemplateProps& p) {
+        p.ComponentRef<Engine::Image>("mouth", [face = &f](Engine::Image* image) { face->mouth = image; });
+        ReadRef(p, "browLeft", f.browLeft);
+        ReadRef(p, "browRight", f.browRight);
+        ReadRef(p, "tearLeft", f.tearLeft);
+        ReadRef(p, "tearRight", f.tearRight);
+        f.mood = p.Int("mood", f.mood);
+        f.mouths.clear();
+        if (const auto* list = p.Raw("mouths"); list != nullptr && list->is_array())
+            for (const auto& name : *list) {
+                auto sprite = name.is_string()
+                                  ? Engine::AssetUtils::LoadAsset<Engine::Sprite>(name.get<std::string>())
+                                  : nullptr;
+                if (sprite == nullptr)
+                    Engine::Log::Warning("EmotionFace: unknown mouth picture {}", name.dump());
+                f.mouths.push_back(std::move(sprite));
+            }
+    });
 }
 
 }  // namespace Tarnwick
