@@ -4,6 +4,7 @@
 #include "board/screen/GameUIForm.h"
 #include "data/DataManager.h"
 #include "engine/core/Object.h"
+#include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "flow/game/GameManager.h"
 #include "meta/shop/ShopUtils.h"
@@ -11,6 +12,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "settings/audio/AudioManager.h"
 #include "settings/audio/VibraUtils.h"
+#include "settings/localization/LocalizedText.h"
 
 namespace Tarnwick::Board {
 
@@ -50,6 +52,11 @@ void BoardLinks::Reset() {
         GameUIForm* screen = GameUIForm::Current();
         if (screen != nullptr && screen->CgGuideText() != nullptr) screen->CgGuideText()->SetAlpha(alpha);
     };
+    setGuideKey = [](const char* key) {
+        GameUIForm* screen = GameUIForm::Current();
+        if (screen == nullptr || screen->txtGuide == nullptr) return;
+        if (auto* line = screen->txtGuide->GetObject().GetComponent<LocalizedText>()) line->SetKey(key);
+    };
     updateTapButton = [] {
         GameUIForm* screen = GameUIForm::Current();
         if (screen != nullptr && screen->btnTap != nullptr) screen->btnTap->UpdateBtn();
@@ -79,6 +86,7 @@ void BoardLinks::Detach() {
     killToolBlink = [] {};
     setHand = [](std::optional<glm::vec3>) {};
     setGuideAlpha = [](float) {};
+    setGuideKey = [](const char*) {};
     updateTapButton = [] {};
     userLevel = [] { return 0; };
     currentSkin = [] { return 0; };
