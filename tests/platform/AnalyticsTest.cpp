@@ -236,7 +236,8 @@ TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
             while (!ready) std::this_thread::yield();
             ::raise(SIGSEGV);
         },
-        testing::KilledBySignal(SIGSEGV), "drovak crashed; report: crashes/crash-.*\\.txt, log: .*/drovak\\.log");
+        testing::KilledBySignal(SIGSEGV),
+        "drovak crashed; report: crashes/crash-.*\\.txt, log: .*/drovak\\.log");
 
     ::unsetenv("DROVAK_CRASH_TEST_DIR");
     // The next start: once the service is available, the report goes to the analytics log.

@@ -17,9 +17,17 @@ namespace {
 std::mutex g_mutex;
 std::atomic<bool> g_recordOnly{false};
 std::vector<std::vector<std::string>> g_launched;
+std::vector<std::function<void()>> g_outcomes;  // failure steps waiting for the main thread
+
+void LeaveForMainThread(std::function<void()> step) {
+    if (!step) return;
+    std::lock_guard lock(g_mutex);
+    g_outcomes.push_back(std::move(step));
+}
 }  // namespace
 
-bool ProcessLauncher::Launch(const std::string& program, const std::vector<std::string>& args) {
+bool ProcessLauncher::Launch(const std::string& program, const std::vector<std::string>& args,
+                             std::function<void()> onFailure) {
     {
         std::lock_guard lock(g_mutex);
         std::vector<std::string> entry{program};
@@ -35,12 +43,30 @@ bool ProcessLauncher::Launch(const std::string& program, const std::vector<std::
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (rc != 0) {
-        Log::Warning("cannot start " + program + ": " + std::strerror(rc));
+        Log::Info("cannot start " + program + ": " + std::strerror(rc));
+        LeaveForMainThread(std::move(onFailure));
         return false;
     }
-    // Reap it when it ends, without holding up the caller or touching anyone else's children.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    // Reap it when it ends, without holding up the caller or touching anyone else's children. A
+    // helper that finds nothing to hand the address to (xdg-open's status 3 or 4) is a failure.
+    std::thread([pid, program, onFailure = std::move(onFailure)]() mutable {
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid) return;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        Log::Info(program + " failed (status " +
+                  std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
+        LeaveForMainThread(std::move(onFailure));
+    }).detach();
     return true;
+}
+
+void ProcessLauncher::DeliverOutcomes() {
+    std::vector<std::function<void()>> steps;
+    {
+        std::lock_guard lock(g_mutex);
+        steps.swap(g_outcomes);
+    }
+    for (auto& step : steps) step();
 }
 
 void ProcessLauncher::SetRecordOnly(bool recordOnly) {

@@ -1,11 +1,9 @@
 #include "platform/device/ShareSheet.h"
 
-#include <SDL.h>
-
 #include <mutex>
 
 #include "platform/device/Log.h"
-#include "platform/device/Toast.h"
+#include "platform/device/OutsideApps.h"
 
 namespace Platform {
 namespace {
@@ -18,12 +16,9 @@ bool ShareSheet::Share(const std::string& text, const std::string& title) {
         std::lock_guard lock(g_mutex);
         g_last = text;
     }
-    bool copied = false;
-    // The clipboard needs SDL's video; headless runs only keep the text.
-    if (SDL_WasInit(SDL_INIT_VIDEO)) copied = SDL_SetClipboardText(text.c_str()) == 0;
-    Log::Info(title + ": " + (copied ? "copied to the clipboard" : "kept (no clipboard)"));
-    Toast::Instance().Show(copied ? "Copied to the clipboard" : "Ready to share", Toast::Short);
-    return copied;
+    Log::Info(title + ": no chooser of apps on a desktop");
+    // Headless runs have no clipboard and only keep the text.
+    return OutsideApps::Missing(OutsideApps::Action::Share, text);
 }
 
 std::string ShareSheet::LastShared() {

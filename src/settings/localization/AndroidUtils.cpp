@@ -8,10 +8,12 @@
 #include "flow/game/GameManager.h"
 #include "platform/device/Locale.h"
 #include "platform/device/MailComposer.h"
+#include "platform/device/OutsideApps.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/device/Toast.h"
 #include "services/ads/ADManager.h"
 #include "settings/localization/LanguageEnum.h"
+#include "settings/localization/LocalizationManager.h"
 
 namespace Tarnwick::Utility {
 
@@ -68,6 +70,33 @@ void AndroidUtils::NativeShare(const std::string& text) {
 void AndroidUtils::Toast(const std::string& text) {
     if (Manager::GameManager::IsNull() || !Manager::GameManager::I().AnalyticsDebugMode) return;
     Platform::Toast::Instance().Show(text, Platform::Toast::Long);
+}
+
+void AndroidUtils::ExplainMissingApps() {
+    using Action = Platform::OutsideApps::Action;
+    Platform::OutsideApps::SetNotice([](Action action, const std::string& copied) {
+        Manager::LocalizationManager& texts = Manager::LocalizationManager::I();
+        auto show = [](const std::string& text) {
+            Platform::Toast::Instance().Show(text, Platform::Toast::Short);
+        };
+        switch (action) {
+            case Action::Mail:
+                show(texts.GetText("toast_nomail"));
+                if (!copied.empty())
+                    show(Manager::LocalizationManager::FormatText(texts.GetText("toast_mailcopied"),
+                                                                  {copied}));
+                break;
+            case Action::WebPage:
+                show(texts.GetText("toast_noweb"));
+                break;
+            case Action::StorePage:
+                show(texts.GetText("toast_nostore"));
+                break;
+            case Action::Share:
+                show(texts.GetText(copied.empty() ? "toast_noshare" : "toast_sharecopied"));
+                break;
+        }
+    });
 }
 
 std::string AndroidUtils::GetCountry() {

@@ -1,7 +1,8 @@
 #pragma once
 // AndroidUtils: what the game asks of the phone itself: the phone's language and country (from the
-// platform's locale, --lang / --country or the environment's), the mail composer, the share chooser
-// and the developers' toasts.
+// platform's locale, --lang / --country or the environment's), the mail composer, the share chooser,
+// the developers' toasts, and the short toasts that say a desktop has no program for an outside
+// action (mail, web page, store page, share).
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ class AndroidUtils {
     static void Toast(const std::string& text);
     // The country code of the current locale (empty when unknown), also logged.
     static std::string GetCountry();
+    // From now on, an outside action that finds no program shows a short toast in the player's
+    // language (and, for mail, one saying the address is on the clipboard).
+    static void ExplainMissingApps();
 };
 
 }  // namespace Tarnwick::Utility
