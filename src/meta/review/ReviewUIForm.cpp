@@ -1,7 +1,5 @@
 #include "meta/review/ReviewUIForm.h"
 
-#include "board/effects/EmotionAnime.h"
-#include "board/effects/EmotionFace.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -18,6 +16,8 @@
 #include "settings/localization/AndroidUtils.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/ui/AppLinks.h"
+#include "ui/effects/EmotionAnime.h"
+#include "ui/effects/EmotionFace.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {

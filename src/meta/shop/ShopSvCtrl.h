@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/tween/Tween.h"
-#include "meta/shop/SvCtrlBase.h"
+#include "ui/lists/SvCtrlBase.h"
 
 namespace Tarnwick::UI::UIForms {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "board/end/ClaimRewardUIForm.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/CloneMap.h"
@@ -224,8 +223,9 @@ void ShopUIForm::OnRandomBuyClick() {
     }
     grid->UnlockItem(id);
     Engine::Object* view = &grid->items[static_cast<std::size_t>(id)]->GetObject();
-    Manager::UIManager::I().ShowUIForm<ClaimRewardUIForm>(UIFormTypeEnum::Default, UIRootEnum::FullScreenArea,
-                                                          std::any(view));
+    // The claim page belongs to the level end screens, which build on the shop.
+    Manager::UIManager::I().ShowUIForm("ClaimRewardUIForm", UIFormTypeEnum::Default,
+                                       UIRootEnum::FullScreenArea, std::any(view));
 }
 
 void ShopUIForm::OnWatchADClick() {

@@ -2,8 +2,6 @@
 // reusable star row.
 #include <gtest/gtest.h>
 
-#include "board/effects/EmotionAnime.h"
-#include "board/effects/EmotionFace.h"
 #include "engine/core/Object.h"
 #include "engine/save/Preferences.h"
 #include "engine/ui/Button.h"
@@ -12,6 +10,8 @@
 #include "game/settings/ui/SettingsUiTestRig.h"
 #include "meta/review/ReviewStarGroup.h"
 #include "meta/review/ReviewUIForm.h"
+#include "ui/effects/EmotionAnime.h"
+#include "ui/effects/EmotionFace.h"
 
 namespace SettingsUiTests {
 namespace {

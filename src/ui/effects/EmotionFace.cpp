@@ -1,4 +1,4 @@
-#include "board/effects/EmotionFace.h"
+#include "ui/effects/EmotionFace.h"
 
 #include <algorithm>
 
