@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Singleton.h"
 #include "platform/device/StoreReview.h"
-#include "ui/common/Singleton.h"
 
 namespace Tarnwick::UI::UIComponents {
 
