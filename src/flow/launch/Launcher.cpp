@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "flow/game/DeadEndWatch.h"
 #include "flow/game/GameManager.h"
 #include "flow/launch/AssetManager.h"
@@ -10,6 +11,7 @@
 #include "meta/daily/DateDataHelper.h"
 #include "meta/rank/RankHelper.h"
 #include "meta/shop/ShopUtils.h"
+#include "services/UmpTool.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CloudServiceHandler.h"
@@ -38,6 +40,8 @@ void Launcher::CreateManagers() {
     GameManager::I();
     Flow::DeadEndWatch::I();
     ADManager::I();
+    // The consent flow starts with the SDK: where consent is required, its notice comes up at once.
+    Engine::Object::Create("UmpTool")->AddComponent<Nimbrel::UmpTool>();
     AnalyticsManager::I();
     LaunchHooks::WireAnalyticsListeners();
     CloudServiceHandler::I();
