@@ -166,8 +166,8 @@ TEST_F(ScenarioTest, AFreshStartOpensLevelOneWithItsTutorialAndItsPourWinsIt) {
     EXPECT_EQ(LastLine(run.out, "state: "), "level=2 status=Start moves=0 form=GameUIForm") << run.out;
     EXPECT_EQ(LastLine(run.out, "board: "), "1,1,2,2 2,2,1,1 0,0,0,0");
 
-    // The tutorial: the hand points the way and the tool bar stays away; the guide text appears
-    // once a bottle is lifted.
+    // The tutorial: the hand points the way and the tool bar stays away; the guide line says to lift
+    // a bottle, and once one is lifted, to pour it.
     const auto start = nlohmann::json::parse(Read(dir_ / "start.json"));
     const auto lifted = nlohmann::json::parse(Read(dir_ / "lifted.json"));
     const std::string screen = "UIManager/SafeArea/GameUIForm/";
@@ -176,8 +176,10 @@ TEST_F(ScenarioTest, AFreshStartOpensLevelOneWithItsTutorialAndItsPourWinsIt) {
     EXPECT_TRUE((*hand)["active"].get<bool>());
     EXPECT_EQ((*hand)["alpha"], 1.0);
     EXPECT_EQ((*FindObject(start, screen + "BottomBar"))["alpha"], 0.0);
-    EXPECT_EQ((*FindObject(start, screen + "TxtGuide"))["alpha"], 0.0);
+    EXPECT_EQ((*FindObject(start, screen + "TxtGuide"))["alpha"], 1.0);
+    EXPECT_EQ((*FindObject(start, screen + "TxtGuide"))["text"], "Tap a bottle to lift it!");
     EXPECT_EQ((*FindObject(lifted, screen + "TxtGuide"))["alpha"], 1.0);
+    EXPECT_EQ((*FindObject(lifted, screen + "TxtGuide"))["text"], "Now tap another bottle to pour into it!");
 }
 
 // Level 5 asks for the rating prompt; declining it must still lead on to the end screen, not leave a
