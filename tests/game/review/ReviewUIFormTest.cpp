@@ -2,6 +2,7 @@
 // reusable star row.
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
 #include "engine/save/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,8 @@
 #include "game/settings/ui/SettingsUiTestRig.h"
 #include "meta/review/ReviewStarGroup.h"
 #include "meta/review/ReviewUIForm.h"
+#include "ui/effects/EmotionAnime.h"
+#include "ui/effects/EmotionFace.h"
 
 namespace SettingsUiTests {
 namespace {
@@ -69,8 +72,18 @@ TEST_F(ReviewUIFormTest, ThreeStarsOfferFeedbackAndFiveStarsStartTheReviewFlow) 
     ASSERT_NE(form, nullptr);
     AfterStarShow();
     ASSERT_TRUE(StepUntil([form] { return form->reviewInfo.has_value(); }));
+    // The face opens neutral and follows the stars: tears at one, a plain look at three.
+    auto* face = form->emotionAnime->GetComponent<Tarnwick::UI::UIComponents::EmotionFace>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->mood, 0);
+    EXPECT_FALSE(face->tearLeft->ActiveSelf());
+    Tap("Panel/Stars/Star1");
+    EXPECT_EQ(face->mood, 1);
+    EXPECT_TRUE(face->tearLeft->ActiveSelf());
 
     Tap("Panel/Stars/Star3");
+    EXPECT_EQ(face->mood, 3);
+    EXPECT_FALSE(face->tearRight->ActiveSelf());
     EXPECT_EQ(form->stars, 3);
     EXPECT_EQ(LitStars(*form), 3);
     EXPECT_EQ(TextAt(*form, "Panel/Cancel/Label"), "Cancel");
