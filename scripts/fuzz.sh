@@ -12,6 +12,7 @@
 #   FUZZ_JOBS=4 scripts/fuzz.sh 600 # four fuzzing processes per target
 set -euo pipefail
 cd "$(dirname "$0")/.."
+ROOT="$(pwd)"
 
 SECONDS_EACH="${1:-20}"
 shift || true
@@ -49,11 +50,16 @@ for target in "${TARGETS[@]}"; do
   log="$BUILD_DIR/fuzz_$target.log"
   status=0
   # -rss_limit_mb: a reader that swells one input past this is a finding, not a slow machine.
-  "$BUILD_DIR/bin/fuzz_$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -dict=fuzz/json.dict -artifact_prefix="$findings/" -print_final_stats=1 \
-    -jobs="$FUZZ_JOBS" -workers="$FUZZ_JOBS" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
-  # With -jobs the workers write their own logs beside the working folder.
-  [ "$FUZZ_JOBS" -gt 1 ] && cat fuzz-*.log >>"$log" 2>/dev/null && rm -f fuzz-*.log
+  parallel=()
+  [ "$FUZZ_JOBS" -gt 1 ] && parallel=(-jobs="$FUZZ_JOBS" -workers="$FUZZ_JOBS")
+  # Parallel workers write fuzz-N.log into the working folder: theirs is the build folder.
+  (cd "$BUILD_DIR" && "bin/fuzz_$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=65536 -dict="$ROOT/fuzz/json.dict" -artifact_prefix="findings/$target/" -print_final_stats=1 \
+    "${parallel[@]}" "corpus/$target" "$ROOT/fuzz/corpus/$target") >"$log" 2>&1 || status=$?
+  if [ "$FUZZ_JOBS" -gt 1 ]; then
+    cat "$BUILD_DIR"/fuzz-*.log >>"$log" 2>/dev/null || true
+    rm -f "$BUILD_DIR"/fuzz-*.log
+  fi
   runs=$(grep -h "stat::number_of_executed_units" "$log" | awk '{s += $2} END {print s + 0}')
   found=$(find "$findings" -type f | wc -l)
   echo "fuzz_$target: $runs executions in ${SECONDS_EACH} s, $found findings"
