@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: the threaded platform
-# code under ThreadSanitizer first, then every test program through CTest.
+# code under ThreadSanitizer first, then the Debian package from the same build (with its lintian,
+# AppStream and desktop-entry checks), then every test program through CTest (the package's install
+# test among them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/tsan.sh
+bash scripts/package.sh
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(nproc)}"

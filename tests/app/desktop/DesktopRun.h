@@ -101,7 +101,11 @@ class DesktopRun : public ::testing::Test {
                        log.find("[launch] playable") != std::string::npos;
             }))
             return {};
-        const std::string ids = Shell("xdotool search --onlyvisible --name '^Drovak$'");
+        // The server may map the window a moment after the game's first frame.
+        std::string ids;
+        if (!WaitFor(
+                [&] { return !(ids = Shell("xdotool search --onlyvisible --name '^Drovak$'")).empty(); }))
+            std::cerr << "no window named Drovak; the server has:\n" << Shell("xwininfo -root -tree") << "\n";
         return ids.substr(0, ids.find('\n'));
     }
     // Ends the game as the desktop does at log-out (SIGTERM); returns its exit status.
