@@ -38,6 +38,23 @@ void AppScriptHost::PressKey(Engine::Key key) {
     Engine::InputSystem::Of(scene_).KeyUp(key);
 }
 
+void AppScriptHost::PressChord(Engine::Key modifier, Engine::Key key) {
+    auto& input = Engine::InputSystem::Of(scene_);
+    input.KeyDown(modifier);
+    input.KeyDown(key);
+    input.KeyUp(key);
+    input.KeyUp(modifier);
+}
+
+void AppScriptHost::PressPad(Engine::PadButton button) {
+    Engine::InputSystem::Of(scene_).PadDown(button);
+    Engine::InputSystem::Of(scene_).PadUp(button);
+}
+
+void AppScriptHost::SetPads(int count) {
+    Engine::InputSystem::Of(scene_).PadsConnected(count);
+}
+
 void AppScriptHost::TypeText(const std::string& utf8) {
     Engine::InputSystem::Of(scene_).TextInput(utf8);
 }

@@ -24,6 +24,9 @@ class AppScriptHost : public Engine::ScriptHost {
     void Wheel(const glm::vec2& reference, const glm::vec2& steps) override;
     void Back() override;
     void PressKey(Engine::Key key) override;
+    void PressChord(Engine::Key modifier, Engine::Key key) override;
+    void PressPad(Engine::PadButton button) override;
+    void SetPads(int count) override;
     void TypeText(const std::string& utf8) override;
     void SetFocus(bool focused) override;
     bool Screenshot(const std::string& path, std::string& error) override;

@@ -26,6 +26,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/window/GraphicsHost.h"
 #include "engine/window/GraphicsSession.h"
+#include "flow/launch/Launcher.h"
 #include "platform/PlatformSetup.h"
 #include "platform/device/AppInfo.h"
 
@@ -126,6 +127,7 @@ int GameApp::Run() {
     long frames = 0;
     bool focusLost = false;
     bool interactive = false;
+    bool stoppedForFailure = false;
     while (!g_stopRequested) {
         if (host.Asleep()) {
             // Hidden or minimised: like a phone app in the background, nothing moves (the daily
@@ -152,6 +154,10 @@ int GameApp::Run() {
             Engine::Log::Info("[launch] playable after {:.0f} ms, frame {}", took.count(), frames);
             GameEntry::OnPlayable(options_);
         }
+        if (Tarnwick::Manager::Launcher::Failed()) {
+            stoppedForFailure = true;
+            break;
+        }
         if (host.QuitRequested()) {
             focusLost = true;  // the window delivered the focus loss before its quit
             break;
@@ -164,7 +170,7 @@ int GameApp::Run() {
         if (!options_.headless) std::this_thread::sleep_until(frameStart + frameBudget);
     }
 
-    int exitCode = script.ExitCode();
+    int exitCode = stoppedForFailure ? 1 : script.ExitCode();
     if (script.Failed()) Engine::Log::Error("{}", script.Error());
     if (!options_.screenshot.empty()) {
         if (!session.Draws()) {

@@ -28,6 +28,14 @@ Key KeyByName(std::string_view name) {
     if (name == "End") return Key::End;
     if (name == "Tab") return Key::Tab;
     if (name == "Space") return Key::Space;
+    if (name == "Up") return Key::Up;
+    if (name == "Down") return Key::Down;
+    if (name == "Left Ctrl" || name == "Right Ctrl") return Key::Ctrl;
+    if (name == "Left Shift" || name == "Right Shift") return Key::Shift;
+    // SDL names letter keys by their upper-case letter and digit keys by the digit (keypad digits too).
+    if (name.rfind("Keypad ", 0) == 0) name.remove_prefix(7);
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return DigitKey(name[0] - '0');
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return LetterKey(name[0]);
     if (name.size() >= 2 && name[0] == 'F') {
         const int n = std::atoi(std::string(name.substr(1)).c_str());
         if (n >= 1 && n <= 12) return static_cast<Key>(static_cast<int>(Key::F1) + n - 1);
@@ -132,6 +140,17 @@ void GraphicsHost::OnKey(std::string_view name, bool down) {
         InputSystem::Of(scene_).KeyDown(key);
     else
         InputSystem::Of(scene_).KeyUp(key);
+}
+
+void GraphicsHost::OnPad(PadButton button, bool down) {
+    if (down)
+        InputSystem::Of(scene_).PadDown(button);
+    else
+        InputSystem::Of(scene_).PadUp(button);
+}
+
+void GraphicsHost::OnPads(int count) {
+    InputSystem::Of(scene_).PadsConnected(count);
 }
 
 void GraphicsHost::OnTextInput(std::string_view text) {

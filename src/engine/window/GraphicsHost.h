@@ -1,6 +1,6 @@
 #pragma once
 // GraphicsHost: joins a scene to a graphics session. In the frame's input phase it polls the window
-// and feeds the scene's input (pointer, back key, editing keys, typed text), focus changes and quit;
+// and feeds the scene's input (pointer, back key, keys, typed text, game pads), focus changes and quit;
 // in the draw phase it draws the scene's UI and presents the frame; at the frame's end it moves the
 // silent audio clock on. A headless session draws nothing but keeps the same phases. A window nobody
 // can see (hidden, minimised) draws nothing, and the program's loop rests (Asleep, Sleep) as a phone
@@ -51,6 +51,8 @@ class GraphicsHost : private WindowEvents {
     void OnBack() override;
     void OnKey(std::string_view name, bool down) override;
     void OnTextInput(std::string_view text) override;
+    void OnPad(PadButton button, bool down) override;
+    void OnPads(int count) override;
     void OnFocus(bool focused) override;
     void OnResize(int width, int height) override;
     void OnExposed() override { forceDraw_ = true; }

@@ -96,6 +96,8 @@ bool Window::Open(const WindowOptions& options) {
     SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
     SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
     SDL_StopTextInput();
+    // The offscreen driver has no pads to offer, and a screenshot run wants none.
+    if (!offscreen_) pads_.Start();
     focused_ = true;
     visible_ = true;
     quit_ = closeRequested_ = false;
@@ -111,6 +113,7 @@ bool Window::Open(const WindowOptions& options) {
 
 void Window::Close() {
     if (!window_) return;
+    pads_.Stop();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     context_ = nullptr;
@@ -165,6 +168,7 @@ bool Window::PollEvents(WindowEvents& events) {
     if (closeRequested_) quit();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (pads_.Handle(e, events)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 quit();

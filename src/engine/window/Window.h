@@ -5,12 +5,15 @@
 // (WindowPlacement) as long as that is on a screen, and tells whether it can be seen (hidden or
 // minimised windows draw nothing). Without a screen it runs on SDL's "offscreen" driver (EGL, Mesa's
 // software renderer), which is how screenshot tests run in CI. Events come out through WindowEvents in
-// reference-screen coordinates: mouse and touch are one pointer.
+// reference-screen coordinates: mouse and touch are one pointer; game pads come and go
+// while it runs.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/input/PadButton.h"
+#include "engine/window/Gamepads.h"
 #include "engine/window/ScreenFit.h"
 #include "engine/window/WindowPlacement.h"
 
@@ -31,6 +34,8 @@ class WindowEvents {
     virtual void OnBack() {}                       // Escape, the phone's back key
     virtual void OnKey(std::string_view, bool) {}  // other keys by SDL name ("Return", "Backspace")
     virtual void OnTextInput(std::string_view) {}  // UTF-8 typed text for input fields
+    virtual void OnPad(PadButton, bool) {}         // a pad button (or stick direction) down or up
+    virtual void OnPads(int) {}                    // pads connected now, after one came or went
     virtual void OnFocus(bool) {}                  // gained (true) or lost (false)
     virtual void OnResize(int, int) {}             // new framebuffer size in pixels
     virtual void OnExposed() {}                    // the window's picture must be drawn again
@@ -111,6 +116,7 @@ class Window {
     bool ownFullscreen_ = false;
     ScreenRect normal_{};
     bool placed_ = false;  // normal_ holds a position the desktop gave or the player chose
+    Gamepads pads_;
 };
 
 }  // namespace Engine
