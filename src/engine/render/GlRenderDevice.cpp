@@ -215,6 +215,12 @@ void GlRenderDevice::UpdateTexture(TextureId id, int x, int y, int width, int he
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pre.data());
     }
     if (it->second.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    ++it->second.contentVersion;
+}
+
+std::uint64_t GlRenderDevice::ContentVersion(TextureId id) const {
+    auto it = textures_.find(id);
+    return it == textures_.end() ? 0 : it->second.contentVersion;
 }
 
 void GlRenderDevice::DestroyTexture(TextureId id) {
@@ -283,6 +289,8 @@ void GlRenderDevice::BindRenderTarget(RenderTargetId id) {
     if (id != 0 && it == targets_.end()) id = 0;
     bound_ = id;
     glBindFramebuffer(GL_FRAMEBUFFER, id ? it->second.framebuffer : 0);
+    // Whatever is drawn next may change the target's pixels under their texture's id.
+    if (id) ++textures_[it->second.color].contentVersion;
     const glm::ivec2 size = RenderTargetSize(id);
     glViewport(0, 0, size.x, size.y);
     viewport_ = {0, 0, size.x, size.y};
@@ -302,10 +310,37 @@ void GlRenderDevice::SetViewport(int x, int y, int width, int height) {
     viewport_ = {x, y, width, height};
 }
 
+void GlRenderDevice::SetScissor(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        if (scissor_) glDisable(GL_SCISSOR_TEST);
+        scissor_ = false;
+        return;
+    }
+    if (!scissor_) glEnable(GL_SCISSOR_TEST);
+    scissor_ = true;
+    scissorRect_ = {x, y, width, height};
+    glScissor(x, y, width, height);
+}
+
+void GlRenderDevice::CopyToWindow(RenderTargetId source) {
+    auto it = targets_.find(source);
+    if (it == targets_.end()) return;
+    SetScissor(0, 0, 0, 0);
+    const int w = std::min(it->second.width, windowWidth_), h = std::min(it->second.height, windowHeight_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, it->second.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    BindRenderTarget(0);
+}
+
 void GlRenderDevice::CountPixels(const QuadVertex* vertices, int quadCount) {
     const glm::vec2 half = glm::vec2(viewport_.z, viewport_.w) * 0.5f;
     const glm::vec2 origin(viewport_.x, viewport_.y);
-    const glm::vec2 low = origin, high = origin + glm::vec2(viewport_.z, viewport_.w);
+    glm::vec2 low = origin, high = origin + glm::vec2(viewport_.z, viewport_.w);
+    if (scissor_) {
+        low = glm::max(low, glm::vec2(scissorRect_.x, scissorRect_.y));
+        high = glm::min(high, glm::vec2(scissorRect_.x + scissorRect_.z, scissorRect_.y + scissorRect_.w));
+    }
     for (int q = 0; q < quadCount; ++q) {
         glm::vec2 p[4];
         for (int k = 0; k < 4; ++k) {
@@ -321,7 +356,7 @@ void GlRenderDevice::CountPixels(const QuadVertex* vertices, int quadCount) {
             hi = glm::max(hi, a);
         }
         const glm::vec2 box = hi - lo;
-        if (box.x <= 0.0f || box.y <= 0.0f) continue;
+        if (box.x <= 0.0f || box.y <= 0.0f || high.x <= low.x || high.y <= low.y) continue;
         // The part of the quad on screen, taken as the share of its bounding box on screen.
         const glm::vec2 seen = glm::max(glm::min(hi, high) - glm::max(lo, low), glm::vec2(0.0f));
         stats_.pixels += 0.5 * std::abs(twice) * (seen.x * seen.y) / (box.x * box.y);

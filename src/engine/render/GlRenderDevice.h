@@ -34,6 +34,9 @@ class GlRenderDevice final : public RenderDevice {
     void BindRenderTarget(RenderTargetId id) override;
     void SetWindowSize(int width, int height) override;
     void SetViewport(int x, int y, int width, int height) override;
+    void SetScissor(int x, int y, int width, int height) override;
+    void CopyToWindow(RenderTargetId source) override;
+    std::uint64_t ContentVersion(TextureId id) const override;
     void Clear(const glm::vec4& color) override;
     void ClearStencil() override;
     void SetTime(float seconds) override { time_ = seconds; }
@@ -48,6 +51,7 @@ class GlRenderDevice final : public RenderDevice {
         int width = 0, height = 0;
         TextureFormat format = TextureFormat::Rgba8;
         bool mipmaps = false;
+        std::uint64_t contentVersion = 0;
     };
     struct Target {
         GLuint framebuffer = 0, stencil = 0;
@@ -74,6 +78,8 @@ class GlRenderDevice final : public RenderDevice {
     int bufferQuads_ = 0;
     int windowWidth_ = 1, windowHeight_ = 1;
     RenderTargetId bound_ = 0;
+    bool scissor_ = false;
+    glm::ivec4 scissorRect_{0};
     glm::mat4 projection_{1.0f};
     glm::ivec4 viewport_{0, 0, 1, 1};
     float time_ = 0.0f;
