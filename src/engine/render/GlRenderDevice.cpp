@@ -87,6 +87,11 @@ GlRenderDevice::GlRenderDevice() {
     // Mipmapped like every picture, so plain-colour quads share the sampler state (and the software
     // rasteriser's compiled shader variant) of textured ones.
     white_ = CreateTexture(1, 1, whitePixel, {});
+    glGenSamplers(1, &plainSampler_);
+    glSamplerParameteri(plainSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(plainSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(plainSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(plainSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 GlRenderDevice::~GlRenderDevice() {
@@ -97,6 +102,7 @@ GlRenderDevice::~GlRenderDevice() {
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.name);
     for (auto& p : programs_)
         if (p.name) glDeleteProgram(p.name);
+    glDeleteSamplers(1, &plainSampler_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteVertexArrays(1, &vao_);
@@ -407,6 +413,31 @@ void GlRenderDevice::ApplyStencil(const DrawState& s) {
     }
 }
 
+bool GlRenderDevice::AtMostOneTexelAPixel(const QuadVertex* vertices, int quadCount,
+                                          const Texture& texture) const {
+    const glm::vec2 half = glm::vec2(viewport_.z, viewport_.w) * 0.5f;
+    const glm::vec2 texels(texture.width, texture.height);
+    for (int q = 0; q < quadCount; ++q) {
+        const QuadVertex* v = vertices + static_cast<std::ptrdiff_t>(q) * 4;
+        const auto pixel = [&](int k) {
+            const glm::vec4 clip = projection_ * glm::vec4(v[k].position, 0.0f, 1.0f);
+            return (glm::vec2(clip) / clip.w) * half;
+        };
+        // The quad maps pixels to texels by one linear map: its columns are the texels crossed per
+        // pixel along x and along y, as the rasteriser's level choice sees them.
+        const glm::vec2 p0 = pixel(0), e1 = pixel(1) - p0, e2 = pixel(3) - p0;
+        const glm::vec2 t1 = (v[1].uv - v[0].uv) * texels, t2 = (v[3].uv - v[0].uv) * texels;
+        const float det = e1.x * e2.y - e1.y * e2.x;
+        if (std::abs(det) < 1e-6f) return false;
+        const glm::vec2 perX = (t1 * e2.y - t2 * e1.y) / det;
+        const glm::vec2 perY = (t2 * e1.x - t1 * e2.x) / det;
+        // A thousandth over one texel a pixel still rounds to the first level's weights.
+        constexpr float kLimit = 1.001f * 1.001f;
+        if (glm::dot(perX, perX) > kLimit || glm::dot(perY, perY) > kLimit) return false;
+    }
+    return true;
+}
+
 void GlRenderDevice::DrawQuads(const DrawState& state, const QuadVertex* vertices, int quadCount) {
     if (!ok_ || quadCount <= 0) return;
     const auto kind = static_cast<size_t>(state.shader);
@@ -429,6 +460,14 @@ void GlRenderDevice::DrawQuads(const DrawState& state, const QuadVertex* vertice
         glBindTexture(GL_TEXTURE_2D, it->second.name);
         currentTexture_ = it->second.name;
         ++stats_.stateChanges;
+    }
+    // A mipmapped picture drawn at its own size or larger reads only its first level whatever the
+    // filter; a sampler without mip filtering then spares the software rasteriser the level maths.
+    const GLuint sampler =
+        it->second.mipmaps && AtMostOneTexelAPixel(vertices, quadCount, it->second) ? plainSampler_ : 0;
+    if (sampler != currentSampler_) {
+        glBindSampler(0, sampler);
+        currentSampler_ = sampler;
     }
     ApplyStencil(state);
     glBindVertexArray(vao_);

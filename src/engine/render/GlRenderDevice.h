@@ -66,6 +66,8 @@ class GlRenderDevice final : public RenderDevice {
     bool BuildPrograms();
     void ApplyStencil(const DrawState& state);
     void CountPixels(const QuadVertex* vertices, int quadCount);
+    // Whether every quad shows its picture at one texel a pixel or fewer (drawn 1:1 or enlarged).
+    bool AtMostOneTexelAPixel(const QuadVertex* vertices, int quadCount, const Texture& texture) const;
 
     bool ok_ = false;
     std::array<Program, static_cast<int>(ShaderKind::Count)> programs_{};
@@ -86,6 +88,9 @@ class GlRenderDevice final : public RenderDevice {
     // Cached GL state, so repeated draws skip redundant calls.
     int currentProgram_ = -1;
     GLuint currentTexture_ = 0;
+    GLuint currentSampler_ = 0;
+    // Linear filtering without mip levels, for pictures that are not drawn smaller.
+    GLuint plainSampler_ = 0;
     StencilMode currentStencil_ = StencilMode::Off;
     int currentRef_ = -1;
     int currentColorWrite_ = -1;

@@ -563,7 +563,8 @@ void GameManager::GuideHandler(int level) {
     gameUI->SetHand(std::nullopt);
     switch (level) {
         case 1: {
-            gameUI->SetGuideKey("guide_1");
+            // The first step has its line too: lift a bottle; lifting one turns it into guide_1.
+            gameUI->SetGuideKey("guide_0");
             if (board) {
                 if (auto point = board->FirstPipeEffectPoint()) {
                     glm::vec3 above = *point;
@@ -572,7 +573,7 @@ void GameManager::GuideHandler(int level) {
                 }
             }
             SetTools(false);
-            gameUI->SetGuideAlpha(0.0f);
+            gameUI->SetGuideAlpha(1.0f);
             break;
         }
         case 2:
