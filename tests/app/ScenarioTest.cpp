@@ -241,6 +241,41 @@ TEST_F(ScenarioTest, AutoplayTapsThroughThePromptAndTheEndScreensLikeAPlayer) {
     EXPECT_EQ(Saved("RankData")["player"]["score"], 8);
 }
 
+// The consent flow starts with the game: where the SDK's settings require consent (everywhere, or the
+// phone's country among its regions) the notice covers the first screen until answered, and the answer
+// is kept; elsewhere nothing is asked.
+TEST_F(ScenarioTest, TheConsentNoticeShowsWhereTheSdkRequiresItAndItsAnswerIsKept) {
+    const std::string look = "wait 30 frames\ndump screen.json\n";
+    auto noticeShown = [this] {
+        const auto dump = nlohmann::json::parse(Read(dir_ / "screen.json"));
+        const auto* notice = FindObject(dump, "AdOverlay/ConsentNotice");
+        return notice != nullptr && (*notice)["active"].get<bool>();
+    };
+    RunResult run = RunScript(look + "tap AdOverlay/ConsentNotice/Decline\nwait 2 frames\n",
+                              "2026-03-14T09:30", "--ad-sdk consentEverywhere=true");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(nlohmann::json::parse(Read(dir_ / "data" / "ads" / "consent.json"))["answer"], "declined");
+    run = RunScript(look, "2026-03-14T09:30", "--ad-sdk consentEverywhere=true");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(noticeShown()) << "asked once";
+
+    for (const auto& [country, asked] : {std::pair{"DE", true}, std::pair{"US", false}}) {
+        SCOPED_TRACE(country);
+        fs::remove_all(dir_ / "data");
+        run = RunScript(look, "2026-03-14T09:30", std::string("--country ") + country);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(noticeShown(), asked);
+    }
+
+    // The autoplayer answers it as a player would, and plays on.
+    fs::remove_all(dir_ / "data");
+    run = Run("--autoplay 1 --ad-sdk consentEverywhere=true");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] consent notice: declining"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] won level 1 "), std::string::npos) << run.err;
+}
+
 // The first twenty levels played by script, tap by tap, through their stored solutions
 // (tests/fixtures/first_levels.txt, made by tools/scenario/first_levels.py): every one ends won.
 TEST_F(ScenarioTest, AScriptPlaysLevelsOneToTwentyThroughTheirStoredSolutions) {
