@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/ParBook.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -389,6 +390,8 @@ void GameManager::LevelWin() {
         Flow::WinRecorder::RecordDailyWin(
             !UnlockedHint,
             hooks.selectDayPass ? hooks.selectDayPass : &UI::UIForms::DailyChallengeCalendarUIForm::PassDay);
+        data.LastWin.pours = static_cast<int>(moveStack.size());
+        data.LastWin.par = ParBook::Daily(data.DailyChallengeData.DayOfYear);
         ShowForm("DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
         return;
     }
@@ -398,6 +401,8 @@ void GameManager::LevelWin() {
     const bool review = CanShowReview();
     // Stored as one step before the rating prompt or the end screen shows it.
     Flow::WinRecorder::RecordLevelWin(level);
+    data.LastWin.pours = static_cast<int>(moveStack.size());
+    data.LastWin.par = ParBook::Numbered(level);
     AnalyticsManager::I().OnLevelEnd(level, data.ShopData.currentPipeSkin, data.ShopData.currentBackground,
                                      seconds);
     SendMilestone(level);

@@ -4,6 +4,7 @@
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "flow/game/DeadEndWatch.h"
 #include "flow/game/GameManager.h"
 #include "flow/launch/AssetManager.h"
 #include "flow/launch/LaunchHooks.h"
@@ -37,6 +38,7 @@ void Launcher::CreateManagers() {
     DataManager::I();
     Experiment::ExperimentUtils::Init();  // needs the first-launch flag the data manager settled
     GameManager::I();
+    Flow::DeadEndWatch::I();
     ADManager::I();
     // The consent flow starts with the SDK: where consent is required, its notice comes up at once.
     Engine::Object::Create("UmpTool")->AddComponent<Nimbrel::UmpTool>();

@@ -17,8 +17,11 @@
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
 #include "meta/daily/ui/DailyServices.h"
 #include "settings/audio/AudioManager.h"
+#include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
+#include "settings/localization/ParText.h"
 #include "ui/effects/EndScreenTimeline.h"
+#include "ui/effects/ParLine.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -171,6 +174,13 @@ void DailyChallengeEndScreenUIForm::OnAnimationIn() {
     Manager::AudioManager::I().PlaySe(Utility::AudioClipEnum::sfx_victory_1);
 
     ResetView();
+    if (Engine::Object* safe = GetObject().Find("Safe")) {
+        const int pours = paid ? win.pours : -1;
+        const int par = paid ? win.par : -1;
+        UI::UIComponents::ParLine::Of(*safe, UI::UIComponents::ParLine::UnderTitle)
+            .ShowFor(pours, par, Utility::PoursParText(pours, par),
+                     Manager::LocalizationManager::I().IsRightToLeft());
+    }
     reward = Reward::NoRewards;
     ShowReward(Reward::NoRewards);
     ChangeTrophy(w);
