@@ -85,8 +85,9 @@ TEST_F(DesktopRun, APlaceOffEveryScreenOpensOnTheScreenAndVerboseTellsAll) {
         << R"("WindowHeight":1500,"WindowFullScreen":0,"WindowMaximized":0}})";
     const std::string window = Start("--verbose");
     ASSERT_FALSE(window.empty()) << Err();
-    const Geometry g = WindowGeometry(window);
-    EXPECT_EQ(g, (Geometry{(kScreenWidth - 540) / 2, 0, 540, kScreenHeight}));
+    const Geometry expected{(kScreenWidth - 540) / 2, 0, 540, kScreenHeight};
+    EXPECT_TRUE(WaitFor([&] { return WindowGeometry(window) == expected; })) << WindowGeometry(window) << "\n"
+                                                                             << Log();
     EXPECT_NE(Err().find("[launch] playable"), std::string::npos) << Err();
 }
 
