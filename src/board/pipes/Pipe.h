@@ -16,6 +16,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "settings/audio/AudioClipEnum.h"
 
 struct PipeData;
 
@@ -127,6 +128,11 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     void OnPointerDown();
     void PipeSelected();
     void PipeCanceled(bool anim);
+    // The lifted bottle's answer to a target that cannot take its pour: it is put back as PipeCanceled
+    // does, with a short shake on the way down, a soft knock and a light buzz.
+    void PourRefused();
+    // The chime of the n-th bottle completed in a level: the first chime, then a step higher each.
+    static Utility::AudioClipEnum CompletionChime(int completed);
     void PrepareToPour(int pourCount, bool tap);
     void StopPouringPipes();
 
@@ -172,6 +178,9 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     void ReceiveWater(int count, Water* water, bool tapPour);
     void OnPourComplete();
     void PipeCompleted();
+    // The completed bottle hops with its cap as the cap lands.
+    void CompletionBounce();
+
     void OnBackToInitPos();
     void StopPipe();
     void WaveShow();
