@@ -69,6 +69,7 @@ Pipe::Pipe(const Pipe& other)
       check(other.check),
       cross(other.cross),
       tapPos(other.tapPos),
+      tapSpout(other.tapSpout),
       recievePos(other.recievePos),
       leftBottom(other.leftBottom),
       containerPos(other.containerPos),
@@ -108,6 +109,7 @@ void Pipe::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(check);
     map.Remap(cross);
     map.Remap(tapPos);
+    map.Remap(tapSpout);
     map.Remap(recievePos);
     map.Remap(leftBottom);
     map.Remap(containerPos);
@@ -468,19 +470,29 @@ void Pipe::PourWater(float angle1, float angle2, float scale, float pourPivotX, 
 
 void Pipe::PourBottomWater(int count) {
     if (PipeManager::I().TargetPipe == nullptr || !HasWater()) return;
+    Pipe* into = PipeManager::I().TargetPipe;
     BeginPour(true, count);
     SetShown(tap, true);
-    if (tap != nullptr && tapPos != nullptr) tap->Rect().SetPosition(tapPos->Rect().Position());
+    PlaceTap(into->Rect().Position().x <= 0.0f);
 
     const float T = toTime;
     const float P = pourTime * static_cast<float>(count);
     const float B = backTime;
     Engine::RectTransform& rect = Rect();
-    const glm::vec3 mouthTarget = PourMouthTarget();
+    // The base's middle becomes the pivot on the way; the spout sits off to the side of it, and it is
+    // the spout the stream must leave from.
+    glm::vec3 baseTarget = PourMouthTarget();
+    if (tapSpout != nullptr) {
+        const auto corners = rect.WorldCorners();
+        const glm::vec3 base = (corners[0] + corners[3]) * 0.5f;
+        const glm::vec3 offset = tapSpout->Rect().Position() - base;
+        baseTarget.x -= offset.x;
+        baseTarget.y -= offset.y;
+    }
 
     pourSq.Kill();
     pourSq = Engine::Sequence::Create();
-    pourSq.Append(Engine::Tweens::Move(rect, mouthTarget, T));
+    pourSq.Append(Engine::Tweens::Move(rect, baseTarget, T));
     pourSq.Join(Engine::Tweens::PivotY(rect, 0.0f, T));
     // The count drops now; the height drains while the tap runs.
     Engine::Tween drain = pouringWater_->ChangeCount(-count, P);
@@ -692,8 +704,21 @@ void Pipe::StopPipe() {
 
 void Pipe::SetTap(bool value) {
     if (tap == nullptr) return;
-    if (tapPos != nullptr) tap->Rect().SetPosition(tapPos->Rect().Position());
+    PlaceTap(false);
     SetShown(tap, value && HasWater() && status != PipeStatusEnum::Completed);
+}
+
+void Pipe::PlaceTap(bool leftSide) {
+    if (tap == nullptr) return;
+    Engine::RectTransform& rect = tap->Rect();
+    glm::vec3 at = tapPos != nullptr ? tapPos->Rect().Position() : rect.Position();
+    // Over a target in the board's left half the tap turns to the bottle's other side, so the bottle,
+    // which moves aside to bring the spout over the target, stays on the screen.
+    if (leftSide) at.x = 2.0f * Rect().Position().x - at.x;
+    rect.SetPosition(at);
+    glm::vec3 scale = rect.LocalScale();
+    scale.x = leftSide ? -std::fabs(scale.x) : std::fabs(scale.x);
+    rect.SetLocalScale(scale);
 }
 
 void Pipe::ShowCheck() {

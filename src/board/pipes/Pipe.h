@@ -53,6 +53,8 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     Engine::Object* check = nullptr;
     Engine::Object* cross = nullptr;
     Engine::Object* tapPos = nullptr;
+    // The mouth of the tap's spout (a marker on the tap): a bottom pour brings it over the target.
+    Engine::Object* tapSpout = nullptr;
     // Where a bottle pouring into this one puts its pour point.
     Engine::Object* recievePos = nullptr;
     // Bottom-left corner of the mask picture; the surface routine measures from it.
@@ -180,6 +182,8 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     void PipeCompleted();
     // The completed bottle hops with its cap as the cap lands.
     void CompletionBounce();
+    // The tap at its place on the bottle's right, or mirrored to its left side.
+    void PlaceTap(bool leftSide);
 
     void OnBackToInitPos();
     void StopPipe();

@@ -231,6 +231,26 @@ TEST_F(BoardTest, BottomPourDrainsTheBottomRunAndLeavesUndoReadyRuns) {
     EXPECT_EQ(Runs(0), (std::vector<std::pair<int, int>>{{2, 2}}));
 }
 
+TEST_F(BoardTest, ABottomPourBringsTheTapsSpoutOverTheTarget) {
+    // Bottle 1 stands in the middle (the left half counts it), bottle 2 right of it.
+    for (int target : {1, 2}) {
+        SCOPED_TRACE(target);
+        Load({0, 1, 2, 2, /**/ 0, 0, 0, 2, /**/ 0, 0, 0, 2});
+        Board().SetTapShow(true);
+        Pour(0, target);
+        Run(At(0).toTime + 0.05f);
+        ASSERT_NE(At(0).tapSpout, nullptr);
+        const glm::vec3 spout = At(0).tapSpout->Rect().Position();
+        const glm::vec3 receive = At(target).recievePos->Rect().Position();
+        EXPECT_NEAR(spout.x, receive.x, 0.02f) << "the stream leaves the spout";
+        EXPECT_NEAR(spout.y, receive.y, 0.02f);
+        const bool mirrored = At(0).tap->Rect().LocalScale().x < 0.0f;
+        EXPECT_EQ(mirrored, At(target).Rect().Position().x <= 0.0f)
+            << "the tap turns to the side that keeps the bottle on the screen";
+        Settle();
+    }
+}
+
 TEST_F(BoardTest, HiddenColoursShowOnlyTopRunsAndRevealAsRunsSurface) {
     Load({1, 2, 3, 3, /**/ 0, 0, 0, 0}, true);
     ASSERT_EQ(At(0).Container.size(), 3u);
