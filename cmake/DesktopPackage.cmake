@@ -73,9 +73,9 @@ endforeach()
 install(FILES ${staged}/drovak.6.gz ${staged}/drovak-levels.6.gz DESTINATION share/man/man6)
 install(FILES ${packaging}/copyright ${staged}/changelog.gz DESTINATION share/doc/drovak)
 
-# The package. Library dependencies come from dpkg-shlibdeps over the programs; what they load at
-# run time without linking (the GL ES and EGL drivers through libepoxy, the fonts, the opener of
-# mail and web addresses) is named here.
+# The package. Library dependencies come from dpkg-shlibdeps over the programs (DebianDepends.cmake);
+# what they load at run time without linking (the GL ES and EGL drivers through libepoxy, the fonts,
+# the opener of mail and web addresses) is named here.
 # cpack packs the build as it stands (scripts/package.sh builds first): packing must not rebuild the
 # programs under a test that is running them.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
@@ -98,8 +98,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://drovak.invalid/")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgles2, fonts-noto-core, fonts-noto-cjk")
+set(CPACK_PROJECT_CONFIG_FILE ${DROVAK_ROOT}/cmake/DebianDepends.cmake)
+set(CPACK_DROVAK_PROGRAMS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/drovak ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/drovak-levels)
+set(CPACK_DROVAK_STAGING ${staged})
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
