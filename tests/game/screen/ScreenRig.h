@@ -35,6 +35,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "platform/analytics/AnalyticsEcho.h"
+#include "platform/device/DataFolder.h"
 #include "services/ads/ADManager.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
@@ -205,6 +206,8 @@ class Screen {
     explicit Screen(const std::string& adPreset = "never-ready") : rig(Sdk(adPreset)) {
         Engine::SaveStore::SetDefaultFolder(rig.folder.string());
         Engine::Preferences::SetDefaultFolder(rig.folder.string());
+        // The analytics log too, which would otherwise go to the data folder of whoever runs the tests.
+        Platform::DataFolder::Set(rig.folder);
         previousSink =
             Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         FormHooks::Reset();
