@@ -320,12 +320,13 @@ void GameManager::PopMove() {
 
 namespace {
 
-// Resumes at the end of the first frame in which no bottle is flying, pouring or flying back.
+// Resumes right after the tween pass of the first frame in which no bottle is flying, pouring or
+// flying back: the frame in which the last pour's bottle came back.
 class BoardAtRest final : public Engine::RoutineAwaiter {
   public:
     explicit BoardAtRest(const GameManager* game) : game_(game) {}
     bool Ready(const Engine::RoutineClock&) override { return !game_->board || game_->board->AtRest(); }
-    Engine::RoutinePhase Phase() const override { return Engine::RoutinePhase::EndOfFrame; }
+    Engine::RoutinePhase Phase() const override { return Engine::RoutinePhase::AfterTweens; }
 
   private:
     const GameManager* game_;
