@@ -11,6 +11,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/script/ScriptHost.h"
+#include "flow/game/DeadEndWatch.h"
 #include "flow/game/GameManager.h"
 #include "ui/forms/UIManager.h"
 
@@ -200,6 +201,61 @@ void RegisterDaily() {
                   }});
 }
 
+// "setting NAME on|off": a settings switch as the settings screen sets it.
+void RegisterSetting() {
+    static const std::pair<const char*, bool Tarnwick::Data::SettingsData::*> switches[] = {
+        {"sound", &Tarnwick::Data::SettingsData::sound},
+        {"vibration", &Tarnwick::Data::SettingsData::vibration},
+        {"colorSymbols", &Tarnwick::Data::SettingsData::colorSymbols},
+        {"deadEndWarning", &Tarnwick::Data::SettingsData::deadEndWarning}};
+    const auto find = [](const std::string& name) -> bool Tarnwick::Data::SettingsData::* {
+        for (const auto& [key, field] : switches)
+            if (name == key) return field;
+        return nullptr;
+    };
+    Engine::ScriptCommands::Register(
+        "setting",
+        {"setting sound|vibration|colorSymbols|deadEndWarning on|off",
+         [find](const ScriptLine& line) -> std::string {
+             if (line.args.size() != 2 || !find(line.args[0]) ||
+                 (line.args[1] != "on" && line.args[1] != "off"))
+                 return "a switch (sound, vibration, colorSymbols, deadEndWarning) and on or off expected";
+             return {};
+         },
+         [find](ScriptContext& context) {
+             Tarnwick::Manager::DataManager::I().SettingsData.*find(context.line.args[0]) =
+                 context.line.args[1] == "on";
+             return ScriptStep::Frames(1);
+         }});
+}
+
+// "deadend": waits until the dead-end check of the board at rest has answered (it runs on a worker,
+// which a script's virtual clock does not wait for) and prints "deadend: " and its verdict.
+ScriptStep DeadEndStep(Engine::ScriptHost& host, double deadline) {
+    using Tarnwick::Flow::DeadEndWatch;
+    if (!DeadEndWatch::I().Answered()) {
+        if (host.Seconds() >= deadline) return ScriptStep::Failure("deadend: the check did not answer");
+        return ScriptStep::Frames(1, [&host, deadline] { return DeadEndStep(host, deadline); });
+    }
+    static const char* const names[] = {"open", "dead", "toofew", "unknown"};
+    host.Out() << "deadend: " << (DeadEndWatch::I().Warning() ? "shown " : "quiet ")
+               << names[static_cast<int>(DeadEndWatch::I().Verdict())] << "\n";
+    return ScriptStep::Frames(1);
+}
+
+void RegisterDeadEnd() {
+    Engine::ScriptCommands::Register(
+        "deadend",
+        {"deadend",
+         [](const ScriptLine& line) { return line.args.empty() ? std::string() : "no arguments expected"; },
+         [](ScriptContext& context) {
+             Engine::ScriptHost& host = context.host;
+             // The check starts in the frame after the board comes to rest.
+             return ScriptStep::Frames(
+                 2, [&host, deadline = host.Seconds() + 10.0] { return DeadEndStep(host, deadline); });
+         }});
+}
+
 // "state": one line a script's reader can check: level, status, moves, the form on top.
 void RegisterState() {
     Engine::ScriptCommands::Register(
@@ -222,6 +278,8 @@ void GameScriptCommands::Register() {
     RegisterLevel();
     RegisterDaily();
     RegisterState();
+    RegisterSetting();
+    RegisterDeadEnd();
 }
 
 }  // namespace Drovak

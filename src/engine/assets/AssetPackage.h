@@ -31,9 +31,11 @@ class AssetPackage {
     // Whole content of a package file ('/'-separated path); nothing when absent or unreadable.
     std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& file) const;
 
-    // The package next to the running program: <dir>/DefaultPackage, else <dir>/DefaultPackage.zip.
-    // Empty when neither exists.
-    static std::string FindBesideProgram(const std::string& name = "DefaultPackage");
+    // The package next to the running program: <dir>/DefaultPackage, else <dir>/DefaultPackage.zip;
+    // then the same in <dir>/<installed> (an installed program's data folder, relative to its own,
+    // "../share/games/drovak"). Empty when none exists.
+    static std::string FindBesideProgram(const std::string& name = "DefaultPackage",
+                                         const std::string& installed = "");
 
   private:
     std::string name_;

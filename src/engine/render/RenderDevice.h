@@ -34,12 +34,14 @@ struct TextureOptions {
     bool premultiply = true;  // Rgba8 uploads are premultiplied unless they already are
 };
 
-// How a draw uses the stencil buffer; masks nest by raising the reference value.
+// How a draw uses the stencil buffer. Each open mask has a value of its own; a mask inside another
+// is opened and closed over its parent's value, so nested masks clip to their overlap, while a mask
+// inside none needs no closing (nothing outside masks looks at the stencil).
 enum class StencilMode : std::uint8_t {
-    Off,        // ignore the stencil
-    Test,       // draw where stencil == ref
-    Increment,  // where stencil == ref, raise it by one (a mask opening)
-    Decrement,  // where stencil == ref, lower it by one (a mask closing)
+    Off,    // ignore the stencil
+    Test,   // draw where stencil == ref
+    Open,   // where stencil == parent (anywhere when parent is 0), write ref (a mask opening)
+    Close,  // where stencil == ref, write parent back (a nested mask closing)
 };
 
 enum class ShaderKind : std::uint8_t { Sprite, LiquidSurface, TextOutline, Blur, Count };
@@ -51,6 +53,7 @@ struct DrawState {
     std::array<glm::vec4, 4> params{};  // the material's named floats, packed per shader
     StencilMode stencil = StencilMode::Off;
     std::uint8_t stencilRef = 0;
+    std::uint8_t stencilParent = 0;
     bool colorWrite = true;
     float alphaClip = 0.0f;  // fragments below this alpha are dropped (mask shapes)
 
@@ -94,7 +97,15 @@ class RenderDevice {
     virtual void BindRenderTarget(RenderTargetId id) = 0;
     virtual void SetWindowSize(int width, int height) = 0;
     virtual void SetViewport(int x, int y, int width, int height) = 0;
-    // Clear colour (straight RGBA) and stencil of the whole bound target.
+    // Later draws and clears touch only this rectangle of the bound target (GL's bottom-left origin);
+    // an empty rectangle (width 0) lifts the limit.
+    virtual void SetScissor(int x, int y, int width, int height) = 0;
+    // The whole of a render target's colour onto the window, pixel for pixel (both the same size).
+    virtual void CopyToWindow(RenderTargetId source) = 0;
+    // Counts changes of a texture's pixels that keep its id (a glyph page filling, a render target
+    // drawn into), so a frame that draws the same quads with it can tell it looks different.
+    virtual std::uint64_t ContentVersion(TextureId id) const = 0;
+    // Clear colour (straight RGBA) and stencil of the whole bound target (inside the scissor).
     virtual void Clear(const glm::vec4& color) = 0;
     virtual void ClearStencil() = 0;
     // Seconds for animated shaders (the liquid surface wave).

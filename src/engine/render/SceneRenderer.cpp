@@ -1,6 +1,8 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/Object.h"
@@ -35,6 +37,46 @@ void ReleaseUpload(std::uint32_t deviceTexture) {
     if (it == table.end()) return;  // not ours: a glyph page or render target the device owns
     PendingReleases().emplace_back(it->second.device, deviceTexture);
     table.erase(it);
+}
+
+// The stencil value of each mask, kept from walk to walk so that a frame's quads stay as they were
+// while its masks do; a mask not drawn in a walk gives its value back. Past 254 masks at once they
+// share the last value and close like nested ones.
+constexpr std::uint8_t kSharedMaskValue = 255;
+struct MaskValues {
+    std::unordered_map<const Mask*, std::pair<std::uint8_t, std::uint64_t>> byMask;  // value, last walk
+    std::array<bool, 256> taken{};
+    std::uint64_t walk = 0;
+
+    std::uint8_t Of(const Mask& mask) {
+        auto it = byMask.find(&mask);
+        if (it != byMask.end()) {
+            it->second.second = walk;
+            return it->second.first;
+        }
+        for (int v = 1; v < kSharedMaskValue; ++v) {
+            if (taken[v]) continue;
+            taken[v] = true;
+            byMask[&mask] = {static_cast<std::uint8_t>(v), walk};
+            return static_cast<std::uint8_t>(v);
+        }
+        return kSharedMaskValue;
+    }
+    void EndWalk() {
+        for (auto it = byMask.begin(); it != byMask.end();) {
+            if (it->second.second == walk) {
+                ++it;
+                continue;
+            }
+            taken[it->second.first] = false;
+            it = byMask.erase(it);
+        }
+        ++walk;
+    }
+};
+MaskValues& Values() {
+    static auto* values = new MaskValues();
+    return *values;
 }
 
 const bool kReleaseHooked = [] {
@@ -116,6 +158,7 @@ void SceneRenderer::Draw(Scene& scene) {
     (void)kReleaseHooked;
     ReleaseDeadTextures(batch_.Device());
     UITraversal::Walk(scene, *this);
+    Values().EndWalk();
     batch_.Flush();
 }
 
@@ -153,50 +196,151 @@ void SceneRenderer::Emit(Graphic& graphic, const DrawState& state, float alpha) 
         if (localCoords)
             q.uv1 = {(v.position.x - rect.x) / size.x, (v.position.y - rect.y) / size.y, 0.0f, 0.0f};
     }
+    if (state.stencil == StencilMode::Test && !masks_.empty() && masks_.back().valid) ClipToMask();
     for (size_t i = 0; i < scratch_.size(); i += 4) batch_.Add(state, &scratch_[i]);
+}
+
+void SceneRenderer::ClipToMask() {
+    const MaskBounds& mask = masks_.back();
+    const auto local = [&mask](const glm::vec2& world) {
+        return glm::vec2(mask.toLocal * glm::vec4(world, 0, 1));
+    };
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i + 4 <= scratch_.size(); i += 4) {
+        QuadVertex* q = &scratch_[i];
+        // Corners top-left, top-right, bottom-right, bottom-left; only a quad that is a rectangle in
+        // the mask's own axes is cut.
+        const glm::vec2 p[4] = {local(q[0].position), local(q[1].position), local(q[2].position),
+                                local(q[3].position)};
+        constexpr float kSlack = 1e-3f;
+        const bool aligned = std::abs(p[0].y - p[1].y) < kSlack && std::abs(p[3].y - p[2].y) < kSlack &&
+                             std::abs(p[0].x - p[3].x) < kSlack && std::abs(p[1].x - p[2].x) < kSlack;
+        const float width = p[1].x - p[0].x, height = p[3].y - p[0].y;
+        if (!aligned || std::abs(width) < kSlack || std::abs(height) < kSlack) {
+            if (kept != i) std::copy(q, q + 4, &scratch_[kept]);
+            kept += 4;
+            continue;
+        }
+        // The part of the quad inside the bounds, as shares of its width and height.
+        const auto range = [](float from, float size, float lo, float hi) {
+            const float a = (lo - from) / size, b = (hi - from) / size;
+            return glm::vec2(std::max(0.0f, std::min(a, b)), std::min(1.0f, std::max(a, b)));
+        };
+        const glm::vec2 s = range(p[0].x, width, mask.lo.x, mask.hi.x);
+        const glm::vec2 t = range(p[0].y, height, mask.lo.y, mask.hi.y);
+        if (s.x >= s.y || t.x >= t.y) continue;  // all of it outside: the stencil would drop it
+        if (s.x > 0.0f || s.y < 1.0f || t.x > 0.0f || t.y < 1.0f) {
+            const QuadVertex corner[4] = {q[0], q[1], q[2], q[3]};
+            const auto at = [&corner](float u, float v) {
+                const auto mix2 = [u, v](const auto& a, const auto& b, const auto& c, const auto& d) {
+                    // A value the same at all four corners stays exactly itself.
+                    if (a == b && a == c && a == d) return a;
+                    return (a * (1.0f - u) + b * u) * (1.0f - v) + (d * (1.0f - u) + c * u) * v;
+                };
+                QuadVertex out = corner[0];
+                out.position =
+                    mix2(corner[0].position, corner[1].position, corner[2].position, corner[3].position);
+                out.uv = mix2(corner[0].uv, corner[1].uv, corner[2].uv, corner[3].uv);
+                out.uv1 = mix2(corner[0].uv1, corner[1].uv1, corner[2].uv1, corner[3].uv1);
+                out.uv2 = mix2(corner[0].uv2, corner[1].uv2, corner[2].uv2, corner[3].uv2);
+                if (!(corner[0].color == corner[1].color && corner[0].color == corner[2].color &&
+                      corner[0].color == corner[3].color)) {
+                    const auto unpack = [](std::uint32_t c) {
+                        return glm::vec4(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff, c >> 24) / 255.0f;
+                    };
+                    out.color = PackColor(mix2(unpack(corner[0].color), unpack(corner[1].color),
+                                               unpack(corner[2].color), unpack(corner[3].color)));
+                }
+                return out;
+            };
+            q[0] = at(s.x, t.x);
+            q[1] = at(s.y, t.x);
+            q[2] = at(s.y, t.y);
+            q[3] = at(s.x, t.y);
+        }
+        if (kept != i) std::copy(q, q + 4, &scratch_[kept]);
+        kept += 4;
+    }
+    scratch_.resize(kept);
 }
 
 void SceneRenderer::VisitGraphic(Graphic& graphic, const UIDrawContext& context) {
     const float alpha = context.alpha * graphic.GetColor().a * graphic.Tint().a;
-    if (alpha <= 0.0f) return;
+    if (alpha <= 0.0f || hidden_ > 0) return;
     DrawState state;
     if (const Texture* texture = graphic.MainTexture())
         state.texture = DeviceTexture(batch_.Device(), *texture);
     ApplyMaterial(graphic.GetMaterial().get(), state);
-    if (context.maskDepth > 0) {
+    if (!open_.empty()) {
         state.stencil = StencilMode::Test;
-        state.stencilRef = static_cast<std::uint8_t>(context.maskDepth);
+        state.stencilRef = open_.back();
     }
     Emit(graphic, state, context.alpha);
 }
 
 void SceneRenderer::BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) {
-    if (!graphic) return;
+    // A mask without a shape lets nothing through, nor does anything inside it.
+    if (!graphic || hidden_ > 0) {
+        ++hidden_;
+        return;
+    }
+    MaskBounds bounds;
+    const auto& shape = graphic->Mesh().Vertices();
+    if (!shape.empty()) {
+        bounds.toWorld = graphic->GetObject().Rect().LocalToWorld();
+        bounds.toLocal = glm::inverse(bounds.toWorld);
+        bounds.lo = bounds.hi = glm::vec2(shape[0].position);
+        for (const UIVertex& v : shape) {
+            bounds.lo = glm::min(bounds.lo, glm::vec2(v.position));
+            bounds.hi = glm::max(bounds.hi, glm::vec2(v.position));
+        }
+        // A few pixels beyond the shape, so that rounding never trims a pixel the stencil keeps.
+        const float unitsPerLocal = glm::length(glm::vec2(bounds.toWorld[0])) * 100.0f;
+        const glm::vec2 margin(4.0f / std::max(unitsPerLocal, 1e-6f));
+        bounds.lo -= margin;
+        bounds.hi += margin;
+        // Only a mask turned within the screen's plane maps the screen back to its own plane.
+        const glm::mat4& m = bounds.toWorld;
+        const bool flat = std::abs(m[0][2]) < 1e-6f && std::abs(m[1][2]) < 1e-6f &&
+                          std::abs(m[2][0]) < 1e-6f && std::abs(m[2][1]) < 1e-6f;
+        bounds.valid = flat && std::isfinite(bounds.lo.x) && std::isfinite(bounds.hi.x) &&
+                       std::isfinite(bounds.lo.y) && std::isfinite(bounds.hi.y);
+    }
+    masks_.push_back(bounds);
     DrawState state;
     if (const Texture* texture = graphic->MainTexture())
         state.texture = DeviceTexture(batch_.Device(), *texture);
     // The shape goes into the stencil whatever its colour or the groups' alpha: a faded mask still clips.
     state.colorWrite = false;
     state.alphaClip = std::max(mask.AlphaCutoff(), 0.001f);
-    state.stencil = StencilMode::Increment;
-    state.stencilRef = static_cast<std::uint8_t>(context.maskDepth);
+    state.stencil = StencilMode::Open;
+    state.stencilParent = open_.empty() ? 0 : open_.back();
+    state.stencilRef = Values().Of(mask);
     Emit(*graphic, state, 1.0f);
-    if (mask.ShowMaskGraphic()) {
-        UIDrawContext inside = context;
-        inside.maskDepth = context.maskDepth + 1;
-        VisitGraphic(*graphic, inside);
-    }
+    open_.push_back(state.stencilRef);
+    if (mask.ShowMaskGraphic()) VisitGraphic(*graphic, context);
 }
 
-void SceneRenderer::EndMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) {
-    if (!graphic) return;
+void SceneRenderer::EndMask(Mask& mask, Graphic* graphic, const UIDrawContext&) {
+    if (hidden_ > 0) {
+        --hidden_;
+        return;
+    }
+    if (!masks_.empty()) masks_.pop_back();
+    if (open_.empty()) return;
+    const std::uint8_t value = open_.back();
+    open_.pop_back();
+    // A mask inside none leaves its value behind: nothing outside masks looks at the stencil, and the
+    // next mask writes its own. A nested one gives the pixels back to its parent.
+    if (open_.empty() && value != kSharedMaskValue) return;
     DrawState state;
     if (const Texture* texture = graphic->MainTexture())
         state.texture = DeviceTexture(batch_.Device(), *texture);
     state.colorWrite = false;
     state.alphaClip = std::max(mask.AlphaCutoff(), 0.001f);
-    state.stencil = StencilMode::Decrement;
-    state.stencilRef = static_cast<std::uint8_t>(context.maskDepth + 1);
+    state.stencil = StencilMode::Close;
+    state.stencilRef = value;
+    state.stencilParent = open_.empty() ? 0 : open_.back();
     Emit(*graphic, state, 1.0f);
 }
 
