@@ -43,6 +43,8 @@ class IPlayBoard {
     virtual void PipeSelected(int pipe) = 0;
     // Back to its unselected state, without animation when anim is false.
     virtual void PipeCanceled(int pipe, bool anim) = 0;
+    // The lifted bottle's answer to a target the rule refuses: put back, with a shake and a knock.
+    virtual void PourRefused(int pipe) = 0;
     // Every pour into `pipe` ends at once.
     virtual void StopPouringPipes(int pipe) = 0;
     // The lifted bottle `from` pours `count` units into `to` (0: it is put back).

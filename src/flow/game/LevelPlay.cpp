@@ -34,7 +34,7 @@ void LevelPlay::Tap(int bottle) {
             // A matching lifted bottle pours in too; otherwise the pours into it end at once.
             if (selected >= 0) {
                 if (TryPour(selected, bottle)) return;
-                view_->PipeCanceled(selected, true);
+                view_->PourRefused(selected);
             }
             view_->StopPouringPipes(bottle);
             return;
@@ -50,7 +50,7 @@ void LevelPlay::Tap(int bottle) {
         if (!model[bottle].IsEmpty()) view_->PipeSelected(bottle);
         return;
     }
-    if (!TryPour(selected, bottle)) view_->PipeCanceled(selected, true);
+    if (!TryPour(selected, bottle)) view_->PourRefused(selected);
 }
 
 bool LevelPlay::TryPour(int from, int to) {

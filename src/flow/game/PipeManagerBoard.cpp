@@ -67,6 +67,10 @@ void PipeManagerBoard::PipeSelected(int pipe) {
     if (GamePlay::Pipe* p = At(pipe)) p->PipeSelected();
 }
 
+void PipeManagerBoard::PourRefused(int pipe) {
+    if (GamePlay::Pipe* p = At(pipe)) p->PourRefused();
+}
+
 void PipeManagerBoard::StopPouringPipes(int pipe) {
     if (GamePlay::Pipe* p = At(pipe)) p->StopPouringPipes();
 }

@@ -29,6 +29,7 @@ class PipeManagerBoard : public IPlayBoard {
     int Selected() const override;
     void PipeSelected(int pipe) override;
     void PipeCanceled(int pipe, bool anim) override;
+    void PourRefused(int pipe) override;
     void StopPouringPipes(int pipe) override;
     void StartPouring(int from, int to, int count) override;
     bool AtRest() const override;

@@ -76,6 +76,7 @@ class FakeBoard : public Tarnwick::Flow::IPlayBoard {
         canceled.push_back(pipe);
         if (selected == pipe) selected = -1;
     }
+    void PourRefused(int pipe) override { PipeCanceled(pipe, true); }
     void StopPouringPipes(int) override {}
     void StartPouring(int from, int to, int count) override {
         selected = -1;
