@@ -8,12 +8,14 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Locale.h"
 #include "platform/device/Log.h"
+#include "platform/device/PageHooks.h"
 #include "platform/device/ProcessLauncher.h"
 #include "platform/device/WebPage.h"
 
 namespace Platform {
 
 void PlatformSetup::Apply(const Options& options) {
+    PageHooks::Setup();
     if (!options.dataFolder.empty()) DataFolder::Set(options.dataFolder);
     Locale::SetOverrides(options.language, options.country);
     ProcessLauncher::SetRecordOnly(options.headless);
@@ -35,6 +37,7 @@ void PlatformSetup::Apply(const Options& options) {
 
 void PlatformSetup::AttachScene(Engine::Scene& scene) {
     Ads::AdOverlay::Install(scene);
+    PageHooks::AttachScene(scene);
 }
 
 }  // namespace Platform

@@ -185,8 +185,9 @@ void Scene::ProcessDestroys() {
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
         std::vector<std::pair<Component*, std::uint64_t>> components;
         components.swap(destroyComponents_);
-        for (const auto& [c, token] : components) {
-            if (!Lifetime::IsAlive(token)) continue;  // freed with its object by an earlier pass
+        for (const auto& entry : components) {
+            Component* c = entry.first;                      // a plain variable: lambdas below capture it
+            if (!Lifetime::IsAlive(entry.second)) continue;  // freed with its object by an earlier pass
             Object* owner = c->object_;
             // The component may have gone with its object already.
             bool found = false;

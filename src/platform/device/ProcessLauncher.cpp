@@ -1,16 +1,10 @@
 #include "platform/device/ProcessLauncher.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <atomic>
-#include <cstring>
 #include <mutex>
-#include <thread>
 
 #include "platform/device/Log.h"
-
-extern char** environ;
+#include "platform/device/Shell.h"
 
 namespace Platform {
 namespace {
@@ -27,19 +21,11 @@ bool ProcessLauncher::Launch(const std::string& program, const std::vector<std::
         g_launched.push_back(std::move(entry));
     }
     if (g_recordOnly) return true;
-    std::vector<std::string> storage{program};
-    storage.insert(storage.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& s : storage) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-    if (rc != 0) {
-        Log::Warning("cannot start " + program + ": " + std::strerror(rc));
+    std::string error;
+    if (!Shell::Start(program, args, error)) {
+        Log::Warning("cannot start " + program + ": " + error);
         return false;
     }
-    // Reap it when it ends, without holding up the caller or touching anyone else's children.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
     return true;
 }
 

@@ -1,10 +1,9 @@
 #include "platform/device/ShareSheet.h"
 
-#include <SDL.h>
-
 #include <mutex>
 
 #include "platform/device/Log.h"
+#include "platform/device/Shell.h"
 #include "platform/device/Toast.h"
 
 namespace Platform {
@@ -18,9 +17,12 @@ bool ShareSheet::Share(const std::string& text, const std::string& title) {
         std::lock_guard lock(g_mutex);
         g_last = text;
     }
-    bool copied = false;
-    // The clipboard needs SDL's video; headless runs only keep the text.
-    if (SDL_WasInit(SDL_INIT_VIDEO)) copied = SDL_SetClipboardText(text.c_str()) == 0;
+    // Where the system has a share chooser (a phone's browser), it takes the text.
+    if (Shell::ShareText(text, title)) {
+        Log::Info(title + ": handed to the share chooser");
+        return true;
+    }
+    const bool copied = Shell::CopyText(text);
     Log::Info(title + ": " + (copied ? "copied to the clipboard" : "kept (no clipboard)"));
     Toast::Instance().Show(copied ? "Copied to the clipboard" : "Ready to share", Toast::Short);
     return copied;

@@ -1,11 +1,10 @@
 #include "platform/device/WebPage.h"
 
-#include <SDL.h>
-
 #include <atomic>
 #include <mutex>
 
 #include "platform/device/Log.h"
+#include "platform/device/Shell.h"
 
 namespace Platform {
 namespace {
@@ -32,8 +31,8 @@ bool WebPage::Open(const std::string& url) {
     }
     Log::Info("web page: " + url);
     if (g_recordOnly) return true;
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning(std::string("web page: cannot open: ") + SDL_GetError());
+    if (std::string error; !Shell::OpenUrl(url, error)) {
+        Log::Warning("web page: cannot open: " + error);
         return false;
     }
     return true;
