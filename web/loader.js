@@ -13,6 +13,7 @@
   // Page-level messages (the game's own texts live in its language tables).
   const MESSAGES = {
     en: {
+      closed: 'See you soon! Tap to play again.',
       loading: 'Loading…',
       noWasm: 'Drovak needs a browser that runs WebAssembly. Please update your browser.',
       noGl: 'Drovak needs WebGL 2, which this browser or device does not offer. Please try another browser.',
@@ -21,6 +22,7 @@
       crashed: 'Drovak stopped unexpectedly. Reload the page to play on; your progress is saved.',
     },
     es: {
+      closed: '¡Hasta pronto! Toca para volver a jugar.',
       loading: 'Cargando…',
       noWasm: 'Drovak necesita un navegador compatible con WebAssembly. Actualiza tu navegador.',
       noGl: 'Drovak necesita WebGL 2, que este navegador o dispositivo no ofrece. Prueba con otro navegador.',
@@ -29,6 +31,7 @@
       crashed: 'Drovak se ha detenido. Vuelve a cargar la página para seguir jugando; tu progreso está guardado.',
     },
     fr: {
+      closed: 'À bientôt ! Touchez pour rejouer.',
       loading: 'Chargement…',
       noWasm: 'Drovak a besoin d’un navigateur compatible WebAssembly. Veuillez mettre à jour votre navigateur.',
       noGl: 'Drovak a besoin de WebGL 2, que ce navigateur ou cet appareil ne propose pas. Essayez un autre navigateur.',
@@ -37,6 +40,7 @@
       crashed: 'Drovak s’est arrêté. Rechargez la page pour continuer ; votre progression est enregistrée.',
     },
     de: {
+      closed: 'Bis bald! Tippe, um wieder zu spielen.',
       loading: 'Wird geladen…',
       noWasm: 'Drovak braucht einen Browser mit WebAssembly. Bitte aktualisiere deinen Browser.',
       noGl: 'Drovak braucht WebGL 2, das dieser Browser oder dieses Gerät nicht bietet. Bitte versuche einen anderen Browser.',
@@ -45,6 +49,7 @@
       crashed: 'Drovak wurde unerwartet beendet. Lade die Seite neu, um weiterzuspielen; dein Fortschritt ist gespeichert.',
     },
     pt: {
+      closed: 'Até logo! Toque para jogar de novo.',
       loading: 'Carregando…',
       noWasm: 'O Drovak precisa de um navegador com WebAssembly. Atualize seu navegador.',
       noGl: 'O Drovak precisa de WebGL 2, que este navegador ou aparelho não oferece. Tente outro navegador.',
@@ -53,6 +58,7 @@
       crashed: 'O Drovak parou inesperadamente. Recarregue a página para continuar; seu progresso está salvo.',
     },
     ru: {
+      closed: 'До встречи! Коснитесь, чтобы играть снова.',
       loading: 'Загрузка…',
       noWasm: 'Для Drovak нужен браузер с поддержкой WebAssembly. Обновите браузер.',
       noGl: 'Для Drovak нужен WebGL 2, а этот браузер или устройство его не поддерживает. Попробуйте другой браузер.',
@@ -61,6 +67,7 @@
       crashed: 'Drovak неожиданно остановился. Перезагрузите страницу, чтобы продолжить; прогресс сохранён.',
     },
     ja: {
+      closed: 'またね！タップするともう一度遊べます。',
       loading: '読み込み中…',
       noWasm: 'Drovak を遊ぶには WebAssembly に対応したブラウザが必要です。ブラウザを更新してください。',
       noGl: 'Drovak には WebGL 2 が必要ですが、このブラウザまたは端末では使えません。別のブラウザでお試しください。',
@@ -69,6 +76,7 @@
       crashed: 'Drovak が予期せず停止しました。ページを再読み込みすると続きから遊べます。進行状況は保存されています。',
     },
     zh: {
+      closed: '下次见！点击即可再次开始。',
       loading: '正在加载…',
       noWasm: 'Drovak 需要支持 WebAssembly 的浏览器。请更新浏览器。',
       noGl: 'Drovak 需要 WebGL 2，但此浏览器或设备不支持。请换一个浏览器试试。',
@@ -77,6 +85,7 @@
       crashed: 'Drovak 意外停止。刷新页面即可继续游戏，你的进度已保存。',
     },
     ko: {
+      closed: '또 만나요! 탭하면 다시 플레이할 수 있어요.',
       loading: '불러오는 중…',
       noWasm: 'Drovak을 하려면 WebAssembly를 지원하는 브라우저가 필요합니다. 브라우저를 업데이트해 주세요.',
       noGl: 'Drovak에는 WebGL 2가 필요하지만 이 브라우저나 기기에서는 사용할 수 없습니다. 다른 브라우저로 시도해 주세요.',
@@ -85,6 +94,7 @@
       crashed: 'Drovak이 예기치 않게 멈췄습니다. 페이지를 새로 고치면 이어서 할 수 있으며, 진행 상황은 저장되어 있습니다.',
     },
     ar: {
+      closed: 'إلى اللقاء! المس للعب مجددًا.',
       loading: 'جارٍ التحميل…',
       noWasm: 'يحتاج Drovak إلى متصفح يدعم WebAssembly. يُرجى تحديث المتصفح.',
       noGl: 'يحتاج Drovak إلى WebGL 2، وهو غير متوفر في هذا المتصفح أو الجهاز. جرّب متصفحًا آخر.',
@@ -224,12 +234,23 @@
     return [...files].filter((f) => build.onDemand.includes(f));
   }
 
-  // ---- saved records in the browser's storage --------------------------------------------------
+  // ---- saved records in the browser's storage ------------------------------------------------
+  // The game writes its records to /data (memory); they go to IndexedDB shortly after. A page being
+  // left cannot wait for IndexedDB, so then the records not yet there go to a journal in
+  // localStorage at once, and the next start applies it.
 
+  const JOURNAL_KEY = 'drovak.journal';
+  const dirty = new Set();  // paths under /data written since the last flush
   let syncing = false;
   let syncAgain = false;
   let syncTimer = 0;
   let storageWarned = false;
+
+  function storageWarning(what, error) {
+    if (storageWarned) return;
+    storageWarned = true;
+    console.warn('[storage] ' + what + ' (' + error + '); play goes on');
+  }
 
   function flush() {
     if (!module) return;
@@ -239,11 +260,18 @@
       return;
     }
     syncing = true;
+    const flushed = [...dirty];
+    dirty.clear();
     module.FS.syncfs(false, (error) => {
       syncing = false;
-      if (error && !storageWarned) {
-        storageWarned = true;
-        console.warn('[storage] cannot save to the browser\'s storage (' + error + '); play goes on');
+      if (error) {
+        for (const path of flushed) dirty.add(path);
+        storageWarning('cannot save to the browser\'s storage', error);
+      } else if (!dirty.size) {
+        try {
+          localStorage.removeItem(JOURNAL_KEY);
+        } catch (e) {
+        }
       }
       if (syncAgain) {
         syncAgain = false;
@@ -257,6 +285,56 @@
     syncTimer = setTimeout(flush, 200);
   }
 
+  function toBase64(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+
+  // The page is being left or hidden: what IndexedDB may not receive in time goes to the journal.
+  function leave() {
+    if (!module) return;
+    const FS = module.FS;
+    const entries = {};
+    for (const path of dirty) {
+      try {
+        entries[path] = toBase64(FS.readFile(path));
+      } catch (e) {
+        entries[path] = null;  // removed since
+      }
+    }
+    try {
+      if (Object.keys(entries).length) localStorage.setItem(JOURNAL_KEY, JSON.stringify(entries));
+    } catch (e) {
+      storageWarning('cannot keep the latest records', e);
+    }
+    flush();
+  }
+
+  function applyJournal(FS) {
+    let entries = null;
+    try {
+      entries = JSON.parse(localStorage.getItem(JOURNAL_KEY) || 'null');
+    } catch (e) {
+      console.warn('[storage] the journal of unsaved records is damaged; it is left out');
+    }
+    if (!entries || typeof entries !== 'object') return;
+    for (const [path, data] of Object.entries(entries)) {
+      if (!/^\/data\/[A-Za-z0-9_.\/-]+$/.test(path) || path.includes('..')) continue;
+      try {
+        if (data === null) {
+          FS.unlink(path);
+        } else {
+          FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+          FS.writeFile(path, Uint8Array.from(atob(data), (c) => c.charCodeAt(0)));
+        }
+        dirty.add(path);
+      } catch (e) {
+        // a removed file that was not there
+      }
+    }
+  }
+
   // Every change under /data is followed by a flush, so a killed browser loses at most a moment.
   function watchWrites(FS) {
     const under = (path) => typeof path === 'string' && path.startsWith('/data/');
@@ -264,14 +342,21 @@
     FS.close = function (stream) {
       const wrote = stream && under(stream.path) && (stream.flags & 3) !== 0;
       const result = close.apply(this, arguments);
-      if (wrote) soon();
+      if (wrote) {
+        dirty.add(stream.path);
+        soon();
+      }
       return result;
     };
     for (const name of ['rename', 'unlink', 'rmdir', 'mkdir']) {
       const original = FS[name];
-      FS[name] = function (path) {
+      FS[name] = function (path, target) {
         const result = original.apply(this, arguments);
-        if (under(path)) soon();
+        if (under(path)) {
+          dirty.add(path);
+          if (name === 'rename' && under(target)) dirty.add(target);
+          soon();
+        }
         return result;
       };
     }
@@ -425,7 +510,9 @@
         m.addRunDependency('drovak-storage');
         FS.syncfs(true, (error) => {
           if (error) console.warn('[storage] cannot read the browser\'s storage (' + error + '); starting without saved records');
+          applyJournal(FS);
           watchWrites(FS);
+          if (dirty.size) soon();
           m.removeRunDependency('drovak-storage');
         });
       }],
@@ -433,6 +520,12 @@
         window.drovakRuntimeAt = performance.now();
       },
       drovakFlush: flush,
+      drovakClosed: () => {
+        leave();
+        show(texts.closed);
+        $('message').addEventListener('click', () => location.reload(), {once: true});
+      },
+      drovakLeave: leave,
       drovakRemember: remember,
     }).then((m) => {
       module = m;

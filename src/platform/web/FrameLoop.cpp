@@ -15,6 +15,10 @@ void Step(void* arg) {
     if (loop->frame()) return;
     emscripten_cancel_main_loop();
     loop->finish();
+    // A page cannot close itself: it says the game has ended and offers to start again.
+    EM_ASM({
+        if (Module.drovakClosed) Module.drovakClosed();
+    });
 }
 
 }  // namespace

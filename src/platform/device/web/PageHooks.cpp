@@ -3,12 +3,14 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
+#include "engine/script/SceneDump.h"
 #include "platform/device/Log.h"
 
 // The page's half: src/platform/web/js/page.js.
@@ -60,6 +62,16 @@ EMSCRIPTEN_KEEPALIVE void drovak_page_focus(int focused) {
     auto* scene = Platform::PageHooks::g_scene;
     if (!scene || scene->HasFocus() == (focused != 0)) return;
     scene->SetFocus(focused != 0);
+}
+
+// The visible scene as JSON (the scenario scripts' dump), malloc'd: for the browser tests and for a
+// developer at the page's console (drovak.drovakScene()).
+EMSCRIPTEN_KEEPALIVE char* drovak_page_scene() {
+    auto* scene = Platform::PageHooks::g_scene;
+    const std::string text = scene ? Engine::SceneDump::Dump(*scene).dump() : std::string("{}");
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    if (out) std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
 }
 
 EMSCRIPTEN_KEEPALIVE void drovak_page_back() {

@@ -1,6 +1,6 @@
 // The page's side of Platform::PageHooks (src/platform/device/web/PageHooks.cpp): content fetched
 // when play needs it, the page's focus and the browser's back button. The loader (web/loader.js)
-// owns the storage flush (Module.drovakFlush) and what it fetched before the start.
+// owns the storage (Module.drovakLeave keeps the records when the page is left).
 mergeInto(LibraryManager.library, {
   drovak_page_fetch__proxy: 'sync',
   drovak_page_fetch__sig: 'ii',
@@ -42,6 +42,12 @@ mergeInto(LibraryManager.library, {
   // Script helpers that SDL's browser code calls (emscripten adds them for its own SDL port only).
   drovak_page_attach__deps: ['$autoResumeAudioContext', '$dynCall'],
   drovak_page_attach: function() {
+    Module.drovakScene = function() {
+      const at = _drovak_page_scene();
+      const text = UTF8ToString(at);
+      _free(at);
+      return JSON.parse(text);
+    };
     // Back never leaves the game by surprise: one entry of our own is always on top, and going
     // back from it is the game's back key.
     history.pushState({drovak: 1}, '');
@@ -53,7 +59,7 @@ mergeInto(LibraryManager.library, {
     // go to the browser's storage.
     const leave = function() {
       _drovak_page_focus(0);
-      if (Module.drovakFlush) Module.drovakFlush();
+      if (Module.drovakLeave) Module.drovakLeave();
     };
     document.addEventListener('visibilitychange', function() {
       if (document.visibilityState === 'hidden')
