@@ -11,7 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev libphysfs-dev libglm-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
   librsvg2-bin fonts-noto-core fonts-noto-cjk fonts-noto-ui-core
-  xvfb xauth imagemagick zip unzip
+  xvfb xauth xdotool xclip x11-utils libx11-dev imagemagick zip unzip
 )
 
 missing=()

@@ -13,7 +13,7 @@ cmake --build "$BUILD_DIR" --target "${targets[@]}" -j "$JOBS"
 # halt_on_error: a race fails the run instead of scrolling past.
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
 # Death tests fork a threaded process, which TSan reports on its own terms; they run in the normal pass.
-"$BUILD_DIR/bin/drovak_tests_platform" --gtest_filter='-*ACrashLeavesAReport*'
+"$BUILD_DIR/bin/drovak_tests_platform" --gtest_filter='-*ACrashLeavesAReport*:*ALongDataPathStillGetsItsReport*'
 if [ "${1:-}" = "--game" ]; then
   "$BUILD_DIR/bin/drovak_tests_game" --gtest_filter='Nimbrel*:DummyNimbrel*:NativeAd*:AdPresenter*'
 fi

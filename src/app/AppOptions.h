@@ -28,6 +28,7 @@ struct AppOptions {
     double fps = 60.0;                    // frame rate (virtual frames per second in headless runs)
     std::optional<int> autoplay;          // levels the game plays by itself
     bool debugPanel = false;              // the developers' panel over the game screen
+    bool verbose = false;                 // the whole developer log on the terminal, not only problems
 
     // Parses argv. Returns the exit code to leave with (0 for --help, 2 for a bad command line) or
     // nothing when the program should run; messages go to stdout / stderr.

@@ -29,9 +29,30 @@ void AppScriptHost::PointerMove(const glm::vec2& reference) {
     Engine::InputSystem::Of(scene_).PointerMove(reference);
 }
 
+void AppScriptHost::Wheel(const glm::vec2& reference, const glm::vec2& steps) {
+    Engine::InputSystem::Of(scene_).Wheel(reference, steps);
+}
+
 void AppScriptHost::PressKey(Engine::Key key) {
     Engine::InputSystem::Of(scene_).KeyDown(key);
     Engine::InputSystem::Of(scene_).KeyUp(key);
+}
+
+void AppScriptHost::PressChord(Engine::Key modifier, Engine::Key key) {
+    auto& input = Engine::InputSystem::Of(scene_);
+    input.KeyDown(modifier);
+    input.KeyDown(key);
+    input.KeyUp(key);
+    input.KeyUp(modifier);
+}
+
+void AppScriptHost::PressPad(Engine::PadButton button) {
+    Engine::InputSystem::Of(scene_).PadDown(button);
+    Engine::InputSystem::Of(scene_).PadUp(button);
+}
+
+void AppScriptHost::SetPads(int count) {
+    Engine::InputSystem::Of(scene_).PadsConnected(count);
 }
 
 void AppScriptHost::TypeText(const std::string& utf8) {

@@ -21,8 +21,12 @@ class AppScriptHost : public Engine::ScriptHost {
     void PointerDown(const glm::vec2& reference) override;
     void PointerUp(const glm::vec2& reference) override;
     void PointerMove(const glm::vec2& reference) override;
+    void Wheel(const glm::vec2& reference, const glm::vec2& steps) override;
     void Back() override;
     void PressKey(Engine::Key key) override;
+    void PressChord(Engine::Key modifier, Engine::Key key) override;
+    void PressPad(Engine::PadButton button) override;
+    void SetPads(int count) override;
     void TypeText(const std::string& utf8) override;
     void SetFocus(bool focused) override;
     bool Screenshot(const std::string& path, std::string& error) override;

@@ -5,12 +5,21 @@
 #include <cstdio>
 
 #include "app/BoardProbe.h"
+#include "board/end/EndScreenUIForm.h"
 #include "board/pipes/Pipe.h"
 #include "board/pipes/PipeManager.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
+#include "engine/input/InputSystem.h"
+#include "engine/script/SceneDump.h"
+#include "engine/ui/Button.h"
 #include "flow/game/GameManager.h"
+#include "meta/rank/ui/RankRewardUIForm.h"
+#include "meta/rank/ui/RankUpAnimUIForm.h"
+#include "meta/review/ReviewUIForm.h"
+#include "platform/ads/AdLayout.h"
+#include "platform/ads/AdSdk.h"
 #include "puzzle/hint/HintHandler.h"
 #include "ui/forms/UIManager.h"
 
@@ -44,6 +53,45 @@ bool GameStarted() {
     return !GameManager::IsNull() && !PipeManager::IsNull() && !PipeManager::I().Pipes.empty();
 }
 
+std::string TopForm() {
+    const auto* form = UIManager::I().CurrentUIForm();
+    return form ? std::string(form->TypeName()) : std::string();
+}
+
+template <class Form>
+Form* TopFormAs() {
+    return dynamic_cast<Form*>(UIManager::I().CurrentUIForm());
+}
+
+// A finger on the button's centre, once it is there to be tapped: shown, interactable and on top.
+bool TapButton(Engine::Button* button) {
+    Engine::InputSystem* input = Engine::InputSystem::Current();
+    if (button == nullptr || input == nullptr || !button->GetObject().ActiveInHierarchy() ||
+        !button->IsInteractable())
+        return false;
+    const auto rect = Engine::SceneDump::ReferenceRect(button->GetObject());
+    if (rect[2] < 1.0f || rect[3] < 1.0f) return false;  // still growing in
+    const glm::vec2 centre(rect[0] + rect[2] * 0.5f, rect[1] + rect[3] * 0.5f);
+    const Engine::Object* hit = input->TargetAt(centre);
+    if (hit == nullptr || !(hit == &button->GetObject() || hit->IsChildOf(button->GetObject()))) return false;
+    input->Tap(centre);
+    return true;
+}
+
+// A full-screen advert or the consent notice is up. Headless runs close adverts themselves; in a window
+// the close button is tapped once it shows. True while the SDK still holds the screen.
+bool AdvertUp(bool fast) {
+    auto& sdk = Platform::Ads::AdSdk::getInstance();
+    if (!sdk.IsPresenting()) return false;
+    const auto shown = sdk.Snapshot().fullScreen;
+    if (!fast && shown && shown->closable) {
+        const auto& close = Platform::Ads::AdLayout::CloseButton;
+        if (auto* input = Engine::InputSystem::Current())
+            input->Tap(glm::vec2(close.x + close.w * 0.5f, close.y + close.h * 0.5f));
+    }
+    return true;
+}
+
 }  // namespace
 
 void AutoPlayer::Start() {
@@ -68,7 +116,41 @@ void AutoPlayer::ResetLevel() {
     pours_ = 0;
     restarts_ = 0;
     preferStored_ = false;
+    winCounted_ = false;
     playingLevel_ = DataManager::I().UserData.level;
+}
+
+void AutoPlayer::CountWin() {
+    if (winCounted_) return;
+    winCounted_ = true;
+    ++won;
+    Engine::Log::Info("[autoplay] won level {} with {} pour{} ({} of {}), resident {:.1f} MiB",
+                      DataManager::I().UserData.level - 1, pours_, pours_ == 1 ? "" : "s", won, levels,
+                      ResidentMiB());
+}
+
+Engine::Button* AutoPlayer::NextButton(const std::string& form) {
+    using namespace Tarnwick::UI::UIForms;
+    // The rating prompt: "not now", so nothing opens outside the game.
+    if (form == "ReviewUIForm") {
+        auto* review = TopFormAs<ReviewUIForm>();
+        return review ? review->cancelBtn : nullptr;
+    }
+    if (form == "EndScreenUIForm") {
+        auto* end = TopFormAs<EndScreenUIForm>();
+        if (end == nullptr) return nullptr;
+        // A full gift is passed on: opening it would need a rewarded advert.
+        return end->giftFull ? end->btnNext2 : end->btnNext1;
+    }
+    if (form == "RankUpAnimUIForm") {
+        auto* rankUp = TopFormAs<RankUpAnimUIForm>();
+        return rankUp ? rankUp->btnNext : nullptr;
+    }
+    if (form == "RankRewardUIForm") {
+        auto* reward = TopFormAs<RankRewardUIForm>();
+        return reward ? reward->btnNext : nullptr;
+    }
+    return nullptr;
 }
 
 bool AutoPlayer::FollowStoredSolution() {
@@ -132,22 +214,47 @@ Engine::Routine AutoPlayer::Play() {
     co_await Engine::WaitUntil([] { return GameStarted(); });
     ResetLevel();
     const float pause = fast ? 0.0f : 0.35f;
-    while (won < levels) {
+    while (true) {
         co_await Engine::WaitUntil([self] { return self->Ready(); });
+        if (AdvertUp(fast)) {
+            co_await Engine::WaitSeconds(fast ? 0.0f : 0.5f);
+            continue;
+        }
         auto& game = GameManager::I();
         if (game.GameState == GameStatus::Won) {
-            ++won;
-            Engine::Log::Info("[autoplay] won level {} with {} pour{} ({} of {}), resident {:.1f} MiB",
-                              DataManager::I().UserData.level - 1, pours_, pours_ == 1 ? "" : "s", won,
-                              levels, ResidentMiB());
+            CountWin();
+            // The win itself has paid the level: the screens after the last one are left to whoever
+            // drives the run next (a script, the player at the window).
             if (won >= levels) break;
-            if (!fast) co_await Engine::WaitSeconds(1.5f);
-            // The win has already moved the saved level on; the next one starts from here.
-            UIManager::I().BackToGame();
-            game.StartLevel(false, false);
-            ResetLevel();
-            co_await Engine::NextFrame();
+        }
+        const std::string top = TopForm();
+        // A screen a player taps through (after a win, or a waiting weekly reward): looked at, then its
+        // button, once it has come in and takes taps.
+        if (Engine::Button* button = NextButton(top)) {
+            if (top != lastScreen_) {
+                lastScreen_ = top;
+                if (!fast) co_await Engine::WaitSeconds(top == "RankUpAnimUIForm" ? 3.0f : 1.5f);
+                continue;
+            }
+            if (TapButton(button)) {
+                Engine::Log::Info("[autoplay] {}: {}", top, button->GetObject().Name());
+                lastScreen_.clear();
+                co_await Engine::WaitSeconds(0.1f);
+            } else {
+                co_await Engine::NextFrame();
+            }
             continue;
+        }
+        lastScreen_.clear();
+        if (game.GameState == GameStatus::Won) {
+            // No screen came up over the won board (its template is missing): on to the next level.
+            if (GameScreenOnTop()) {
+                if (!fast) co_await Engine::WaitSeconds(1.5f);
+                game.StartLevel(false, false);
+                ResetLevel();
+                co_await Engine::NextFrame();
+                continue;
+            }
         }
         if (game.GameState == GameStatus::Lost) {
             Engine::Log::Warning("[autoplay] the level was lost; stopping");

@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -24,6 +26,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/window/GraphicsHost.h"
 #include "engine/window/GraphicsSession.h"
+#include "flow/launch/Launcher.h"
 #include "platform/PlatformSetup.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/FrameLoop.h"
@@ -50,6 +53,7 @@ struct RunState {
     std::optional<Engine::GraphicsHost> host;
     std::optional<AppScriptHost> scriptHost;
     bool scripted = false;
+    bool stoppedForFailure = false;
     long frames = 0;
     bool focusLost = false;
     bool interactive = false;
@@ -59,12 +63,18 @@ struct RunState {
 }  // namespace
 
 bool GameApp::Setup() {
+    // A player's terminal shows only problems; headless and scripted runs are read by their callers.
+    const bool chatty = options_.verbose || options_.headless || !options_.script.empty();
+    Engine::Log::SetConsoleLevel(chatty ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
     if (!options_.config.empty()) BuildConfig::SetPath(options_.config);
     if (options_.seed) Engine::Random::InitState(static_cast<std::uint32_t>(*options_.seed));
 
     const auto dataFolder = Engine::SaveStore::ResolveDataFolder(options_.dataDir);
     Engine::SaveStore::SetDefaultFolder(dataFolder);
     Engine::Preferences::SetDefaultFolder(dataFolder);
+    Engine::Log::OpenFile(dataFolder / "drovak.log");
+    Engine::Log::Info("drovak {} (pid {}), data folder {}", Platform::AppInfo::Version(), ::getpid(),
+                      dataFolder.string());
     Platform::PlatformSetup::Apply(
         {dataFolder, options_.lang, options_.country, options_.adSdk, options_.headless});
 
@@ -75,6 +85,8 @@ bool GameApp::Setup() {
         return false;
     }
     if (!Engine::AssetUtils::OpenDefaultPackage(package)) return false;
+    Engine::Log::Info("configuration {}",
+                      BuildConfig::LoadedPath().empty() ? "(none, defaults)" : BuildConfig::LoadedPath());
     Engine::AudioClip::RegisterAssetLoader();
     GameEntry::RegisterComponents();
     GameScriptCommands::Register();
@@ -95,7 +107,8 @@ int GameApp::Run() {
         return 1;
     }
     run->scripted = !options.script.empty();
-    const bool wantsPictures = !options.screenshot.empty() || script.UsesCommand("screenshot");
+    const bool wantsPictures =
+        !options.screenshot.empty() || script.UsesCommand("screenshot") || script.UsesCommand("measure");
 
     Engine::Scene& scene = run->scene;
     // Headless runs step a virtual clock, so the same script gives the same frames on any machine.
@@ -114,8 +127,15 @@ int GameApp::Run() {
     const Engine::GraphicsMode mode = !options.headless ? Engine::GraphicsMode::Windowed
                                       : wantsPictures   ? Engine::GraphicsMode::Offscreen
                                                         : Engine::GraphicsMode::Headless;
-    Engine::GraphicsSession& session = run->session.emplace(mode);
+    Engine::WindowOptions windowOptions;
+    if (mode == Engine::GraphicsMode::Windowed) {
+        windowOptions.appId = Platform::AppInfo::PackageId();
+        windowOptions.Apply(Engine::WindowPlacement::Load(Engine::Preferences::Default(), {}));
+    }
+    Engine::GraphicsSession& session = run->session.emplace(mode, windowOptions);
     Engine::GraphicsHost& host = run->host.emplace(scene, session);
+    // A window opens where the player left it last time.
+    if (mode == Engine::GraphicsMode::Windowed) host.RememberPlacementIn(&Engine::Preferences::Default());
     run->scriptHost.emplace(scene, session, host);
     // Adverts and toasts draw above every form and take the taps meant for them.
     Platform::PlatformSetup::AttachScene(scene);
@@ -128,7 +148,20 @@ int GameApp::Run() {
     // One frame; false once the run is over.
     const auto frame = [run]() -> bool {
         const AppOptions& options = run->options;
+        Engine::GraphicsHost& host = *run->host;
         if (g_stopRequested) return false;
+        if (host.Asleep()) {
+            // Hidden or minimised: like a phone app in the background, nothing moves (the daily
+            // challenge's countdown included) and nothing is drawn until the window shows again. A
+            // page gets no frames while hidden, so it never waits here.
+            if (Platform::FrameLoop::MayWait()) host.Sleep();
+            if (host.QuitRequested()) {
+                run->focusLost = true;
+                return false;
+            }
+            if (!host.Asleep()) run->scene.Clock().SetReal();  // the time away is not a frame
+            return true;
+        }
         if (run->scripted) {
             run->script.Tick(*run->scriptHost);
             if (run->script.Finished()) return false;
@@ -142,7 +175,11 @@ int GameApp::Run() {
             Engine::Log::Info("[launch] playable after {:.0f} ms, frame {}", took.count(), run->frames);
             GameEntry::OnPlayable(options);
         }
-        if (run->host->QuitRequested()) {
+        if (Tarnwick::Manager::Launcher::Failed()) {
+            run->stoppedForFailure = true;
+            return false;
+        }
+        if (host.QuitRequested()) {
             run->focusLost = true;  // the window delivered the focus loss before its quit
             return false;
         }
@@ -156,7 +193,7 @@ int GameApp::Run() {
 
     const auto finish = [run] {
         const AppOptions& options = run->options;
-        run->exitCode = run->script.ExitCode();
+        run->exitCode = run->stoppedForFailure ? 1 : run->script.ExitCode();
         if (run->script.Failed()) Engine::Log::Error("{}", run->script.Error());
         if (!options.screenshot.empty()) {
             if (!run->session->Draws()) {
@@ -170,6 +207,7 @@ int GameApp::Run() {
         }
         // Every run ends as a phone app does, with a focus loss, so the game writes its records.
         if (!run->focusLost && run->scene.HasFocus()) run->scene.SetFocus(false);
+        run->host->SavePlacement();
         std::cout.flush();
         Engine::DateTime::SetNowProvider({});
     };

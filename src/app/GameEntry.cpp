@@ -18,6 +18,7 @@
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/shop/ShopComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
+#include "settings/localization/AndroidUtils.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/UIManager.h"
 
@@ -42,6 +43,7 @@ void GameEntry::RegisterComponents() {
 
 void GameEntry::StartFirstScene(Engine::Scene& scene, const AppOptions& options) {
     (void)scene;
+    Tarnwick::Utility::AndroidUtils::ExplainMissingApps();
     Engine::Object::CreateWith<Tarnwick::Manager::Launcher>("Launcher");
     if (options.autoplay) {
         Engine::Object* object = Engine::Object::CreateWith<AutoPlayer>("AutoPlayer");

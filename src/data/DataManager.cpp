@@ -5,13 +5,17 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/save/Preferences.h"
+#include "platform/device/DisplayPreferences.h"
 #include "puzzle/level/LevelFile.h"
 
 namespace Tarnwick::Manager {
 
 void DataManager::GetAwake() {
     SaveHandler = Handler::SaveHandler{};
+    // A win that a crash cut short is finished before any record is read.
+    Engine::SaveStore::Default().CompletePending();
     UserData = ReadData<Data::UserData>();
+    const bool settingsStored = CheckData<Data::SettingsData>();
     SettingsData = ReadData<Data::SettingsData>();
     ShopData = ReadData<Data::ShopData>();
     DailyChallengeData = ReadData<Data::DailyChallengeData>();
@@ -24,6 +28,13 @@ void DataManager::GetAwake() {
     FirstLaunch = preferences.GetInt("FirstLaunch", 0) == 0;
     preferences.SetInt("FirstLaunch", 1);
     preferences.Flush();
+    // A player who asked the desktop for high contrast finds the colours told apart by shape from the
+    // first level; the switch stays theirs afterwards.
+    if (FirstLaunch && !settingsStored && Platform::DisplayPreferences::HighContrast()) {
+        SettingsData.colorSymbols = true;
+        Engine::Log::Info(
+            "[settings] first start: the desktop asks for high contrast, so colour symbols are on");
+    }
 }
 
 void DataManager::OnApplicationFocus(bool focused) {
@@ -33,20 +44,19 @@ void DataManager::OnApplicationFocus(bool focused) {
 void DataManager::SaveAll() {
     if (!CanSave) return;
     SaveData(SettingsData);
-    const Handler::IPlaySession* session = SaveHandler.Session();
-    if (session != nullptr && session->TapArmed()) {
-        // An armed tap is given back whenever its level is left, so the stored stock must hold it.
-        Data::UserData stored = UserData;
-        stored.tap += 1;
-        SaveData(stored);
-    } else {
-        SaveData(UserData);
-    }
+    SaveData(StoredUserData());
     SaveData(ShopData);
     SaveData(DailyChallengeData);
     SaveData(RankData);
     SaveData(DateData);
     SaveHandler.Save();
+}
+
+Data::UserData DataManager::StoredUserData() const {
+    Data::UserData stored = UserData;
+    const Handler::IPlaySession* session = SaveHandler.Session();
+    if (session != nullptr && session->TapArmed()) stored.tap += 1;
+    return stored;
 }
 
 bool DataManager::DotCanShow() const {

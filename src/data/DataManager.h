@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "data/LevelReadResult.h"
 #include "data/experiment/Exp10200.h"
@@ -17,6 +19,7 @@
 #include "data/records/SettingsData.h"
 #include "data/records/ShopData.h"
 #include "data/records/UserData.h"
+#include "data/win/WinReceipt.h"
 #include "engine/save/SaveStore.h"
 #include "puzzle/level/LevelData.h"
 #include "ui/common/MonoSingleton.h"
@@ -38,15 +41,21 @@ class DataManager : public Quillon::Common::MonoSingleton<DataManager> {
     // The level being played; never stored.
     ::LevelData LevelData;
     Handler::SaveHandler SaveHandler;
-    // Only the developer panel's clear data turns saving off, for the rest of the run.
+    // Only the developer panel's clear data turns saving off, for the rest of the run: no record is
+    // written again until the next start.
     bool CanSave = true;
     // This is the first start of the app on this device.
     bool FirstLaunch = false;
+    // What the last win of this run paid (already stored); the end screens show it.
+    Data::WinReceipt LastWin;
+    // Where the gift bar got at the last numbered win of this run (its next step depends on it).
+    float GiftReachedThisRun = 0.0f;
 
     // T's stored record, or a new T with its defaults when there is none (or it was damaged).
     template <class T>
     static T ReadData();
-    // Replaces T's stored record; a missing record stores nothing.
+    // Replaces T's stored record; a missing record stores nothing, and nothing is stored once saving
+    // is off (clear data), whichever part asks.
     template <class T>
     requires(!std::is_pointer_v<T>) static void SaveData(const T& data);
     template <class T>
@@ -72,6 +81,12 @@ class DataManager : public Quillon::Common::MonoSingleton<DataManager> {
 
     // Stores the six player records in order, then the unfinished board (when saving is on).
     void SaveAll();
+    // UserData as it is stored: an armed tap is given back whenever its level is left, so the stored
+    // stock holds it.
+    Data::UserData StoredUserData() const;
+    // Stores the records as one step: after a crash part-way the next start completes the set.
+    template <class... T>
+    static bool SaveTogether(const T&... records);
 
   protected:
     void GetAwake() override;
@@ -94,12 +109,21 @@ T DataManager::ReadData() {
 
 template <class T>
 requires(!std::is_pointer_v<T>) void DataManager::SaveData(const T& data) {
+    if (!IsNull() && !I().CanSave) return;
     Engine::SaveStore::Default().Save(std::string(T::kRecordName), data);
 }
 
 template <class T>
 void DataManager::SaveData(const T* data) {
     if (data != nullptr) SaveData(*data);
+}
+
+template <class... T>
+bool DataManager::SaveTogether(const T&... records) {
+    if (!IsNull() && !I().CanSave) return true;  // cleared: nothing is due until the next start
+    std::vector<Engine::SaveStore::Entry> entries;
+    (entries.emplace_back(std::string(T::kRecordName), nlohmann::json(records)), ...);
+    return Engine::SaveStore::Default().WriteTogether(entries);
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/core/Scene.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/DataFolder.h"
@@ -37,6 +38,9 @@ void PlatformSetup::Apply(const Options& options) {
 
 void PlatformSetup::AttachScene(Engine::Scene& scene) {
     Ads::AdOverlay::Install(scene);
+    // Helpers that found no program report back here, on the main thread, before the game's updates.
+    scene.AddSystem(
+        Engine::FramePhase::Update, "outside apps", [] { ProcessLauncher::DeliverOutcomes(); }, -900);
     PageHooks::AttachScene(scene);
 }
 

@@ -197,6 +197,20 @@ TEST_F(ScenarioTest, ARatingPromptLevelOpensThePromptAndItsCancelEndsOnTheEndScr
     EXPECT_EQ(LastLine(run.out, "state: "), "level=6 status=Won moves=4 form=EndScreenUIForm") << run.err;
 }
 
+// The developer log lands beside the records, a fresh file each run with the previous one kept.
+TEST_F(ScenarioTest, EachRunWritesItsDeveloperLogToTheDataFolderAndKeepsThePreviousOne) {
+    ASSERT_EQ(RunScript("wait 30 frames\nstate\n").exitCode, 0);
+    const RunResult second = RunScript("wait 30 frames\nstate\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::string log = Read(dir_ / "data" / "drovak.log");
+    EXPECT_NE(log.find("drovak 0.1.0 (pid "), std::string::npos) << log;
+    EXPECT_NE(log.find("[launch] playable after"), std::string::npos) << log;
+    EXPECT_NE(log.find("configuration "), std::string::npos) << log;
+    EXPECT_NE(Read(dir_ / "data" / "drovak.log.1").find("[launch] playable after"), std::string::npos);
+    // A headless run still tells its caller everything.
+    EXPECT_NE(second.err.find("[launch] playable after"), std::string::npos) << second.err;
+}
+
 TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
     const RunResult run = Run("--autoplay 20");
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -208,6 +222,21 @@ TEST_F(ScenarioTest, AutoplayWinsLevelsOneToTwentyAndTheProgressIsSaved) {
     const RunResult again = RunScript("wait 30 frames\nstate\n");
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(LastLine(again.out, "state: "), "level=21 status=Start moves=0 form=GameUIForm");
+}
+
+// The autoplayer meets what a player meets after a win: level 5's rating prompt ("not now"), every
+// end screen (Next) and the ladder's climb (Next). So eight wins from a fresh start pay the player's
+// 8 x 25 coins and eight ladder points.
+TEST_F(ScenarioTest, AutoplayTapsThroughThePromptAndTheEndScreensLikeAPlayer) {
+    const RunResult run = Run("--autoplay 8");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] won level 8 "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] ReviewUIForm: Cancel"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] EndScreenUIForm: BtnNext1"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] RankUpAnimUIForm: Next"), std::string::npos) << run.err;
+    EXPECT_EQ(SavedUserData()["coins"], 8 * 25);
+    EXPECT_EQ(SavedUserData()["level"], 9);
+    EXPECT_EQ(Saved("RankData")["player"]["score"], 8);
 }
 
 // The first twenty levels played by script, tap by tap, through their stored solutions
@@ -237,10 +266,12 @@ TEST_F(ScenarioTest, AutoplayCarriesOnFromASavedBoardUnderAPopUp) {
     });
     const RunResult run = Run("--autoplay 2");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("[autoplay] closing RankRewardUIForm"), std::string::npos) << run.err;
+    // A player collects the waiting reward.
+    EXPECT_NE(run.err.find("[autoplay] RankRewardUIForm: Next"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("[autoplay] won level 3 "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("[autoplay] won level 4 "), std::string::npos) << run.err;
     EXPECT_EQ(SavedUserData()["level"], 5);
+    EXPECT_EQ(SavedUserData()["coins"], 300 + 2 * 25);
 }
 
 // Start-up's first start of the day: the skin guide's daily counter is reset once per calendar day,
@@ -428,13 +459,108 @@ TEST_F(ScenarioTest, CommandLineChecksItsOptions) {
     EXPECT_EQ(Run("--frames 3 --debug-panel").exitCode, 0);
     for (const char* bad :
          {"--now 2026-02-31T10:00", "--now yesterday", "--frames 0", "--fps 0", "--bogus", "--autoplay 0",
-          "--script /nonexistent/script.txt", "--assets /nonexistent/package"}) {
+          "--script /nonexistent/script.txt", "--assets /nonexistent/package", "--seed -1",
+          "--seed 18446744073709551616", "--seed 1e3", "--frames 9223372036854775808", "--frames 2.5",
+          "--fps nan", "--fps inf", "--fps 1001", "--autoplay 99999999999"}) {
         const RunResult run = Run(bad);
         EXPECT_EQ(run.exitCode, 2) << bad << "\n" << run.err;
+        EXPECT_NE(run.err.find("Run with --help"), std::string::npos) << bad << "\n" << run.err;
     }
+    // Without the fixture's own --seed and --data-dir: an empty data folder would silently be the
+    // default one.
+    const auto bare = [this](const std::string& arguments) {
+        const int status = std::system(("'" + Program().string() + "' --headless " + arguments +
+                                        " >/dev/null 2>'" + (dir_ / "bare.txt").string() + "'")
+                                           .c_str());
+        return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir_ / "bare.txt"));
+    };
+    const auto [emptyStatus, emptyErr] = bare("--frames 3 --data-dir ''");
+    EXPECT_EQ(emptyStatus, 2) << emptyErr;
+    EXPECT_NE(emptyErr.find("--data-dir: '' is not a folder name"), std::string::npos) << emptyErr;
+    const auto [edgeStatus, edgeErr] = bare("--frames 3 --seed 18446744073709551615 --fps 30.5 --data-dir '" +
+                                            (dir_ / "data").string() + "'");
+    EXPECT_EQ(edgeStatus, 0) << edgeErr;
     const RunResult noPackage = Run("--frames 1 --assets '" + dir_.string() + "'");
     EXPECT_EQ(noPackage.exitCode, 1);
     EXPECT_NE(noPackage.err.find("has no manifest.json"), std::string::npos) << noPackage.err;
+}
+
+// ---- A win is one step on disk ----
+// Level 1 is one pour (bottle 0 onto bottle 1); level 5 opens the rating prompt, its stored solution
+// is 1->3, 2->3, 2->1, 2->3.
+constexpr const char* kWinLevelOne = "wait 30 frames\nbottle 0\nbottle 1\n";
+constexpr const char* kWinLevelFive =
+    "level 5\nwait 2 frames\n"
+    "bottle 0\nbottle 2\nwaitpours\nbottle 1\nbottle 2\nwaitpours\n"
+    "bottle 1\nbottle 0\nwaitpours\nbottle 1\nbottle 2\nwaitpours\n";
+
+// Quitting while the winning pour still flows stores the sorted board under the level: the next start
+// counts it as won instead of starting the level over.
+TEST_F(ScenarioTest, AQuitDuringTheWinningPourStillWinsTheLevel) {
+    const RunResult first = RunScript(std::string(kWinLevelOne) + "wait 10 frames\nstate\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(LastLine(first.out, "state: "), "level=1 status=Start moves=1 form=GameUIForm") << first.out;
+
+    const RunResult second = RunScript("wait 30 frames\nstate\nboard\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(LastLine(second.out, "state: "), "level=2 status=Won moves=1 form=EndScreenUIForm")
+        << second.out << second.err;
+    EXPECT_EQ(SavedUserData()["level"], 2);
+    EXPECT_EQ(SavedUserData()["coins"], 25);
+    EXPECT_EQ(Saved("RankData")["player"]["score"], 1);
+}
+
+// Killed outright (no focus loss) just after the win: the level number, the coins and the ladder's
+// point were stored with the win itself.
+TEST_F(ScenarioTest, AKillRightAfterAWinKeepsTheWin) {
+    const RunResult first = RunAndKill(std::string(kWinLevelOne) +
+                                           "waitpours\nwait 2 frames\nstate\n"
+                                           "print ready\nwait 600s\n",
+                                       "ready");
+    ASSERT_EQ(first.exitCode, 128 + SIGKILL) << first.err;
+    ASSERT_EQ(LastLine(first.out, "state: "), "level=2 status=Won moves=1 form=EndScreenUIForm") << first.out;
+    EXPECT_EQ(SavedUserData()["level"], 2);
+    EXPECT_EQ(SavedUserData()["coins"], 25);
+    EXPECT_EQ(Saved("RankData")["player"]["score"], 1);
+
+    const RunResult second = RunScript("wait 30 frames\nstate\nboard\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(LastLine(second.out, "state: "), "level=2 status=Start moves=0 form=GameUIForm") << second.out;
+    EXPECT_EQ(LastLine(second.out, "board: "), "1,1,2,2 2,2,1,1 0,0,0,0");
+}
+
+// The ladder counts each level once: winning level 1 again (after a crash, or from the developer
+// panel) pays its coins but adds no second point.
+TEST_F(ScenarioTest, ALevelWonAgainCountsOnceOnTheLadder) {
+    ASSERT_EQ(
+        RunAndKill(std::string(kWinLevelOne) + "waitpours\nwait 2 frames\nprint ready\nwait 600s\n", "ready")
+            .exitCode,
+        128 + SIGKILL);
+    ASSERT_EQ(Saved("RankData")["player"]["score"], 1);
+    const RunResult again = RunScript(
+        "wait 30 frames\nlevel 1\nwait 2 frames\nbottle 0\nbottle 1\n"
+        "waitpours\nwait 1s\nstate\n");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(LastLine(again.out, "state: "), "level=2 status=Won moves=1 form=EndScreenUIForm") << again.out;
+    EXPECT_EQ(Saved("RankData")["player"]["score"], 1);
+    EXPECT_EQ(Saved("RankData")["lastLevelCounted"], 1);
+    EXPECT_EQ(SavedUserData()["coins"], 50);
+}
+
+// Level 5 opens the rating prompt before the end screen; leaving the game there keeps what the win
+// earned.
+TEST_F(ScenarioTest, AQuitAtTheRatingPromptKeepsTheWinsCoinsAndLadderPoint) {
+    const RunResult first = RunScript(std::string(kWinLevelFive) + "wait 1s\nstate\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(LastLine(first.out, "state: "), "level=6 status=Won moves=4 form=ReviewUIForm") << first.out;
+    EXPECT_EQ(SavedUserData()["level"], 6);
+    EXPECT_EQ(SavedUserData()["coins"], 25);
+    EXPECT_EQ(Saved("RankData")["player"]["score"], 1);
+
+    const RunResult second = RunScript("wait 30 frames\nstate\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(LastLine(second.out, "state: "), "level=6 status=Start moves=0 form=GameUIForm") << second.out;
+    EXPECT_EQ(SavedUserData()["coins"], 25);
 }
 
 }  // namespace

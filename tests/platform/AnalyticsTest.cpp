@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "TempFolder.h"
+#include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsEcho.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/AttributionService.h"
@@ -228,13 +229,15 @@ TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
         {
             Platform::Log::SetConsoleEnabled(false);
             Platform::Log::Info("last words before the crash");
+            Engine::Log::OpenFile(folder.parent_path() / "drovak.log");
             CrashService service(folder, "1.2.3");
             std::atomic<bool> ready{false};
             service.CheckAndFixDependenciesAsync([&](DependencyStatus) { ready = true; });
             while (!ready) std::this_thread::yield();
             ::raise(SIGSEGV);
         },
-        testing::KilledBySignal(SIGSEGV), "");
+        testing::KilledBySignal(SIGSEGV),
+        "drovak crashed; report: crashes/crash-.*\\.txt, log: .*/drovak\\.log");
 
     ::unsetenv("DROVAK_CRASH_TEST_DIR");
     // The next start: once the service is available, the report goes to the analytics log.
@@ -256,7 +259,42 @@ TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
     EXPECT_NE(text.find("build: 1.2.3"), std::string::npos);
     EXPECT_NE(text.find("backtrace:"), std::string::npos);
     EXPECT_NE(text.find("last words before the crash"), std::string::npos);
+    EXPECT_NE(text.find("log file: " + (folder.parent_path() / "drovak.log").string()), std::string::npos)
+        << text;
     EXPECT_TRUE(later.ReportPendingCrashes().empty()) << "each report is reported once";
+}
+
+// A data folder with a path of well over a thousand characters (a deep home, a long user name) still
+// gets its report.
+TEST(CrashServiceTest, ALongDataPathStillGetsItsReport) {
+    TempFolder dir("crash-long");
+    const char* inherited = std::getenv("DROVAK_CRASH_LONG_DIR");
+    std::filesystem::path folder = dir.path;
+    for (int i = 0; i < 6; ++i) folder /= std::string(200, static_cast<char>('a' + i));
+    folder /= "crashes";
+    if (inherited) folder = inherited;
+    ASSERT_GT(folder.string().size(), 1100u);
+    ::setenv("DROVAK_CRASH_LONG_DIR", folder.c_str(), 1);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Platform::Log::SetConsoleEnabled(false);
+            CrashService service(folder, "1.2.3");
+            std::atomic<bool> ready{false};
+            service.CheckAndFixDependenciesAsync([&](DependencyStatus) { ready = true; });
+            while (!ready) std::this_thread::yield();
+            ::raise(SIGABRT);
+        },
+        testing::KilledBySignal(SIGABRT), "");
+    ::unsetenv("DROVAK_CRASH_LONG_DIR");
+    Platform::Log::SetConsoleEnabled(false);
+    std::vector<std::string> recorded;
+    {
+        CrashService next(folder, "1.2.3",
+                          [&](const std::string&, const std::string& signal) { recorded.push_back(signal); });
+        next.CheckAndFixDependenciesAsync({});
+    }
+    EXPECT_EQ(recorded, (std::vector<std::string>{"6 (SIGABRT)"}));
 }
 
 TEST(Analytics, TheServiceUploadsInTheBackgroundAfterEvents) {

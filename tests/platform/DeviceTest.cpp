@@ -1,11 +1,14 @@
 // The phone's services on the desktop: locale, mail, share, web page, store review, toast.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/device/Locale.h"
 #include "platform/device/Log.h"
 #include "platform/device/MailComposer.h"
+#include "platform/device/OutsideApps.h"
 #include "platform/device/ProcessLauncher.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/device/StoreReview.h"
@@ -20,9 +23,11 @@ TEST(Device, LocaleTextsParse) {
         const char* language;
         const char* country;
     };
-    for (const Case c : {Case{"pt_BR.UTF-8", "pt", "BR"}, Case{"id_ID", "id", "ID"},
-                         Case{"de-at", "de", "AT"}, Case{"sr_RS@latin", "sr", "RS"}, Case{"fr", "fr", ""},
-                         Case{"C.UTF-8", "", ""}, Case{"POSIX", "", ""}, Case{"../../x_y", "", ""}}) {
+    for (const Case c :
+         {Case{"pt_BR.UTF-8", "pt", "BR"}, Case{"id_ID", "id", "ID"}, Case{"de-at", "de", "AT"},
+          Case{"sr_RS@latin", "sr", "RS"}, Case{"fr", "fr", ""}, Case{"C.UTF-8", "", ""},
+          Case{"POSIX", "", ""}, Case{"../../x_y", "", ""}, Case{"zh-Hant-TW", "zh", "TW"},
+          Case{"zh_Hans", "zh", ""}, Case{"es-419", "es", "419"}}) {
         std::string l, k;
         Locale::Parse(c.text, l, k);
         EXPECT_EQ(l, c.language) << c.text;
@@ -41,9 +46,30 @@ TEST(Device, LocaleOverridesWinOverTheEnvironment) {
     Locale::SetOverrides("ID", "id");
     EXPECT_EQ(Locale::Language(), "id");
     EXPECT_EQ(Locale::Country(), "ID");
+    Locale::SetOverrides("zh-Hant", "");
+    EXPECT_EQ(Locale::Preferred(), (std::vector<Locale::Tag>{{"zh", "Hant", ""}}));
+    EXPECT_EQ(Locale::Country(), "AT") << "a --lang without a country keeps the environment's";
     Locale::SetOverrides("", "");
     ::unsetenv("LANGUAGE");
     ::unsetenv("LANG");
+}
+
+// LC_ALL, each entry of LANGUAGE, LC_MESSAGES, LANG: the first that names a language leads.
+TEST(Device, LocaleReadsTheEnvironmentInTheUsualOrder) {
+    Locale::SetOverrides("", "");
+    ::setenv("LC_ALL", "", 1);
+    ::setenv("LANGUAGE", "de:en_GB", 1);
+    ::setenv("LC_MESSAGES", "C", 1);
+    ::setenv("LANG", "fr_FR.UTF-8", 1);
+    EXPECT_EQ(Locale::Preferred(),
+              (std::vector<Locale::Tag>{{"de", "", ""}, {"en", "", "GB"}, {"fr", "", "FR"}}));
+    EXPECT_EQ(Locale::Language(), "de");
+    EXPECT_EQ(Locale::Country(), "GB");
+    ::setenv("LC_ALL", "it_IT.UTF-8", 1);
+    EXPECT_EQ(Locale::Language(), "it");
+    EXPECT_EQ(Locale::Country(), "IT");
+    for (const char* name : {"LC_ALL", "LANGUAGE", "LC_MESSAGES", "LANG"}) ::unsetenv(name);
+    EXPECT_EQ(Locale::Language(), "en");
 }
 
 TEST(Device, MailGoesToXdgOpenAsOneEncodedArgument) {
@@ -64,13 +90,60 @@ TEST(Device, MailGoesToXdgOpenAsOneEncodedArgument) {
     ProcessLauncher::SetRecordOnly(false);
 }
 
-TEST(Device, ShareKeepsTheTextAndConfirmsWithAToast) {
+// What the game hears when the desktop has no program for an action, on the main thread.
+struct Notices {
+    std::vector<std::string> heard;
+    Notices() {
+        ProcessLauncher::DeliverOutcomes();  // what earlier tests' helpers left, unheard
+        OutsideApps::SetNotice([this](OutsideApps::Action action, const std::string& copied) {
+            heard.push_back(std::string(OutsideApps::ActionName(action)) +
+                            (copied.empty() ? "" : " " + copied));
+        });
+    }
+    ~Notices() {
+        OutsideApps::SetNotice({});
+        OutsideApps::SetOpener("xdg-open");
+    }
+    // Delivers what the opener left for the main thread until n notices came (10 s at most).
+    bool Await(size_t n) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (heard.size() < n && std::chrono::steady_clock::now() < deadline) {
+            ProcessLauncher::DeliverOutcomes();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return heard.size() >= n;
+    }
+};
+
+TEST(Device, ShareKeepsTheTextAndSaysThereIsNoChooser) {
     Log::SetConsoleEnabled(false);
-    Toast::Instance().Clear();
-    ShareSheet::Share("Pour with me! https://store.example/app?id=org.drovak.game");
+    Notices notices;
+    // No video in this test, so no clipboard either: the notice says nothing was copied.
+    EXPECT_FALSE(ShareSheet::Share("Pour with me! https://store.example/app?id=org.drovak.game"));
     EXPECT_EQ(ShareSheet::LastShared(), "Pour with me! https://store.example/app?id=org.drovak.game");
-    ASSERT_TRUE(Toast::Instance().Current());
-    Toast::Instance().Clear();
+    EXPECT_EQ(notices.heard, (std::vector<std::string>{"share"}));
+}
+
+TEST(Device, AnOpenerThatFindsNoProgramIsHeardOnTheMainThreadOnce) {
+    Log::SetConsoleEnabled(false);
+    ProcessLauncher::SetRecordOnly(false);
+    WebPage::SetRecordOnly(false);
+    Notices notices;
+    OutsideApps::SetOpener("true");  // a handler was found
+    EXPECT_TRUE(MailComposer::Compose("help@drovak.example", "s", ""));
+    OutsideApps::SetOpener("false");  // xdg-open's status when nothing can open the address
+    EXPECT_TRUE(MailComposer::Compose("help@drovak.example", "s", ""));
+    ASSERT_TRUE(notices.Await(1));
+    EXPECT_EQ(notices.heard, (std::vector<std::string>{"mail"})) << "nothing came from the started one";
+
+    // No opener at all; and the store page tried twice for one tap is told once.
+    OutsideApps::SetOpener("/nonexistent/xdg-open");
+    EXPECT_FALSE(WebPage::Open("https://drovak.example/privacy"));
+    EXPECT_FALSE(WebPage::Open("https://store.example/details", OutsideApps::Action::StorePage));
+    EXPECT_FALSE(WebPage::Open("https://store.example/details", OutsideApps::Action::StorePage));
+    ASSERT_TRUE(notices.Await(3));
+    ProcessLauncher::DeliverOutcomes();
+    EXPECT_EQ(notices.heard, (std::vector<std::string>{"mail", "web page", "store page"}));
 }
 
 TEST(Device, WebPagesOpenOnlyWebAddresses) {

@@ -63,7 +63,8 @@ class LevelsTool : public testing::Test {
 }  // namespace
 
 TEST_F(LevelsTool, HelpOnEverySubcommand) {
-    for (const char* command : {"daily", "numbered", "solve", "decrypt", "encrypt", "export", "check"}) {
+    for (const char* command :
+         {"daily", "numbered", "solve", "par", "decrypt", "encrypt", "export", "check"}) {
         const ToolRun run = Levels(std::string(command) + " --help");
         EXPECT_EQ(run.exitCode, 0) << command;
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
@@ -102,6 +103,56 @@ TEST_F(LevelsTool, SolvePrintsOneLinePerBoard) {
 
     const ToolRun fromFile = Levels("solve --file '" + shipped + "/Level_2.txt'");
     EXPECT_EQ(fromFile.out, "{\"minSteps\":3,\"hintPath\":[1,3,2,1,2,3],\"useLoop\":4}\n");
+}
+
+TEST_F(LevelsTool, ParPrintsTheFewestPoursLineForLine) {
+    // A blank or broken line keeps its place with an error object.
+    const ToolRun run =
+        Levels("par", "0,1,1,1,0,0,0,1\n\n1,1,2,2,2,2,1,1,0,0,0,0\n1,2,1,2,2,1,2,1\n1,0,1,1\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out,
+              "{\"par\":1,\"path\":[1,2]}\n"
+              "{\"error\":\"empty line\"}\n"
+              "{\"par\":3,\"path\":[1,3,2,1,2,3]}\n"
+              "{\"par\":-1}\n"
+              "{\"error\":\"bottle 1 has an empty unit under liquid\"}\n");
+    EXPECT_EQ(Levels("par", "0,1,1,1,0,0,0,1\n").exitCode, 0);
+    const ToolRun limited = Levels("par --limit 3", "4,3,2,1,1,2,3,4,2,4,1,3,3,1,4,2,0,0,0,0,0,0,0,0\n");
+    EXPECT_EQ(limited.out.rfind("{\"error\":\"gave up after", 0), 0u) << limited.out;
+}
+
+TEST_F(LevelsTool, ParTableOfAFolderAndItsCheck) {
+    for (const char* name : {"Level_2.txt", "Level_30.txt", "C_Level_4.txt"})
+        fs::copy_file(fs::path(shipped) / name, folder / name);
+    const std::string table = (folder / "ParTable.json").string();
+    const ToolRun made = Levels("par --levels '" + folder.string() + "' --out '" + table + "'");
+    ASSERT_EQ(made.exitCode, 0) << made.out;
+    // The shipped table was made by the same command.
+    const std::string text = ReadFile(table);
+    EXPECT_EQ(text.rfind("{\n  \"Level_2\": {\"par\":3,\"path\":[1,3,2,1,2,3]},\n  \"Level_30\": ", 0), 0u)
+        << text;
+    const std::string shippedTable = ReadFile(fs::path(shipped) / "ParTable.json");
+    for (const char* name : {"\"Level_30\": ", "\"C_Level_4\": "}) {
+        const auto line = [&](const std::string& t) {
+            const auto at = t.find(name);
+            return t.substr(at, t.find('}', at) - at);
+        };
+        EXPECT_EQ(line(text), line(shippedTable)) << name;
+    }
+    EXPECT_EQ(Levels("check '" + folder.string() + "'").out, "3 of 3 level files sound\n");
+
+    // A par above the stored solution, a path that does not sort, and a level left out.
+    std::ofstream(table) << R"({"Level_2": {"par":4,"path":[1,3,2,1,2,3,1,2]},)"
+                         << R"("Level_30": {"par":1,"path":[1,2]}, "Extra": {"par":2}})";
+    const ToolRun bad = Levels("check '" + folder.string() + "'");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.out,
+              "ParTable.json: entry \"Extra\" is not {par, path}\n"
+              "C_Level_4.txt: no par in ParTable.json\n"
+              "Level_2.txt: par 4 is above minSteps 3\n"
+              "Level_30.txt: par path pour 1 (1->2) is not a legal pour\n"
+              "0 of 3 level files sound\n");
+    EXPECT_EQ(Levels("par --levels '" + folder.string() + "'").exitCode, 1);
 }
 
 TEST_F(LevelsTool, DailyIsReproducibleOnAnyNumberOfCores) {

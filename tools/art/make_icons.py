@@ -51,6 +51,9 @@ GLYPHS = {
     "play": '<path d="M36 24 L72 48 L36 72 Z" fill="currentColor"/>',
     "home": '<path d="M16 46 L48 18 L80 46"/><path d="M26 40 V80 H70 V40"/><path d="M42 80 V60 H54 V80"/>',
     "language": '<circle cx="48" cy="48" r="32"/><path d="M16 48 H80 M48 16 Q30 48 48 80 M48 16 Q66 48 48 80"/>',
+    "symbols": '<circle cx="28" cy="28" r="12"/><path d="M68 14 L82 40 H54 Z"/><rect x="16" y="56" width="24" height="24" rx="3"/>'
+               '<path d="M68 54 L82 68 L68 82 L54 68 Z"/>',
+    "deadend": '<path d="M14 48 H54 M40 34 L54 48 L40 62"/><path d="M74 16 V80"/>',
 }
 
 # Colour icons: whole SVG bodies.

@@ -6,6 +6,7 @@ Every skin is the inside of its bottle (the liquid's shape, the mask) plus the g
     pipepackage_N/back.svg   drawn behind the liquid: the far wall of the glass and the shadow
     pipepackage_N/front.svg  drawn over the liquid: the rim, the lip and the highlights
     pipepackage_N/cover.svg  the shop's picture: the bottle filled with three colours
+    pipepackage_N/cover_symbols.svg  the same with each unit's colour symbol (symbols.py)
     pipepackage_N/cap.svg    the cap dropped on a full bottle
     pipepackage_N.json       the skin's data (the pictures' locations, pivots and empty angle)
 Front, back and cover are the mask's box grown by MARGIN on every side, so all of them share the
@@ -22,10 +23,12 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import skin_geometry  # noqa: E402
+import symbols  # noqa: E402
 
 MARGIN = 14
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pipepackages")
 COVER_COLORS = ("#4DB3E7", "#FDEF25", "#E9465C")  # bottom to top, from the colour table
+COVER_IDS = (2, 3, 1)  # their colour ids, for the symbols
 
 # Each skin: cavity size, its outline (SVG path in cavity pixels, y down, mouth at y 0), the mouth
 # span, the glass tint, the lip style and the cap. Paths are drawn clockwise from the mouth's left.
@@ -126,10 +129,19 @@ def front(s):
             f'{lip(s)}\n</g>\n')
 
 
-def cover(s, unit):
+def cover(s, unit, with_symbols=False):
     w, h = s["w"], s["h"]
     bands = "".join(f'<rect x="-4" y="{h - unit * (i + 1):.1f}" width="{w + 8}" height="{unit + 0.5:.1f}" fill="{c}"/>'
                     for i, c in enumerate(COVER_COLORS))
+    if with_symbols:
+        # As the bottle draws them: centred in each unit's band, 0.6 of a unit across.
+        size = 0.6 * unit
+        for i, (c, cid) in enumerate(zip(COVER_COLORS, COVER_IDS)):
+            tone = symbols.tone(c)
+            body = symbols.SHAPES[cid - 1][1]
+            y = h - unit * (i + 0.5) - size / 2
+            bands += (f'<g transform="translate({w / 2 - size / 2:.1f} {y:.1f}) scale({size / 64:.4f})" fill="{tone}" '
+                      f'stroke="{tone}" stroke-width="2" stroke-linejoin="round">{body}</g>')
     surface = f'<rect x="-4" y="{h - unit * 3:.1f}" width="{w + 8}" height="7" fill="#fff" fill-opacity="0.3"/>'
     liquid = (f'<g transform="translate({MARGIN} {MARGIN})"><clipPath id="liq"><path d="{s["path"]}"/></clipPath>'
               f'<g clip-path="url(#liq)">{bands}{surface}</g></g>\n')
@@ -211,6 +223,7 @@ def main():
             write(os.path.join(folder, "back.svg"), svg(fw, fh, back(s)))
             write(os.path.join(folder, "front.svg"), svg(fw, fh, front(s)))
             write(os.path.join(folder, "cover.svg"), svg(fw, fh, cover(s, 0.213 * h)))
+            write(os.path.join(folder, "cover_symbols.svg"), svg(fw, fh, cover(s, 0.213 * h, True)))
             cap_svg, cap_h = cap(s)
             write(os.path.join(folder, "cap.svg"), cap_svg)
             png = os.path.join(temp, name + ".png")
@@ -224,6 +237,7 @@ def main():
                 "pipeBack": prefix + "back",
                 "mask": prefix + "mask",
                 "cover": prefix + "cover",
+                "coverSymbols": prefix + "cover_symbols",
                 "cap": prefix + "cap",
                 "pivotX": geometry["pivotX"],
                 "containerPivotX": geometry["containerPivotX"],

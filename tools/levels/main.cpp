@@ -1,6 +1,7 @@
 // drovak-levels: the offline level producer. Makes the daily and numbered level files, solves boards,
 // enciphers and deciphers level files, exports them as plain JSON and checks a folder of them.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,18 +16,26 @@
 #include "config/BuildConfig.h"
 #include "puzzle/level/LevelChecker.h"
 #include "puzzle/level/LevelFile.h"
+#include "puzzle/level/ParTable.h"
 #include "puzzle/level/SafetyUtils.h"
+#include "puzzle/proof/PourSearch.h"
 #include "puzzle/solver/DrovakLevelGenerator.h"
 #include "puzzle/solver/LevelRandom.h"
 #include "puzzle/solver/NumberedLevelPlan.h"
+#include "puzzle/solver/ParallelJobs.h"
 
 namespace fs = std::filesystem;
 using Tarnwick::AStar::DrovakLevelGenerator;
 using Tarnwick::AStar::LevelRandom;
 using Tarnwick::AStar::NumberedLevelPlan;
+using Tarnwick::AStar::ParallelJobs;
+using Tarnwick::Proof::PourSearch;
+using Tarnwick::Proof::SearchOutcome;
 using Tarnwick::Utility::LevelChecker;
 using Tarnwick::Utility::LevelFile;
 using Tarnwick::Utility::LevelFileError;
+using Tarnwick::Utility::ParEntry;
+using Tarnwick::Utility::ParTable;
 using Tarnwick::Utility::SafetyUtils;
 
 namespace {
@@ -121,6 +130,84 @@ int RunSolve(const std::string& file) {
     return failures == 0 ? 0 : 1;
 }
 
+// {"par":N,"path":[...]}, {"par":-1} when no pour sequence sorts the board, or an error object when the
+// search gave up at its limit.
+std::string ParLine(PourSearch& search, const std::vector<int>& ids) {
+    const auto result = search.Fewest(ids);
+    nlohmann::ordered_json line;
+    if (result.outcome == SearchOutcome::Unknown) {
+        line["error"] = "gave up after " + std::to_string(result.boards) + " boards (raise --limit)";
+    } else if (result.outcome == SearchOutcome::NoWay) {
+        line["par"] = -1;
+    } else {
+        line["par"] = result.pours;
+        line["path"] = result.path;
+    }
+    return line.dump();
+}
+
+// One output line for every input line, so answers stay beside their boards; a line that is no board
+// gets {"error": ...}.
+int RunParBoards(std::size_t limit) {
+    PourSearch search(limit);
+    int failures = 0;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::string out;
+        try {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) throw ToolError("empty line");
+            out = ParLine(search, ParseBoard(line));
+        } catch (const ToolError& error) {
+            out = nlohmann::json{{"error", error.what()}}.dump();
+        }
+        if (out.find("\"error\"") != std::string::npos) ++failures;
+        std::cout << out << std::endl;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+// A par table for every level file of folder.
+int RunParLevels(const std::string& folder, const std::string& out, std::size_t limit, int jobs) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) throw ToolError("\"" + folder + "\" is not a folder");
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    if (files.empty()) throw ToolError("no level files (*.txt) in " + folder);
+    std::vector<ParEntry> entries(files.size());
+    std::vector<std::string> problems(files.size());
+    ParallelJobs::Run(static_cast<int>(files.size()), jobs, [&](int k) {
+        LevelData level;
+        std::string reason;
+        if (!LevelFile::TryRead(ReadWholeFile(files[k].string()), level, reason)) {
+            problems[k] = reason;
+            return;
+        }
+        PourSearch search(limit);
+        const auto result = search.Fewest(level.ids);
+        if (result.outcome == SearchOutcome::Sorted)
+            entries[k] = {result.pours, result.path};
+        else if (result.outcome == SearchOutcome::NoWay)
+            problems[k] = "no pour sequence sorts it";
+        else
+            problems[k] = "gave up after " + std::to_string(result.boards) + " boards (raise --limit)";
+    });
+    ParTable table;
+    int failures = 0;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        if (!problems[k].empty()) {
+            std::cerr << files[k].filename().string() << ": " << problems[k] << "\n";
+            ++failures;
+            continue;
+        }
+        table.Set(files[k].stem().string(), entries[k]);
+    }
+    WriteOutput(out, table.ToJson());
+    std::cout << "par of " << table.Size() << " levels written to " << out << "\n";
+    return failures == 0 ? 0 : 1;
+}
+
 std::uint64_t SeedOrFresh(const std::optional<std::uint64_t>& seed) {
     return seed ? *seed : LevelRandom::FreshSeed();
 }
@@ -212,8 +299,12 @@ int RunCheck(const std::string& folder) {
         std::cout << "no level files (*.txt) in " << folder << "\n";
         return 1;
     }
-    for (const auto& failure : failures) std::cout << failure.file << ": " << failure.reason << "\n";
-    std::cout << checked - static_cast<int>(failures.size()) << " of " << checked << " level files sound\n";
+    int levelFailures = 0;
+    for (const auto& failure : failures) {
+        std::cout << failure.file << ": " << failure.reason << "\n";
+        if (failure.file != ParTable::FileName) ++levelFailures;
+    }
+    std::cout << checked - levelFailures << " of " << checked << " level files sound\n";
     return failures.empty() ? 0 : 1;
 }
 
@@ -235,9 +326,10 @@ int main(int argc, char** argv) {
         std::string out;
         std::string file;
         std::string folder;
+        std::size_t limit = PourSearch::DefaultLimit;
     };
-    Options dailyOptions, numberedOptions, solveOptions, decryptOptions, encryptOptions, exportOptions,
-        checkOptions;
+    Options dailyOptions, numberedOptions, solveOptions, parOptions, decryptOptions, encryptOptions,
+        exportOptions, checkOptions;
 
     auto* daily = app.add_subcommand("daily", "Random daily challenge levels C_Level_FROM..C_Level_TO");
     daily->add_option("FROM", dailyOptions.from, "first day")->required();
@@ -266,6 +358,20 @@ int main(int argc, char** argv) {
                            "comma separated; prints {\"minSteps\", \"hintPath\", \"useLoop\"} per board");
     solve->add_option("--file", solveOptions.file, "solve the board of this level file instead")
         ->check(CLI::ExistingFile);
+
+    auto* par = app.add_subcommand(
+        "par",
+        "The fewest pours, proved, for boards read from standard input (one per line, as solve reads "
+        "them): {\"par\":N,\"path\":[...]} per line, {\"par\":-1} when none sorts it, {\"error\":...} "
+        "for a line that is no board; or, with --levels, a par table of every level file of a folder");
+    par->add_option("--levels", parOptions.folder, "folder of level files to make a par table of");
+    par->add_option("--out", parOptions.out, "the par table to write (with --levels)");
+    par->add_option("--limit", parOptions.limit, "boards one search may hold before it gives up")
+        ->default_val(8'000'000)
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1} << 30));
+    par->add_option("--jobs", parOptions.jobs, "threads for --levels; the table does not depend on it")
+        ->default_val(1)
+        ->check(CLI::Range(1, 256));
 
     auto* decrypt = app.add_subcommand("decrypt", "Level file to plain JSON");
     decrypt->add_option("FILE", decryptOptions.file, "level file")->required()->check(CLI::ExistingFile);
@@ -305,6 +411,12 @@ int main(int argc, char** argv) {
             return RunNumbered(o.from, o.to, o.out, o.seed, o.jobs);
         }
         if (*solve) return RunSolve(solveOptions.file);
+        if (*par) {
+            const Options& o = parOptions;
+            if (o.folder.empty()) return RunParBoards(o.limit);
+            if (o.out.empty()) throw ToolError("--levels needs --out FILE");
+            return RunParLevels(o.folder, o.out, o.limit, o.jobs);
+        }
         if (*decrypt) return RunDecrypt(decryptOptions.file, decryptOptions.out);
         if (*encrypt) return RunEncrypt(encryptOptions.file, encryptOptions.out);
         if (*exportCommand) {

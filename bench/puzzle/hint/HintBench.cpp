@@ -1,17 +1,21 @@
 // Speed of the hint planner's 8-pour search: pours explored per second on daily-style boards, the
-// plain copying search for comparison, and a pass over every shipped level's starting board that
-// counts how many finish within the hint button's 0.25 s.
+// plain copying search for comparison, and passes over every shipped level's starting board and over
+// 1,000 random 14-bottle boards that count how many finish within the hint button's 0.25 s.
 //   drovak_bench_puzzle --benchmark_filter=Hint
 //   drovak_bench_puzzle --benchmark_filter=HintShippedBoards   (prints one line per slow board)
+//   drovak_bench_puzzle --benchmark_filter=HintSameBest        (minutes: every shipped start and the
+//       random boards searched in full, the best path compared with the merged search's)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "../../../tests/puzzle/hint/ReferenceHintPlanner.h"
 #include "puzzle/hint/HintHandler.h"
@@ -42,11 +46,14 @@ HintHandler QuietPlanner(const std::vector<int>& ids) {
     return planner;
 }
 
+// Arguments: colours, then 1 to merge transpositions (as the button does), 0 to list every path.
 void BM_HintRun8(benchmark::State& state) {
     const int colors = static_cast<int>(state.range(0));
     std::vector<HintHandler> planners;
-    for (int b = 0; b < kBoardsPerSize; ++b)
+    for (int b = 0; b < kBoardsPerSize; ++b) {
         planners.push_back(QuietPlanner(DailyStyleIds(colors, 1000 + b)));
+        planners.back().SetMergeTranspositions(state.range(1) != 0);
+    }
     PathList paths;
     double pours = 0, searchSeconds = 0;
     for (auto _ : state) {
@@ -61,7 +68,7 @@ void BM_HintRun8(benchmark::State& state) {
     state.counters["pours/s"] = benchmark::Counter(pours, benchmark::Counter::kIsRate);
     state.counters["search pours/s"] = pours / std::max(searchSeconds, 1e-9);
 }
-BENCHMARK(BM_HintRun8)->DenseRange(7, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintRun8)->ArgsProduct({{7, 8, 9, 10, 12}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The plain search: a board and a path copied at every pour.
 void BM_HintRun8Plain(benchmark::State& state) {
@@ -72,6 +79,7 @@ void BM_HintRun8Plain(benchmark::State& state) {
         benchmark::DoNotOptimize(paths.data());
     }
     HintHandler counter = planner;
+    counter.SetMergeTranspositions(false);
     PathList paths;
     counter.Run(8, kForever, paths);
     pours = static_cast<double>(counter.LastRun().pours) * static_cast<double>(state.iterations());
@@ -90,12 +98,12 @@ std::vector<std::filesystem::path> ShippedLevels() {
     return files;
 }
 
-// Each shipped board at its start, as the hint button runs it: 8 pours within 0.25 s on the real clock.
-void BM_HintShippedBoards(benchmark::State& state) {
-    struct Shipped {
-        std::string name;
-        std::vector<int> ids;
-    };
+struct Shipped {
+    std::string name;
+    std::vector<int> ids;
+};
+
+std::vector<Shipped> ShippedBoards() {
     std::vector<Shipped> boards;
     for (const auto& file : ShippedLevels()) {
         std::ifstream in(file, std::ios::binary);
@@ -109,6 +117,21 @@ void BM_HintShippedBoards(benchmark::State& state) {
             std::fprintf(stderr, "%s: %s\n", file.filename().c_str(), error.c_str());
         }
     }
+    return boards;
+}
+
+// 14 bottles: 12 colours shuffled over 12 of them, two empty.
+std::vector<Shipped> RandomBoards14() {
+    std::vector<Shipped> boards;
+    for (unsigned seed = 1; seed <= 1000; ++seed)
+        boards.push_back({"random " + std::to_string(seed), DailyStyleIds(12, 7000 + seed)});
+    return boards;
+}
+
+// Each board at its start, as the hint button runs it: 8 pours within 0.25 s on the real clock.
+// Argument 0: the shipped levels; 1: the random 14-bottle boards.
+void BM_HintShippedBoards(benchmark::State& state) {
+    const std::vector<Shipped> boards = state.range(0) == 0 ? ShippedBoards() : RandomBoards14();
     if (boards.empty()) {
         state.SkipWithError("no shipped levels under assets/levels");
         return;
@@ -116,6 +139,7 @@ void BM_HintShippedBoards(benchmark::State& state) {
     for (auto _ : state) {
         int inBudget = 0, withPaths = 0, dailyInBudget = 0, daily = 0;
         std::vector<double> pours, seconds;
+        std::string slowest;
         for (const Shipped& board : boards) {
             HintHandler planner = QuietPlanner(board.ids);
             PathList paths;
@@ -131,6 +155,8 @@ void BM_HintShippedBoards(benchmark::State& state) {
                              static_cast<double>(run.pours));
             }
             pours.push_back(static_cast<double>(run.pours));
+            if (seconds.empty() || run.totalSeconds > *std::max_element(seconds.begin(), seconds.end()))
+                slowest = board.name;
             seconds.push_back(run.totalSeconds);
         }
         std::sort(pours.begin(), pours.end());
@@ -138,6 +164,7 @@ void BM_HintShippedBoards(benchmark::State& state) {
         double totalPours = 0, totalSeconds = 0;
         for (double p : pours) totalPours += p;
         for (double s : seconds) totalSeconds += s;
+        std::fprintf(stderr, "slowest: %s, %.1f ms\n", slowest.c_str(), seconds.back() * 1000.0);
         state.counters["boards"] = static_cast<double>(boards.size());
         state.counters["in 0.25 s"] = inBudget;
         state.counters["daily"] = daily;
@@ -149,6 +176,42 @@ void BM_HintShippedBoards(benchmark::State& state) {
         state.counters["pours/s"] = totalPours / std::max(totalSeconds, 1e-9);
     }
 }
-BENCHMARK(BM_HintShippedBoards)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HintShippedBoards)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// No timing: every shipped start and random 14-bottle board searched in full both ways, listing every
+// path and merging transpositions; the best paths must be the same. Boards go to a few threads, since
+// the full search of a big board takes seconds.
+void BM_HintSameBest(benchmark::State& state) {
+    std::vector<Shipped> boards = ShippedBoards();
+    for (Shipped& board : RandomBoards14()) boards.push_back(std::move(board));
+    for (auto _ : state) {
+        std::atomic<std::size_t> next{0};
+        std::atomic<int> same{0}, differ{0};
+        const auto work = [&] {
+            PathList all, merged;
+            for (std::size_t i; (i = next++) < boards.size();) {
+                HintHandler every = QuietPlanner(boards[i].ids);
+                every.SetMergeTranspositions(false);
+                HintHandler fast = QuietPlanner(boards[i].ids);
+                const bool found = every.Run(8, kForever, all);
+                const bool foundFast = fast.Run(8, kForever, merged);
+                if (found == foundFast && (!found || all.back() == merged.back())) {
+                    ++same;
+                } else {
+                    ++differ;
+                    std::fprintf(stderr, "%s: the best paths differ\n", boards[i].name.c_str());
+                }
+            }
+        };
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u);
+        std::vector<std::thread> pool;
+        for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+        for (std::thread& t : pool) t.join();
+        state.counters["boards"] = static_cast<double>(boards.size());
+        state.counters["same best"] = same.load();
+        state.counters["differ"] = differ.load();
+    }
+}
+BENCHMARK(BM_HintSameBest)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

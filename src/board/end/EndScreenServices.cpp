@@ -37,6 +37,10 @@ void EndScreenServices::UnlockPipeSkin(int id) {
     Utility::ShopUtils::UnlockPipeSkin(id);
 }
 
+bool EndScreenServices::IsPipeSkinUnlocked(int id) {
+    return isPipeSkinUnlocked ? isPipeSkinUnlocked(id) : Utility::ShopUtils::IsPipeSkinUnlocked(id);
+}
+
 void EndScreenServices::SetPipeStandard(int id) {
     if (setPipeStandard) return setPipeStandard(id);
     Manager::PipeManager::I().SetPipeStandard(id);
@@ -98,6 +102,7 @@ void EndScreenServices::Reset() {
     generateCoins = {};
     getRandomLockedPipeSkin = {};
     unlockPipeSkin = {};
+    isPipeSkinUnlocked = {};
     setPipeStandard = {};
     getPipeCoverSprite = {};
     describeShopItem = {};

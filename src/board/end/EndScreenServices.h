@@ -30,6 +30,8 @@ class EndScreenServices {
     static inline std::function<int()> getRandomLockedPipeSkin;
     // Unset: ShopUtils::UnlockPipeSkin.
     static inline std::function<void(int id)> unlockPipeSkin;
+    // Whether skin id is owned. Unset: ShopUtils::IsPipeSkinUnlocked.
+    static inline std::function<bool(int id)> isPipeSkinUnlocked;
     // Makes skin id the board's template bottle. Unset: the board manager's SetPipeStandard.
     static inline std::function<void(int id)> setPipeStandard;
     // Skin id's cover picture. Unset: PipeUtils::GetPipeCoverSprite.
@@ -53,6 +55,7 @@ class EndScreenServices {
     static void GenerateCoins(int count, glm::vec3 fromPos, Engine::RectTransform* to);
     static int GetRandomLockedPipeSkin();
     static void UnlockPipeSkin(int id);
+    static bool IsPipeSkinUnlocked(int id);
     static void SetPipeStandard(int id);
     static std::shared_ptr<Engine::Sprite> GetPipeCoverSprite(int id);
     static std::optional<ShopItemInfo> DescribeShopItem(Engine::Object& view);

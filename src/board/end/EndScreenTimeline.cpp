@@ -9,6 +9,8 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "ui/forms/FrostedBackdrop.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::EndSreen {
@@ -73,6 +75,11 @@ void EndScreenTimeline::StopFireworks() {
     if (Manager::UIManager::IsNull()) return;
     if (auto* fireworks = Manager::UIManager::I().GetHandler<UI::FireworkHandler>())
         fireworks->StopFireWorks();
+}
+
+void EndScreenTimeline::FrostBehind(Engine::Canvas* darkCanvas, Engine::CanvasGroup* form) {
+    if (darkCanvas == nullptr) return;
+    if (auto* frost = darkCanvas->GetComponent<UI::FrostedBackdrop>()) frost->Frost(form);
 }
 
 }  // namespace Tarnwick::EndSreen

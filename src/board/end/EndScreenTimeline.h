@@ -8,6 +8,8 @@
 #include "engine/tween/TweenTypes.h"
 
 namespace Engine {
+class Canvas;
+class CanvasGroup;
 class Component;
 class Object;
 class Sequence;
@@ -35,6 +37,9 @@ class EndScreenTimeline {
     // Fireworks behind a form drawn at `sortingOrder`; false when there is no firework handler.
     static bool PlayFireworks(int sortingOrder);
     static void StopFireworks();
+    // The dimming layer blurs and darkens what the screen covers (the board, its titles and bubbles),
+    // taken as `form` comes in; a layer without a FrostedBackdrop stays as the template made it.
+    static void FrostBehind(Engine::Canvas* darkCanvas, Engine::CanvasGroup* form);
 };
 
 }  // namespace Tarnwick::EndSreen

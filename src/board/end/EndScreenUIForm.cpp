@@ -18,8 +18,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "meta/rank/RankHelper.h"
-#include "meta/shop/CoinHandler.h"
 #include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
@@ -42,6 +40,10 @@ constexpr float kGiftAt = 2.0f;
 constexpr float kGiftFillTime = 1.0f;
 constexpr float kFullAt = 3.0f;
 constexpr float kGrowTime = Timeline::kGrowTime;
+// The reward waiting in a full gift: this big, and this far above the card's own place.
+constexpr float kPreviewScale = 0.55f;
+constexpr float kPreviewLift = 110.0f;
+constexpr float kPreviewBob = 10.0f;
 
 Data::UserData& User() {
     return Manager::DataManager::I().UserData;
@@ -84,7 +86,8 @@ EndScreenUIForm::EndScreenUIForm(const EndScreenUIForm& other)
       coinBar(other.coinBar),
       coinBarCoin(other.coinBarCoin),
       darkCanvas(other.darkCanvas),
-      txtNext(other.txtNext) {}
+      txtNext(other.txtNext),
+      rewardsHome(other.rewardsHome) {}
 
 void EndScreenUIForm::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(cgCase1);
@@ -129,6 +132,7 @@ void EndScreenUIForm::Awake() {
     for (const auto& [name, part] : parts)
         if (part == nullptr) Engine::Log::Warning("EndScreenUIForm: the template has no {}", name);
     if (darkCanvas != nullptr) darkCanvas->SetOverrideSorting(true);
+    if (cgRewards != nullptr) rewardsHome = cgRewards->Rect().LocalPosition();
     Engine::Ref<EndScreenUIForm> self(this);
     auto next = [self] {
         if (EndScreenUIForm* form = self.Get()) form->OnNextClicked();
@@ -144,23 +148,32 @@ void EndScreenUIForm::Awake() {
 void EndScreenUIForm::OnAnimationIn() {
     // A right-to-left reader gets the coins' icon on the right and a gift bar that fills leftwards.
     readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
+    // Before the fade starts: the picture behind is taken with this screen still invisible.
+    Timeline::FrostBehind(darkCanvas, CanvasGroup);
     FadeUIForm::OnAnimationIn();
     if (txtNext != nullptr) txtNext->SetKey("next");
-    Rank::RankHelper::OnGameWin();
 
     const int order = canvas != nullptr ? canvas->SortingOrder() : SortOrder;
     if (Timeline::PlayFireworks(order)) fireworksOn = true;
     if (darkCanvas != nullptr) darkCanvas->SetSortingOrder(order - 2);
     PlaySound(AudioClipEnum::sfx_victory_1);
 
+    // The win was paid and stored before this screen opened; it counts in what the receipt says, and a
+    // second showing of the same win pays nothing more.
+    const Data::WinReceipt& win = Manager::DataManager::I().LastWin;
+    const bool paid = win.kind == Data::WinReceipt::Kind::Level;
     ResetView();
+    if (coinBarText != nullptr) coinBarText->SetText(std::to_string(paid ? win.coinsBefore : User().coins));
     reward = EndScreenRewardEnum::NoRewards;
     ShowReward(EndScreenRewardEnum::NoRewards);
     coinsToAdd = kCoinsPerWin;
-    // Paid now, so leaving before the counter ends loses nothing.
-    Engine::Tween counter = CoinChange(coinsToAdd);
-    HandlePercent();
+    Engine::Tween counter = paid ? CountCoins(win.coinsBefore, win.coinsAfter) : Engine::Tween{};
+    // A gift opened since the win (a later showing) shows the bar as it stands.
+    const bool giftAsWon = paid && User().giftPercent == win.giftAfter;
+    prevPercent = giftAsWon ? win.giftBefore : User().giftPercent;
+    currentPercent = User().giftPercent;
     HandleButtonCase();
+    if (giftFull && !GiftRewardStillGood()) DrawGiftReward();
     PlayTimeline();
     // The counter belongs to the timeline: it waits for its moment there.
     if (counter) showSq.Insert(kCounterAt, counter);
@@ -183,15 +196,10 @@ void EndScreenUIForm::ResetView() {
         giftOpen->Rect().SetLocalScale({1.0f, 1.0f, 1.0f});
         giftOpen->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     }
+    previewTween.Kill();
     Timeline::SetScale(cgRewards, 0.0f);
+    if (cgRewards != nullptr) cgRewards->Rect().SetLocalPosition(rewardsHome);
     if (halo != nullptr) halo->Rect().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-}
-
-void EndScreenUIForm::HandlePercent() {
-    prevPercent = User().giftPercent;
-    const float step = currentPercent >= 0.8f ? 0.2f : Engine::Random::Range(0.15f, 0.2f);
-    currentPercent = std::min(prevPercent + step, 1.0f);
-    User().giftPercent = currentPercent;
 }
 
 void EndScreenUIForm::HandleButtonCase() {
@@ -204,8 +212,15 @@ std::string EndScreenUIForm::PercentText(float value) {
     return Timeline::PercentText(value);
 }
 
-Engine::Tween EndScreenUIForm::CoinChange(int change) {
-    return UI::CoinHandler::CoinChange(change, coinBarText);
+Engine::Tween EndScreenUIForm::CountCoins(int from, int to) {
+    Engine::Ref<Engine::Text> label(coinBarText);
+    return Tweens::Int(from, to, 1.0f,
+                       [label](int value) {
+                           if (Engine::Text* text = label.Get()) text->SetText(std::to_string(value));
+                       })
+        .OnComplete([label] {
+            if (Engine::Text* text = label.Get()) text->SetText(std::to_string(User().coins));
+        });
 }
 
 void EndScreenUIForm::PlayTimeline() {
@@ -244,14 +259,14 @@ void EndScreenUIForm::PlayTimeline() {
     Engine::Tween fill =
         giftCtrl != nullptr ? giftCtrl->ChangePercent(from, to, kGiftFillTime) : Engine::Tween{};
     showSq.Insert(kGiftAt, fill ? fill : Tweens::Float(0.0f, 1.0f, kGiftFillTime, [](float) {}));
+    // A full bar opens the box at once and shows what is inside; the "100%" stays on the bar.
     showSq.InsertCallback(kFullAt, [self, full] {
         EndScreenUIForm* form = self.Get();
         if (form == nullptr || !full) return;
         if (form->cgGiftClose != nullptr) form->cgGiftClose->SetAlpha(0.0f);
         if (form->giftOpen != nullptr) form->giftOpen->GetObject().SetActive(true);
-        if (form->txtPercentage != nullptr)
-            Tweens::Scale(form->txtPercentage->Rect(), 0.0f, 0.2f).SetEase(Ease::InBack);
     });
+    if (full) InsertGiftPreview();
 
     // The buttons that fit the bar.
     if (full)
@@ -269,6 +284,26 @@ void EndScreenUIForm::PlayTimeline() {
     });
 
     haloTween = Timeline::SpinHalo(halo);
+}
+
+void EndScreenUIForm::InsertGiftPreview() {
+    if (cgRewards == nullptr) return;
+    Engine::RectTransform& rect = cgRewards->Rect();
+    const glm::vec3 lifted = rewardsHome + glm::vec3(0.0f, kPreviewLift, 0.0f);
+    Engine::Ref<EndScreenUIForm> self(this);
+    showSq.InsertCallback(kFullAt, [self] {
+        if (EndScreenUIForm* form = self.Get()) form->ShowReward(form->giftReward);
+    });
+    showSq.Insert(kFullAt, Tweens::Scale(rect, kPreviewScale, kGrowTime).SetEase(Ease::OutBack));
+    showSq.Insert(kFullAt, Tweens::LocalMove(rect, lifted, kGrowTime).SetEase(Ease::OutBack));
+    showSq.InsertCallback(kFullAt + kGrowTime, [self, lifted] {
+        EndScreenUIForm* form = self.Get();
+        if (form == nullptr || form->cgRewards == nullptr || form->reward != EndScreenRewardEnum::NoRewards)
+            return;
+        form->previewTween = Tweens::LocalMoveY(form->cgRewards->Rect(), lifted.y + kPreviewBob, 1.1f)
+                                 .SetEase(Ease::InOutSine)
+                                 .SetLoops(-1, Engine::LoopType::Yoyo);
+    });
 }
 
 void EndScreenUIForm::OnNextClicked() {
@@ -314,36 +349,74 @@ void EndScreenUIForm::OnGiftAdRewarded() {
     Services::ReportRewardShow("free_gift");
     if (txtNext != nullptr) txtNext->SetKey("claim");
     Manager::UIManager::I().DelayToDo(0.1f, [] { PlaySound(AudioClipEnum::sfx_reward_1); });
+    // The card the box showed comes down into the box, which bursts open and hands it over.
+    showSq.Kill(true);
+    previewTween.Kill();
     Timeline::SetScale(cgRewards, 0.0f);
+    if (cgRewards != nullptr) cgRewards->Rect().SetLocalPosition(rewardsHome);
     HandleButtonCase();
     // The next group was never grown in a showing that ended full.
     if (cgCase1 != nullptr) Tweens::Scale(cgCase1->Rect(), 1.0f, 0.3f).SetEase(Ease::OutBack);
     Timeline::SetScale(cgCase2, 0.0f);
     collectPopTween.Kill();
-    HandleRewards();
+    if (!GiftRewardStillGood()) DrawGiftReward();
+    GrantGiftReward();
     if (giftOpen != nullptr) {
         giftOpen->GetObject().SetActive(true);
         if (giftOpen->HasState("GiftOpen")) giftOpen->Play("GiftOpen");
     }
     if (cgRewards != nullptr)
         Tweens::Scale(cgRewards->Rect(), 1.0f, 0.3f).SetEase(Ease::OutBack).SetDelay(1.0f);
-    // The spent gift drains its bar as the reward appears.
+    // The spent gift drains its bar, and its label with it, as the reward appears.
     if (giftCtrl != nullptr && giftCtrl->img != nullptr) {
         Engine::Ref<EndSreen::GiftCtrl> gift(giftCtrl);
-        Tweens::DelayedCall(1.0f, [gift] {
-            if (EndSreen::GiftCtrl* bar = gift.Get()) bar->ChangePercent(bar->img->FillAmount(), 0.0f, 0.6f);
+        Engine::Ref<Engine::Text> label(txtPercentage);
+        Tweens::DelayedCall(1.0f, [gift, label] {
+            EndSreen::GiftCtrl* bar = gift.Get();
+            if (bar == nullptr) return;
+            const float from = bar->img->FillAmount();
+            bar->ChangePercent(from, 0.0f, 0.6f);
+            if (label.Get() != nullptr)
+                Tweens::Float(from, 0.0f, 0.6f, [label](float value) {
+                    if (Engine::Text* text = label.Get()) text->SetText(PercentText(value));
+                }).SetTarget(bar);
         }).SetTarget(this);
     }
 }
 
 void EndScreenUIForm::HandleRewards() {
+    DrawGiftReward();
+    GrantGiftReward();
+}
+
+void EndScreenUIForm::DrawGiftReward() {
     const int id = Services::GetRandomLockedPipeSkin();
+    giftSkin = id;
     if (id == -1 || Engine::Random::Range(0, 100) <= 70)
-        reward =
+        giftReward =
             Engine::Random::Range(0, 2) == 0 ? EndScreenRewardEnum::UndoX5 : EndScreenRewardEnum::AddPipesX2;
     else
-        reward = EndScreenRewardEnum::NewSkin;
+        giftReward = EndScreenRewardEnum::NewSkin;
+    if (giftReward != EndScreenRewardEnum::NewSkin || imgRwdNewPipeSkin == nullptr) return;
+    auto cover = Services::GetPipeCoverSprite(id);
+    // A missing cover leaves the card empty rather than showing a blank or an older skin.
+    imgRwdNewPipeSkin->SetEnabled(cover != nullptr);
+    if (cover != nullptr) {
+        imgRwdNewPipeSkin->SetSprite(cover);
+        imgRwdNewPipeSkin->SetNativeSize();
+    } else {
+        Engine::Log::Warning("EndScreenUIForm: skin {} has no cover picture", id);
+    }
+}
 
+bool EndScreenUIForm::GiftRewardStillGood() const {
+    if (giftReward == EndScreenRewardEnum::NewSkin)
+        return giftSkin >= 0 && !Services::IsPipeSkinUnlocked(giftSkin);
+    return giftReward != EndScreenRewardEnum::NoRewards;
+}
+
+void EndScreenUIForm::GrantGiftReward() {
+    reward = giftReward;
     switch (reward) {
         case EndScreenRewardEnum::AddPipesX2:
             User().addPipe += 2;
@@ -352,24 +425,15 @@ void EndScreenUIForm::HandleRewards() {
             User().undo += 5;
             break;
         case EndScreenRewardEnum::NewSkin:
-            Services::UnlockPipeSkin(id);
-            Services::SetPipeStandard(id);
-            Manager::DataManager::I().ShopData.currentPipeSkin = id;
-            if (imgRwdNewPipeSkin != nullptr) {
-                auto cover = Services::GetPipeCoverSprite(id);
-                // A missing cover leaves the card empty rather than showing a blank or an older skin.
-                imgRwdNewPipeSkin->SetEnabled(cover != nullptr);
-                if (cover != nullptr) {
-                    imgRwdNewPipeSkin->SetSprite(cover);
-                    imgRwdNewPipeSkin->SetNativeSize();
-                } else {
-                    Engine::Log::Warning("EndScreenUIForm: skin {} has no cover picture", id);
-                }
-            }
+            Services::UnlockPipeSkin(giftSkin);
+            Services::SetPipeStandard(giftSkin);
+            Manager::DataManager::I().ShopData.currentPipeSkin = giftSkin;
             break;
         case EndScreenRewardEnum::NoRewards:
             break;
     }
+    giftReward = EndScreenRewardEnum::NoRewards;
+    giftSkin = -1;
     ShowReward(reward);
 }
 
@@ -394,6 +458,7 @@ void EndScreenUIForm::OnDisable() {
     showSq.Kill(true);
     haloTween.Kill();
     collectPopTween.Kill();
+    previewTween.Kill();
 }
 
 }  // namespace Tarnwick::UI::UIForms

@@ -1,9 +1,10 @@
 #pragma once
-// EndScreenUIForm: the pop-up that celebrates a won numbered level. Each showing pays the level's 25
-// coins at once and then counts them in, fills the gift bar a step further, and offers either Next
+// EndScreenUIForm: the pop-up that celebrates a won numbered level. The win's 25 coins and gift step
+// were paid and stored before it opened (DataManager::LastWin); each showing counts the coins in,
+// fills the gift bar from where it stood to where the win took it, and offers either Next
 // (on to the rank climb) or, once the bar is full, opening the gift for a rewarded advert: a new
 // bottle skin, five undos or two extra bottles. Fireworks, a victory sound and a turning halo go
-// with it. The form stays alive between wins and remembers how far the bar got this run.
+// with it. The form stays alive between wins.
 #include "board/end/EndScreenRewardEnum.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
@@ -37,7 +38,7 @@ class EndScreenUIForm : public FadeUIForm {
     static constexpr int kCoinsPerWin = 25;
 
     EndScreenUIForm() { fadeTime = 0.2f; }
-    // A copy keeps its template references (remapped) and starts a fresh run: no bar reached yet.
+    // A copy keeps its template references (remapped) and nothing of a showing.
     EndScreenUIForm(const EndScreenUIForm& other);
 
     // Set in the template.
@@ -70,11 +71,15 @@ class EndScreenUIForm : public FadeUIForm {
 
     // Run time.
     int coinsToAdd = 0;
+    // The gift bar before and after the win being shown.
     float prevPercent = 0.0f;
-    // Where the bar got at this form's last showing in this run of the app.
     float currentPercent = 0.0f;
     bool giftFull = false;
     EndScreenRewardEnum reward = EndScreenRewardEnum::NoRewards;
+    // What the full gift holds, drawn when the bar fills so the open box shows it before Collect; kept
+    // while the player passes on it (a skin bought meanwhile gets it drawn again).
+    EndScreenRewardEnum giftReward = EndScreenRewardEnum::NoRewards;
+    int giftSkin = -1;
     Engine::Tween haloTween;
     Engine::Tween collectPopTween;
     // The opening timeline of the current showing.
@@ -90,10 +95,14 @@ class EndScreenUIForm : public FadeUIForm {
     void HandleButtonCase();
     // Draws the gift's reward and grants it.
     void HandleRewards();
-    // Advances the bar by this win's step and stores it in the player's record.
-    void HandlePercent();
-    // Balance += change at once; answers the one-second counter tween of coinBarText.
-    Engine::Tween CoinChange(int change);
+    // Draws what the gift holds (giftReward) and dresses its picture; grants nothing.
+    void DrawGiftReward();
+    // The drawn reward can still be given (a skin not owned by now).
+    bool GiftRewardStillGood() const;
+    // Grants giftReward: it becomes `reward`, and the gift is empty again.
+    void GrantGiftReward();
+    // The one-second counter of coinBarText from one balance to another; it ends on the balance.
+    Engine::Tween CountCoins(int from, int to);
     // "37%": the whole percent of a bar value.
     static std::string PercentText(float value);
 
@@ -111,6 +120,12 @@ class EndScreenUIForm : public FadeUIForm {
     void PlayTimeline();
     void ShowReward(EndScreenRewardEnum which);
     void StopFireworks();
+    // The reward rises out of the opened box, small, and hovers there until it is collected.
+    void InsertGiftPreview();
+
+    // The reward group's place in the template (the claim brings the card back there).
+    glm::vec3 rewardsHome{0.0f};
+    Engine::Tween previewTween;
 
     // This showing's fireworks still run (a screen closed without Next must not leave them going).
     bool fireworksOn = false;

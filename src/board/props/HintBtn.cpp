@@ -92,8 +92,16 @@ void HintBtn::ChangeCount(int count) {
     UpdateBtn();
 }
 
+bool HintBtn::BoardCovered() const {
+    if (Manager::UIManager::IsNull()) return false;
+    const UI::UIForm* top = Manager::UIManager::I().CurrentUIForm();
+    return top != nullptr && top != GetComponentInParent<UI::UIForm>();
+}
+
 void HintBtn::Update() {
-    if (Engine::Input::GetMouseButtonDown(0)) HideInduce();
+    // A screen over the board (an end screen, a pop-up) hides the bubble, and the wait starts again
+    // once the board is back on top: it speaks of a board nobody can touch.
+    if (Engine::Input::GetMouseButtonDown(0) || BoardCovered()) HideInduce();
     if (countDown > 0.0f) {
         countDown -= Engine::Time::DeltaTime();
         if (countDown <= 0.0f) ShowInduce();

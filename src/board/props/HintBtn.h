@@ -56,6 +56,10 @@ class HintBtn : public PropBtn {
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+  private:
+    // Another screen is on top of the one this button sits on.
+    bool BoardCovered() const;
 };
 
 }  // namespace Tarnwick::UI::UIComponents::PropBtn

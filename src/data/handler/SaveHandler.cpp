@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
+#include "puzzle/board/Bottle.h"
 
 namespace Tarnwick::Manager::Handler {
 namespace {
@@ -49,21 +50,29 @@ void SaveHandler::Save() {
 }
 
 bool SaveHandler::Load() {
+    return Restore(false);
+}
+
+bool SaveHandler::TakeWonBoard() {
+    return Restore(true);
+}
+
+bool SaveHandler::Restore(bool sorted) {
     if (session_ == nullptr) return false;
     DataManager& data = DataManager::I();
     if (session_->IsDailyChallenge())
-        return Restore(DailyChallengeSave, data.DailyChallengeData.DayOfYear, "daily challenge");
-    return Restore(NormalSave, data.UserData.level, "level");
+        return Restore(DailyChallengeSave, data.DailyChallengeData.DayOfYear, "daily challenge", sorted);
+    return Restore(NormalSave, data.UserData.level, "level", sorted);
 }
 
 template <class Record>
-bool SaveHandler::Restore(Record& kept, int level, const char* what) {
+bool SaveHandler::Restore(Record& kept, int level, const char* what, bool sorted) {
     if (kept.ids.empty()) return false;
     if (kept.level != level) {
         kept = Record{};
         return false;
     }
-    if (GameFinished(kept.ids)) return false;
+    if (GameFinished(kept.ids) != sorted) return false;
     DataManager& data = DataManager::I();
     std::string why;
     if (!Fits(kept, data.LevelData, why)) {
@@ -93,8 +102,8 @@ bool SaveHandler::Restore(Record& kept, int level, const char* what) {
 }
 
 bool SaveHandler::GameFinished(const std::vector<int>& ids) {
-    for (std::size_t b = 0; b + 4 <= ids.size(); b += 4)
-        if (ids[b] != ids[b + 1] || ids[b] != ids[b + 2] || ids[b] != ids[b + 3]) return false;
+    for (std::size_t b = 0; b + Puzzle::Capacity <= ids.size(); b += Puzzle::Capacity)
+        if (!Puzzle::Units::Done(&ids[b])) return false;
     return true;
 }
 

@@ -24,8 +24,12 @@ class SaveHandler {
 
     // Keeps and stores the board of the current mode, when the level is still being played.
     void Save();
-    // Puts the kept board of the level being started back; true when it did.
+    // Puts the kept board of the level being started back; true when it did. A sorted board is not
+    // put back here: see TakeWonBoard.
     bool Load();
+    // The kept board of the level being started is already sorted (the game ended between the winning
+    // pour and the win): puts it back and answers true, and the caller counts the level as won.
+    bool TakeWonBoard();
     // Forgets a kept board (a won level, a lost challenge); the stored file keeps it until the next
     // Save, and Load rejects it by its level or its solved board.
     void DiscardNormal() { NormalSave = Data::NormalSave{}; }
@@ -40,7 +44,8 @@ class SaveHandler {
 
   private:
     template <class Record>
-    bool Restore(Record& kept, int level, const char* what);
+    bool Restore(Record& kept, int level, const char* what, bool sorted);
+    bool Restore(bool sorted);
 
     IPlaySession* session_ = nullptr;
 };

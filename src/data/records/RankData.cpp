@@ -47,11 +47,9 @@ void from_json(const nlohmann::json& in, RankData::RankReward& reward) {
 }
 
 void to_json(nlohmann::json& out, const RankData& data) {
-    out = {{"week", data.week},
-           {"hoursInWeek", data.hoursInWeek},
-           {"player", data.player},
-           {"npcs", data.npcs},
-           {"rankReward", data.rankReward}};
+    out = {
+        {"week", data.week}, {"hoursInWeek", data.hoursInWeek}, {"player", data.player},
+        {"npcs", data.npcs}, {"rankReward", data.rankReward},   {"lastLevelCounted", data.lastLevelCounted}};
 }
 
 void from_json(const nlohmann::json& in, RankData& data) {
@@ -61,6 +59,7 @@ void from_json(const nlohmann::json& in, RankData& data) {
     RecordJson::Read(in, "player", data.player);
     RecordJson::Read(in, "npcs", data.npcs);
     RecordJson::Read(in, "rankReward", data.rankReward);
+    RecordJson::Read(in, "lastLevelCounted", data.lastLevelCounted);
 }
 
 }  // namespace Tarnwick::Data

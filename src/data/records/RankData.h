@@ -1,7 +1,9 @@
 #pragma once
 // RankData: the weekly ladder: the Monday (in ticks) its week starts, the hours counted so far, the
 // player's entry, the generated opponents (highest score first) and last week's reward waiting to be
-// collected. A new record is all zero and empty; the ladder fills it when a week starts.
+// collected, and the last numbered level whose win the ladder counted (each level counts once, also
+// when a crash makes the player win it again). A new record is all zero and empty; the ladder fills
+// it when a week starts.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -45,6 +47,8 @@ struct RankData {
     Player player;
     std::vector<Npc> npcs;
     RankReward rankReward;
+    // 0: none yet. Kept across weeks: level numbers only grow.
+    int lastLevelCounted = 0;
 
     bool operator==(const RankData&) const = default;
 };

@@ -5,7 +5,11 @@
 namespace Tarnwick::Data {
 
 void to_json(nlohmann::json& out, const SettingsData& data) {
-    out = {{"sound", data.sound}, {"vibration", data.vibration}, {"currentLanguage", data.currentLanguage}};
+    out = {{"sound", data.sound},
+           {"vibration", data.vibration},
+           {"currentLanguage", data.currentLanguage},
+           {"colorSymbols", data.colorSymbols},
+           {"deadEndWarning", data.deadEndWarning}};
 }
 
 void from_json(const nlohmann::json& in, SettingsData& data) {
@@ -13,6 +17,8 @@ void from_json(const nlohmann::json& in, SettingsData& data) {
     RecordJson::Read(in, "sound", data.sound);
     RecordJson::Read(in, "vibration", data.vibration);
     RecordJson::Read(in, "currentLanguage", data.currentLanguage);
+    RecordJson::Read(in, "colorSymbols", data.colorSymbols);
+    RecordJson::Read(in, "deadEndWarning", data.deadEndWarning);
 }
 
 }  // namespace Tarnwick::Data

@@ -1,6 +1,8 @@
 #pragma once
-// SettingsData: the player's settings: sound effects, vibration and the interface language (a
-// LanguageEnum value; -1 until the player or the system detection picks one).
+// SettingsData: the player's settings: sound effects, vibration, the interface language (a
+// LanguageEnum value; -1 until the player or the system detection picks one), a symbol in every unit
+// of liquid, and the warning on a board that can no longer be won. A record written before a field
+// existed reads that field as its default.
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -12,6 +14,8 @@ struct SettingsData {
     bool sound = true;
     bool vibration = true;
     int currentLanguage = -1;
+    bool colorSymbols = false;
+    bool deadEndWarning = true;
 
     bool operator==(const SettingsData&) const = default;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetUtils.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -22,7 +23,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<std::uint8_t>& b
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
-        std::fprintf(stderr, "Audio clip %s is not a readable WAV (%s)\n", name.c_str(), SDL_GetError());
+        Log::Warning("Audio clip {} is not a readable WAV ({})", name, SDL_GetError());
         return nullptr;
     }
     const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;

@@ -2,12 +2,42 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
+#include <mutex>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
+
+namespace {
+
+// ALSA prints its own complaints to stderr (a machine without a sound card gets a screenful): they
+// belong in the developer log, beside the one line that says the game plays silently.
+void AlsaToLog(const char* /*file*/, int /*line*/, const char* function, int /*err*/, const char* format,
+               ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Log::Info("[audio] ALSA {}: {}", function ? function : "", text);
+}
+
+void RouteAlsaMessagesToTheLog() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    // The same library SDL uses (already loaded, or loaded now and shared with SDL's own load).
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&AlsaToLog);
+}
+
+}  // namespace
 
 AudioDevice& AudioDevice::I() {
     static AudioDevice device;
@@ -28,10 +58,12 @@ bool AudioDevice::Open(bool silent) {
     // until AdoptOpened has joined this thread.
     const auto open = [this] {
         bool ok = false;
+        static std::once_flag alsa;
+        std::call_once(alsa, RouteAlsaMessagesToTheLog);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::fprintf(stderr, "Audio: no sound device (%s); playing silently\n", SDL_GetError());
+            Log::Warning("Audio: no sound device ({}); playing silently", SDL_GetError());
         } else if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
-            std::fprintf(stderr, "Audio: cannot open the mixer (%s); playing silently\n", Mix_GetError());
+            Log::Warning("Audio: cannot open the mixer ({}); playing silently", Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
             Mix_AllocateChannels(16);

@@ -22,16 +22,40 @@ int WindowFromEnvironment() {
     return n > 0 ? n : 60;
 }
 
+bool g_spanning = false;
+FrameMeter::Span g_span;
+
 }  // namespace
 
 bool FrameMeter::Enabled() {
     static const bool enabled = WindowFromEnvironment() > 0;
-    return enabled;
+    return enabled || g_spanning;
+}
+
+void FrameMeter::BeginSpan() {
+    g_span = {};
+    g_spanning = true;
+}
+
+FrameMeter::Span FrameMeter::EndSpan() {
+    g_spanning = false;
+    return g_span;
+}
+
+bool FrameMeter::Spanning() {
+    return g_spanning;
+}
+
+void FrameMeter::CountDrawn(int drawCalls, int quads, double pixels) {
+    if (!g_spanning) return;
+    ++g_span.drawnFrames;
+    g_span.drawCalls += drawCalls;
+    g_span.quads += quads;
+    g_span.pixels += pixels;
 }
 
 void FrameMeter::BeginFrame() {
     if (!Enabled()) return;
-    if (window_ == 0) window_ = WindowFromEnvironment();
     wallStart_ = Seconds(CLOCK_MONOTONIC);
     cpuStart_ = Seconds(CLOCK_PROCESS_CPUTIME_ID);
 }
@@ -40,6 +64,17 @@ void FrameMeter::EndFrame() {
     if (!Enabled()) return;
     const double wall = (Seconds(CLOCK_MONOTONIC) - wallStart_) * 1000.0;
     const double cpu = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart_) * 1000.0;
+    if (g_spanning) {
+        ++g_span.frames;
+        g_span.wallMs += wall;
+        g_span.cpuMs += cpu;
+        g_span.slowestMs = std::max(g_span.slowestMs, wall);
+        g_span.walls.push_back(wall);
+        g_span.cpus.push_back(cpu);
+    }
+    static const int kWindow = WindowFromEnvironment();
+    if (kWindow == 0) return;
+    window_ = kWindow;
     wallSum_ += wall;
     cpuSum_ += cpu;
     wallMax_ = std::max(wallMax_, wall);

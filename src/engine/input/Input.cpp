@@ -33,4 +33,25 @@ bool Input::GetKey(Key key) {
     return input && input->KeyHeld(key);
 }
 
+bool Input::GetKeyDownWith(Key key, Key modifier) {
+    auto* input = InputSystem::Current();
+    return input && input->KeyWentDownWith(key, modifier);
+}
+bool Input::GetPadDown(PadButton button) {
+    auto* input = InputSystem::Current();
+    return input && input->PadWentDown(button);
+}
+bool Input::GetPad(PadButton button) {
+    auto* input = InputSystem::Current();
+    return input && input->PadHeld(button);
+}
+int Input::PadCount() {
+    auto* input = InputSystem::Current();
+    return input ? input->PadCount() : 0;
+}
+InputDevice Input::LastDevice() {
+    auto* input = InputSystem::Current();
+    return input ? input->LastDevice() : InputDevice::Pointer;
+}
+
 }  // namespace Engine

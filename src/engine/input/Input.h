@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/Key.h"
+#include "engine/input/PadButton.h"
 
 namespace Engine {
 
@@ -18,6 +19,12 @@ class Input {
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static bool GetKey(Key key);
+    // key went down this frame with Key::Ctrl or Key::Shift held.
+    static bool GetKeyDownWith(Key key, Key modifier);
+    static bool GetPadDown(PadButton button);
+    static bool GetPad(PadButton button);
+    static int PadCount();
+    static InputDevice LastDevice();
 };
 
 }  // namespace Engine

@@ -111,6 +111,32 @@ bool InputSystem::PointerHeld(int id) const {
 glm::vec2 InputSystem::PointerPosition(int id) const {
     return id >= 0 && id < kMaxPointers ? pointers_[id].data.position : glm::vec2(0.0f);
 }
+void InputSystem::PadDown(PadButton button) {
+    Queued q{Queued::Kind::PadDown, {}, Key::Unknown, {}};
+    q.pad = button;
+    queue_.push_back(q);
+}
+void InputSystem::PadUp(PadButton button) {
+    Queued q{Queued::Kind::PadUp, {}, Key::Unknown, {}};
+    q.pad = button;
+    queue_.push_back(q);
+}
+void InputSystem::PadsConnected(int count) {
+    Queued q{Queued::Kind::PadCount, {}, Key::Unknown, {}};
+    q.count = count;
+    queue_.push_back(q);
+}
+bool InputSystem::PadWentDown(PadButton button) const {
+    return padDown_[static_cast<std::size_t>(button)];
+}
+bool InputSystem::PadHeld(PadButton button) const {
+    return padHeld_[static_cast<std::size_t>(button)];
+}
+bool InputSystem::KeyWentDownWith(Key key, Key modifier) const {
+    const std::uint8_t bit = modifier == Key::Ctrl ? 1 : modifier == Key::Shift ? 2 : 0;
+    return bit != 0 && KeyWentDown(key) && (keyDownModifiers_[static_cast<std::size_t>(key)] & bit) != 0;
+}
+
 bool InputSystem::KeyWentDown(Key key) const {
     return keyDown_[static_cast<std::size_t>(key)];
 }
@@ -158,6 +184,8 @@ void InputSystem::SetSelected(Object* object) {
 void InputSystem::Dispatch() {
     keyDown_.fill(false);
     keyUp_.fill(false);
+    keyDownModifiers_.fill(0);
+    padDown_.fill(false);
     text_.clear();
     for (auto& p : pointers_) {
         p.wentDown = false;
@@ -177,10 +205,35 @@ void InputSystem::Dispatch() {
                     Send<ITextEditHandler>(selected,
                                            [&](ITextEditHandler& h) { taken = h.OnKeyDown(q.key) || taken; });
                 }
-                if (!keyHeld_[k] && !taken) keyDown_[k] = true;
+                if (!keyHeld_[k] && !taken) {
+                    keyDown_[k] = true;
+                    keyDownModifiers_[k] =
+                        static_cast<std::uint8_t>((keyHeld_[static_cast<std::size_t>(Key::Ctrl)] ? 1 : 0) |
+                                                  (keyHeld_[static_cast<std::size_t>(Key::Shift)] ? 2 : 0));
+                }
                 keyHeld_[k] = true;
+                lastDevice_ = InputDevice::Keyboard;
                 break;
             }
+            case Queued::Kind::PadDown: {
+                const auto b = static_cast<std::size_t>(q.pad);
+                if (!padHeld_[b]) padDown_[b] = true;
+                padHeld_[b] = true;
+                lastDevice_ = InputDevice::Pad;
+                break;
+            }
+            case Queued::Kind::PadUp:
+                padHeld_[static_cast<std::size_t>(q.pad)] = false;
+                break;
+            case Queued::Kind::PadCount:
+                if (q.count > padCount_) lastDevice_ = InputDevice::Pad;
+                // Without a pad, its buttons are up and the pointer leads again if the pad did.
+                if (q.count == 0) {
+                    padHeld_.fill(false);
+                    if (lastDevice_ == InputDevice::Pad) lastDevice_ = InputDevice::Pointer;
+                }
+                padCount_ = q.count;
+                break;
             case Queued::Kind::KeyUp: {
                 const auto k = static_cast<std::size_t>(q.key);
                 keyHeld_[k] = false;
@@ -215,6 +268,7 @@ void InputSystem::Dispatch() {
 void InputSystem::Route(const PointerEvent& event) {
     if (event.pointerId < 0 || event.pointerId >= kMaxPointers) return;
     PointerState& state = pointers_[static_cast<std::size_t>(event.pointerId)];
+    if (event.type == PointerEvent::Type::Down) lastDevice_ = InputDevice::Pointer;
     for (std::size_t i = 0; i < interceptors_.size(); ++i) {
         // A copy: an interceptor may remove itself.
         auto fn = interceptors_[i].fn;

@@ -12,6 +12,7 @@
 
 #include "engine/core/SceneExtension.h"
 #include "engine/input/Key.h"
+#include "engine/input/PadButton.h"
 #include "engine/input/PointerEventData.h"
 
 namespace Engine {
@@ -51,6 +52,10 @@ class InputSystem : public SceneExtension {
     void KeyUp(Key key);
     // Typed text (UTF-8) for the selected text field.
     void TextInput(std::string utf8);
+    void PadDown(PadButton button);
+    void PadUp(PadButton button);
+    // The number of pads now connected (hot-plug); a pad coming in counts as pad input.
+    void PadsConnected(int count);
 
     // --- Per-frame queries ---
     // The primary pointer (id 0) went down / up this frame (not counting intercepted events).
@@ -61,8 +66,15 @@ class InputSystem : public SceneExtension {
     bool KeyWentDown(Key key) const;
     bool KeyWentUp(Key key) const;
     bool KeyHeld(Key key) const;
+    // The key went down this frame while `modifier` (Key::Ctrl or Key::Shift) was held.
+    bool KeyWentDownWith(Key key, Key modifier) const;
     // The key was handled (a text field took Escape): later KeyWentDown calls this frame answer false.
     void UseKey(Key key);
+    bool PadWentDown(PadButton button) const;
+    bool PadHeld(PadButton button) const;
+    int PadCount() const { return padCount_; }
+    // Pointer until a key or pad button is pressed; then whichever gave input last.
+    InputDevice LastDevice() const { return lastDevice_; }
     // Text typed this frame.
     const std::string& TextThisFrame() const { return text_; }
 
@@ -85,11 +97,13 @@ class InputSystem : public SceneExtension {
 
   private:
     struct Queued {
-        enum class Kind { Pointer, KeyDown, KeyUp, Text, Wheel } kind;
+        enum class Kind { Pointer, KeyDown, KeyUp, Text, Wheel, PadDown, PadUp, PadCount } kind;
         PointerEvent pointer;
         Key key = Key::Unknown;
         std::string text;
         glm::vec2 wheel{0.0f};
+        PadButton pad = PadButton::A;
+        int count = 0;
     };
     struct PointerState {
         PointerEventData data;
@@ -116,6 +130,12 @@ class InputSystem : public SceneExtension {
     std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> keyUp_{};
+    // Per key that went down this frame: bit 0 Ctrl, bit 1 Shift held at that moment.
+    std::array<std::uint8_t, static_cast<std::size_t>(Key::Count)> keyDownModifiers_{};
+    std::array<bool, static_cast<std::size_t>(PadButton::Count)> padHeld_{};
+    std::array<bool, static_cast<std::size_t>(PadButton::Count)> padDown_{};
+    int padCount_ = 0;
+    InputDevice lastDevice_ = InputDevice::Pointer;
     std::string text_;
     std::vector<Interceptor> interceptors_;
     int nextInterceptorId_ = 0;

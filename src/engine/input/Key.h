@@ -1,5 +1,6 @@
 #pragma once
-// Key: the keys the game reads. Escape is the phone's back key; the editing keys serve text fields.
+// Key: the keys the game reads. Escape is the phone's back key; the editing keys serve text fields;
+// digits, letters, arrows and the modifiers serve desktop play.
 #include <cstdint>
 
 namespace Engine {
@@ -28,7 +29,59 @@ enum class Key : std::uint8_t {
     F10,
     F11,
     F12,
+    Up,
+    Down,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Ctrl,   // either control key
+    Shift,  // either shift key
     Count
 };
+
+}  // namespace Engine
+
+namespace Engine {
+
+// Num0 + n for n in 0..9, A + n for n in 0..25.
+constexpr Key DigitKey(int n) {
+    return static_cast<Key>(static_cast<int>(Key::Num0) + n);
+}
+constexpr Key LetterKey(char upper) {
+    return static_cast<Key>(static_cast<int>(Key::A) + (upper - 'A'));
+}
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -303,16 +304,47 @@ void GlRenderDevice::BindRenderTarget(RenderTargetId id) {
     glBindFramebuffer(GL_FRAMEBUFFER, id ? it->second.framebuffer : 0);
     const glm::ivec2 size = RenderTargetSize(id);
     glViewport(0, 0, size.x, size.y);
+    viewport_ = {0, 0, size.x, size.y};
 }
 
 void GlRenderDevice::SetWindowSize(int width, int height) {
     windowWidth_ = width > 0 ? width : 1;
     windowHeight_ = height > 0 ? height : 1;
-    if (bound_ == 0) glViewport(0, 0, windowWidth_, windowHeight_);
+    if (bound_ == 0) {
+        glViewport(0, 0, windowWidth_, windowHeight_);
+        viewport_ = {0, 0, windowWidth_, windowHeight_};
+    }
 }
 
 void GlRenderDevice::SetViewport(int x, int y, int width, int height) {
     glViewport(x, y, width, height);
+    viewport_ = {x, y, width, height};
+}
+
+void GlRenderDevice::CountPixels(const QuadVertex* vertices, int quadCount) {
+    const glm::vec2 half = glm::vec2(viewport_.z, viewport_.w) * 0.5f;
+    const glm::vec2 origin(viewport_.x, viewport_.y);
+    const glm::vec2 low = origin, high = origin + glm::vec2(viewport_.z, viewport_.w);
+    for (int q = 0; q < quadCount; ++q) {
+        glm::vec2 p[4];
+        for (int k = 0; k < 4; ++k) {
+            const glm::vec4 clip = projection_ * glm::vec4(vertices[q * 4 + k].position, 0.0f, 1.0f);
+            p[k] = origin + (glm::vec2(clip) / clip.w + 1.0f) * half;
+        }
+        float twice = 0.0f;
+        glm::vec2 lo = p[0], hi = p[0];
+        for (int k = 0; k < 4; ++k) {
+            const glm::vec2 a = p[k], b = p[(k + 1) % 4];
+            twice += a.x * b.y - b.x * a.y;
+            lo = glm::min(lo, a);
+            hi = glm::max(hi, a);
+        }
+        const glm::vec2 box = hi - lo;
+        if (box.x <= 0.0f || box.y <= 0.0f) continue;
+        // The part of the quad on screen, taken as the share of its bounding box on screen.
+        const glm::vec2 seen = glm::max(glm::min(hi, high) - glm::max(lo, low), glm::vec2(0.0f));
+        stats_.pixels += 0.5 * std::abs(twice) * (seen.x * seen.y) / (box.x * box.y);
+    }
 }
 
 void GlRenderDevice::Clear(const glm::vec4& c) {
@@ -393,6 +425,7 @@ void GlRenderDevice::DrawQuads(const DrawState& state, const QuadVertex* vertice
         glDrawElements(GL_TRIANGLES, n * 6, GL_UNSIGNED_SHORT, nullptr);
         ++stats_.drawCalls;
         stats_.quads += n;
+        CountPixels(vertices + static_cast<std::size_t>(done) * 4, n);
         done += n;
     }
 }

@@ -40,6 +40,7 @@ class GlRenderDevice final : public RenderDevice {
     void SetProjection(const glm::mat4& projection) override { projection_ = projection; }
     void DrawQuads(const DrawState& state, const QuadVertex* vertices, int quadCount) override;
     std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height) override;
+    void Finish() override { glFinish(); }
 
   private:
     struct Texture {
@@ -60,6 +61,7 @@ class GlRenderDevice final : public RenderDevice {
 
     bool BuildPrograms();
     void ApplyStencil(const DrawState& state);
+    void CountPixels(const QuadVertex* vertices, int quadCount);
 
     bool ok_ = false;
     // WebGL 2 has no texture swizzle: coverage textures go up as luminance + alpha there instead.
@@ -75,6 +77,7 @@ class GlRenderDevice final : public RenderDevice {
     int windowWidth_ = 1, windowHeight_ = 1;
     RenderTargetId bound_ = 0;
     glm::mat4 projection_{1.0f};
+    glm::ivec4 viewport_{0, 0, 1, 1};
     float time_ = 0.0f;
     // Cached GL state, so repeated draws skip redundant calls.
     int currentProgram_ = -1;

@@ -61,6 +61,9 @@ struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
     int stateChanges = 0;
+    // Window pixels the quads cover (stencil-only ones included), inside the viewport: what the
+    // rasteriser fills, near enough.
+    double pixels = 0.0;
 };
 
 class RenderDevice {
@@ -100,6 +103,9 @@ class RenderDevice {
 
     // Draw quads (4 vertices each, corners in order top-left, top-right, bottom-right, bottom-left).
     virtual void DrawQuads(const DrawState& state, const QuadVertex* vertices, int quadCount) = 0;
+
+    // Waits until everything drawn so far is done (to time a frame's drawing within the frame).
+    virtual void Finish() {}
 
     // Pixels of the bound target, top row first, straight (not premultiplied) RGBA.
     virtual std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height) = 0;

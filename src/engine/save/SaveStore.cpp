@@ -155,6 +155,62 @@ std::optional<nlohmann::json> SaveStore::Read(const std::string& name, const std
     return *it;
 }
 
+bool SaveStore::WriteTogether(const std::vector<Entry>& entries) {
+    if (entries.empty()) return true;
+    nlohmann::json journal = nlohmann::json::array();
+    for (const auto& [name, value] : entries) {
+        if (!IsValidName(name)) {
+            Log::Warning("[save] refused record name '{}'", name.c_str());
+            return false;
+        }
+        journal.push_back({{"name", name}, {"value", value}});
+    }
+    if (!Write(kJournal, kJournal, journal)) return false;
+    bool all = true;
+    for (const auto& [name, value] : entries) all = Write(name, name, value) && all;
+    // A record that could not be written stays in the journal for the next start to try again.
+    if (!all) return true;
+    std::error_code ec;
+    std::filesystem::remove(PathOf(kJournal), ec);
+    // The journal must be gone for good before any later write: brought back by a power cut it would
+    // replay older values over newer ones.
+    const int dirFd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+int SaveStore::CompletePending() {
+    auto journal = Read(kJournal, kJournal);
+    if (!journal) return 0;
+    bool shaped = journal->is_array();
+    if (shaped)
+        for (const auto& entry : *journal)
+            shaped = shaped && entry.is_object() && entry.contains("name") && entry["name"].is_string() &&
+                     IsValidName(entry["name"].get<std::string>()) && entry.contains("value") &&
+                     entry["name"].get<std::string>() != kJournal;
+    if (!shaped) {
+        SetAside(kJournal, "not a list of records");
+        return 0;
+    }
+    int written = 0;
+    bool all = true;
+    for (const auto& entry : *journal) {
+        if (Write(entry["name"].get<std::string>(), entry["name"].get<std::string>(), entry["value"]))
+            ++written;
+        else
+            all = false;
+    }
+    Log::Info("[save] completed an interrupted write of {} records", written);
+    if (all) {
+        std::error_code ec;
+        std::filesystem::remove(PathOf(kJournal), ec);
+    }
+    return written;
+}
+
 bool SaveStore::Exists(const std::string& name) const {
     if (!IsValidName(name)) return false;
     std::error_code ec;

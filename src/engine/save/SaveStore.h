@@ -3,12 +3,16 @@
 // (<folder>/<name>.json holding {"<key>": value}). Writes replace the file atomically (temporary file,
 // fsync, rename), so a crash mid-write keeps the previous record. A file that does not parse is moved
 // aside as "<name>.json.damaged-<UTC time>" and read as missing, so the game starts from defaults
-// without destroying what was there.
+// without destroying what was there. Records that must change together (a won level) are written
+// through a journal: the whole set goes to one file first, then to the records, and a start that finds
+// the journal still there completes the set before anything reads a record.
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -39,6 +43,18 @@ class SaveStore {
     bool Delete(const std::string& name);
     // Moves the file aside as damaged (also used when a record parses but cannot be converted).
     void SetAside(const std::string& name, const std::string& reason);
+
+    // One record to write: its name (file and key) and value.
+    using Entry = std::pair<std::string, nlohmann::json>;
+    // Writes every entry or, after a crash part-way, leaves a journal that CompletePending finishes:
+    // the journal is written first, then each record, then the journal goes. False when the journal
+    // could not be written (then no record changed).
+    bool WriteTogether(const std::vector<Entry>& entries);
+    // Finishes a set of writes that a crash interrupted; a damaged journal is set aside. Answers how
+    // many records it wrote.
+    int CompletePending();
+    // The journal's record name.
+    static constexpr const char* kJournal = "Journal";
 
     // Typed records through nlohmann's to_json / from_json, file and key both named name.
     template <class T>

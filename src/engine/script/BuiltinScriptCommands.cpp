@@ -1,5 +1,6 @@
 #include "engine/script/BuiltinScriptCommands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/FrameMeter.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/script/ScriptHost.h"
 
@@ -99,9 +101,37 @@ std::optional<Key> KeyByName(const std::string& name) {
     static const std::pair<const char*, Key> keys[] = {
         {"escape", Key::Escape}, {"back", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
         {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right}, {"home", Key::Home},
-        {"end", Key::End},       {"tab", Key::Tab},     {"space", Key::Space}};
+        {"end", Key::End},       {"tab", Key::Tab},     {"space", Key::Space}, {"up", Key::Up},
+        {"down", Key::Down}};
     for (const auto& [keyName, key] : keys)
         if (name == keyName) return key;
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return DigitKey(name[0] - '0');
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+        return LetterKey(static_cast<char>(name[0] - 'a' + 'A'));
+    return std::nullopt;
+}
+
+// "ctrl+z", "shift+r" or a plain key name.
+struct KeyChord {
+    std::optional<Key> modifier;
+    std::optional<Key> key;
+};
+KeyChord ChordByName(const std::string& name) {
+    for (const auto& [prefix, modifier] : {std::pair{"ctrl+", Key::Ctrl}, std::pair{"shift+", Key::Shift}}) {
+        const std::string start = prefix;
+        if (name.rfind(start, 0) == 0) return {modifier, KeyByName(name.substr(start.size()))};
+    }
+    return {std::nullopt, KeyByName(name)};
+}
+
+std::optional<PadButton> PadByName(const std::string& name) {
+    static const std::pair<const char*, PadButton> buttons[] = {
+        {"a", PadButton::A},        {"b", PadButton::B},         {"x", PadButton::X},
+        {"y", PadButton::Y},        {"up", PadButton::Up},       {"down", PadButton::Down},
+        {"left", PadButton::Left},  {"right", PadButton::Right}, {"start", PadButton::Start},
+        {"select", PadButton::Back}};
+    for (const auto& [buttonName, button] : buttons)
+        if (name == buttonName) return button;
     return std::nullopt;
 }
 
@@ -128,19 +158,71 @@ void RegisterBuiltinScriptCommands() {
                                            context.host.Out().flush();
                                            return ScriptStep::Next();
                                        }});
-    ScriptCommands::Register("key", {"key escape|back|enter|backspace|delete|left|right|home|end|tab|space",
+    ScriptCommands::Register(
+        "measure", {"measure begin|end (frames between: wall and CPU time, draw calls, quads, pixels filled)",
+                    [](const ScriptLine& line) -> std::string {
+                        if (line.args.size() != 1 || (line.args[0] != "begin" && line.args[0] != "end"))
+                            return "measure begin or measure end expected";
+                        return {};
+                    },
+                    [](ScriptContext& context) {
+                        if (context.line.args[0] == "begin") {
+                            FrameMeter::BeginSpan();
+                            return ScriptStep::Next();
+                        }
+                        FrameMeter::Span span = FrameMeter::EndSpan();
+                        const auto median = [](std::vector<double>& v) {
+                            if (v.empty()) return 0.0;
+                            std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+                            return v[v.size() / 2];
+                        };
+                        const double frames = std::max(span.frames, 1);
+                        const double drawn = std::max(span.drawnFrames, 1);
+                        char line[320];
+                        std::snprintf(line, sizeof line,
+                                      "measure: %d frames (%d drawn): %.2f ms wall, %.2f ms CPU a frame "
+                                      "(median %.2f, %.2f), slowest %.2f ms; a drawn frame %.1f draw calls, "
+                                      "%.0f quads, %.2f MP filled",
+                                      span.frames, span.drawnFrames, span.wallMs / frames,
+                                      span.cpuMs / frames, median(span.walls), median(span.cpus),
+                                      span.slowestMs, span.drawCalls / drawn, span.quads / drawn,
+                                      span.pixels / drawn / 1e6);
+                        context.host.Out() << line << "\n";
+                        context.host.Out().flush();
+                        return ScriptStep::Next();
+                    }});
+    ScriptCommands::Register(
+        "key", {"key escape|back|enter|backspace|delete|left|right|up|down|home|end|tab|space|0-9|a-z, "
+                "or ctrl+KEY / shift+KEY",
+                [](const ScriptLine& line) -> std::string {
+                    if (line.args.size() != 1) return "one key expected";
+                    if (!ChordByName(line.args[0]).key) return "unknown key '" + line.args[0] + "'";
+                    return {};
+                },
+                [](ScriptContext& context) {
+                    const KeyChord chord = ChordByName(context.line.args[0]);
+                    if (chord.modifier)
+                        context.host.PressChord(*chord.modifier, *chord.key);
+                    else if (*chord.key == Key::Escape)
+                        context.host.Back();
+                    else
+                        context.host.PressKey(*chord.key);
+                    return ScriptStep::Frames(1);
+                }});
+    ScriptCommands::Register("pad", {"pad a|b|x|y|up|down|left|right|start|select, or pad connect|disconnect",
                                      [](const ScriptLine& line) -> std::string {
-                                         if (line.args.size() != 1) return "one key expected";
-                                         if (!KeyByName(line.args[0]))
-                                             return "unknown key '" + line.args[0] + "'";
-                                         return {};
+                                         if (line.args.size() != 1) return "one pad button expected";
+                                         const std::string& name = line.args[0];
+                                         if (name == "connect" || name == "disconnect" || PadByName(name))
+                                             return {};
+                                         return "unknown pad button '" + name + "'";
                                      },
                                      [](ScriptContext& context) {
-                                         const Key key = *KeyByName(context.line.args[0]);
-                                         if (key == Key::Escape)
-                                             context.host.Back();
+                                         const std::string& name = context.line.args[0];
+                                         if (name == "connect" || name == "disconnect")
+                                             context.host.SetPads(name == "connect" ? 1 : 0);
                                          else
-                                             context.host.PressKey(key);
+                                             context.host.PressPad(*PadByName(name));
                                          return ScriptStep::Frames(1);
                                      }});
     ScriptCommands::Register("type",

@@ -177,6 +177,27 @@ void RegisterSceneScriptCommands() {
                                               return DragStep(host, drag, start);
                                           });
                                       }});
+    ScriptCommands::Register(
+        "wheel", {"wheel X Y STEPS (y > 0 scrolls up)",
+                  [](const ScriptLine& line) -> std::string {
+                      glm::vec2 position;
+                      float steps = 0.0f;
+                      if (line.args.size() != 3 || !ParseCoordinate(line.args[0], position.x) ||
+                          !ParseCoordinate(line.args[1], position.y) || !ParseCoordinate(line.args[2], steps))
+                          return "a position X Y and a number of steps expected";
+                      return {};
+                  },
+                  [](ScriptContext& context) {
+                      const auto& args = context.line.args;
+                      glm::vec2 position;
+                      float steps = 0.0f;
+                      ParseCoordinate(args[0], position.x);
+                      ParseCoordinate(args[1], position.y);
+                      ParseCoordinate(args[2], steps);
+                      context.host.PointerMove(position);
+                      context.host.Wheel(position, {0.0f, steps});
+                      return ScriptStep::Frames(1);
+                  }});
     ScriptCommands::Register("expect",
                              {"expect PATH active|inactive|missing | expect PATH text \"TEXT\"", CheckExpect,
                               [](ScriptContext& context) { return RunExpect(context.line); }});

@@ -1,12 +1,13 @@
 #pragma once
 // ScriptHost: what the scenario runner needs from the running program: the frame counter and clock,
-// pointer and back-key injection in reference-screen pixels, screenshots and an output stream. The
-// drovak program implements it over its frame loop; tests implement it with a fake.
+// pointer, key and pad injection (pointer positions in reference-screen pixels), screenshots and an output
+// stream. The drovak program implements it over its frame loop; tests implement it with a fake.
 #include <glm/vec2.hpp>
 #include <ostream>
 #include <string>
 
 #include "engine/input/Key.h"
+#include "engine/input/PadButton.h"
 
 namespace Engine {
 
@@ -22,10 +23,23 @@ class ScriptHost {
     virtual void PointerDown(const glm::vec2& reference) = 0;
     virtual void PointerUp(const glm::vec2& reference) = 0;
     virtual void PointerMove(const glm::vec2& reference) { (void)reference; }
+    // The mouse wheel turned at a position (steps; y > 0 is away from the user).
+    virtual void Wheel(const glm::vec2& reference, const glm::vec2& steps) {
+        (void)reference;
+        (void)steps;
+    }
     // The phone's back key (Escape).
     virtual void Back() = 0;
     // Another key pressed and released (editing keys for text fields).
     virtual void PressKey(Key key) { (void)key; }
+    // key pressed and released while modifier (Key::Ctrl or Key::Shift) is held.
+    virtual void PressChord(Key modifier, Key key) {
+        (void)modifier;
+        PressKey(key);
+    }
+    // A game pad's button pressed and released; pads plugged in or out (the count now connected).
+    virtual void PressPad(PadButton button) { (void)button; }
+    virtual void SetPads(int count) { (void)count; }
     // Text typed on the keyboard (UTF-8), for the selected text field.
     virtual void TypeText(const std::string& utf8) { (void)utf8; }
     // The app loses or regains the focus (the player leaves the game and comes back).

@@ -5,12 +5,15 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Camera.h"
+#include "engine/core/FrameMeter.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StartupTrace.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/save/Preferences.h"
 
 namespace Engine {
 namespace {
@@ -25,6 +28,14 @@ Key KeyByName(std::string_view name) {
     if (name == "End") return Key::End;
     if (name == "Tab") return Key::Tab;
     if (name == "Space") return Key::Space;
+    if (name == "Up") return Key::Up;
+    if (name == "Down") return Key::Down;
+    if (name == "Left Ctrl" || name == "Right Ctrl") return Key::Ctrl;
+    if (name == "Left Shift" || name == "Right Shift") return Key::Shift;
+    // SDL names letter keys by their upper-case letter and digit keys by the digit (keypad digits too).
+    if (name.rfind("Keypad ", 0) == 0) name.remove_prefix(7);
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return DigitKey(name[0] - '0');
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return LetterKey(name[0]);
     if (name.size() >= 2 && name[0] == 'F') {
         const int n = std::atoi(std::string(name.substr(1)).c_str());
         if (n >= 1 && n <= 12) return static_cast<Key>(static_cast<int>(Key::F1) + n - 1);
@@ -64,7 +75,7 @@ GraphicsHost::~GraphicsHost() {
 }
 
 void GraphicsHost::DrawFrame() {
-    if (!session_.Draws()) return;
+    if (!session_.Draws() || Asleep()) return;
     Renderer& renderer = Renderer::I();
     // The scene is walked into a recording first: a frame identical to the last one (a screen waiting
     // for a tap) is not drawn again, which spares the software rasteriser almost all its work.
@@ -85,6 +96,11 @@ void GraphicsHost::DrawFrame() {
     batch.Replay(frame_);
     renderer.EndFrame();
     if (Window* w = session_.GetWindow()) w->Present();
+    if (FrameMeter::Spanning()) {
+        renderer.Device().Finish();
+        const FrameStats& drawn = renderer.LastFrame();
+        FrameMeter::CountDrawn(drawn.drawCalls, drawn.quads, drawn.pixels);
+    }
     previous_.swap(frame_);
     if (framesDrawn_ == 0) StartupTrace::Mark("first frame drawn");
     ++framesDrawn_;
@@ -108,6 +124,9 @@ void GraphicsHost::OnPointerMove(const glm::vec2& p) {
 void GraphicsHost::OnPointerUp(const glm::vec2& p) {
     InputSystem::Of(scene_).PointerUp(p);
 }
+void GraphicsHost::OnWheel(const glm::vec2& p, const glm::vec2& steps) {
+    InputSystem::Of(scene_).Wheel(p, steps);
+}
 
 void GraphicsHost::OnBack() {
     InputSystem::Of(scene_).KeyDown(Key::Escape);
@@ -123,12 +142,54 @@ void GraphicsHost::OnKey(std::string_view name, bool down) {
         InputSystem::Of(scene_).KeyUp(key);
 }
 
+void GraphicsHost::OnPad(PadButton button, bool down) {
+    if (down)
+        InputSystem::Of(scene_).PadDown(button);
+    else
+        InputSystem::Of(scene_).PadUp(button);
+}
+
+void GraphicsHost::OnPads(int count) {
+    InputSystem::Of(scene_).PadsConnected(count);
+}
+
 void GraphicsHost::OnTextInput(std::string_view text) {
     InputSystem::Of(scene_).TextInput(std::string(text));
 }
 
 void GraphicsHost::OnFocus(bool focused) {
     scene_.SetFocus(focused);
+    // Saved with the game's records: a run that is killed later still reopens where it was.
+    if (!focused) SavePlacement();
+}
+
+void GraphicsHost::OnQuit() {
+    quit_ = true;
+    SavePlacement();
+}
+
+void GraphicsHost::OnVisible(bool visible) {
+    forceDraw_ = true;
+    Log::Info("[window] {}", visible ? "shown: drawing again" : "hidden: drawing stops");
+}
+
+bool GraphicsHost::Asleep() const {
+    const Window* w = session_.GetWindow();
+    return w && !w->Visible();
+}
+
+void GraphicsHost::Sleep() {
+    Window* w = session_.GetWindow();
+    if (!w) return;
+    w->WaitEvent(100);
+    w->PollEvents(*this);
+}
+
+void GraphicsHost::SavePlacement() {
+    const Window* w = session_.GetWindow();
+    if (!placementStore_ || !w || !w->IsOpen()) return;
+    w->Placement().Save(*placementStore_);
+    placementStore_->Flush();
 }
 
 void GraphicsHost::OnResize(int width, int height) {

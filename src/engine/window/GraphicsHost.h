@@ -1,8 +1,11 @@
 #pragma once
 // GraphicsHost: joins a scene to a graphics session. In the frame's input phase it polls the window
-// and feeds the scene's input (pointer, back key, editing keys, typed text), focus changes and quit;
+// and feeds the scene's input (pointer, back key, keys, typed text, game pads), focus changes and quit;
 // in the draw phase it draws the scene's UI and presents the frame; at the frame's end it moves the
-// silent audio clock on. A headless session draws nothing but keeps the same phases.
+// silent audio clock on. A headless session draws nothing but keeps the same phases. A window nobody
+// can see (hidden, minimised) draws nothing, and the program's loop rests (Asleep, Sleep) as a phone
+// app in the background does. Given preferences, it keeps the window's placement there whenever the
+// game loses the focus and when it quits.
 #include <string>
 
 #include "engine/core/Color.h"
@@ -11,6 +14,7 @@
 
 namespace Engine {
 
+class Preferences;
 class Scene;
 
 class GraphicsHost : private WindowEvents {
@@ -30,19 +34,30 @@ class GraphicsHost : private WindowEvents {
     // Frames drawn so far, and frames left as they were because nothing on screen changed.
     long FramesDrawn() const { return framesDrawn_; }
     long FramesUnchanged() const { return framesUnchanged_; }
+    // The window is hidden or minimised: the scene should not be stepped until it shows again.
+    bool Asleep() const;
+    // Waits a little for the window's events and delivers them (focus, showing again, quit).
+    void Sleep();
+    // Where the window's placement is kept (null: nowhere); SavePlacement writes it now.
+    void RememberPlacementIn(Preferences* preferences) { placementStore_ = preferences; }
+    void SavePlacement();
 
   private:
     void DrawFrame();
     void OnPointerDown(const glm::vec2& p) override;
     void OnPointerMove(const glm::vec2& p) override;
     void OnPointerUp(const glm::vec2& p) override;
+    void OnWheel(const glm::vec2& p, const glm::vec2& steps) override;
     void OnBack() override;
     void OnKey(std::string_view name, bool down) override;
     void OnTextInput(std::string_view text) override;
+    void OnPad(PadButton button, bool down) override;
+    void OnPads(int count) override;
     void OnFocus(bool focused) override;
     void OnResize(int width, int height) override;
     void OnExposed() override { forceDraw_ = true; }
-    void OnQuit() override { quit_ = true; }
+    void OnVisible(bool visible) override;
+    void OnQuit() override;
 
     Scene& scene_;
     GraphicsSession& session_;
@@ -52,6 +67,7 @@ class GraphicsHost : private WindowEvents {
     long framesDrawn_ = 0;
     long framesUnchanged_ = 0;
     bool forceDraw_ = true;
+    Preferences* placementStore_ = nullptr;
     QuadBatcher::Recording frame_, previous_;
     Color clear_ = Colors::FromHex(0x141833ff);
 };

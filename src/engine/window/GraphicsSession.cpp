@@ -1,8 +1,10 @@
 #include "engine/window/GraphicsSession.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/core/StartupTrace.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -23,9 +25,18 @@ GraphicsSession::GraphicsSession(GraphicsMode mode, const WindowOptions& options
 void GraphicsSession::OpenGraphics(const WindowOptions& options) {
     WindowOptions o = options;
     o.offscreen = mode_ == GraphicsMode::Offscreen;
+    // Benchmarks draw offscreen at other sizes: DROVAK_OFFSCREEN_SIZE=1080x1920.
+    if (const char* size = std::getenv("DROVAK_OFFSCREEN_SIZE"); size && o.offscreen) {
+        int width = 0, height = 0;
+        if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0 && width <= 8192 &&
+            height <= 8192) {
+            o.width = width;
+            o.height = height;
+        }
+    }
     window_ = std::make_unique<Window>();
     if (!window_->Open(o)) {
-        std::fprintf(stderr, "Graphics: no window; drawing nothing\n");
+        Log::Error("Graphics: no window; drawing nothing");
         window_.reset();
         return;
     }
@@ -33,7 +44,7 @@ void GraphicsSession::OpenGraphics(const WindowOptions& options) {
     StartupTrace::Mark("GL context ready");
     auto device = std::make_unique<GlRenderDevice>();
     if (!device->Ok()) {
-        std::fprintf(stderr, "Graphics: shaders did not build; drawing nothing\n");
+        Log::Error("Graphics: shaders did not build; drawing nothing");
         return;
     }
     Renderer::I().UseDevice(std::move(device));

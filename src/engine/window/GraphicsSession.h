@@ -26,6 +26,7 @@ class GraphicsSession {
     bool Failed() const { return mode_ != GraphicsMode::Headless && !draws_; }
     // The window (offscreen or not); null for a headless run.
     Window* GetWindow() { return window_.get(); }
+    const Window* GetWindow() const { return window_.get(); }
     // The reference-screen fit of the window, or of the default 540 x 960 when headless.
     const ScreenFit& Fit() const;
 

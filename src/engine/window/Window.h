@@ -1,12 +1,21 @@
 #pragma once
 // Window: the game's SDL2 window with its OpenGL ES 3.0 context (loaded through libepoxy). Portrait
-// 540 x 960 by default, resizable, high-DPI aware, F11 toggles fullscreen. Without a screen it runs on
-// SDL's "offscreen" driver (EGL, Mesa's software renderer), which is how screenshot tests run in CI.
-// Events come out through WindowEvents in reference-screen coordinates: mouse and touch are one pointer.
+// 540 x 960 by default, resizable, high-DPI aware; F11 and Alt+Enter toggle full screen, with a window
+// manager's help or, on a bare X server, by covering the screen itself. It opens where it was last
+// (WindowPlacement) as long as that is on a screen, and tells whether it can be seen (hidden or
+// minimised windows draw nothing). Without a screen it runs on SDL's "offscreen" driver (EGL, Mesa's
+// software renderer), which is how screenshot tests run in CI. Events come out through WindowEvents in
+// reference-screen coordinates: mouse and touch are one pointer; game pads come and go
+// while it runs.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/input/PadButton.h"
+#include "engine/window/Gamepads.h"
 #include "engine/window/ScreenFit.h"
+#include "engine/window/WindowPlacement.h"
 
 struct SDL_Window;
 
@@ -20,12 +29,17 @@ class WindowEvents {
     virtual void OnPointerDown(const glm::vec2&) {}
     virtual void OnPointerMove(const glm::vec2&) {}
     virtual void OnPointerUp(const glm::vec2&) {}
+    // Mouse wheel or touchpad scroll under the pointer, in wheel steps (y > 0 is away from the user).
+    virtual void OnWheel(const glm::vec2&, const glm::vec2&) {}
     virtual void OnBack() {}                       // Escape, the phone's back key
     virtual void OnKey(std::string_view, bool) {}  // other keys by SDL name ("Return", "Backspace")
     virtual void OnTextInput(std::string_view) {}  // UTF-8 typed text for input fields
+    virtual void OnPad(PadButton, bool) {}         // a pad button (or stick direction) down or up
+    virtual void OnPads(int) {}                    // pads connected now, after one came or went
     virtual void OnFocus(bool) {}                  // gained (true) or lost (false)
     virtual void OnResize(int, int) {}             // new framebuffer size in pixels
     virtual void OnExposed() {}                    // the window's picture must be drawn again
+    virtual void OnVisible(bool) {}                // shown again (true), hidden or minimised (false)
     virtual void OnQuit() {}                       // always after a focus loss, so the game saves
 };
 
@@ -33,9 +47,17 @@ struct WindowOptions {
     std::string title = "Drovak";
     int width = 540;
     int height = 960;
-    bool offscreen = false;  // SDL's offscreen driver: no screen needed
+    std::optional<glm::ivec2> position;  // top-left corner on the desktop; none = centred
+    bool offscreen = false;              // SDL's offscreen driver: no screen needed
     bool fullscreen = false;
+    bool maximized = false;
     bool vsync = true;
+    // The desktop's name for the program (X11 window class, Wayland app id), matching its desktop
+    // entry so the menu's icon and name go with the window. Empty: SDL's default.
+    std::string appId;
+
+    // The options that reopen a remembered placement.
+    void Apply(const WindowPlacement& placement);
 };
 
 class Window {
@@ -57,6 +79,16 @@ class Window {
     // Make this window's GL context the current one again (after another window took it).
     void MakeCurrent();
     void ToggleFullscreen();
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
+    // False while the window is hidden or minimised: nobody sees what would be drawn.
+    bool Visible() const { return visible_; }
+    // Where the window is now, to be opened there next time.
+    WindowPlacement Placement() const;
+    // The usable area of every screen, the primary first (empty without video).
+    static std::vector<ScreenRect> Screens();
+    // Waits up to ms for an event to arrive (the loop of a window nobody can see).
+    void WaitEvent(int ms);
     // Start or stop SDL text input (an input field took or lost the keyboard).
     void SetTextInput(bool on);
     glm::ivec2 DrawableSize() const;
@@ -66,6 +98,10 @@ class Window {
   private:
     void Refit();
     glm::vec2 PointerToReference(int x, int y) const;
+    void RememberNormalPlace();
+    bool WindowManagerDoesFullscreen() const;
+    void SetVisible(bool visible, WindowEvents& events);
+    void Resized(WindowEvents& events);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -75,6 +111,12 @@ class Window {
     bool closeRequested_ = false;
     bool pointerDown_ = false;
     bool offscreen_ = false;
+    bool visible_ = true;
+    // Full screen done by the window itself (no window manager to ask), and where it was before.
+    bool ownFullscreen_ = false;
+    ScreenRect normal_{};
+    bool placed_ = false;  // normal_ holds a position the desktop gave or the player chose
+    Gamepads pads_;
 };
 
 }  // namespace Engine

@@ -15,6 +15,7 @@
 #include "flow/experiments/ExperimentUtils.h"
 #include "flow/game/GameUIFormScreen.h"
 #include "flow/game/PipeManagerBoard.h"
+#include "flow/win/WinRecorder.h"
 #include "platform/device/AppInfo.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -114,6 +115,7 @@ void GameManager::StartLevel(bool restart, bool hintRestart) {
     PipeAdded = false;
     moveStack.clear();
     StopCountDown();
+    StopRoutine(wonBoardCo);
     restoredBoard_ = false;
     levelStarted_ = true;
 
@@ -157,7 +159,7 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     data.UserData.level = level;
     if (data.ReadLevel(level) == LevelReadResult::Missing)
         Engine::Log::Warning("[game] level {} has no level file; the previous board is played again", level);
-    if (!restart) restoredBoard_ = data.SaveHandler.Load();
+    if (!restart) restoredBoard_ = RestoreKeptBoard();
     if (board) board->InitState();
     GuideHandler(level);
     if (gameUI) gameUI->SetLevelText("level", level);
@@ -176,7 +178,7 @@ void GameManager::StartDailyChallenge(bool restart, bool hintRestart) {
     data.ReadDailyChallengeLevel(data.DailyChallengeData.DayOfYear);
     MaxMove = data.LevelData.minSteps + 1;
     Engine::Log::Info("{0} {1}", TrueFalse(restart), TrueFalse(hintRestart));
-    if (!restart) restoredBoard_ = data.SaveHandler.Load();
+    if (!restart) restoredBoard_ = RestoreKeptBoard();
     if (!hintRestart) AnalyticsManager::I().OnDailyStart(DateText());
     MoveLeft = MaxMove - static_cast<int>(moveStack.size());
     if (board) board->InitState();
@@ -186,6 +188,29 @@ void GameManager::StartDailyChallenge(bool restart, bool hintRestart) {
     UpdateDateText();
     UpdateMoveText();
     UpdateTimeText();
+}
+
+bool GameManager::RestoreKeptBoard() {
+    Handler::SaveHandler& saves = DataManager::I().SaveHandler;
+    if (!saves.TakeWonBoard()) return saves.Load();
+    // Waits for the frame after the level start, so the end screen opens over a game screen that is
+    // up, not in the middle of its showing.
+    wonBoardCo = StartRoutine(WinRestoredBoard());
+    return true;
+}
+
+Engine::Routine GameManager::WinRestoredBoard() {
+    do {
+        co_await Engine::NextFrame();
+    } while (gameUI && !gameUI->IsOnTop());
+    wonBoardCo = {};
+    if (GameState != GameStatus::Start || AlreadyWon) co_return;
+    Engine::Log::Info("[game] the kept board of {} {} is already sorted: the level is won",
+                      GameMode == Tarnwick::GameMode::DailyChallenge ? "day" : "level",
+                      GameMode == Tarnwick::GameMode::DailyChallenge
+                          ? DataManager::I().DailyChallengeData.DayOfYear
+                          : DataManager::I().UserData.level);
+    LevelWin();
 }
 
 void GameManager::KeepOutgoingBoard() {
@@ -320,6 +345,7 @@ void GameManager::LevelWin() {
     if (AlreadyWon || GameState == GameStatus::Lost) return;
     GameState = GameStatus::Won;
     AlreadyWon = true;
+    StopRoutine(wonBoardCo);
     DataManager& data = DataManager::I();
     if (GameMode == Tarnwick::GameMode::DailyChallenge) {
         if (AutoPlay) {
@@ -330,24 +356,23 @@ void GameManager::LevelWin() {
         const auto* month = data.DailyChallengeData.ThisMonth;
         AnalyticsManager::I().OnDailyEnd(DateText(), "win", "win", (month ? month->Wins : 0) + 1);
         StopCountDown();
-        StoreEmpty(data.SaveHandler.DailyChallengeSave);
-        if (hooks.selectDayPass)
-            hooks.selectDayPass(!UnlockedHint);
-        else
-            data.DailyChallengeData.PassSelectedDay(!UnlockedHint);
+        // Stored as one step before the end screen shows it.
+        Flow::WinRecorder::RecordDailyWin(!UnlockedHint, hooks.selectDayPass);
         ShowForm("DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
         return;
     }
     const int level = data.UserData.level;
     const int seconds = TimeSystem::I().TimerTime();
-    StoreEmpty(data.SaveHandler.NormalSave);
+    // Asked before the level moves on: it sees the level just won.
+    const bool review = CanShowReview();
+    // Stored as one step before the rating prompt or the end screen shows it.
+    Flow::WinRecorder::RecordLevelWin(level);
     AnalyticsManager::I().OnLevelEnd(level, data.ShopData.currentPipeSkin, data.ShopData.currentBackground,
                                      seconds);
     SendMilestone(level);
     // Without the rating prompt's screen the player would be left on a won board: the end screen follows.
-    if (!CanShowReview() || !ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea))
+    if (!review || !ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea))
         ShowForm("EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
-    data.UserData.level += 1;
 }
 
 void GameManager::SendMilestone(int level) {

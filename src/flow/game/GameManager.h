@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/handler/IPlaySession.h"
+#include "data/records/DailyChallengeData.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/tween/Sequence.h"
@@ -54,8 +55,9 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
         std::function<bool()> isInterLoaded;
         std::function<void(InterAdWhere where)> showInterstitial;
         std::function<void(int level)> trackMilestone;
-        // The calendar screen's day-won step; unset: the daily record's own PassSelectedDay.
-        std::function<void(bool canCrown)> selectDayPass;
+        // The calendar screen's day-won step, answering whether the win counted; unset: the daily
+        // record's own PassSelectedDay.
+        std::function<Data::DailyChallengeData::WinResult(bool canCrown)> selectDayPass;
     };
     static inline Hooks hooks;
 
@@ -92,6 +94,8 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
     Engine::RoutineHandle countDownCo;
     Engine::RoutineHandle autoPlayCo;
     Engine::RoutineHandle endAutoPlayCo;
+    // A kept board found already sorted at a level start: its win follows once the board is on top.
+    Engine::RoutineHandle wonBoardCo;
 
     // Sets the mode and starts a level in it (not a restart).
     void StartLevel(Tarnwick::GameMode mode);
@@ -159,6 +163,9 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
     Engine::Routine CountDown();
     Engine::Routine AutoPlayRoutine();
     Engine::Routine DelayedEndAutoPlay();
+    Engine::Routine WinRestoredBoard();
+    // Puts the kept board back (a sorted one starts its win); true when a board came back.
+    bool RestoreKeptBoard();
     void ReverseOnBoard(const Move& move);
     void OpenLoseScreen(Tarnwick::LoseReason reason);
     void SendMilestone(int level);

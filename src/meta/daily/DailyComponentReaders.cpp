@@ -78,8 +78,10 @@ void DailyComponentReaders::Register() {
         Ref(props, "Btn", day.Btn);
         day.numberColor = props.ColorValue("numberColor", day.numberColor);
     });
-    Engine::ComponentRegistry::Register<CalendarCtrl>(
-        [](CalendarCtrl& grid, TemplateProps& props) { ObjectRef(props, "dayTemplate", grid.dayTemplate); });
+    Engine::ComponentRegistry::Register<CalendarCtrl>([](CalendarCtrl& grid, TemplateProps& props) {
+        ObjectRef(props, "dayTemplate", grid.dayTemplate);
+        ObjectRef(props, "weekdayRow", grid.weekdayRow);
+    });
     Engine::ComponentRegistry::Register<ProgressBarCtrl>([](ProgressBarCtrl& bar, TemplateProps& props) {
         ObjectRef(props, "bar", bar.bar);
         Ref(props, "txtB", bar.txtB);
@@ -195,6 +197,7 @@ void DailyComponentReaders::Register() {
             calendar->SelectDayPass(canCrown);
         else
             PassWithoutCalendar(canCrown);
+        return DailyChallengeCalendarUIForm::LastWin;
     };
 }
 

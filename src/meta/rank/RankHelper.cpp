@@ -42,10 +42,9 @@ void RankHelper::CheckNewWeek() {
         SaveRankData();
 }
 
-void RankHelper::OnGameWin() {
+bool RankHelper::OnGameWin(int level) {
     auto& manager = DataManager::I();
-    OnGameWin(manager.RankData, Engine::DateTime::Now(), manager.SettingsData.currentLanguage);
-    SaveRankData();
+    return OnGameWin(manager.RankData, Engine::DateTime::Now(), manager.SettingsData.currentLanguage, level);
 }
 
 void RankHelper::UpdateRankData() {
@@ -84,6 +83,17 @@ bool RankHelper::CheckNewWeek(RankData& data, Engine::DateTime now, int language
 void RankHelper::OnGameWin(RankData& data, Engine::DateTime now, int language) {
     CheckNewWeek(data, now, language);
     if (data.player.score < std::numeric_limits<int>::max()) ++data.player.score;
+}
+
+bool RankHelper::OnGameWin(RankData& data, Engine::DateTime now, int language, int level) {
+    if (level <= data.lastLevelCounted) {
+        // A new week still starts, so the ladder shown is this week's.
+        CheckNewWeek(data, now, language);
+        return false;
+    }
+    OnGameWin(data, now, language);
+    data.lastLevelCounted = level;
+    return true;
 }
 
 void RankHelper::GenerateNewRankData(RankData& data, Engine::DateTime now, int language) {

@@ -19,8 +19,9 @@ class RankHelper {
 
     // At start-up after the game screen shows, and by every normal-level win.
     static void CheckNewWeek();
-    // When the level end screen of a normal level opens (daily challenge wins do not count).
-    static void OnGameWin();
+    // A won numbered level on the data manager's ladder (daily challenge wins do not count); the
+    // caller stores the record with the rest of the win. False when the level was counted before.
+    static bool OnGameWin(int level);
     // When the rank screen opens and when the rank-up animation is prepared.
     static void UpdateRankData();
     // The player's 0-based place for a score on the data manager's ladder.
@@ -33,6 +34,8 @@ class RankHelper {
     static bool IsNewWeek(const Data::RankData& data, Engine::DateTime now);
     static bool CheckNewWeek(Data::RankData& data, Engine::DateTime now, int language);
     static void OnGameWin(Data::RankData& data, Engine::DateTime now, int language);
+    // OnGameWin for level, unless the ladder already counted it (or a later level).
+    static bool OnGameWin(Data::RankData& data, Engine::DateTime now, int language, int level);
     static void GenerateNewRankData(Data::RankData& data, Engine::DateTime now, int language);
     static void UpdateRankData(Data::RankData& data, Engine::DateTime now);
     static int Score2Index(const Data::RankData& data, int score);

@@ -172,7 +172,7 @@ Engine::Routine ReviewUIForm::LaunchCo() {
 }
 
 void ReviewUIForm::OpenStorePage() {
-    Platform::WebPage::Open(Utility::AppLinks::StorePage());
+    Platform::WebPage::Open(Utility::AppLinks::StorePage(), Platform::OutsideApps::Action::StorePage);
 }
 
 void ReviewUIForm::SetLocked(bool locked) {

@@ -142,7 +142,7 @@ void AdSdk::AdvanceLocked(double seconds) {
     view.elapsed = std::min(view.elapsed + seconds, view.length + 3600.0);
     if (view.kind == AdKind::Rewarded && !view.rewardEarned && view.elapsed >= view.length) {
         view.rewardEarned = true;
-        EmitLocked(showing_, SlotEvent::Reward);
+        if (settings_.rewardAfterDismiss < 0) EmitLocked(showing_, SlotEvent::Reward);
     }
     const bool wasClosable = view.closable;
     view.closable = view.elapsed >= view.closeAfter || (view.kind == AdKind::Rewarded && view.rewardEarned);
@@ -458,11 +458,15 @@ void AdSdk::EmitLocked(const std::shared_ptr<AdSlot>& slot, SlotEvent event, con
 void AdSdk::CloseFullScreenLocked() {
     if (!fullScreen_) return;
     auto slot = showing_;
+    const bool lateReward = fullScreen_->kind == AdKind::Rewarded && fullScreen_->rewardEarned &&
+                            settings_.rewardAfterDismiss >= 0;
     fullScreen_.reset();
     showing_.reset();
     ++revision_;
     if (!slot) return;
     EmitLocked(slot, SlotEvent::Dismiss);
+    if (lateReward)
+        ScheduleLocked(settings_.rewardAfterDismiss, [this, slot] { EmitLocked(slot, SlotEvent::Reward); });
     slot->creative.reset();
     if (slot->status == AdSlot::Status::Showing) slot->status = AdSlot::Status::Empty;
     // After a show the next one loads, so the placement stays loaded.

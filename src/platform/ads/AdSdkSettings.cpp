@@ -35,6 +35,7 @@ AdSdkSettings AdSdkSettings::FromJson(const nlohmann::json& sdk) {
     Read(sdk, "interstitialCloseAfter", s.interstitialCloseAfter);
     Read(sdk, "rewardedLength", s.rewardedLength);
     Read(sdk, "rewardedSkipAfter", s.rewardedSkipAfter);
+    Read(sdk, "rewardAfterDismiss", s.rewardAfterDismiss);
     Read(sdk, "appOpenLength", s.appOpenLength);
     Read(sdk, "appOpenCloseAfter", s.appOpenCloseAfter);
     Read(sdk, "retryDelay", s.retryDelay);
@@ -65,6 +66,7 @@ nlohmann::json AdSdkSettings::ToJson() const {
             {"interstitialCloseAfter", interstitialCloseAfter},
             {"rewardedLength", rewardedLength},
             {"rewardedSkipAfter", rewardedSkipAfter},
+            {"rewardAfterDismiss", rewardAfterDismiss},
             {"appOpenLength", appOpenLength},
             {"appOpenCloseAfter", appOpenCloseAfter},
             {"retryDelay", retryDelay},

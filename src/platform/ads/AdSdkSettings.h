@@ -20,6 +20,9 @@ struct AdSdkSettings {
     double interstitialCloseAfter = 3.0;
     double rewardedLength = 12.0;
     double rewardedSkipAfter = 3.0;  // a skip button before the reward; skipping earns nothing
+    // Seconds after the dismissal at which an earned reward is reported; < 0: when it is earned, before
+    // the close. Real SDKs send the two in either order.
+    double rewardAfterDismiss = -1.0;
     double appOpenLength = 4.0;
     double appOpenCloseAfter = 2.0;
     double retryDelay = 5.0;        // after a failed or empty load the SDK tries again

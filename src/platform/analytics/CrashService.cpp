@@ -5,11 +5,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Log.h"
@@ -21,10 +23,12 @@
 namespace Platform::Analytics {
 namespace {
 
-// Everything the handler needs is prepared ahead: it may only use async-signal-safe calls.
-char g_folder[1024];
+// Everything the handler needs is prepared ahead: it may only use async-signal-safe calls. The crash
+// folder is held open, so the report is made by its short name whatever the folder's path length.
+int g_folderFd = -1;
 char g_version[64];
 char g_logBuffer[16384];
+char g_logFile[1024];  // the run's developer log, named in the report
 constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 void WriteAll(int fd, const char* text, size_t len) {
@@ -158,8 +162,12 @@ bool CrashService::HandlerInstalled() const {
 void CrashService::InstallHandler() {
     std::lock_guard lock(mutex_);
     if (installed_) return;
-    std::snprintf(g_folder, sizeof g_folder, "%s", crashFolder_.c_str());
+    if (g_folderFd >= 0) ::close(g_folderFd);
+    g_folderFd = ::open(crashFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (g_folderFd < 0)
+        Log::Warning("crash reports cannot go to " + crashFolder_.string() + ": " + std::strerror(errno));
     std::snprintf(g_version, sizeof g_version, "%s", buildVersion_.c_str());
+    std::snprintf(g_logFile, sizeof g_logFile, "%s", Engine::Log::FilePath().c_str());
     // backtrace() loads its unwinder on first use, which is not safe inside a handler: do it now.
     void* frames[4];
     ::backtrace(frames, 4);
@@ -181,15 +189,13 @@ void CrashService::InstallHandler() {
 }
 
 void CrashService::WriteReport(int sig) {
-    if (!g_folder[0]) return;
-    char path[1200] = "";
-    AppendText(path, sizeof path, g_folder);
-    AppendText(path, sizeof path, "/crash-");
-    AppendNumber(path, sizeof path, static_cast<unsigned long>(::time(nullptr)));
-    AppendText(path, sizeof path, "-");
-    AppendNumber(path, sizeof path, static_cast<unsigned long>(::getpid()));
-    AppendText(path, sizeof path, ".txt");
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (g_folderFd < 0) return;
+    char name[96] = "crash-";
+    AppendNumber(name, sizeof name, static_cast<unsigned long>(::time(nullptr)));
+    AppendText(name, sizeof name, "-");
+    AppendNumber(name, sizeof name, static_cast<unsigned long>(::getpid()));
+    AppendText(name, sizeof name, ".txt");
+    const int fd = ::openat(g_folderFd, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return;
     char line[128] = "signal: ";
     AppendNumber(line, sizeof line, static_cast<unsigned long>(sig));
@@ -199,6 +205,12 @@ void CrashService::WriteReport(int sig) {
     WriteText(fd, line);
     WriteText(fd, "build: ");
     WriteText(fd, g_version);
+    if (g_logFile[0]) {
+        // The next start moves this run's log aside as drovak.log.1.
+        WriteText(fd, "\nlog file: ");
+        WriteText(fd, g_logFile);
+        WriteText(fd, " (drovak.log.1 once the game has started again)");
+    }
     WriteText(fd, "\nbacktrace:\n");
     void* frames[64];
     const int count = ::backtrace(frames, 64);
@@ -207,6 +219,14 @@ void CrashService::WriteReport(int sig) {
     const size_t used = Log::CopyRecentForCrash(g_logBuffer, sizeof g_logBuffer);
     WriteAll(fd, g_logBuffer, used);
     ::close(fd);
+    // A player who started the game from a terminal learns where to look.
+    WriteText(STDERR_FILENO, "drovak crashed; report: crashes/");
+    WriteText(STDERR_FILENO, name);
+    if (g_logFile[0]) {
+        WriteText(STDERR_FILENO, ", log: ");
+        WriteText(STDERR_FILENO, g_logFile);
+    }
+    WriteText(STDERR_FILENO, "\n");
 }
 
 std::vector<std::filesystem::path> CrashService::ReportPendingCrashes(

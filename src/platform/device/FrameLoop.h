@@ -12,6 +12,8 @@ class FrameLoop {
     // frames back to back (headless); the browser paces by the display instead.
     static void Run(const std::function<bool()>& frame, double framesPerSecond,
                     const std::function<void()>& finish);
+    // Whether a frame may block the thread (waiting for a hidden window to show): not in a page.
+    static bool MayWait();
 };
 
 }  // namespace Platform

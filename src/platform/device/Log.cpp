@@ -98,7 +98,7 @@ void Log::TapEngineLog() {
         if (*previous)
             (*previous)(level, line);
         else
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+            Engine::Log::WriteDefault(level, line);
     });
 }
 

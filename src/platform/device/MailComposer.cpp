@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/device/Log.h"
+#include "platform/device/OutsideApps.h"
 #include "platform/device/ProcessLauncher.h"
 
 namespace Platform {
@@ -54,7 +55,8 @@ bool MailComposer::Compose(const std::string& address, const std::string& subjec
     }
     const std::string uri = MailtoUri(address, subject, body);
     Log::Info("mail: composing to " + address);
-    return ProcessLauncher::Launch("xdg-open", {uri});
+    return ProcessLauncher::Launch(OutsideApps::Opener(), {uri},
+                                   [address] { OutsideApps::Missing(OutsideApps::Action::Mail, address); });
 }
 
 }  // namespace Platform

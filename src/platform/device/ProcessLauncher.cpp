@@ -11,9 +11,17 @@ namespace {
 std::mutex g_mutex;
 std::atomic<bool> g_recordOnly{false};
 std::vector<std::vector<std::string>> g_launched;
+std::vector<std::function<void()>> g_outcomes;  // failure steps waiting for the main thread
+
+void LeaveForMainThread(std::function<void()> step) {
+    if (!step) return;
+    std::lock_guard lock(g_mutex);
+    g_outcomes.push_back(std::move(step));
+}
 }  // namespace
 
-bool ProcessLauncher::Launch(const std::string& program, const std::vector<std::string>& args) {
+bool ProcessLauncher::Launch(const std::string& program, const std::vector<std::string>& args,
+                             std::function<void()> onFailure) {
     {
         std::lock_guard lock(g_mutex);
         std::vector<std::string> entry{program};
@@ -22,11 +30,27 @@ bool ProcessLauncher::Launch(const std::string& program, const std::vector<std::
     }
     if (g_recordOnly) return true;
     std::string error;
-    if (!Shell::Start(program, args, error)) {
-        Log::Warning("cannot start " + program + ": " + error);
+    const bool started =
+        Shell::Start(program, args, error, [program, onFailure](const std::string& why) mutable {
+            // A helper that finds nothing to hand the address to is a failure too, found out later.
+            Log::Info(program + " failed (" + why + ")");
+            LeaveForMainThread(std::move(onFailure));
+        });
+    if (!started) {
+        Log::Info("cannot start " + program + ": " + error);
+        LeaveForMainThread(std::move(onFailure));
         return false;
     }
     return true;
+}
+
+void ProcessLauncher::DeliverOutcomes() {
+    std::vector<std::function<void()>> steps;
+    {
+        std::lock_guard lock(g_mutex);
+        steps.swap(g_outcomes);
+    }
+    for (auto& step : steps) step();
 }
 
 void ProcessLauncher::SetRecordOnly(bool recordOnly) {

@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "platform/device/Log.h"
+#include "platform/device/OutsideApps.h"
 #include "platform/device/Shell.h"
-#include "platform/device/Toast.h"
 
 namespace Platform {
 namespace {
@@ -22,10 +22,9 @@ bool ShareSheet::Share(const std::string& text, const std::string& title) {
         Log::Info(title + ": handed to the share chooser");
         return true;
     }
-    const bool copied = Shell::CopyText(text);
-    Log::Info(title + ": " + (copied ? "copied to the clipboard" : "kept (no clipboard)"));
-    Toast::Instance().Show(copied ? "Copied to the clipboard" : "Ready to share", Toast::Short);
-    return copied;
+    Log::Info(title + ": no chooser of apps on a desktop");
+    // Headless runs have no clipboard and only keep the text.
+    return OutsideApps::Missing(OutsideApps::Action::Share, text);
 }
 
 std::string ShareSheet::LastShared() {

@@ -70,7 +70,7 @@ std::shared_ptr<StoreReview::LaunchOperation> StoreReview::LaunchReviewFlow(cons
             page = g_storePage;
         }
         // A desktop has no review sheet: the store page is where a review is written.
-        if (page.empty() || !WebPage::Open(page)) {
+        if (page.empty() || !WebPage::Open(page, OutsideApps::Action::StorePage)) {
             op->Finish(ReviewErrorCode::InternalError, std::nullopt);
             return;
         }

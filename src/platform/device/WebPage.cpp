@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "platform/device/Log.h"
-#include "platform/device/Shell.h"
+#include "platform/device/ProcessLauncher.h"
 
 namespace Platform {
 namespace {
@@ -20,7 +20,7 @@ bool WebPage::Openable(const std::string& url) {
     return true;
 }
 
-bool WebPage::Open(const std::string& url) {
+bool WebPage::Open(const std::string& url, OutsideApps::Action kind) {
     if (!Openable(url)) {
         Log::Warning("web page: refusing to open a non-web address");
         return false;
@@ -31,11 +31,9 @@ bool WebPage::Open(const std::string& url) {
     }
     Log::Info("web page: " + url);
     if (g_recordOnly) return true;
-    if (std::string error; !Shell::OpenUrl(url, error)) {
-        Log::Warning("web page: cannot open: " + error);
-        return false;
-    }
-    return true;
+    // Not SDL_OpenURL: that forks the whole game (GL context and threads) and cannot tell a missing
+    // browser from a started one.
+    return ProcessLauncher::Launch(OutsideApps::Opener(), {url}, [kind] { OutsideApps::Missing(kind); });
 }
 
 void WebPage::SetRecordOnly(bool recordOnly) {

@@ -30,4 +30,8 @@ void FrameLoop::Run(const std::function<bool()>& frame, double, const std::funct
     emscripten_set_main_loop_arg(Step, loop, 0, true);
 }
 
+bool FrameLoop::MayWait() {
+    return false;
+}
+
 }  // namespace Platform

@@ -3,44 +3,45 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "puzzle/board/Bottle.h"
+
 namespace Tarnwick::Hint {
 
+namespace {
+
+// The planner's units are colour indices with -1 for empty: as colour ids they are one higher.
+Puzzle::Bottle AsBottle(const Board::Pipe& pipe) {
+    Puzzle::Bottle bottle;
+    for (int k = 0; k < Board::kUnits; ++k) bottle.units[static_cast<std::size_t>(k)] = pipe[k] + 1;
+    return bottle;
+}
+
+Board::Pipe AsPipe(const Puzzle::Bottle& bottle) {
+    Board::Pipe pipe;
+    for (int k = 0; k < Board::kUnits; ++k) pipe[k] = bottle.units[static_cast<std::size_t>(k)] - 1;
+    return pipe;
+}
+
+}  // namespace
+
 int Board::GetTopColor(int i) const {
-    const Pipe& pipe = pipes[i];
-    for (int k = kUnits - 1; k >= 0; --k) {
-        if (pipe[k] != kEmpty) return pipe[k];
-    }
-    return kEmpty;
+    return AsBottle(pipes[i]).TopType() - 1;
 }
 
 int Board::GetTopColorCount(int i) const {
-    const Pipe& pipe = pipes[i];
-    int count = 0;
-    int color = kEmpty;
-    for (int k = kUnits - 1; k >= 0; --k) {
-        if (pipe[k] == kEmpty && color == kEmpty) continue;
-        if (color == kEmpty) color = pipe[k];
-        if (pipe[k] != color) break;
-        ++count;
-    }
-    return count;
+    return AsBottle(pipes[i]).TopRun();
 }
 
 int Board::GetTopEmptyCount(int i) const {
-    const Pipe& pipe = pipes[i];
-    int count = 0;
-    for (int k = kUnits - 1; k >= 0 && pipe[k] == kEmpty; --k) ++count;
-    return count;
+    return AsBottle(pipes[i]).Free();
 }
 
 bool Board::PipeFinished(int i) const {
-    const Pipe& pipe = pipes[i];
-    return pipe[1] == pipe[0] && pipe[2] == pipe[0] && pipe[3] == pipe[0];
+    return AsBottle(pipes[i]).IsDone();
 }
 
 bool Board::PipeIsEmpty(int i) const {
-    const Pipe& pipe = pipes[i];
-    return pipe[0] == kEmpty && pipe[1] == kEmpty && pipe[2] == kEmpty && pipe[3] == kEmpty;
+    return AsBottle(pipes[i]).IsEmpty();
 }
 
 bool Board::BoardWin() const {
@@ -71,27 +72,17 @@ std::vector<Move> Board::GetPipeAvaliableMoves(int from) const {
 
 bool Board::Pour(const Move& move, Board& next) const {
     if (move.from < 0 || move.from >= PipeCount() || move.to < 0 || move.to >= PipeCount()) return false;
-    if (PipeIsEmpty(move.from)) return false;
-    const int color = GetTopColor(move.from);
-    if (!PipeIsEmpty(move.to) && GetTopColor(move.to) != color) return false;
-    const int n = std::min(GetTopColorCount(move.from), GetTopEmptyCount(move.to));
+    Puzzle::Bottle source = AsBottle(pipes[move.from]);
+    Puzzle::Bottle target = AsBottle(pipes[move.to]);
+    // Unlike the game, a full target of the same colour is no failure: the pour just moves nothing.
+    if (source.IsEmpty() || !Puzzle::Units::TopsMatch(source.units.data(), target.units.data())) return false;
+    const int n = std::min(source.TopRun(), target.Free());
+    const int color = source.TopType();
+    source.TakeTop(n);
+    target.AddTop(color, n);
     next = *this;
-    for (int moved = 0; moved < n; ++moved) {
-        Pipe& source = next.pipes[move.from];
-        for (int k = kUnits - 1; k >= 0; --k) {
-            if (source[k] == color) {
-                source[k] = kEmpty;
-                break;
-            }
-        }
-        Pipe& target = next.pipes[move.to];
-        for (int k = 0; k < kUnits; ++k) {
-            if (target[k] == kEmpty) {
-                target[k] = color;
-                break;
-            }
-        }
-    }
+    next.pipes[move.from] = AsPipe(source);
+    next.pipes[move.to] = AsPipe(target);
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Board: the hint planner's own copy of the board. One array of four units per bottle, bottom unit
 // first; a unit holds a colour index into the planner's colour list, or -1 when empty. Empty units
-// lie above filled ones. These are the planner's rules in their plain form; the depth-first search
-// (HintSearch) applies the same rules on a flat copy.
+// lie above filled ones. Its bottle queries and pours are the board model's (Puzzle::Bottle) read one
+// colour lower; the depth-first search (HintSearch) is its fast form on a packed copy, held to it by
+// the planner's tests.
 #include <array>
 #include <vector>
 

@@ -97,8 +97,10 @@ bool HintHandler::Run(int moveLimit, double timeLimit, PathList& paths) {
     if (std::isnan(timeLimit)) timeLimit = 0.0;
 
     HintSearch search(initBoard);
-    search.GetAllHints(std::min(moveLimit, kMaxMoveLimit), start + timeLimit, clock_, readEvery_, paths);
+    search.GetAllHints(std::min(moveLimit, kMaxMoveLimit), start + timeLimit, clock_, readEvery_, paths,
+                       mergeTranspositions_ ? &transpositions_ : nullptr);
     lastRun_.pours = search.Pours();
+    lastRun_.transpositions = mergeTranspositions_ ? transpositions_.Hits() : 0;
     lastRun_.reachedDeadline = search.ReachedDeadline();
     lastRun_.searchSeconds = clock_() - start;
     paths.Sort();

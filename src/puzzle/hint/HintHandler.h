@@ -50,6 +50,9 @@ class HintHandler {
     // kRealTimeReadEvery calls, a few microseconds of search.
     void SetClock(Clock clock, int readEvery = 1);
     static constexpr int kRealTimeReadEvery = 16;
+    // On (the default), a board met again with the same pours left is not searched again: `paths` then
+    // holds fewer paths, but the same best one. Off, every path the rules keep is listed.
+    void SetMergeTranspositions(bool on) { mergeTranspositions_ = on; }
     // The default sink writes the line to standard output.
     void SetLog(LogSink log) { log_ = std::move(log); }
 
@@ -57,6 +60,8 @@ class HintHandler {
     struct RunStats {
         std::uint64_t pours = 0;
         bool reachedDeadline = false;
+        // Boards met again and not searched again.
+        std::uint64_t transpositions = 0;
         double searchSeconds = 0.0;
         double totalSeconds = 0.0;
     };
@@ -69,6 +74,8 @@ class HintHandler {
     int readEvery_ = kRealTimeReadEvery;
     LogSink log_;
     RunStats lastRun_;
+    bool mergeTranspositions_ = true;
+    Transpositions transpositions_;
 };
 
 }  // namespace Tarnwick::Hint

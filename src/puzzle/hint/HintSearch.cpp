@@ -41,6 +41,41 @@ HintSearch::HintSearch(const Board& board) : pipeCount_(std::min(board.PipeCount
         }
     }
     score_ = board.GetScore();
+    for (int i = 0; i < pipeCount_; ++i) hash_ += PipeHash(i, units_[i]);
+}
+
+std::uint64_t HintSearch::PipeHash(int pipe, std::uint64_t units) {
+    // The finaliser of splitmix64: every bit of the bottle and its place reaches every bit.
+    std::uint64_t z = units + (static_cast<std::uint64_t>(pipe) + 1) * 0x9E37'79B9'7F4A'7C15;
+    z = (z ^ (z >> 30)) * 0xBF58'476D'1CE4'E5B9;
+    z = (z ^ (z >> 27)) * 0x94D0'49BB'1331'11EB;
+    return z ^ (z >> 31);
+}
+
+void HintSearch::Found::Offer(const Found& other) {
+    if (other.index < 0) return;
+    // Later found wins a tie, as the stable sort puts it last.
+    const bool worse = other.boardScore != boardScore ? other.boardScore < boardScore
+                       : other.count != count         ? other.count > count
+                                                      : other.moveScore < moveScore;
+    if (index < 0 || !worse) *this = other;
+}
+
+inline HintSearch::Found HintSearch::AddPath(std::uint32_t prefix, const Move& move, int count, int moveScore,
+                                             int boardScore) {
+    const std::size_t index = paths_->Add(prefix, move, count, moveScore, boardScore);
+    return Found{static_cast<std::int64_t>(index), boardScore, count, moveScore};
+}
+
+HintSearch::Found HintSearch::AddKnown(const Transpositions::Best& best, std::uint32_t prefix, int depth,
+                                       int moveScore) {
+    if (best.count == 0) return {};
+    const auto moveAt = [&best](int k) {
+        return Move{best.moves[3 * k], best.moves[3 * k + 1], best.moves[3 * k + 2]};
+    };
+    for (int k = 0; k + 1 < best.count; ++k) prefix = paths_->AddPrefix(prefix, moveAt(k));
+    return AddPath(prefix, moveAt(best.count - 1), depth + best.count, moveScore + best.moveScore,
+                   best.boardScore);
 }
 
 HintSearch::Top HintSearch::TopOf(int pipe, int filled) const {
@@ -68,7 +103,9 @@ inline void HintSearch::SetRoom(int pipe, int empty) {
 }
 
 void HintSearch::GetAllHints(int stepLeft, double deadline, const Clock& clock, int readEvery,
-                             PathList& paths) {
+                             PathList& paths, Transpositions* transpositions) {
+    transpositions_ = transpositions;
+    if (transpositions_) transpositions_->Clear(pipeCount_);
     deadline_ = deadline;
     clock_ = &clock;
     readEvery_ = std::max(readEvery, 1);
@@ -108,8 +145,9 @@ void HintSearch::ReadClock() {
     now_ = (*clock_)();
 }
 
-[[gnu::always_inline]] inline void HintSearch::LastStep(std::uint32_t prefix, int depth, int moveScore) {
-    if (DeadlinePassed()) return;
+[[gnu::always_inline]] inline HintSearch::Found HintSearch::LastStep(std::uint32_t prefix, int depth,
+                                                                     int moveScore) {
+    if (DeadlinePassed()) return {};
     for (Bits sources = movable_; sources != 0; sources &= sources - 1) {
         const int from = std::countr_zero(sources);
         const Top source = top_[from];
@@ -123,13 +161,21 @@ void HintSearch::ReadClock() {
         ++pours_;
         int score = source.empty + 2 * source.run;
         if (target.color == source.color) score += wholeBottle ? 40 : 20;
-        paths_->Add(prefix, Move{from, to, score}, depth + 1, moveScore + score, ScoreAfter(source, target));
-        return;
+        return AddPath(prefix, Move{from, to, score}, depth + 1, moveScore + score,
+                       ScoreAfter(source, target));
     }
+    return {};
 }
 
-void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveScore) {
-    if (DeadlinePassed()) return;
+HintSearch::Found HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveScore) {
+    if (DeadlinePassed()) return {};
+    std::int64_t known = -1;
+    if (transpositions_) {
+        Transpositions::Best best;
+        if (transpositions_->Find(hash_, stepLeft, units_.data(), best, known))
+            return AddKnown(best, prefix, depth, moveScore);
+    }
+    Found found;
     for (Bits sources = movable_; sources != 0; sources &= sources - 1) {
         const int from = std::countr_zero(sources);
         const Top source = top_[from];
@@ -155,8 +201,8 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
                 unfinished_ - (wholeBottle ? 1 : 0) - (targetFills ? 1 : 0) + (sameColor ? 0 : 1);
             const Move move{from, to, score};
             if (nextUnfinished == 0) {
-                paths_->Add(prefix, move, depth + 1, nextMoveScore, nextScore);
-                return;
+                found.Offer(AddPath(prefix, move, depth + 1, nextMoveScore, nextScore));
+                return Finish(known, found, depth, moveScore);
             }
 
             // Pour in place, search on, and pour back. The last step reads only the bottles' tops,
@@ -195,7 +241,7 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
 
             const std::uint32_t next = paths_->AddPrefix(prefix, move);
             if (stepLeft - 1 <= 1) {
-                LastStep(next, depth + 1, nextMoveScore);
+                found.Offer(LastStep(next, depth + 1, nextMoveScore));
             } else {
                 const std::uint64_t savedFromUnits = units_[from];
                 const std::uint64_t savedToUnits = units_[to];
@@ -207,10 +253,16 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
                     (units_[to] & ~toMask) |
                     (toMask & (static_cast<std::uint16_t>(color) * std::uint64_t{0x0001000100010001}));
                 unfinished_ = nextUnfinished;
-                Search(stepLeft - 1, next, depth + 1, nextMoveScore);
+                const std::uint64_t savedHash = hash_;
+                if (transpositions_) {
+                    hash_ += PipeHash(from, units_[from]) - PipeHash(from, savedFromUnits) +
+                             PipeHash(to, units_[to]) - PipeHash(to, savedToUnits);
+                }
+                found.Offer(Search(stepLeft - 1, next, depth + 1, nextMoveScore));
                 units_[from] = savedFromUnits;
                 units_[to] = savedToUnits;
                 unfinished_ = savedUnfinished;
+                hash_ = savedHash;
             }
 
             if (uncovered != kEmpty) topBits_[uncovered] &= ~Bit(from);
@@ -224,6 +276,21 @@ void HintSearch::Search(int stepLeft, std::uint32_t prefix, int depth, int moveS
             score_ = savedScore;
         }
     }
+    return Finish(known, found, depth, moveScore);
+}
+
+HintSearch::Found HintSearch::Finish(std::int64_t known, const Found& found, int depth, int moveScore) {
+    // A search the deadline cut short is not the board's whole story.
+    if (known < 0 || reachedDeadline_) return found;
+    if (found.index < 0) {
+        transpositions_->Complete(known, nullptr, 0, 0, 0);
+        return found;
+    }
+    std::array<Move, 256> moves;
+    paths_->MovesFound(static_cast<std::size_t>(found.index), moves.data());
+    transpositions_->Complete(known, moves.data() + depth, found.count - depth, found.moveScore - moveScore,
+                              found.boardScore);
+    return found;
 }
 
 }  // namespace Tarnwick::Hint

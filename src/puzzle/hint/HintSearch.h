@@ -11,6 +11,7 @@
 
 #include "puzzle/hint/Board.h"
 #include "puzzle/hint/PathList.h"
+#include "puzzle/hint/Transpositions.h"
 
 namespace Tarnwick::Hint {
 
@@ -27,8 +28,11 @@ class HintSearch {
 
     // Explores from the board with `stepLeft` pours. The deadline is tested on entry to every search
     // call against the clock, read afresh every `readEvery` calls (1: every call). Paths are appended
-    // to `paths` unsorted, in the order they are found.
-    void GetAllHints(int stepLeft, double deadline, const Clock& clock, int readEvery, PathList& paths);
+    // to `paths` unsorted, in the order they are found. With `transpositions`, a board met again with
+    // the same pours left adds only the best path of its first search (see Transpositions); the best
+    // path of all stays the same.
+    void GetAllHints(int stepLeft, double deadline, const Clock& clock, int readEvery, PathList& paths,
+                     Transpositions* transpositions = nullptr);
 
     // Pours tried by the last GetAllHints, counting the last pour of every path.
     std::uint64_t Pours() const { return pours_; }
@@ -47,9 +51,25 @@ class HintSearch {
     // Colour indices of a board of kMaxPipes bottles.
     static constexpr int kMaxColors = kMaxPipes * Board::kUnits;
 
-    void Search(int stepLeft, std::uint32_t prefix, int depth, int moveScore);
+    // The best path a call found (the latest found of the greatest): its place in the PathList and
+    // the keys paths order by.
+    struct Found {
+        std::int64_t index = -1;
+        int boardScore = 0;
+        int count = 0;
+        int moveScore = 0;
+        void Offer(const Found& other);
+    };
+
+    Found Search(int stepLeft, std::uint32_t prefix, int depth, int moveScore);
     // A call with one step left: only its first legal pour counts.
-    void LastStep(std::uint32_t prefix, int depth, int moveScore);
+    Found LastStep(std::uint32_t prefix, int depth, int moveScore);
+    // A board searched before: the best path of that search after this prefix.
+    Found AddKnown(const Transpositions::Best& best, std::uint32_t prefix, int depth, int moveScore);
+    // Records a completed search in the transposition table (entry `known`) and passes its result on.
+    Found Finish(std::int64_t known, const Found& found, int depth, int moveScore);
+    Found AddPath(std::uint32_t prefix, const Move& move, int count, int moveScore, int boardScore);
+    static std::uint64_t PipeHash(int pipe, std::uint64_t units);
     bool DeadlinePassed();
     void ReadClock();
     // The top of `pipe` if only its lowest `filled` units held liquid.
@@ -76,6 +96,10 @@ class HintSearch {
     // Board::GetScore of the current board, and its bottles neither empty nor full of one colour.
     int score_ = 0;
     int unfinished_ = 0;
+
+    // Stands for units_ as Transpositions keys them: a sum of one mixed word per bottle.
+    std::uint64_t hash_ = 0;
+    Transpositions* transpositions_ = nullptr;
 
     double deadline_ = 0.0;
     const Clock* clock_ = nullptr;

@@ -91,6 +91,16 @@ Path PathList::operator[](std::size_t i) const {
     return Build(i);
 }
 
+void PathList::MovesFound(std::size_t found, Move* out) const {
+    const Entry& e = entries_[found];
+    out[e.count - 1] = Move{e.from, e.to, e.score};
+    std::uint32_t node = e.parent;
+    for (int k = e.count - 2; k >= 0 && node != kRoot; --k) {
+        out[k] = Move{nodes_[node].from, nodes_[node].to, nodes_[node].score};
+        node = nodes_[node].parent;
+    }
+}
+
 Path PathList::Build(std::size_t i) const {
     const Entry& e = entries_[i];
     Path path(maxMoveCount_);

@@ -33,13 +33,17 @@ class PathList {
                               static_cast<std::uint8_t>(move.to), static_cast<std::uint8_t>(move.score)});
         return static_cast<std::uint32_t>(nodes_.size() - 1);
     }
-    // A found path: the prefix `parent` and then `last`, `count` moves in all.
-    void Add(std::uint32_t parent, const Move& last, int count, int moveScore, int boardScore) {
+    // A found path: the prefix `parent` and then `last`, `count` moves in all. Returns its place in the
+    // order found (until Sort).
+    std::size_t Add(std::uint32_t parent, const Move& last, int count, int moveScore, int boardScore) {
         entries_.push_back(Entry{parent, static_cast<std::uint8_t>(last.from),
                                  static_cast<std::uint8_t>(last.to), static_cast<std::uint8_t>(last.score),
                                  static_cast<std::uint8_t>(count), static_cast<std::int16_t>(moveScore),
                                  static_cast<std::int16_t>(boardScore)});
+        return entries_.size() - 1;
     }
+    // The moves of the path found `found`-th (before Sort), into `out` (room for its count).
+    void MovesFound(std::size_t found, Move* out) const;
 
     // Stable: paths equal in all three keys keep the order in which the search found them.
     void Sort();

@@ -6,21 +6,29 @@
 #include <map>
 #include <sstream>
 
+#include "puzzle/board/BoardModel.h"
 #include "puzzle/level/LevelFile.h"
-#include "puzzle/state/GameState.h"
 
 namespace Tarnwick::Utility {
 namespace {
 
-using AStar::GameState;
-
-// The player's pour: refused onto a full bottle or from an empty one; onto an empty bottle or a
-// matching top run it moves as much of the top run as fits.
-bool GamePour(GameState& board, int from, int to) {
-    if (board.EmptyNum(to) == 0 || board.EmptyNum(from) == GameState::perNum) return false;
-    if (!board.IsTopSame(from, to)) return false;
-    board.DoPour(from, to, std::min(board.TopNum(from), board.EmptyNum(to)));
-    return true;
+// Empty when replaying path (1-based pairs) with the game's pour rule on the level's board sorts it,
+// else why not. `what` names the path in the final complaint, `stepPrefix` in a step's.
+std::string ReplayReason(const std::vector<int>& ids, const std::vector<int>& path, const std::string& what,
+                         const std::string& stepPrefix) {
+    Puzzle::BoardModel board = Puzzle::BoardModel::FromLevelIds(ids);
+    const int bottles = board.Count();
+    for (std::size_t k = 0; k + 1 < path.size(); k += 2) {
+        const int source = path[k];
+        const int target = path[k + 1];
+        const std::string step = stepPrefix + "pour " + std::to_string(k / 2 + 1) + " (" +
+                                 std::to_string(source) + "->" + std::to_string(target) + ")";
+        if (source < 1 || source > bottles || target < 1 || target > bottles || source == target)
+            return step + " names no bottle pair";
+        if (board.Pour(source - 1, target - 1).count == 0) return step + " is not a legal pour";
+    }
+    if (!board.IsSolved()) return what + " does not sort the board";
+    return {};
 }
 
 }  // namespace
@@ -50,23 +58,17 @@ std::string LevelChecker::CheckLevel(const LevelData& level) {
         return "minSteps " + std::to_string(level.minSteps) + " but hintPath holds " +
                std::to_string(level.hintPath.size() / 2) + " pours";
 
-    GameState board(bottles);
-    for (int b = 0; b < bottles; ++b)
-        board.SetWater(b,
-                       {level.ids[4 * b + 3], level.ids[4 * b + 2], level.ids[4 * b + 1], level.ids[4 * b]});
-    for (std::size_t k = 0; k < level.hintPath.size(); k += 2) {
-        const int source = level.hintPath[k];
-        const int target = level.hintPath[k + 1];
-        const std::string step = "pour " + std::to_string(k / 2 + 1) + " (" + std::to_string(source) + "->" +
-                                 std::to_string(target) + ")";
-        if (source < 1 || source > bottles || target < 1 || target > bottles || source == target)
-            return step + " names no bottle pair";
-        const int from = source - 1;
-        const int to = target - 1;
-        if (!GamePour(board, from, to)) return step + " is not a legal pour";
-    }
-    if (!board.IsFinished()) return "hintPath does not sort the board";
-    return {};
+    return ReplayReason(level.ids, level.hintPath, "hintPath", "");
+}
+
+std::string LevelChecker::CheckPar(const LevelData& level, const ParEntry* entry) {
+    if (!entry) return "no par in " + std::string(ParTable::FileName);
+    if (entry->par > level.minSteps)
+        return "par " + std::to_string(entry->par) + " is above minSteps " + std::to_string(level.minSteps);
+    if (entry->path.size() != 2 * static_cast<std::size_t>(entry->par))
+        return "par " + std::to_string(entry->par) + " but its path holds " +
+               std::to_string(entry->path.size() / 2) + " pours";
+    return ReplayReason(level.ids, entry->path, "par path", "par path ");
 }
 
 std::string LevelChecker::CheckText(std::string_view text, const std::string& key) {
@@ -87,11 +89,34 @@ std::vector<LevelChecker::Failure> LevelChecker::CheckFolder(const std::string& 
     if (error) throw LevelFileError("cannot list \"" + folder + "\": " + error.message());
     std::sort(files.begin(), files.end());
     std::vector<Failure> failures;
-    for (const fs::path& path : files) {
+    const auto read = [](const fs::path& path, std::string& text) {
         std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string reason = in ? CheckText(text.str(), key) : std::string("cannot be read");
+        std::stringstream whole;
+        whole << in.rdbuf();
+        text = whole.str();
+        return static_cast<bool>(in);
+    };
+    ParTable table;
+    bool hasTable = false;
+    const fs::path tablePath = fs::path(folder) / ParTable::FileName;
+    if (fs::exists(tablePath, error)) {
+        std::string text, reason;
+        std::vector<std::string> skipped;
+        hasTable = read(tablePath, text) && ParTable::Parse(text, table, reason, &skipped);
+        if (!hasTable)
+            failures.push_back({std::string(ParTable::FileName), reason.empty() ? "cannot be read" : reason});
+        for (const std::string& name : skipped)
+            failures.push_back(
+                {std::string(ParTable::FileName), "entry \"" + name + "\" is not {par, path}"});
+    }
+    for (const fs::path& path : files) {
+        std::string text;
+        std::string reason = "cannot be read";
+        LevelData level;
+        if (read(path, text) && LevelFile::TryRead(text, level, reason, key)) {
+            reason = CheckLevel(level);
+            if (reason.empty() && hasTable) reason = CheckPar(level, table.Find(path.stem().string()));
+        }
         if (!reason.empty()) failures.push_back({path.filename().string(), reason});
     }
     if (checked) *checked = static_cast<int>(files.size());

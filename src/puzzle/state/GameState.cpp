@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "puzzle/board/Bottle.h"
+
 namespace Tarnwick::AStar {
 
 GameState::GameState(int pipeNums)
@@ -15,27 +17,15 @@ void GameState::SetWater(int index, const std::vector<int>& waterState) {
 }
 
 int GameState::EmptyNum(int pipeIndex) const {
-    int count = 0;
-    for (int k = perNum - 1; k >= 0 && State[pipeIndex * perNum + k] == 0; --k) ++count;
-    return count;
+    return Puzzle::Units::Free(&State[pipeIndex * perNum]);
 }
 
 int GameState::TopNum(int pipeIndex) const {
-    const int base = pipeIndex * perNum;
-    int k = perNum - 1;
-    while (k >= 0 && State[base + k] == 0) --k;
-    if (k < 0) return 0;
-    const int color = State[base + k];
-    int count = 0;
-    for (; k >= 0 && State[base + k] == color; --k) ++count;
-    return count;
+    return Puzzle::Units::TopRun(&State[pipeIndex * perNum]);
 }
 
 bool GameState::IsTopSame(int index1, int index2) const {
-    const int empty1 = EmptyNum(index1);
-    const int empty2 = EmptyNum(index2);
-    if (empty1 == perNum || empty2 == perNum) return true;
-    return State[index1 * perNum + perNum - 1 - empty1] == State[index2 * perNum + perNum - 1 - empty2];
+    return Puzzle::Units::TopsMatch(&State[index1 * perNum], &State[index2 * perNum]);
 }
 
 void GameState::DoPour(int from, int to, int num) {
@@ -61,11 +51,8 @@ int GameState::WaterColor(int pipeIndex, int layerIndex) const {
 }
 
 bool GameState::IsFinished() const {
-    for (int p = 0; p < PipeNums; ++p) {
-        const int* slots = &State[p * perNum];
-        for (int k = 1; k < perNum; ++k)
-            if (slots[k] != slots[0]) return false;
-    }
+    for (int p = 0; p < PipeNums; ++p)
+        if (!Puzzle::Units::Done(&State[p * perNum])) return false;
     return true;
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 // GameState: the solver's compact board. Four slots per bottle, bottom unit first, each a colour id
-// (0 = empty); empty slots only lie above filled ones. Boards compare and hash by content so a search
+// (0 = empty); empty slots only lie above filled ones: the board model's bottles laid end to end, read
+// with the same bottle queries (Puzzle::Units). Boards compare and hash by content so a search
 // recognises a board it has already reached.
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "puzzle/board/Bottle.h"
 
 namespace Tarnwick::AStar {
 
 class GameState {
   public:
     static constexpr int perNum = 4;
+    static_assert(perNum == Puzzle::Capacity);
 
     int PipeNums = 0;
     std::vector<int> State;

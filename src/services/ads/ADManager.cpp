@@ -34,6 +34,17 @@ std::string ConfiguredOpenAdUnitId() {
     return {};
 }
 
+float ConfiguredRewardGrace() {
+    const auto& config = Drovak::BuildConfig::Get();
+    const auto ads = config.find("ads");
+    if (ads != config.end() && ads->is_object()) {
+        const auto grace = ads->find("rewardGraceSeconds");
+        if (grace != ads->end() && grace->is_number() && grace->get<double>() >= 0)
+            return grace->get<float>();
+    }
+    return ADManager::kDefaultRewardGrace;
+}
+
 // Numbers are written and read with a full stop from here on, whatever the device's language; only
 // the numeric part changes so texts keep their encoding.
 void UseInvariantNumbers() {
@@ -45,6 +56,7 @@ void UseInvariantNumbers() {
 
 void ADManager::GetAwake() {
     if (GetObject().Parent() == nullptr) GetObject().DontDestroyOnLoad();
+    rewardGraceTime = ConfiguredRewardGrace();
 
     openads = std::make_shared<Nimbrel::GoogleOpenAds>(openAdUnitId.empty() ? ConfiguredOpenAdUnitId()
                                                                             : openAdUnitId);
@@ -116,6 +128,13 @@ void ADManager::LoadRewardVideo() {
 
 void ADManager::Update() {
     if (adTimer > 0) adTimer -= Engine::Time::DeltaTime();
+    if (lateReward_) {
+        lateRewardLeft_ -= Engine::Time::UnscaledDeltaTime();
+        if (lateRewardLeft_ <= 0) {
+            lateReward_ = nullptr;
+            Log::Info("ADManager: the rewarded advert closed without a reward; nothing paid");
+        }
+    }
 }
 
 void ADManager::ShowInterstitialAd(InterAdWhere where) {
@@ -220,29 +239,49 @@ void ADManager::DeliverEvents() {
                 EndFullScreenAdvert();
                 break;
             case Kind::RewardDismissed:
-                // A close without a reward ends the attempt: a stray reward later must not pay for it.
-                rewardAdCallBack = nullptr;
-                EndFullScreenAdvert();
+                OnRewardDismissed();
                 break;
         }
     }
 }
 
 void ADManager::PayReward() {
-    // Taken out first, so one attempt pays once even if the SDK reports the reward twice.
-    auto reward = std::move(rewardAdCallBack);
-    rewardAdCallBack = nullptr;
-    if (!reward) {
+    // A closed advert still in its grace period is older than the one on screen (a rewarded advert is
+    // far longer than the grace), so a reward now is its own.
+    if (lateReward_) {
+        Log::Info("ADManager: the reward came after its advert closed; paid");
+        RunReward(lateReward_);
+        otherAdShown = true;
+        return;
+    }
+    if (!rewardAdCallBack)
         Log::Warning("ADManager: a reward arrived with no rewarded advert pending; nothing paid");
-    } else {
-        try {
-            reward();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("ADManager: the reward action failed: ") + e.what());
-        }
-        adTimer = adFreeTime;
+    RunReward(rewardAdCallBack);
+    EndFullScreenAdvert();
+}
+
+void ADManager::OnRewardDismissed() {
+    // Closed before its reward: the blocker comes down now, the reward may still follow.
+    if (rewardAdCallBack) {
+        lateReward_ = std::move(rewardAdCallBack);
+        rewardAdCallBack = nullptr;
+        lateRewardLeft_ = rewardGraceTime;
+        if (lateRewardLeft_ <= 0) lateReward_ = nullptr;
     }
     EndFullScreenAdvert();
+}
+
+void ADManager::RunReward(std::function<void()>& pending) {
+    // Taken out first, so one attempt pays once even if the SDK reports the reward twice.
+    auto reward = std::move(pending);
+    pending = nullptr;
+    if (!reward) return;
+    try {
+        reward();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("ADManager: the reward action failed: ") + e.what());
+    }
+    adTimer = adFreeTime;
 }
 
 void ADManager::EndFullScreenAdvert() {

@@ -12,6 +12,11 @@
 //
 // A rewarded advert that the SDK refuses to show (its show call answers false, so no event will ever
 // come) ends the attempt at once: the blocker comes down, nothing is paid, and "hint_noad" is shown.
+//
+// SDKs report the reward and the close in either order. A close before the reward lowers the blocker
+// but keeps the attempt's reward action for a short grace period ("ads"/"rewardGraceSeconds" of the
+// build configuration, 2 s when absent): a reward within it pays that advert, once; after it the
+// attempt is over and a stray reward pays nothing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +56,7 @@ class ADManager : public Quillon::Common::MonoSingleton<ADManager> {
     static inline std::function<bool()> isLandscapeLeft;
     // The app-open unit id; empty: "ads"/"appOpenId" of the build configuration.
     static inline std::string openAdUnitId;
+    static constexpr float kDefaultRewardGrace = 2.0f;
 
     ADManager() = default;
     // A second copy (a template instantiated twice) is destroyed as it wakes; it shares nothing.
@@ -58,7 +64,8 @@ class ADManager : public Quillon::Common::MonoSingleton<ADManager> {
         : Quillon::Common::MonoSingleton<ADManager>(other),
           adFreeTime(other.adFreeTime),
           adTimer(other.adTimer),
-          bannerShow(other.bannerShow) {}
+          bannerShow(other.bannerShow),
+          rewardGraceTime(other.rewardGraceTime) {}
 
     float adFreeTime = 30.0f;
     float adTimer = kStartFreeTime;
@@ -67,6 +74,8 @@ class ADManager : public Quillon::Common::MonoSingleton<ADManager> {
     std::shared_ptr<Nimbrel::GoogleOpenAds> openads;
     bool otherAdShown = false;
     std::function<void()> rewardAdCallBack;
+    // Real seconds a reward may still arrive after its advert closed; read from the configuration.
+    float rewardGraceTime = kDefaultRewardGrace;
 
     void ShowInterstitialAd(InterAdWhere where);
     // Callers ask IsRewardLoaded first and show "hint_noad" themselves when it is false.
@@ -85,6 +94,8 @@ class ADManager : public Quillon::Common::MonoSingleton<ADManager> {
 
     // A rewarded advert was shown and has neither paid nor closed yet.
     bool RewardPending() const { return static_cast<bool>(rewardAdCallBack); }
+    // A rewarded advert closed without its reward and the grace period for it is still running.
+    bool LateRewardPending() const { return static_cast<bool>(lateReward_); }
 
   protected:
     void GetAwake() override;
@@ -99,11 +110,15 @@ class ADManager : public Quillon::Common::MonoSingleton<ADManager> {
     void LoadRewardVideo();
     void DeliverEvents();
     void PayReward();
+    void OnRewardDismissed();
+    void RunReward(std::function<void()>& reward);
     void EndFullScreenAdvert();
     static void SetBlocker(bool on);
     Engine::Routine ReportOrientation();
     Engine::Routine AfterPauseOrResume(bool resumed);
 
+    std::function<void()> lateReward_;  // the closed advert's reward action, during the grace period
+    float lateRewardLeft_ = 0.0f;
     std::shared_ptr<AdEventMailbox> mailbox_ = std::make_shared<AdEventMailbox>();
     Engine::Scene* scene_ = nullptr;
     int deliverySystem_ = -1;

@@ -1,7 +1,8 @@
 #pragma once
 // AndroidUtils: what the game asks of the phone itself: the phone's language and country (from the
-// platform's locale, --lang / --country or the environment's), the mail composer, the share chooser
-// and the developers' toasts.
+// platform's locale, --lang / --country or the environment's), the mail composer, the share chooser,
+// the developers' toasts, and the short toasts that say a desktop has no program for an outside
+// action (mail, web page, store page, share).
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,13 @@ namespace Tarnwick::Utility {
 
 class AndroidUtils {
   public:
-    // The phone's language from its current locale.
+    // The phone's language from its current locale: the first of its preferred languages that the
+    // game has a table for, else what the first one gives.
     static MySystemLanguage SystemLanguange();
-    // The phone's language for a locale's language code ("pt", "zh") and country code ("TW");
-    // Unknown for a code the game does not know or an empty one.
-    static MySystemLanguage FromLocale(std::string_view language, std::string_view country);
+    // The phone's language for a locale's language code ("pt", "zh"), country code ("TW") and script
+    // ("Hant"); Unknown for a code the game does not know or an empty one.
+    static MySystemLanguage FromLocale(std::string_view language, std::string_view country,
+                                       std::string_view script = {});
 
     // Opens the mail composer on a message to email; false (logged) when email is not a plain address
     // or no composer starts.
@@ -27,6 +30,9 @@ class AndroidUtils {
     static void Toast(const std::string& text);
     // The country code of the current locale (empty when unknown), also logged.
     static std::string GetCountry();
+    // From now on, an outside action that finds no program shows a short toast in the player's
+    // language (and, for mail, one saying the address is on the clipboard).
+    static void ExplainMissingApps();
 };
 
 }  // namespace Tarnwick::Utility

@@ -52,6 +52,8 @@ void SettingsUIComponentReaders::Register() {
         ButtonRef(p, "btnQuit", f.btnQuit);
         ButtonRef(p, "btnSound", f.btnSound);
         ButtonRef(p, "btnVibration", f.btnVibration);
+        ButtonRef(p, "btnColorSymbols", f.btnColorSymbols);
+        ButtonRef(p, "btnDeadEndWarning", f.btnDeadEndWarning);
         ButtonRef(p, "txtVersion", f.txtVersion);
     });
     UI::FormComponentReaders::RegisterForm<QuitConfirmUIForm>([](QuitConfirmUIForm& f, TemplateProps& p) {

@@ -50,6 +50,8 @@ void SettingsUIForm::Awake() {
     });
     OnClick(btnSound, [this] { OnSoundClick(); });
     OnClick(btnVibration, [this] { OnVibrationClick(); });
+    OnClick(btnColorSymbols, [this] { OnColorSymbolsClick(); });
+    OnClick(btnDeadEndWarning, [this] { OnDeadEndWarningClick(); });
     Refresh();
 }
 
@@ -71,6 +73,8 @@ void SettingsUIForm::Refresh() {
     const Data::SettingsData& settings = Manager::DataManager::I().SettingsData;
     ShowOffMark(btnSound, settings.sound);
     ShowOffMark(btnVibration, settings.vibration);
+    ShowOffMark(btnColorSymbols, settings.colorSymbols);
+    ShowOffMark(btnDeadEndWarning, settings.deadEndWarning);
 }
 
 void SettingsUIForm::OnSoundClick() {
@@ -83,6 +87,18 @@ void SettingsUIForm::OnVibrationClick() {
     bool& vibration = Manager::DataManager::I().SettingsData.vibration;
     vibration = !vibration;
     ShowOffMark(btnVibration, vibration);
+}
+
+void SettingsUIForm::OnColorSymbolsClick() {
+    bool& symbols = Manager::DataManager::I().SettingsData.colorSymbols;
+    symbols = !symbols;
+    ShowOffMark(btnColorSymbols, symbols);
+}
+
+void SettingsUIForm::OnDeadEndWarningClick() {
+    bool& warning = Manager::DataManager::I().SettingsData.deadEndWarning;
+    warning = !warning;
+    ShowOffMark(btnDeadEndWarning, warning);
 }
 
 std::string SettingsUIForm::ShareText() {
@@ -105,6 +121,8 @@ void SettingsUIForm::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(btnQuit);
     map.Remap(btnSound);
     map.Remap(btnVibration);
+    map.Remap(btnColorSymbols);
+    map.Remap(btnDeadEndWarning);
     map.Remap(txtVersion);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// SettingsUIForm: the settings pop-up over the game screen: sound and vibration on/off (each button's
-// first child is its "off" mark), the shop, the language list, feedback mail, the privacy policy,
-// sharing the app, quitting, and the app's version. The outside actions wait 0.15 s with taps
-// blocked, so a second tap cannot open the mail composer or the browser twice.
+// SettingsUIForm: the settings pop-up over the game screen: sound, vibration, colour symbols and the
+// dead-end warning on/off (each switch's first child is its "off" mark), the shop, the language list,
+// feedback mail, the privacy policy, sharing the app, quitting, and the app's version. The outside actions
+// wait 0.15 s with taps blocked, so a second tap cannot open the mail composer or the browser twice.
 #include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
@@ -29,6 +29,8 @@ class SettingsUIForm : public FadeUIForm {
           btnQuit(other.btnQuit),
           btnSound(other.btnSound),
           btnVibration(other.btnVibration),
+          btnColorSymbols(other.btnColorSymbols),
+          btnDeadEndWarning(other.btnDeadEndWarning),
           txtVersion(other.txtVersion) {}
 
     static constexpr float kOutsideDelay = 0.15f;
@@ -43,10 +45,14 @@ class SettingsUIForm : public FadeUIForm {
     Engine::Button* btnQuit = nullptr;
     Engine::Button* btnSound = nullptr;
     Engine::Button* btnVibration = nullptr;
+    Engine::Button* btnColorSymbols = nullptr;
+    Engine::Button* btnDeadEndWarning = nullptr;
     Engine::Text* txtVersion = nullptr;
 
     void OnSoundClick();
     void OnVibrationClick();
+    void OnColorSymbolsClick();
+    void OnDeadEndWarningClick();
     // The text shared: the "sharetext" line, a space and the app's store page.
     static std::string ShareText();
 

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/forms/BackHandler.h"
+#include "ui/forms/FrostedBackdrop.h"
 #include "ui/forms/PopMsgHandler.h"
 #include "ui/forms/UIAdaptScreenSafeArea.h"
 #include "ui/forms/UIManager.h"
@@ -28,6 +29,9 @@ void FormComponentReaders::Register() {
     });
     Engine::ComponentRegistry::Register<BackHandler>();
     Engine::ComponentRegistry::Register<UIAdaptScreenSafeArea>();
+    Engine::ComponentRegistry::Register<FrostedBackdrop>([](FrostedBackdrop& b, TemplateProps& p) {
+        b.frostColor = p.ColorValue("frostColor", b.frostColor);
+    });
 }
 
 }  // namespace Tarnwick::UI

@@ -97,6 +97,41 @@ TEST(SaveStoreTest, DamagedFilesAreMovedAsideAndReadAsMissing) {
     }
 }
 
+// Records written together: all of them land and the journal goes; a journal a crash left behind is
+// replayed at the next start, before anything reads a record; a damaged one is kept aside.
+TEST(SaveStoreTest, RecordsWrittenTogetherLandTogetherEvenAfterACrash) {
+    IoTestFolder folder;
+    SaveStore store(folder.Path());
+    ASSERT_TRUE(store.WriteTogether({{"UserData", nlohmann::json(RecordForTest{2, {}})},
+                                     {"RankData", nlohmann::json(RecordForTest{1, {1}})}}));
+    EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{"RankData.json", "UserData.json"}));
+    EXPECT_EQ(store.CompletePending(), 0);
+
+    // Killed after the journal, before the records: the old UserData, no RankData yet.
+    folder.Write("Journal.json",
+                 R"({"Journal": [{"name": "UserData", "value": {"level": 3, "ids": []}},
+                                 {"name": "RankData", "value": {"level": 2, "ids": [1, 1]}}]})");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveStore(folder.Path()).CompletePending(), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("completed an interrupted write of 2 records"),
+              std::string::npos);
+    EXPECT_EQ(store.Load<RecordForTest>("UserData")->level, 3);
+    EXPECT_EQ(store.Load<RecordForTest>("RankData")->ids, (std::vector<int>{1, 1}));
+    EXPECT_FALSE(std::filesystem::exists(store.PathOf("Journal")));
+
+    for (const char* damaged : {R"({"Journal": {"name": "UserData"}})", R"({"Journal": [{"name": "../x"}]})",
+                                R"({"Journal": [{"name": "Journal", "value": []}]})", "{\"Journal\": ["}) {
+        SCOPED_TRACE(damaged);
+        folder.Write("Journal.json", damaged);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(store.CompletePending(), 0);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("[save] Journal is damaged"),
+                  std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(store.PathOf("Journal")));
+        EXPECT_EQ(store.Load<RecordForTest>("UserData")->level, 3);
+    }
+}
+
 TEST(SaveStoreTest, RecordNamesNeverBecomePaths) {
     IoTestFolder folder;
     SaveStore store(folder.Path() / "data");

@@ -22,6 +22,14 @@ class FakeHost : public Engine::ScriptHost {
     void PressKey(Engine::Key key) override {
         events.push_back("key" + std::to_string(static_cast<int>(key)));
     }
+    void PressChord(Engine::Key modifier, Engine::Key key) override {
+        events.push_back("chord" + std::to_string(static_cast<int>(modifier)) + "+" +
+                         std::to_string(static_cast<int>(key)));
+    }
+    void PressPad(Engine::PadButton button) override {
+        events.push_back("pad" + std::to_string(static_cast<int>(button)));
+    }
+    void SetPads(int count) override { events.push_back("pads " + std::to_string(count)); }
     void TypeText(const std::string& text) override { events.push_back("type " + text); }
     void SetFocus(bool focused) override { events.push_back(focused ? "focus on" : "focus off"); }
     bool Screenshot(const std::string& path, std::string& error) override {
@@ -92,6 +100,26 @@ TEST(ScriptRunnerTest, DragsTypeAndFocusChanges) {
                                         "focus off", "focus on"}));
 }
 
+TEST(ScriptRunnerTest, KeysChordsAndPadButtons) {
+    ScriptRunner runner;
+    ASSERT_TRUE(
+        runner.LoadText("key 7\nkey q\nkey up\nkey ctrl+z\nkey shift+r\n"
+                        "pad connect\npad a\npad select\npad disconnect\n",
+                        "s.txt"))
+        << runner.Error();
+    FakeHost host;
+    host.RunToEnd(runner);
+    EXPECT_FALSE(runner.Failed()) << runner.Error();
+    const auto n = [](auto value) { return std::to_string(static_cast<int>(value)); };
+    using Engine::Key;
+    using Engine::PadButton;
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"key" + n(Key::Num7), "key" + n(Key::Q), "key" + n(Key::Up),
+                                        "chord" + n(Key::Ctrl) + "+" + n(Key::Z),
+                                        "chord" + n(Key::Shift) + "+" + n(Key::R), "pads 1",
+                                        "pad" + n(PadButton::A), "pad" + n(PadButton::Back), "pads 0"}));
+}
+
 TEST(ScriptRunnerTest, BadLinesAreRefusedWithTheirLineNumber) {
     const struct {
         const char* script;
@@ -102,6 +130,8 @@ TEST(ScriptRunnerTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"wait 1.5 frames\n", "s.txt:1: wait: a whole number of frames expected"},
         {"wait 2 hours\n", "s.txt:1: wait: unknown unit 'hours'"},
         {"key shift\n", "s.txt:1: key: unknown key 'shift'"},
+        {"key ctrl+\n", "s.txt:1: key: unknown key 'ctrl+'"},
+        {"pad z\n", "s.txt:1: pad: unknown pad button 'z'"},
         {"drag 1 2 3\n", "s.txt:1: drag: two positions and an optional duration expected"},
         {"focus maybe\n", "s.txt:1: focus: lost or gained expected"},
         {"print \"unfinished\n", "s.txt:1: unclosed quote"},

@@ -176,4 +176,46 @@ TEST(InputRoutingTest, KeysGoDownForOneFrame) {
     EXPECT_FALSE(Engine::Input::GetKey(Engine::Key::Escape));
 }
 
+TEST(InputRoutingTest, ChordsPadsAndTheDeviceThatLed) {
+    UiWorld w;
+    using Engine::Input;
+    using Engine::Key;
+    using Engine::PadButton;
+    EXPECT_EQ(Input::LastDevice(), Engine::InputDevice::Pointer);
+    // Ctrl down, Z down and up, Ctrl up, all in one frame: the chord still counts.
+    w.Input().KeyDown(Key::Ctrl);
+    w.Input().KeyDown(Key::Z);
+    w.Input().KeyUp(Key::Z);
+    w.Input().KeyUp(Key::Ctrl);
+    w.Input().KeyDown(Key::H);
+    w.scene.Step();
+    EXPECT_TRUE(Input::GetKeyDownWith(Key::Z, Key::Ctrl));
+    EXPECT_FALSE(Input::GetKeyDownWith(Key::Z, Key::Shift));
+    EXPECT_TRUE(Input::GetKeyDown(Key::H));
+    EXPECT_FALSE(Input::GetKeyDownWith(Key::H, Key::Ctrl));
+    EXPECT_EQ(Input::LastDevice(), Engine::InputDevice::Keyboard);
+
+    // A pad coming in leads at once; its buttons go down for one frame.
+    w.Input().PadsConnected(1);
+    w.scene.Step();
+    EXPECT_EQ(Input::PadCount(), 1);
+    EXPECT_EQ(Input::LastDevice(), Engine::InputDevice::Pad);
+    w.Input().PadDown(PadButton::A);
+    w.scene.Step();
+    EXPECT_TRUE(Input::GetPadDown(PadButton::A));
+    w.scene.Step();
+    EXPECT_FALSE(Input::GetPadDown(PadButton::A));
+    EXPECT_TRUE(Input::GetPad(PadButton::A));
+    // Unplugged while held: the button is up and the pointer leads again.
+    w.Input().PadsConnected(0);
+    w.scene.Step();
+    EXPECT_FALSE(Input::GetPad(PadButton::A));
+    EXPECT_EQ(Input::LastDevice(), Engine::InputDevice::Pointer);
+    w.Input().KeyDown(Key::Num1);
+    w.scene.Step();
+    w.Input().PointerDown({540, 960});
+    w.scene.Step();
+    EXPECT_EQ(Input::LastDevice(), Engine::InputDevice::Pointer);
+}
+
 }  // namespace

@@ -129,6 +129,91 @@ TEST(AdPolicyReward, ClosedBeforeTheRewardPaysNothingAndKeepsTheCountdown) {
     EXPECT_LE(p.ads->adTimer, 0.0f);
     p.rig.Seconds(5);
     EXPECT_EQ(paid, 0);
+    EXPECT_FALSE(p.ads->LateRewardPending());
+}
+
+// An SDK that reports the reward after the close (as real ones may): the blocker comes down with the
+// close, and the reward still pays that advert, once, a frame after it is reported.
+TEST(AdPolicyReward, ARewardReportedAfterTheCloseStillPaysItsAdvert) {
+    auto settings = Sdk();
+    settings.rewardAfterDismiss = 0.5;
+    AdPolicy p(settings);
+    EXPECT_FLOAT_EQ(p.ads->rewardGraceTime, 2.0f) << "the build configuration's grace period";
+    std::atomic<int> dismissed{0}, reported{0};
+    p.ads->configclient->rewardListener->OnDismiss.Subscribe(
+        [&](const void*, const Nimbrel::EventArgs&) { ++dismissed; });
+    p.ads->configclient->rewardListener->OnFinishWithReward.Subscribe(
+        [&](const void*, const Nimbrel::EventArgs&) { reported = dismissed.load() + 1; });
+    p.ads->adTimer = 0;
+    int paid = 0;
+    p.ads->ShowRewardAd([&] { ++paid; });
+    for (int i = 0; i < 1200 && dismissed == 0; ++i) p.rig.Frame();
+    ASSERT_EQ(dismissed, 1);
+    p.rig.Frame();
+    EXPECT_FALSE(p.Blocker()) << "the close lowers the blocker";
+    EXPECT_EQ(paid, 0);
+    EXPECT_TRUE(p.ads->LateRewardPending());
+
+    for (int i = 0; i < 120 && reported == 0; ++i) p.rig.Frame();
+    ASSERT_EQ(reported, 2) << "the SDK reported the reward after the close";
+    EXPECT_EQ(paid, 0) << "never paid inside the SDK's event";
+    p.rig.Frame();
+    EXPECT_EQ(paid, 1);
+    EXPECT_GT(p.ads->adTimer, 29.0f);
+    EXPECT_FALSE(p.ads->LateRewardPending());
+    p.rig.Seconds(3);
+    EXPECT_EQ(paid, 1);
+}
+
+// The two events in every order the SDK may send them, raised as its callback thread raises them: a
+// reward pays the advert shown, once, whether it comes before the close or within the grace period
+// after it; later, or a second time, it pays nothing.
+TEST(AdPolicyReward, TheRewardAndTheCloseInEitherOrderPayOnceWithinTheGracePeriod) {
+    struct Case {
+        const char* name;
+        std::vector<double> rewardsAt;  // seconds after the close; negative: before it
+        float grace;
+        int paid;
+    };
+    for (const Case& c : {Case{"before the close", {-0.5}, 2.0f, 1},
+                          Case{"just after the close", {0.0}, 2.0f, 1},
+                          Case{"within the grace", {1.5}, 2.0f, 1},
+                          Case{"twice", {0.2, 0.6}, 2.0f, 1},
+                          Case{"before and after the close", {-0.5, 0.5}, 2.0f, 1},
+                          Case{"after the grace", {2.5}, 2.0f, 0},
+                          Case{"within a longer grace", {3.0}, 4.0f, 1}}) {
+        SCOPED_TRACE(c.name);
+        auto settings = Sdk();
+        settings.autoClose = false;
+        settings.rewardedLength = 600;  // the SDK itself stays quiet; the test raises its events
+        AdPolicy p(settings);
+        p.ads->rewardGraceTime = c.grace;
+        p.ads->adTimer = 0;
+        auto& listener = *p.ads->configclient->rewardListener;
+        auto reward = [&] { listener.OnFinishWithReward.Raise(&listener, {}); };
+        int paid = 0;
+        p.ads->ShowRewardAd([&] { ++paid; });
+        p.rig.Frames(2);
+        double clock = 0;
+        auto until = [&](double t) {
+            p.rig.Seconds(t - clock);
+            clock = t;
+        };
+        for (double at : c.rewardsAt)
+            if (at < 0) reward();
+        until(0.5);
+        listener.OnDismiss.Raise(&listener, {});
+        for (double at : c.rewardsAt) {
+            if (at < 0) continue;
+            until(0.5 + at);
+            reward();
+        }
+        until(clock + 3.0);
+        EXPECT_EQ(paid, c.paid);
+        EXPECT_FALSE(p.Blocker());
+        EXPECT_FALSE(p.ads->RewardPending());
+        EXPECT_FALSE(p.ads->LateRewardPending());
+    }
 }
 
 // The SDK said no to the show: with nothing loaded, or refusing after saying one was loaded (another

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "flow/win/WinRecorder.h"
 #include "meta/daily/ui/DailyChallengeEndScreenUIForm.h"
 #include "meta/daily/ui/DailyChallengeLoseUIForm.h"
 #include "meta/daily/ui/DailyChallengeReviveUIForm.h"
@@ -61,7 +62,8 @@ class EndScreens : public Rig {
     DailyChallengeEndScreenUIForm* Win(int day, bool canCrown = true) {
         Daily().SelectDate(DateTime(now.Year(), now.Month(), day));
         Daily().ThisMonth = &Daily().GetMonthData(now);
-        Tarnwick::Manager::GameManager::hooks.selectDayPass(canCrown);
+        Tarnwick::Flow::WinRecorder::RecordDailyWin(canCrown,
+                                                    Tarnwick::Manager::GameManager::hooks.selectDayPass);
         auto* form =
             M().ShowUIForm<DailyChallengeEndScreenUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
         EXPECT_NE(form, nullptr);
@@ -170,6 +172,27 @@ TEST_F(EndScreens, TrophyRewardsAndTheirCoinReplacements) {
         Seconds(5.0f);
         EXPECT_EQ(form->coinBarText->GetText(), std::to_string(c.coins));
     }
+}
+
+// The day, its coins and its trophy's reward are on disk before the screen opens: a crash at the end
+// screen loses none of it.
+TEST_F(EndScreens, AWonDayIsStoredBeforeItsScreenOpens) {
+    WonBefore(4);
+    User().addPipe = 1;
+    User().coins = 10;
+    Win(5);
+    Engine::SaveStore& store = Engine::SaveStore::Default();
+    const auto user = store.Load<Tarnwick::Data::UserData>("UserData");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->coins, 35);
+    EXPECT_EQ(user->addPipe, 3);
+    const auto daily = store.Load<Tarnwick::Data::DailyChallengeData>("DailyChallengeData");
+    ASSERT_TRUE(daily);
+    const auto day = daily->daysData.find(
+        Tarnwick::Data::DailyChallengeData::DayKey(DateTime(now.Year(), now.Month(), 5)));
+    ASSERT_NE(day, daily->daysData.end());
+    EXPECT_EQ(day->second.passed, 1);
+    EXPECT_EQ(daily->bronze, 1);
 }
 
 TEST_F(EndScreens, AReplayedWonDayGrantsNoSecondReward) {

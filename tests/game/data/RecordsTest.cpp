@@ -2,6 +2,7 @@
 // under the names a person reading the files expects, older and damaged files, and the small helpers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -24,7 +25,7 @@ UserData SampleUser() {
     return {37, 1, 0, 4, 9, 0.75f, 1234, true, true};
 }
 SettingsData SampleSettings() {
-    return {false, false, 14};
+    return {false, false, 14, true, false};
 }
 ShopData SampleShop() {
     return {3, 2, {0, 3, 5}, {0, 2}, 4};
@@ -52,6 +53,7 @@ RankData SampleRank() {
     data.player = {"Tarn", 12, "France", 7};
     data.npcs = {{"Ann", 40.5f, "USA"}, {"Luc", 3.25f, "France"}};
     data.rankReward = {true, 3, 500};
+    data.lastLevelCounted = 41;
     return data;
 }
 
@@ -122,7 +124,7 @@ TEST_F(RecordsTest, ANewPlayerStartsFromTheDefaultsAndOnlyTheFirstStartIsTheFirs
     EXPECT_TRUE(data.FirstLaunch);
     EXPECT_TRUE(data.CanSave);
     EXPECT_EQ(data.UserData, (UserData{1, 5, 2, 2, 5, 0.0f, 0, false, false}));
-    EXPECT_EQ(data.SettingsData, (SettingsData{true, true, -1}));
+    EXPECT_EQ(data.SettingsData, (SettingsData{true, true, -1, false, true}));
     EXPECT_EQ(data.ShopData, (ShopData{0, 0, {0}, {0}, 0}));
     EXPECT_TRUE(data.DailyChallengeData.daysData.empty());
     EXPECT_TRUE(data.DailyChallengeData.monthsData.empty());
@@ -143,13 +145,15 @@ TEST_F(RecordsTest, ANewPlayerStartsFromTheDefaultsAndOnlyTheFirstStartIsTheFirs
 TEST_F(RecordsTest, EveryRecordReadsBackAsWrittenUnderItsOwnFieldNames) {
     RoundTrip(*this, SampleUser(),
               {"level", "undo", "addPipe", "tap", "hint", "giftPercent", "coins", "reviewed", "dcUnlocked"});
-    RoundTrip(*this, SampleSettings(), {"sound", "vibration", "currentLanguage"});
+    RoundTrip(*this, SampleSettings(),
+              {"sound", "vibration", "currentLanguage", "colorSymbols", "deadEndWarning"});
     RoundTrip(*this, SampleShop(),
               {"currentPipeSkin", "currentBackground", "unlockedPipeSkins", "unlockedBackgrounds",
                "canShowGuideCount"});
     RoundTrip(*this, SampleDaily(),
               {"bronze", "silver", "golden", "daysData", "monthsData", "lastEnterTime"});
-    RoundTrip(*this, SampleRank(), {"week", "hoursInWeek", "player", "npcs", "rankReward"});
+    RoundTrip(*this, SampleRank(),
+              {"week", "hoursInWeek", "player", "npcs", "rankReward", "lastLevelCounted"});
     RoundTrip(*this, SampleDate(), {"lastTimeLogin"});
     RoundTrip(*this, SampleNormal(), {"addPipeOrNot", "ids", "level", "moves"});
     RoundTrip(*this, SampleDailySave(),
@@ -185,11 +189,14 @@ TEST_F(RecordsTest, EveryRecordReadsBackAsWrittenUnderItsOwnFieldNames) {
 TEST_F(RecordsTest, AnOlderFileKeepsTheDefaultsOfFieldsItLacksAndIgnoresFieldsItDoesNotKnow) {
     WriteFile("UserData", R"({"UserData": {"level": 12, "coins": 80, "oldField": [1, 2]}})");
     WriteFile("ShopData", R"({"ShopData": {"currentPipeSkin": 2}, "Other": 1})");
+    WriteFile("SettingsData",
+              R"({"SettingsData": {"sound": false, "vibration": true, "currentLanguage": 3}})");
     WriteFile("DailyChallengeSave",
               R"({"DailyChallengeSave": {"ids": [0,0,0,1], "level": 9, "moves": [{"from": 1}]}})");
     DataManager& data = StartApp();
     EXPECT_EQ(data.UserData, (UserData{12, 5, 2, 2, 5, 0.0f, 80, false, false}));
     EXPECT_EQ(data.ShopData, (ShopData{2, 0, {0}, {0}, 0}));
+    EXPECT_EQ(data.SettingsData, (SettingsData{false, true, 3, false, true}));
     const DailyChallengeSave& daily = data.SaveHandler.DailyChallengeSave;
     EXPECT_EQ(daily.level, 9);
     EXPECT_EQ(daily.maxMove, 0);
@@ -340,3 +347,21 @@ TEST_F(RecordsTest, TheDailyDotShowsOnceADayForAnOpenUnwonChallenge) {
 }
 
 }  // namespace
+
+// A desktop that asks for high contrast turns the colour symbols on at the very first start only.
+TEST_F(RecordsTest, HighContrastTurnsColourSymbolsOnAtTheFirstStart) {
+    const char* previous = std::getenv("GTK_THEME");
+    const std::string kept = previous ? previous : "";
+    setenv("GTK_THEME", "HighContrast", 1);
+    DataManager& first = StartApp();
+    EXPECT_TRUE(first.SettingsData.colorSymbols);
+    EXPECT_TRUE(Logged("colour symbols are on"));
+    first.SettingsData.colorSymbols = false;
+    DataManager::SaveData(first.SettingsData);
+    // The player's choice stands on later starts.
+    EXPECT_FALSE(StartApp().SettingsData.colorSymbols);
+    if (previous)
+        setenv("GTK_THEME", kept.c_str(), 1);
+    else
+        unsetenv("GTK_THEME");
+}

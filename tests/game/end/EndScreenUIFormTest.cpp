@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "flow/win/WinRecorder.h"
 #include "settings/localization/LanguageEnum.h"
 #include "settings/localization/LocalizedText.h"
 
@@ -32,9 +33,9 @@ class EndScreen : public Rig {
         EXPECT_NE(form, nullptr);
         return form;
     }
-    // A win as the level controller makes it: the level moves on, then the screen opens.
+    // A win as the level controller makes it: paid and stored, then the screen opens.
     EndScreenUIForm* Win() {
-        User().level += 1;
+        Tarnwick::Flow::WinRecorder::RecordLevelWin(User().level);
         return Open();
     }
     static float ScaleOf(Engine::Component* c) { return c->GetObject().Rect().LocalScale().x; }
@@ -86,10 +87,10 @@ TEST_F(EndScreen, LeavingEarlyKeepsTheCoinsAndShowsTheBalance) {
     EXPECT_EQ(User().coins, 90);
 }
 
-TEST_F(EndScreen, GiftBarStepsAndCaps) {
+TEST(GiftBar, StepsAndCaps) {
     struct Case {
         float stored;   // giftPercent before the win
-        float reached;  // where this form got last time (0 on a fresh start)
+        float reached;  // where the last win of this run got it (0 on a fresh start)
         float lo, hi;   // the new value
     };
     const Case cases[] = {
@@ -98,16 +99,11 @@ TEST_F(EndScreen, GiftBarStepsAndCaps) {
         {0.9f, 0.9f, 1.0f, 1.0f},                             // capped at 1
         {1.0f, 1.0f, 1.0f, 1.0f},                             // a passed full gift stays full
     };
-    EndScreenUIForm* form = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored << " reached " << c.reached);
-        User().giftPercent = c.stored;
-        form->currentPercent = c.reached;
-        form->HandlePercent();
-        EXPECT_FLOAT_EQ(form->prevPercent, c.stored);
-        EXPECT_GE(User().giftPercent, c.lo - 1e-6f);
-        EXPECT_LE(User().giftPercent, c.hi + 1e-6f);
-        EXPECT_FLOAT_EQ(form->currentPercent, User().giftPercent);
+        const float after = Tarnwick::Flow::WinRecorder::GiftAfterWin(c.stored, c.reached);
+        EXPECT_GE(after, c.lo - 1e-6f);
+        EXPECT_LE(after, c.hi + 1e-6f);
     }
 }
 
@@ -130,7 +126,7 @@ TEST_F(EndScreen, NotFullShowsNextFromTwoSecondsAndFillsTheBar) {
     EXPECT_TRUE(form->collectPopTween.IsActive());  // the pulse starts when the timeline ends
 }
 
-TEST_F(EndScreen, ANearlyFullBarFillsAndOffersTheGiftFromThreeSeconds) {
+TEST_F(EndScreen, ANearlyFullBarFillsAndOpensOnWhatCollectWillGive) {
     User().giftPercent = 0.9f;
     EndScreenUIForm* form = Win();
     EXPECT_FLOAT_EQ(User().giftPercent, 1.0f);
@@ -146,8 +142,35 @@ TEST_F(EndScreen, ANearlyFullBarFillsAndOffersTheGiftFromThreeSeconds) {
     EXPECT_EQ(form->txtPercentage->GetText(), "100%");
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(ScaleOf(form->cgCase2), 1.0f);
-    EXPECT_LT(ScaleOf(form->txtPercentage), 0.01f);
+    EXPECT_FLOAT_EQ(ScaleOf(form->txtPercentage), 1.0f);  // "100%" stays on the bar
     EXPECT_TRUE(form->collectPopTween.IsActive());
+
+    // The open box shows the reward before the advert, and the claim pays exactly that one.
+    const EndScreenRewardEnum shown = form->giftReward;
+    ASSERT_NE(shown, EndScreenRewardEnum::NoRewards);
+    EXPECT_GT(form->cgRewards->Rect().LocalScale().x, 0.4f);
+    EXPECT_LT(form->cgRewards->Rect().LocalScale().x, 0.7f);
+    for (auto [kind, group] : {std::pair{EndScreenRewardEnum::NewSkin, form->rewardNewPipeSkin},
+                               std::pair{EndScreenRewardEnum::UndoX5, form->rewardUndoX5},
+                               std::pair{EndScreenRewardEnum::AddPipesX2, form->rewardAddPipeX2}})
+        EXPECT_EQ(group->Alpha(), kind == shown ? 1.0f : 0.0f);
+    Collect(*form);
+    EXPECT_EQ(form->reward, shown);
+    EXPECT_EQ(form->giftReward, EndScreenRewardEnum::NoRewards);
+}
+
+TEST_F(EndScreen, APassedGiftKeepsItsRewardForTheNextWin) {
+    User().giftPercent = 1.0f;
+    EndScreenUIForm* form = Win();
+    Seconds(3.6f);
+    const EndScreenRewardEnum shown = form->giftReward;
+    ASSERT_NE(shown, EndScreenRewardEnum::NoRewards);
+    form->OnNextClicked();
+    Seconds(0.5f);
+    M().CloseCurrentForm();
+    form = Win();
+    Seconds(3.6f);
+    EXPECT_EQ(form->giftReward, shown);
 }
 
 TEST_F(EndScreen, ArabicPutsTheCoinIconsOnTheRightAndFillsTheGiftBarLeftwards) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -108,6 +109,9 @@ class Rig : public GameTests::UiPackageRig {
         };
         Services::getRandomLockedPipeSkin = [this] { return lockedSkin; };
         Services::unlockPipeSkin = [this](int id) { calls.unlocked.push_back(id); };
+        Services::isPipeSkinUnlocked = [this](int id) {
+            return std::find(calls.unlocked.begin(), calls.unlocked.end(), id) != calls.unlocked.end();
+        };
         Services::setPipeStandard = [this](int id) { calls.standard.push_back(id); };
         Services::getPipeCoverSprite = [this](int id) {
             calls.covers.push_back(id);

@@ -1,7 +1,9 @@
 // The developers' panel: its template builds with every button bound, the switch shows and hides the
-// column, level and day steps never go below 1, clear data removes the records and keeps saving off,
-// and the analytics echo follows its button.
+// column, level and day steps never go below 1, clear data removes the records and keeps every write
+// off, and the analytics echo follows its button.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "FlowTestRig.h"
 #include "engine/template/EngineComponentReaders.h"
@@ -14,6 +16,7 @@
 #include "engine/window/GraphicsSession.h"
 #include "flow/debug/DebugTools.h"
 #include "flow/game/FlowComponentReaders.h"
+#include "meta/rank/RankHelper.h"
 #include "platform/analytics/AnalyticsEcho.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/UIManager.h"
@@ -143,6 +146,40 @@ TEST_F(DebugToolsTest, ClearDataRemovesTheRecordsAndNothingIsWrittenAgainThisRun
     data.SaveAll();
     EXPECT_FALSE(DataManager::CheckData<Tarnwick::Data::UserData>());
     EXPECT_EQ(StartApp().UserData.level, 1);
+}
+
+// Every path that writes a record at once (a switch between the modes keeps the board left behind,
+// the ladder, the shop and the game screen's own saves) must stay quiet after clear data too.
+TEST_F(DebugToolsTest, AfterClearDataNoPathWritesAnyRecord) {
+    GameManager& game = Launch();
+    DataManager& data = DataManager::I();
+    data.SaveAll();
+    Tools().OnClearDataClick();
+    auto files = [this] {
+        std::map<std::string, std::string> found;  // the records (the analytics log is not one)
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            if (entry.is_regular_file() && entry.path().parent_path() == folder.Path())
+                found[entry.path().filename().string()] = EngineTests::IoTestFolder::Read(entry.path());
+        return found;
+    };
+    const auto before = files();
+
+    SetLevel({0, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0});
+    game.StartLevel(GameMode::Normal);
+    Pour(game, 0, 2);
+    data.DailyChallengeData.DayOfYear = 40;
+    game.StartLevel(GameMode::DailyChallenge);  // keeps the outgoing numbered board
+    SetLevel({0, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0});
+    Pour(game, 1, 2);
+    game.StartLevel(GameMode::Normal);  // and the daily one
+    data.SaveHandler.Save();
+    data.RankData.player.name = "Ana";
+    Tarnwick::Rank::RankHelper::SaveRankData();
+    data.ShopData.canShowGuideCount = 5;
+    DataManager::SaveData(data.ShopData);
+    data.SaveAll();
+
+    EXPECT_EQ(files(), before);
 }
 
 TEST_F(DebugToolsTest, TheAnalyticsButtonTogglesTheEchoAndWinWinsTheLevel) {

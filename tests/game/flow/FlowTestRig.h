@@ -178,7 +178,10 @@ class FlowTestRig : public DataTests::DataTestRig {
             interstitials.push_back(where);
         };
         hooks.trackMilestone = [this](int level) { milestones.push_back(level); };
-        hooks.selectDayPass = [this](bool canCrown) { dayPasses.push_back(canCrown); };
+        hooks.selectDayPass = [this](bool canCrown) {
+            dayPasses.push_back(canCrown);
+            return Tarnwick::Data::DailyChallengeData::WinResult{};
+        };
     }
 
     // The level being played: four ids per bottle, top unit first.

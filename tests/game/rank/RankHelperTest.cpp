@@ -256,7 +256,8 @@ TEST_F(RankHelperStoredTest, WinsAndUpdatesAreStoredAtOnce) {
     auto& manager = StartApp();
     manager.SettingsData.currentLanguage = static_cast<int>(LanguageEnum::Japanese);
     RankHelper::CheckNewWeek();
-    RankHelper::OnGameWin();
+    EXPECT_TRUE(RankHelper::OnGameWin(1));
+    RankHelper::SaveRankData();
     now = now.AddHours(3);
     RankHelper::UpdateRankData();
     const RankData expected = manager.RankData;

@@ -284,4 +284,24 @@ TEST(PropButtons, InvitationBubbleOncePerRunAfterTwentyQuietSeconds) {
     EXPECT_EQ(HintBtn::induceCount, 1);
 }
 
+TEST(PropButtons, InvitationBubbleHidesWhileAScreenCoversTheBoard) {
+    Screen s;
+    auto* hint = s.form->btnHint;
+    auto scale = [&] { return hint->btnInduce->GetObject().Rect().LocalScale().x; };
+    s.rig.Seconds(21);
+    ASSERT_NEAR(scale(), 1.0f, 1e-4f);
+    HintBtn::induceCount = 1;
+    ASSERT_NE(UIManager::I().ShowUIForm<ScreenTest::ScreenTestPopUp>(Tarnwick::UI::UIFormTypeEnum::PopUp),
+              nullptr);
+    s.rig.Frames(2);
+    EXPECT_EQ(scale(), 0.0f);
+    s.rig.Seconds(30);
+    EXPECT_EQ(scale(), 0.0f) << "not behind the pop-up";
+    UIManager::I().CloseCurrentForm();
+    s.rig.Seconds(19);
+    EXPECT_EQ(scale(), 0.0f) << "the wait starts again with the board back on top";
+    s.rig.Seconds(2);
+    EXPECT_NEAR(scale(), 1.0f, 1e-4f);
+}
+
 }  // namespace

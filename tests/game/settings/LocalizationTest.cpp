@@ -32,12 +32,29 @@ struct FirstStartCase {
 
 TEST_F(LocalizationTest, FirstStartTakesThePhonesLanguageAndStoresIt) {
     const FirstStartCase cases[] = {
-        {"ca", "ES", LanguageEnum::English},         {"zh", "TW", LanguageEnum::ChineseTW},
-        {"zh", "HK", LanguageEnum::ChineseTW},       {"zh", "CN", LanguageEnum::ChineseSimplified},
-        {"zh", "", LanguageEnum::ChineseSimplified}, {"in", "ID", LanguageEnum::Indonesian},
-        {"nn", "NO", LanguageEnum::Norwegian},       {"sr", "RS", LanguageEnum::SerboCroatian},
-        {"he", "IL", LanguageEnum::English},         {"xx", "", LanguageEnum::English},
-        {"lb", "LU", LanguageEnum::English},         {"pt", "BR", LanguageEnum::Portuguese},
+        {"ca", "ES", LanguageEnum::English},
+        {"zh", "TW", LanguageEnum::ChineseTW},
+        {"zh", "HK", LanguageEnum::ChineseTW},
+        {"zh", "CN", LanguageEnum::ChineseSimplified},
+        {"zh", "", LanguageEnum::ChineseSimplified},
+        {"in", "ID", LanguageEnum::Indonesian},
+        {"nn", "NO", LanguageEnum::Norwegian},
+        {"sr", "RS", LanguageEnum::SerboCroatian},
+        {"he", "IL", LanguageEnum::English},
+        {"xx", "", LanguageEnum::English},
+        {"lb", "LU", LanguageEnum::English},
+        {"pt", "BR", LanguageEnum::Portuguese},
+        // --lang in the spellings people type.
+        {"zh-TW", "", LanguageEnum::ChineseTW},
+        {"zh_TW", "", LanguageEnum::ChineseTW},
+        {"zh-Hant", "", LanguageEnum::ChineseTW},
+        {"zh-Hant-HK", "", LanguageEnum::ChineseTW},
+        {"zh-Hans-TW", "", LanguageEnum::ChineseSimplified},
+        {"pt-BR", "", LanguageEnum::Portuguese},
+        {"nb", "", LanguageEnum::Norwegian},
+        {"no", "", LanguageEnum::Norwegian},
+        {"fr-CA", "", LanguageEnum::French},
+        {"es-419", "", LanguageEnum::Spanish},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + "-" + c.country);
@@ -50,6 +67,41 @@ TEST_F(LocalizationTest, FirstStartTakesThePhonesLanguageAndStoresIt) {
         EXPECT_EQ(StoredLanguage(), static_cast<int>(c.expected));
         scene.reset();
     }
+}
+
+// Without --lang the desktop's variables count in the usual order: LC_ALL, then the first entry of
+// LANGUAGE the game has a table for, then LC_MESSAGES, then LANG.
+TEST_F(LocalizationTest, ThePhonesLanguageFollowsTheDesktopsOrderOfVariables) {
+    struct Case {
+        const char* lcAll;
+        const char* language;
+        const char* lcMessages;
+        const char* lang;
+        LanguageEnum expected;
+    };
+    const Case cases[] = {
+        {"", "nl", "", "fr_FR.UTF-8", LanguageEnum::Dutch},
+        {"it_IT.UTF-8", "nl", "", "fr_FR.UTF-8", LanguageEnum::Italian},
+        {"", "ca:pt_BR:en", "", "ca_ES.UTF-8", LanguageEnum::Portuguese},
+        {"", "", "ko_KR.UTF-8", "fr_FR.UTF-8", LanguageEnum::Korean},
+        {"", "", "", "ja_JP.UTF-8", LanguageEnum::Japanese},
+        {"", "zh", "", "zh_TW.UTF-8", LanguageEnum::ChineseTW},
+        {"C.UTF-8", "", "", "sv_SE.UTF-8", LanguageEnum::Swedish},
+        {"", "ca", "", "C", LanguageEnum::English},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll) + "|" + c.language + "|" + c.lcMessages + "|" + c.lang);
+        ::setenv("LC_ALL", c.lcAll, 1);
+        ::setenv("LANGUAGE", c.language, 1);
+        ::setenv("LC_MESSAGES", c.lcMessages, 1);
+        ::setenv("LANG", c.lang, 1);
+        EngineTests::IoTestFolder fresh;
+        Engine::SaveStore::SetDefaultFolder(fresh.Path());
+        Engine::Preferences::SetDefaultFolder(fresh.Path());
+        EXPECT_EQ(StartApp("").CurrentLanguage(), c.expected);
+        scene.reset();
+    }
+    for (const char* name : {"LC_ALL", "LANGUAGE", "LC_MESSAGES", "LANG"}) ::unsetenv(name);
 }
 
 TEST(SystemLanguage, UnknownAndMissingCodesGiveUnknown) {

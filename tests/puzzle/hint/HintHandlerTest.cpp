@@ -20,10 +20,13 @@ namespace {
 constexpr int E = Board::kEmpty;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
-// A planner on a board given directly in the planner's own model (bottom unit first).
-HintHandler Planner(const std::vector<Board::Pipe>& pipes, std::vector<std::string>* log = nullptr) {
+// A planner on a board given directly in the planner's own model (bottom unit first). It lists every
+// path, as the plain search does, unless told to merge transpositions.
+HintHandler Planner(const std::vector<Board::Pipe>& pipes, std::vector<std::string>* log = nullptr,
+                    bool mergeTranspositions = false) {
     HintHandler planner({});
     planner.initBoard.pipes = pipes;
+    planner.SetMergeTranspositions(mergeTranspositions);
     planner.SetClock([] { return 0.0; });
     planner.SetLog([log](const std::string& line) {
         if (log) log->push_back(line);
@@ -224,6 +227,28 @@ TEST(HintHandler, DailySizedBoardMatchesThePlainSearch) {
     PathList paths;
     ASSERT_TRUE(planner.Run(8, kForever, paths));
     EXPECT_EQ(All(paths), HintTest::ReferenceRun(board, 8, kForever, [] { return 0.0; }));
+}
+
+TEST(HintHandler, MergedTranspositionsKeepTheBestPath) {
+    // Boards met again are not searched again: fewer paths, the same best one. The boards run from
+    // tiny to daily-sized, with part-full bottles, so wins, dead ends and ties all come up.
+    std::mt19937 random(5150);
+    std::uint64_t merged = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int colors = 2 + round % 8;
+        const Board board = RandomBoard(random, colors, colors + 1 + static_cast<int>(random() % 3));
+        const int moveLimit = colors <= 6 ? 1 + round % 8 : 4 + round % 3;
+        HintHandler every = Planner(board.pipes);
+        HintHandler fast = Planner(board.pipes, nullptr, true);
+        PathList all, fewer;
+        const bool found = every.Run(moveLimit, kForever, all);
+        ASSERT_EQ(fast.Run(moveLimit, kForever, fewer), found) << "round " << round;
+        if (!found) continue;
+        EXPECT_EQ(fewer.back(), all.back()) << "round " << round;
+        EXPECT_LE(fewer.size(), all.size());
+        merged += fast.LastRun().transpositions;
+    }
+    EXPECT_GT(merged, 100u) << "the boards should meet themselves again";
 }
 
 TEST(HintPathList, SortsLikeComparingPaths) {

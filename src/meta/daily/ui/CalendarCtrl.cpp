@@ -9,6 +9,7 @@
 #include "meta/daily/ui/CalendarDay.h"
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
 #include "settings/localization/LocalizationManager.h"
+#include "settings/localization/LocalizedText.h"
 
 namespace Tarnwick::UI::UIForms {
 
@@ -23,6 +24,7 @@ void CalendarCtrl::EnsureBuilt() {
     data = &Manager::DataManager::I().DailyChallengeData;
     if (calendarUIForm == nullptr) calendarUIForm = GetComponentInParent<DailyChallengeCalendarUIForm>();
     MakeCells();
+    LabelWeekdays();
     ApplyReadingDirection();
     InitCalendar();
     if (calendarUIForm != nullptr) calendarUIForm->OnCalendarBuilt();
@@ -45,6 +47,16 @@ void CalendarCtrl::MakeCells() {
             return;
         }
         days.push_back(day);
+    }
+}
+
+void CalendarCtrl::LabelWeekdays() {
+    if (weekdayRow == nullptr) return;
+    int column = 0;
+    for (Engine::Object* head : weekdayRow->Children()) {
+        if (head == nullptr || column >= 7) continue;
+        if (auto* label = head->GetComponent<LocalizedText>()) label->SetKey(kWeekdayKeys[column]);
+        ++column;
     }
 }
 
@@ -99,18 +111,21 @@ void CalendarCtrl::HandleBtns() {
 }
 
 void CalendarCtrl::ApplyReadingDirection() {
-    auto* grid = GetComponent<Engine::GridLayoutGroup>();
-    if (grid == nullptr) return;
     const bool rtl = Manager::LocalizationManager::I().IsRightToLeft();
     const auto corner =
         rtl ? Engine::GridLayoutGroup::Corner::UpperRight : Engine::GridLayoutGroup::Corner::UpperLeft;
-    if (grid->startCorner == corner) return;
-    grid->startCorner = corner;
-    grid->MarkDirty();
+    for (auto* grid :
+         {GetComponent<Engine::GridLayoutGroup>(),
+          weekdayRow != nullptr ? weekdayRow->GetComponent<Engine::GridLayoutGroup>() : nullptr}) {
+        if (grid == nullptr || grid->startCorner == corner) continue;
+        grid->startCorner = corner;
+        grid->MarkDirty();
+    }
 }
 
 void CalendarCtrl::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(dayTemplate);
+    map.Remap(weekdayRow);
     map.Remap(calendarUIForm);
 }
 

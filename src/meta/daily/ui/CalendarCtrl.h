@@ -29,10 +29,19 @@ class CalendarCtrl : public Engine::Component {
     CalendarCtrl() = default;
     // A copy is an unbuilt grid: it makes its own cells when it starts.
     CalendarCtrl(const CalendarCtrl& other)
-        : Engine::Component(other), dayTemplate(other.dayTemplate), calendarUIForm(other.calendarUIForm) {}
+        : Engine::Component(other),
+          dayTemplate(other.dayTemplate),
+          weekdayRow(other.weekdayRow),
+          calendarUIForm(other.calendarUIForm) {}
 
     // Set in the template: the cell copied 40 times (kept hidden itself).
     Engine::Object* dayTemplate = nullptr;
+    // Set in the template: seven column heads laid out as the cells are; they read Sunday to Saturday.
+    Engine::Object* weekdayRow = nullptr;
+    // The heads' text keys, in the cells' order (Sunday first).
+    static constexpr const char* kWeekdayKeys[7] = {"weekday_sun", "weekday_mon", "weekday_tue",
+                                                    "weekday_wed", "weekday_thu", "weekday_fri",
+                                                    "weekday_sat"};
 
     DailyChallengeCalendarUIForm* calendarUIForm = nullptr;
     Data::DailyChallengeData* data = nullptr;
@@ -47,7 +56,7 @@ class CalendarCtrl : public Engine::Component {
     void OnSelectDate(Engine::DateTime date);
     // Offers the selected day's action: none once passed, start when playable, else unlock.
     void HandleBtns();
-    // Weeks run from the right in a right-to-left language.
+    // Weeks (and their heads) run from the right in a right-to-left language.
     void ApplyReadingDirection();
     // Makes the cells and builds the grid now, if that has not happened yet (the screen may need it
     // before the first frame, e.g. for a win reported at once).
@@ -60,6 +69,7 @@ class CalendarCtrl : public Engine::Component {
     void Start() override;
 
   private:
+    void LabelWeekdays();
     void MakeCells();
     bool built_ = false;
 };

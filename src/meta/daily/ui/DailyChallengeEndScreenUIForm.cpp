@@ -16,7 +16,6 @@
 #include "engine/ui/Sprite.h"
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
 #include "meta/daily/ui/DailyServices.h"
-#include "meta/shop/CoinHandler.h"
 #include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
@@ -150,9 +149,15 @@ void DailyChallengeEndScreenUIForm::Awake() {
 }
 
 void DailyChallengeEndScreenUIForm::OnAnimationIn() {
+    // Before the fade starts: the picture behind is taken with this screen still invisible.
+    Timeline::FrostBehind(darkCanvas, CanvasGroup);
     FadeUIForm::OnAnimationIn();
     const auto& daily = Manager::DataManager::I().DailyChallengeData;
-    const int w = daily.ThisMonth != nullptr ? daily.ThisMonth->Wins : 0;
+    // The win, its coins and its trophy's reward were stored before this screen opened; it shows what
+    // the receipt says, and a second showing pays nothing more.
+    const Data::WinReceipt& win = Manager::DataManager::I().LastWin;
+    const bool paid = win.kind == Data::WinReceipt::Kind::DailyChallenge;
+    const int w = paid ? win.monthWins : (daily.ThisMonth != nullptr ? daily.ThisMonth->Wins : 0);
 
     if (txtNext != nullptr) txtNext->SetKey("next");
     const int order = canvas != nullptr ? canvas->SortingOrder() : SortOrder;
@@ -165,14 +170,12 @@ void DailyChallengeEndScreenUIForm::OnAnimationIn() {
     ShowReward(Reward::NoRewards);
     ChangeTrophy(w);
     coinsToAdd = kCoinsPerWin;
-    // Paid now, so leaving before the counter ends loses nothing.
-    Engine::Tween counter = UI::CoinHandler::CoinChange(coinsToAdd, coinBarText);
+    if (coinBarText != nullptr) coinBarText->SetText(std::to_string(paid ? win.coinsBefore : User().coins));
+    Engine::Tween counter = paid ? CountCoins(win.coinsBefore, win.coinsAfter) : Engine::Tween{};
     HandleTrophyPercentage(w);
-    // A replayed day that was already won counts no win, so it completes no trophy either.
-    if (reward != Reward::NoRewards && !DailyChallengeCalendarUIForm::LastWin.counted) {
-        Engine::Log::Info("DailyChallengeEndScreenUIForm: the win did not count; no trophy reward");
-        reward = Reward::NoRewards;
-    }
+    // Only a reward the win granted shows (a replayed won day completes no trophy).
+    reward = paid ? static_cast<Reward>(win.dailyReward) : Reward::NoRewards;
+    rewardId = paid ? win.rewardId : -1;
     if (reward != Reward::NoRewards) HandleRewards();
     PlayTimeline();
     if (counter) showSq.Insert(kCounterAt, counter);
@@ -209,44 +212,37 @@ void DailyChallengeEndScreenUIForm::HandleTrophyPercentage(int w) {
 }
 
 void DailyChallengeEndScreenUIForm::HandleRewards() {
-    auto& shop = Manager::DataManager::I().ShopData;
+    // Granted with the win; here the board, the background and the reward card take it up.
     switch (reward) {
-        case Reward::AddPipesX2:
-            // The add-bottle button reads the stock each time the game screen refreshes its props.
-            User().addPipe += 2;
+        case Reward::NewBackground:
+            Services::ChangeBackground(rewardId);
+            SetPicture(imgRwdBackground, Services::GetBackgroundSprite(rewardId), false);
             break;
-        case Reward::NewBackground: {
-            const int id = Services::GetRandomLockedBackground();
-            if (id == -1) {
-                UI::CoinHandler::CoinChange(kBackgroundCoins, nullptr).Kill();  // no counter of its own
-                reward = Reward::CoinsX1000;
-                if (txtRwdCoins != nullptr) txtRwdCoins->SetText("x1000");
-            } else {
-                Services::UnlockBackground(id);
-                Services::ChangeBackground(id);
-                shop.currentBackground = id;
-                SetPicture(imgRwdBackground, Services::GetBackgroundSprite(id), false);
-            }
+        case Reward::NewSkin:
+            Services::SetPipeStandard(rewardId);
+            SetPicture(imgRwdSkin, Services::GetPipeCoverSprite(rewardId), true);
             break;
-        }
-        case Reward::NewSkin: {
-            const int id = Services::GetRandomLockedPipeSkin();
-            if (id == -1) {
-                UI::CoinHandler::CoinChange(kSkinCoins, nullptr).Kill();
-                reward = Reward::CoinsX500;
-                if (txtRwdCoins != nullptr) txtRwdCoins->SetText("x500");
-            } else {
-                Services::UnlockPipeSkin(id);
-                Services::SetPipeStandard(id);
-                shop.currentPipeSkin = id;
-                SetPicture(imgRwdSkin, Services::GetPipeCoverSprite(id), true);
-            }
+        case Reward::CoinsX1000:
+            if (txtRwdCoins != nullptr) txtRwdCoins->SetText("x1000");
             break;
-        }
+        case Reward::CoinsX500:
+            if (txtRwdCoins != nullptr) txtRwdCoins->SetText("x500");
+            break;
         default:
             break;
     }
     ShowReward(reward);
+}
+
+Engine::Tween DailyChallengeEndScreenUIForm::CountCoins(int from, int to) {
+    Engine::Ref<Engine::Text> label(coinBarText);
+    return Tweens::Int(from, to, 1.0f,
+                       [label](int value) {
+                           if (Engine::Text* text = label.Get()) text->SetText(std::to_string(value));
+                       })
+        .OnComplete([label] {
+            if (Engine::Text* text = label.Get()) text->SetText(std::to_string(User().coins));
+        });
 }
 
 void DailyChallengeEndScreenUIForm::ShowReward(DcEndScreenRewardEnum which) {

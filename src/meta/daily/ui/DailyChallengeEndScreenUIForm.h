@@ -1,8 +1,9 @@
 #pragma once
-// DailyChallengeEndScreenUIForm: the pop-up that celebrates a won day. Each showing pays the 25 win
-// coins at once and counts them in, fills the trophy of the month's current stage (bronze up to 5
-// wins, silver up to 15, gold up to the month's last day) and, when this win completes it, grants its
-// reward: two extra-bottle props, a new skin, a new background, or coins when nothing is left to win.
+// DailyChallengeEndScreenUIForm: the pop-up that celebrates a won day. The win's 25 coins and the
+// reward of a trophy it completed were paid and stored before it opened (DataManager::LastWin); each
+// showing counts the coins in, fills the trophy of the month's current stage (bronze up to 5 wins,
+// silver up to 15, gold up to the month's last day) and shows the reward: two extra-bottle props, a
+// new skin, a new background, or coins when nothing was left to win.
 // Fireworks, the victory sound and a turning halo go with it.
 #include <memory>
 
@@ -82,12 +83,17 @@ class DailyChallengeEndScreenUIForm : public FadeUIForm {
     float prevPercent = 0.0f;
     float currentPercent = 0.0f;
     DcEndScreenRewardEnum reward = DcEndScreenRewardEnum::NoRewards;
+    // The skin or background the reward unlocked (-1 none).
+    int rewardId = -1;
     Engine::Tween haloTween;
     Engine::Sequence showSq;
 
     void ChangeTrophy(int w);
     void HandleTrophyPercentage(int w);
+    // Shows the reward the win granted, applying a new skin or background to the board.
     void HandleRewards();
+    // The one-second counter of coinBarText from one balance to another; it ends on the balance.
+    Engine::Tween CountCoins(int from, int to);
     void OnNextClick();
     void OnCollectClick();
 

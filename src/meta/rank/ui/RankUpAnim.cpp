@@ -105,6 +105,9 @@ void RankUpAnim::Play() {
     if (layer == nullptr || content == nullptr) return;
     Engine::Object* copyObject = Engine::Object::Instantiate(playerItem->GetObject(), &layer->GetObject());
     playerCopy = copyObject->GetComponent<RankUpItem>();
+    // The copy stands in for the row from now on: the row keeps its room in the column but is not
+    // drawn, so the column never shows the player twice while it scrolls.
+    if (auto* group = playerItem->GetComponent<Engine::CanvasGroup>()) group->SetAlpha(0.0f);
     Engine::RectTransform& copyRect = copyObject->Rect();
     copyRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     copyRect.SetPivot({0.5f, 0.5f});
@@ -140,8 +143,6 @@ void RankUpAnim::Play() {
     seq.Append(Engine::Tweens::Scale(copyRect, 1.0f, kGrowTime));
     if (placeHolder != nullptr) seq.Join(Engine::Tweens::Height(*placeHolder, itemHeight, kGrowTime));
     seq.Join(Engine::Tweens::Height(oldRow, 0.0f, kGrowTime));
-    if (auto* group = playerItem->GetComponent<Engine::CanvasGroup>())
-        seq.Join(Engine::Tweens::Fade(*group, 0.0f, kGrowTime));
     seq.AppendCallback([self] {
         RankUpAnim* anim = self.Get();
         if (anim != nullptr && anim->onComplete) anim->onComplete();

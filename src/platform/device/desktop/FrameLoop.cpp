@@ -18,4 +18,8 @@ void FrameLoop::Run(const std::function<bool()>& frame, double framesPerSecond,
     finish();
 }
 
+bool FrameLoop::MayWait() {
+    return true;
+}
+
 }  // namespace Platform

@@ -28,7 +28,8 @@ SDL_GameController* Controller() {
 
 }  // namespace
 
-bool Start(const std::string& program, const std::vector<std::string>& args, std::string& error) {
+bool Start(const std::string& program, const std::vector<std::string>& args, std::string& error,
+           std::function<void(const std::string& why)> failedLater) {
     std::vector<std::string> storage{program};
     storage.insert(storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -40,16 +41,15 @@ bool Start(const std::string& program, const std::vector<std::string>& args, std
         error = std::strerror(rc);
         return false;
     }
-    // Reap it when it ends, without holding up the caller or touching anyone else's children.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    return true;
-}
-
-bool OpenUrl(const std::string& url, std::string& error) {
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
+    // Reap it when it ends, without holding up the caller or touching anyone else's children. A
+    // helper that finds nothing to hand the address to (xdg-open's status 3 or 4) is a failure.
+    std::thread([pid, failedLater = std::move(failedLater)] {
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid) return;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        if (failedLater)
+            failedLater("status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
+    }).detach();
     return true;
 }
 

@@ -12,19 +12,14 @@ void drovak_shell_vibrate(int milliseconds);
 
 namespace Platform::Shell {
 
-bool Start(const std::string& program, const std::vector<std::string>& args, std::string& error) {
-    if (program != "xdg-open" || args.size() != 1) {
+bool Start(const std::string& program, const std::vector<std::string>& args, std::string& error,
+           std::function<void(const std::string& why)>) {
+    if (args.size() != 1) {
         error = "a web page starts no programs";
         return false;
     }
     if (drovak_shell_open(args[0].c_str())) return true;
     error = "not an address the page opens";
-    return false;
-}
-
-bool OpenUrl(const std::string& url, std::string& error) {
-    if (drovak_shell_open(url.c_str())) return true;
-    error = "not a web address";
     return false;
 }
 

@@ -4,7 +4,12 @@
 #include "board/effects/EmotionAnime.h"
 #include "engine/ui/Button.h"
 #include "game/settings/ui/SettingsUiTestRig.h"
+#include "platform/device/OutsideApps.h"
+#include "platform/device/ProcessLauncher.h"
 #include "platform/device/ShareSheet.h"
+#include "platform/device/Toast.h"
+#include "platform/device/WebPage.h"
+#include "settings/localization/AndroidUtils.h"
 #include "settings/ui/AppLinks.h"
 #include "settings/ui/LanguageItem.h"
 #include "settings/ui/LanguageSvCtrl.h"
@@ -91,6 +96,41 @@ TEST_F(SettingsUIFormTest, OutsideActionsWaitWithTapsBlocked) {
     EXPECT_NE(Tarnwick::Utility::AppLinks::StorePage().find(Platform::AppInfo::PackageId()),
               std::string::npos);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameUIForm", "SettingsUIForm"}));
+}
+
+// A desktop without a mail program or a browser (and never a share chooser): a short toast in the
+// player's language says so, a moment after the tap, and nothing waits for it.
+TEST_F(SettingsUIFormTest, AnOutsideActionWithNoProgramSaysSoInAToast) {
+    Platform::ProcessLauncher::SetRecordOnly(false);
+    Platform::WebPage::SetRecordOnly(false);
+    Platform::OutsideApps::SetOpener("false");     // an opener that finds nothing, as xdg-open does then
+    Platform::ProcessLauncher::DeliverOutcomes();  // what earlier tests' helpers left, unheard
+    Tarnwick::Utility::AndroidUtils::ExplainMissingApps();
+    SettingsUIForm* form = Show<SettingsUIForm>();
+    ASSERT_NE(form, nullptr);
+    struct Case {
+        const char* button;
+        const char* toast;
+    };
+    for (const Case& c : {Case{"Panel/MailCell/Mail", "No mail app found on this device"},
+                          Case{"Panel/Privacy", "No web browser found to open the page"},
+                          Case{"Panel/ShareCell/Share", "No app to share with on this device"}}) {
+        Platform::Toast::Instance().Clear();
+        Tap(c.button);
+        // The opener reports from its own thread; a busy machine may take a while to run it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!Platform::Toast::Instance().Current() && std::chrono::steady_clock::now() < deadline) {
+            Seconds(1.0f / 60);
+            Platform::ProcessLauncher::DeliverOutcomes();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        const auto shown = Platform::Toast::Instance().Current();
+        EXPECT_EQ(shown ? shown->text : "", c.toast) << c.button;
+        EXPECT_EQ(Stack(), (std::vector<std::string>{"GameUIForm", "SettingsUIForm"}));
+    }
+    Platform::OutsideApps::SetOpener("xdg-open");
+    Platform::OutsideApps::SetNotice({});
+    Platform::Toast::Instance().Clear();
 }
 
 TEST_F(SettingsUIFormTest, QuitThenCancelKeepsSettingsOpenAndQuitEndsTheApp) {
