@@ -425,6 +425,8 @@
       if (value !== null && /^[A-Za-z0-9_.:,=-]{1,40}$/.test(value)) args.push(flag, value);
     }
     if (query.has('debug-panel')) args.push('--debug-panel');
+    // A scenario a developer hands the page before the start (tools/web/bench.mjs), as --script.
+    if (typeof window.drovakScript === 'string') args.push('--script', '/site/scenario.txt');
     return args;
   }
 
@@ -498,11 +500,15 @@
         }
         FS.writeFile('/site/DefaultPackage.zip', packageBytes);
         FS.writeFile('/site/drovak.json', config);
+        if (typeof window.drovakScript === 'string') FS.writeFile('/site/scenario.txt', window.drovakScript);
         for (const [file, bytes] of content) writeSiteFile(file, bytes);
         FS.mkdir('/icu');
         FS.writeFile('/icu/' + build.icuName, icu);
         m.ENV.ICU_DATA = '/icu';
         m.ENV.LANG = localeName(query.get('lang') || navigator.language || 'en-US');
+        // Measures a developer asks for before the start (tools/web/bench.mjs): the engine's traces.
+        for (const key of ['DROVAK_TRACE_FRAMES', 'DROVAK_TRACE_STARTUP'])
+          if (window.drovakEnv && /^\d{1,6}$/.test(String(window.drovakEnv[key]))) m.ENV[key] = String(window.drovakEnv[key]);
         const insets = safeAreaInsets();
         if (insets) m.ENV.DROVAK_SAFE_AREA = insets;
         FS.mkdir('/data');

@@ -1,6 +1,7 @@
 #include "platform/device/PageHooks.h"
 
 #include <emscripten.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +73,11 @@ EMSCRIPTEN_KEEPALIVE char* drovak_page_scene() {
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     if (out) std::memcpy(out, text.c_str(), text.size() + 1);
     return out;
+}
+
+// Bytes of the program's heap in use (what the memory benchmark follows over many levels).
+EMSCRIPTEN_KEEPALIVE double drovak_page_heap_in_use() {
+    return static_cast<double>(mallinfo().uordblks);
 }
 
 EMSCRIPTEN_KEEPALIVE void drovak_page_back() {
