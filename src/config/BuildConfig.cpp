@@ -7,6 +7,8 @@
 #include <mutex>
 #include <optional>
 
+#include "config/OutsideJson.h"
+
 #ifndef DROVAK_CONFIG_FALLBACK
 #define DROVAK_CONFIG_FALLBACK ""
 #endif
@@ -45,7 +47,7 @@ const nlohmann::json& LoadLocked() {
         return *g_config;
     }
     std::ifstream in(path);
-    auto parsed = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    auto parsed = OutsideJson::Parse(in);
     if (!in || parsed.is_discarded() || !parsed.is_object()) {
         std::fprintf(stderr, "BuildConfig: %s is missing or not a JSON object, using defaults\n",
                      path.c_str());

@@ -78,6 +78,9 @@ class DataManager : public Quillon::Common::MonoSingleton<DataManager> {
     LevelReadResult ReadLevel(int level);
     // Reads the daily challenge of day of the year `level` (1..366) into LevelData.
     LevelReadResult ReadDailyChallengeLevel(int level);
+    // Reads numbered level `level`, or when it cannot be played the nearest playable one before it
+    // (after it when none before); answers the level read, 0 when no level at all can be played.
+    int ReadNearestPlayableLevel(int level);
 
     // Stores the six player records in order, then the unfinished board (when saving is on).
     void SaveAll();
@@ -94,13 +97,13 @@ class DataManager : public Quillon::Common::MonoSingleton<DataManager> {
 
   private:
     LevelReadResult ReadLevelAt(const std::string& location);
+    int maxColour_ = 0;
 };
 
 template <class T>
 T DataManager::ReadData() {
     const std::string name(T::kRecordName);
     Engine::SaveStore& store = Engine::SaveStore::Default();
-    if (!store.Exists(name)) return T{};
     if (auto record = store.template Load<T>(name)) return std::move(*record);
     // The store moved an unreadable file aside itself; a readable one without the record is just as lost.
     if (store.Exists(name)) store.SetAside(name, "no " + name + " in it");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "config/OutsideJson.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/ui/Sprite.h"
 
@@ -46,7 +47,7 @@ float NumberField(const Engine::AssetRequest& request, const Json& value, const 
 std::shared_ptr<PipePackage> PipePackage::Load(const Engine::AssetRequest& request) {
     auto bytes = request.ReadBytes();
     if (!bytes) return nullptr;
-    Json value = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    Json value = Drovak::OutsideJson::Parse<Json>(bytes->begin(), bytes->end());
     if (value.is_discarded() || !value.is_object()) {
         request.Fail("a skin is a JSON object");
         return nullptr;

@@ -17,6 +17,9 @@ void from_json(const nlohmann::json& in, DCMonthData& data) {
     RecordJson::Read(in, "Trophies", data.Trophies);
     RecordJson::Read(in, "Wins", data.Wins);
     RecordJson::Read(in, "TotalDays", data.TotalDays);
+    RecordJson::Clamp(data.Crowns, 0, 31, "DCMonthData", "Crowns");
+    RecordJson::Clamp(data.Trophies, 0, 3, "DCMonthData", "Trophies");
+    RecordJson::Clamp(data.Wins, 0, 31, "DCMonthData", "Wins");
 }
 
 }  // namespace Tarnwick::Data

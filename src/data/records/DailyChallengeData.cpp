@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "data/records/RecordJson.h"
 #include "engine/core/Log.h"
 #include "puzzle/level/LevelFile.h"
@@ -162,6 +164,10 @@ void from_json(const nlohmann::json& in, DailyChallengeData& data) {
     RecordJson::Read(in, "daysData", data.daysData);
     RecordJson::Read(in, "monthsData", data.monthsData);
     RecordJson::Read(in, "lastEnterTime", data.lastEnterTime);
+    const std::string_view name = DailyChallengeData::kRecordName;
+    for (auto [field, key] : {std::pair{&data.bronze, "bronze"}, std::pair{&data.silver, "silver"},
+                              std::pair{&data.golden, "golden"}})
+        RecordJson::Clamp(*field, 0, 1'000'000, name, key);
     // Anything that pointed into the replaced maps would dangle.
     data.SelectedDayData = nullptr;
     data.ThisMonth = nullptr;

@@ -33,6 +33,8 @@ void from_json(const nlohmann::json& in, RankData::Player& player) {
     RecordJson::Read(in, "score", player.score);
     RecordJson::Read(in, "country", player.country);
     RecordJson::Read(in, "rank", player.rank);
+    RecordJson::Clamp(player.score, 0, std::numeric_limits<int>::max() - 1, "Player", "score");
+    RecordJson::Clamp(player.rank, 0, std::numeric_limits<int>::max(), "Player", "rank");
 }
 
 void to_json(nlohmann::json& out, const RankData::RankReward& reward) {
@@ -44,6 +46,7 @@ void from_json(const nlohmann::json& in, RankData::RankReward& reward) {
     RecordJson::Read(in, "canGet", reward.canGet);
     RecordJson::Read(in, "rank", reward.rank);
     RecordJson::Read(in, "coin", reward.coin);
+    RecordJson::Clamp(reward.coin, 0, std::numeric_limits<int>::max(), "RankReward", "coin");
 }
 
 void to_json(nlohmann::json& out, const RankData& data) {
@@ -60,6 +63,9 @@ void from_json(const nlohmann::json& in, RankData& data) {
     RecordJson::Read(in, "npcs", data.npcs);
     RecordJson::Read(in, "rankReward", data.rankReward);
     RecordJson::Read(in, "lastLevelCounted", data.lastLevelCounted);
+    RecordJson::Clamp(data.hoursInWeek, 0, 24 * 7, RankData::kRecordName, "hoursInWeek");
+    RecordJson::Clamp(data.lastLevelCounted, 0, std::numeric_limits<int>::max(), RankData::kRecordName,
+                      "lastLevelCounted");
 }
 
 }  // namespace Tarnwick::Data

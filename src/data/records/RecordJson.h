@@ -2,6 +2,7 @@
 // RecordJson: how saved records meet JSON. A field missing from an older file keeps its default, an
 // unknown one is ignored, and a field of the wrong kind (or a number that does not fit) throws, so the
 // save store treats the whole file as damaged instead of handing the game a half-read record.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -11,6 +12,8 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace Tarnwick::Data {
 
@@ -27,6 +30,16 @@ class RecordJson {
         const auto it = value.find(key);
         if (it == value.end()) return;
         field = As<T>(*it, key);
+    }
+
+    // Keeps a value that read well but lies outside what the game can use inside [low, high], with a
+    // log line: an edited or damaged record must not overflow a counter or take a negative balance.
+    template <class T>
+    static void Clamp(T& field, T low, T high, std::string_view record, std::string_view key) {
+        if (field >= low && field <= high) return;
+        const T was = field;
+        field = std::clamp(field, low, high);
+        Engine::Log::Warning("[save] {} \"{}\" {} is out of range; {} is used", record, key, was, field);
     }
 
     template <class T>

@@ -19,6 +19,12 @@ void from_json(const nlohmann::json& in, SettingsData& data) {
     RecordJson::Read(in, "currentLanguage", data.currentLanguage);
     RecordJson::Read(in, "colorSymbols", data.colorSymbols);
     RecordJson::Read(in, "deadEndWarning", data.deadEndWarning);
+    // -1 is Unset; 0 English to 38 Vietnamese. Another number would name no table.
+    if (data.currentLanguage < -1 || data.currentLanguage > 38) {
+        Engine::Log::Warning("[save] SettingsData \"currentLanguage\" {} is no language; Unset is used",
+                             data.currentLanguage);
+        data.currentLanguage = -1;
+    }
 }
 
 }  // namespace Tarnwick::Data

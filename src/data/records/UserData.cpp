@@ -1,5 +1,8 @@
 #include "data/records/UserData.h"
 
+#include <limits>
+#include <utility>
+
 #include "data/records/RecordJson.h"
 
 namespace Tarnwick::Data {
@@ -21,6 +24,13 @@ void from_json(const nlohmann::json& in, UserData& data) {
     RecordJson::Read(in, "coins", data.coins);
     RecordJson::Read(in, "reviewed", data.reviewed);
     RecordJson::Read(in, "dcUnlocked", data.dcUnlocked);
+    const std::string_view name = UserData::kRecordName;
+    RecordJson::Clamp(data.level, 1, UserData::kMaxLevel, name, "level");
+    for (auto [field, key] : {std::pair{&data.undo, "undo"}, std::pair{&data.addPipe, "addPipe"},
+                              std::pair{&data.tap, "tap"}, std::pair{&data.hint, "hint"}})
+        RecordJson::Clamp(*field, 0, UserData::kMaxStock, name, key);
+    RecordJson::Clamp(data.giftPercent, 0.0f, 1.0f, name, "giftPercent");
+    RecordJson::Clamp(data.coins, 0, std::numeric_limits<int>::max(), name, "coins");
 }
 
 }  // namespace Tarnwick::Data

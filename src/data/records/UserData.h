@@ -8,6 +8,9 @@ namespace Tarnwick::Data {
 
 struct UserData {
     static constexpr std::string_view kRecordName = "UserData";
+    // Far beyond any player, and far enough from the top of an int that counting on never overflows.
+    static constexpr int kMaxLevel = 1'000'000'000;
+    static constexpr int kMaxStock = 1'000'000'000;
 
     int level = 1;
     int undo = 5;

@@ -1,13 +1,16 @@
 #include "engine/assets/AssetManifest.h"
 
+#include "config/OutsideJson.h"
+
 namespace Engine {
 
 bool AssetManifest::Parse(const std::string& text, std::string& error) {
     entries_.clear();
     warnings_.clear();
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    std::string why;
+    nlohmann::json root = Drovak::OutsideJson::ParseWhy(&why, text);
     if (root.is_discarded()) {
-        error = "manifest.json is not valid JSON";
+        error = "manifest.json is " + why;
         return false;
     }
     if (!root.is_object() || !root.contains("assets") || !root["assets"].is_object()) {

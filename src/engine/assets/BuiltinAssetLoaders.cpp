@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "config/OutsideJson.h"
 #include "engine/assets/AssetLists.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/assets/BinaryAsset.h"
@@ -42,9 +43,10 @@ std::optional<nlohmann::ordered_json> ParseJsonFile(const AssetRequest& request)
     if (!bytes) return std::nullopt;
     std::string text(bytes->begin(), bytes->end());
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    auto value = nlohmann::ordered_json::parse(text, nullptr, false);
+    std::string why;
+    auto value = Drovak::OutsideJson::ParseWhy<nlohmann::ordered_json>(&why, text);
     if (value.is_discarded()) {
-        request.Fail("not valid JSON");
+        request.Fail(why);
         return std::nullopt;
     }
     return value;

@@ -44,11 +44,21 @@ void Preferences::Load() {
         return;
     }
     for (auto& [key, value] : stored->items()) {
-        if (value.is_number_integer() && value.get<long long>() >= INT_MIN &&
-            value.get<long long>() <= INT_MAX)
-            values_[key] = value.get<int>();
-        else
+        if (!value.is_number_integer()) {
             Log::Warning("[save] preference '{}' is not an integer; ignored", key.c_str());
+            continue;
+        }
+        // Read as what it is: 2^64-1 is no -1.
+        const bool above = value.is_number_unsigned() ? value.get<unsigned long long>() > INT_MAX
+                                                      : value.get<long long>() > INT_MAX;
+        const bool below = !value.is_number_unsigned() && value.get<long long>() < INT_MIN;
+        if (above || below) {
+            Log::Warning("[save] preference '{}' {} is out of range; {} is used", key.c_str(), value.dump(),
+                         above ? INT_MAX : INT_MIN);
+            values_[key] = above ? INT_MAX : INT_MIN;
+        } else {
+            values_[key] = value.get<int>();
+        }
     }
 }
 

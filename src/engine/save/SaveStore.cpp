@@ -1,6 +1,7 @@
 #include "engine/save/SaveStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "config/OutsideJson.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -119,11 +121,50 @@ bool SaveStore::WriteFileAtomically(const std::filesystem::path& path, const std
     return true;
 }
 
+bool SaveStore::IsReadableFile(const std::string& name) {
+    const std::filesystem::path path = PathOf(name);
+    std::error_code ec;
+    const auto entry = std::filesystem::symlink_status(path, ec);
+    if (ec || !std::filesystem::exists(entry)) return false;
+    const auto target = std::filesystem::status(path, ec);
+    if (std::filesystem::is_regular_file(target)) return true;
+    const char* what = std::filesystem::is_symlink(entry) && !std::filesystem::exists(target)
+                           ? "a link to nothing"
+                       : std::filesystem::is_directory(target) ? "a folder"
+                       : std::filesystem::is_fifo(target)      ? "a pipe"
+                                                               : "not a file";
+    SetAside(name, what);
+    return false;
+}
+
+int SaveStore::ClearStaleTemporaries() {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        const std::string file = entry.path().filename().string();
+        const auto mark = file.rfind(".json.tmp-");
+        if (mark == std::string::npos || !IsValidName(file.substr(0, mark))) continue;
+        const std::string digits = file.substr(mark + 10);
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        // Another copy of the game may be writing right now; only the dead leave their files for good.
+        if (pid != ::getpid() && (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(entry.path(), removeError)) ++removed;
+    }
+    if (removed > 0) Log::Info("[save] removed {} temporary files left by interrupted writes", removed);
+    return removed;
+}
+
 bool SaveStore::Write(const std::string& name, const std::string& key, const nlohmann::json& value) {
     if (!IsValidName(name)) {
         Log::Warning("[save] refused record name '{}'", name.c_str());
         return false;
     }
+    // A folder or pipe in the record's place would make every write fail.
+    IsReadableFile(name);
     nlohmann::json root = nlohmann::json::object();
     root[key] = value;
     std::string error;
@@ -140,14 +181,17 @@ std::optional<nlohmann::json> SaveStore::Read(const std::string& name, const std
         return std::nullopt;
     }
     const std::filesystem::path path = PathOf(name);
+    // Opening a pipe would wait for a writer for ever: only a plain file is opened.
+    if (!IsReadableFile(name)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream buffer;
     buffer << in.rdbuf();
     in.close();
-    nlohmann::json root = nlohmann::json::parse(buffer.str(), nullptr, false);
+    std::string why = "not a JSON object";
+    nlohmann::json root = Drovak::OutsideJson::ParseWhy(&why, buffer.str());
     if (root.is_discarded() || !root.is_object()) {
-        SetAside(name, "not a JSON object");
+        SetAside(name, why);
         return std::nullopt;
     }
     auto it = root.find(key);

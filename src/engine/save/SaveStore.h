@@ -43,6 +43,9 @@ class SaveStore {
     bool Delete(const std::string& name);
     // Moves the file aside as damaged (also used when a record parses but cannot be converted).
     void SetAside(const std::string& name, const std::string& reason);
+    // Removes temporary files of writes that a killed process left ("<name>.json.tmp-<pid>" of a
+    // process that no longer runs); answers how many.
+    int ClearStaleTemporaries();
 
     // One record to write: its name (file and key) and value.
     using Entry = std::pair<std::string, nlohmann::json>;
@@ -78,6 +81,10 @@ class SaveStore {
                                     std::string& error);
 
   private:
+    // Something named like a record that is no file (a folder, a pipe, a link to nothing) is set aside
+    // so the record can be written again; answers whether a readable file is there.
+    bool IsReadableFile(const std::string& name);
+
     std::filesystem::path folder_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace Engine {
 namespace {
@@ -39,6 +40,7 @@ void Text::SetText(std::string text) {
 ENGINE_TEXT_SETTER(SetFontSize, fontSize, float)
 ENGINE_TEXT_SETTER(SetFontStyle, fontStyle, FontStyle)
 ENGINE_TEXT_SETTER(SetAlignment, alignment, TextAnchor)
+ENGINE_TEXT_SETTER(SetAlignmentFollowsParagraph, alignmentFollowsParagraph, bool)
 ENGINE_TEXT_SETTER(SetLineSpacing, lineSpacing, float)
 ENGINE_TEXT_SETTER(SetRichText, richText, bool)
 ENGINE_TEXT_SETTER(SetHorizontalOverflow, horizontalOverflow, HorizontalWrapMode)
@@ -70,6 +72,47 @@ float Text::PreferredHeight() const {
 const TextLayout& Text::Layout() {
     Mesh();
     return generator_.Layout();
+}
+
+bool Text::CaretSpotAt(int index, CaretSpot& spot) {
+    const TextLayout& layout = Layout();
+    const RectTransform& rect = GetObject().Rect();
+    const glm::vec2 size = rect.Size();
+    const glm::vec2 pivot = rect.Pivot();
+    if (layout.lines.empty() || layout.quads.empty()) {
+        // Nothing drawn yet: the caret stands where the alignment starts a line.
+        const glm::vec2 at = AnchorFraction(settings_.alignment);
+        const float height = settings_.fontSize;
+        spot.x = (at.x - pivot.x) * size.x;
+        const float middle = (at.y - pivot.y) * size.y + (0.5f - at.y) * height;
+        spot.bottom = middle - height * 0.5f;
+        spot.top = middle + height * 0.5f;
+        return true;
+    }
+    // One line is what a text field shows; the caret goes before the first glyph at or after index,
+    // on the side that glyph's reading direction starts from, or after the last one.
+    const TextLine& line = layout.lines.front();
+    spot.bottom = line.bottom;
+    spot.top = line.top;
+    const TextQuad* first = nullptr;
+    const TextQuad* last = nullptr;
+    const TextQuad* next = nullptr;
+    const TextQuad* before = nullptr;
+    for (const TextQuad& quad : layout.quads) {
+        if (quad.line != 0) continue;
+        if (!first || quad.cluster < first->cluster) first = &quad;
+        if (!last || quad.cluster > last->cluster) last = &quad;
+        if (quad.cluster >= index && (!next || quad.cluster < next->cluster)) next = &quad;
+        if (quad.cluster < index && (!before || quad.cluster > before->cluster)) before = &quad;
+    }
+    const bool rightToLeft = first && last && first != last && first->corners[0].x > last->corners[0].x;
+    if (next)
+        spot.x = rightToLeft ? next->corners[1].x : next->corners[0].x;
+    else if (before)
+        spot.x = rightToLeft ? before->corners[0].x : before->corners[1].x;
+    else
+        spot.x = line.left;
+    return true;
 }
 
 void Text::PopulateMesh(UIMesh& mesh) const {

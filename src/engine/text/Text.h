@@ -28,6 +28,8 @@ class Text : public Graphic, public TextDisplay {
     void SetFontStyle(FontStyle style);
     TextAnchor Alignment() const { return settings_.alignment; }
     void SetAlignment(TextAnchor anchor);
+    bool AlignmentFollowsParagraph() const { return settings_.alignmentFollowsParagraph; }
+    void SetAlignmentFollowsParagraph(bool on);
     float LineSpacing() const { return settings_.lineSpacing; }
     void SetLineSpacing(float spacing);
     bool RichText() const { return settings_.richText; }
@@ -51,6 +53,7 @@ class Text : public Graphic, public TextDisplay {
     // TextDisplay: a text field shows what is typed through these.
     void SetDisplayedText(std::string_view text) override { SetText(std::string(text)); }
     std::string DisplayedText() const override { return text_; }
+    bool CaretSpotAt(int index, CaretSpot& spot) override;
 
     // Width of the text on one line per paragraph, and height when wrapped to the rectangle.
     float PreferredWidth() const override;

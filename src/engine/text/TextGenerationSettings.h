@@ -20,6 +20,10 @@ struct TextGenerationSettings {
     float lineSpacing = 1.0f;
     // Left and right mean start and end: a right-to-left paragraph aligned left sits on the right.
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // Off: left and right are the screen's own, whatever the paragraph's direction. A screen laid out
+    // for right-to-left readers has turned its alignments already; turning them again per paragraph
+    // would put its Arabic texts on the far side.
+    bool alignmentFollowsParagraph = true;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
     bool richText = true;

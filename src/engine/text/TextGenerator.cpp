@@ -249,7 +249,8 @@ void TextGenerator::Place(float size, const TextGenerationSettings& s) {
         line.bottom = line.baseline + descent;
         float x = left;
         int column = Column(s.alignment);
-        if (span.start < static_cast<int>(shaped_.rightToLeft.size()) && shaped_.rightToLeft[span.start])
+        if (s.alignmentFollowsParagraph && span.start < static_cast<int>(shaped_.rightToLeft.size()) &&
+            shaped_.rightToLeft[span.start])
             column = 2 - column;
         if (column == 1)
             x = (left + right) * 0.5f - line.width * 0.5f;

@@ -1,16 +1,21 @@
 #pragma once
-// InputField: a one-line text field. A tap selects it and starts editing; typed text is inserted at
-// the caret (within the character limit and content type), Backspace/Delete/Left/Right/Home/End edit,
-// Enter submits and ends editing, Escape cancels back to the text it had, and a tap elsewhere ends
-// editing keeping the text. The text shows through a TextDisplay element (the placeholder while empty).
+// InputField: a one-line text field. A tap selects it and starts editing with the whole text selected
+// (onFocusSelectAll), so typing replaces it; typed text goes in at the caret in place of the selection
+// (within the character limit and content type), Backspace/Delete/Left/Right/Home/End edit, Enter
+// submits and ends editing, Escape cancels back to the text it had, and a tap elsewhere ends editing
+// keeping the text. The text shows through a TextDisplay element (the placeholder while empty); while
+// editing, a blinking caret and the selection are drawn over it where the element can place them.
+#include <algorithm>
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
 
+class Image;
 class TextDisplay;
 
 class InputField : public Selectable,
@@ -27,6 +32,10 @@ class InputField : public Selectable,
     int characterLimit = 0;  // 0: no limit (counted in characters, not bytes)
     ContentType contentType = ContentType::Standard;
     bool readOnly = false;
+    bool onFocusSelectAll = true;
+    Color caretColor{0.0f, 0.0f, 0.0f, 0.0f};  // transparent: the text's own colour
+    Color selectionColor{0.55f, 0.75f, 1.0f, 0.9f};
+    float caretWidth = 4.0f;       // local units of the text element
     Ref<Component> textComponent;  // a component implementing TextDisplay
     Ref<Object> placeholder;       // shown while the text is empty
 
@@ -36,6 +45,10 @@ class InputField : public Selectable,
 
     bool IsFocused() const { return focused_; }
     int CaretPosition() const { return caret_; }  // in characters
+    // The selected characters [start, end); start == end when nothing is selected.
+    int SelectionStart() const { return std::min(anchor_, caret_); }
+    int SelectionEnd() const { return std::max(anchor_, caret_); }
+    void SelectAll();
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -51,17 +64,30 @@ class InputField : public Selectable,
 
   protected:
     void Start() override;
+    void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     bool Accepts(char32_t c, std::size_t position) const;
     void RefreshDisplay();
     void EndEdit(bool submit, bool cancel);
+    void BeginEdit();
+    // Removes the selected characters from current; true when there were any.
+    bool EraseSelection(std::u32string& current);
+    void MoveCaret(int position);
+    void DrawCaretAndSelection();
+    void HideCaretAndSelection();
 
     std::string text_;
     std::string original_;
     int caret_ = 0;
+    int anchor_ = 0;  // the other end of the selection
     bool focused_ = false;
+    float blink_ = 0.0f;  // real seconds since the caret last moved
+    Ref<Object> caretObject_;
+    Ref<Object> selectionObject_;
+    Ref<Object> selectionFrame_;
 };
 
 }  // namespace Engine

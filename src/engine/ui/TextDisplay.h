@@ -8,9 +8,24 @@ namespace Engine {
 
 class TextDisplay {
   public:
+    // Where a caret stands in the element's own rectangle (local units, y up, from its pivot): its x
+    // and the bottom and top of its line.
+    struct CaretSpot {
+        float x = 0.0f;
+        float bottom = 0.0f;
+        float top = 0.0f;
+    };
+
     virtual ~TextDisplay() = default;
     virtual void SetDisplayedText(std::string_view text) = 0;
     virtual std::string DisplayedText() const = 0;
+    // The caret's place before code point `index` of the shown text; false when the element cannot
+    // tell (the field then edits without drawing a caret).
+    virtual bool CaretSpotAt(int index, CaretSpot& spot) {
+        (void)index;
+        (void)spot;
+        return false;
+    }
 };
 
 }  // namespace Engine

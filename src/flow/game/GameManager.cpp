@@ -53,6 +53,13 @@ bool ShowForm(const std::string& form, UIFormTypeEnum type, UIRootEnum root) {
     return UIManager::I().ShowUIForm(form, type, root) != nullptr;
 }
 
+void ShowMessage(const std::string& key) {
+    if (GameManager::hooks.showMessage)
+        GameManager::hooks.showMessage(key);
+    else if (!UIManager::IsNull())
+        if (auto* box = UIManager::I().PopMsgHandler()) box->ShowMsgKey(key);
+}
+
 void PlaySe(AudioClipEnum clip) {
     if (GameManager::hooks.playSe) {
         GameManager::hooks.playSe(clip);
@@ -139,6 +146,21 @@ void GameManager::StartNormalLevel(int level, bool restart) {
         Engine::Log::Warning("[game] level {} is not a level; starting level 1", level);
         level = 1;
     }
+    // A level whose file cannot be played is never started (nor won through another board): the player
+    // is told and plays the nearest level that can be.
+    const int playable =
+        hooks.readPlayableLevel ? hooks.readPlayableLevel(level) : data.ReadNearestPlayableLevel(level);
+    if (playable != level) {
+        ShowMessage("level_damaged");
+        if (playable == 0) {
+            Engine::Log::Error("[game] no level can be played; level {} stays without a board", level);
+            data.LevelData = ::LevelData{};
+        } else {
+            Engine::Log::Warning("[game] level {} cannot be played; level {} is played instead", level,
+                                 playable);
+            level = playable;
+        }
+    }
     if (board) {
         board->SetRevealLevel(false);
         if (level % 5 == 0 && Experiment::ExperimentUtils::Exp10100HideWaterMode())
@@ -146,10 +168,7 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     }
     if (level == 11 && !data.UserData.dcUnlocked) {
         data.UserData.dcUnlocked = true;
-        if (hooks.showMessage)
-            hooks.showMessage("dc_unlocked");
-        else if (auto* box = UIManager::I().PopMsgHandler())
-            box->ShowMsgKey("dc_unlocked");
+        ShowMessage("dc_unlocked");
     }
     if (gameUI) {
         gameUI->SetUI(Tarnwick::GameMode::Normal);
@@ -157,8 +176,6 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     }
     AnalyticsManager::I().OnLevelStart(level);
     data.UserData.level = level;
-    if (data.ReadLevel(level) == LevelReadResult::Missing)
-        Engine::Log::Warning("[game] level {} has no level file; the previous board is played again", level);
     if (!restart) restoredBoard_ = RestoreKeptBoard();
     if (board) board->InitState();
     GuideHandler(level);
@@ -167,6 +184,18 @@ void GameManager::StartNormalLevel(int level, bool restart) {
 
 void GameManager::StartDailyChallenge(bool restart, bool hintRestart) {
     DataManager& data = DataManager::I();
+    const int day = data.DailyChallengeData.DayOfYear;
+    if (!(hooks.readDailyLevel ? hooks.readDailyLevel(day)
+                               : data.ReadDailyChallengeLevel(day) == LevelReadResult::Loaded)) {
+        // Not another board under this day's name: the player is told and goes on with the levels.
+        Engine::Log::Warning("[game] the daily challenge of day {} cannot be played; back to level {}", day,
+                             data.UserData.level);
+        ShowMessage("dc_damaged");
+        GameMode = Tarnwick::GameMode::Normal;
+        playingMode_ = GameMode;
+        StartNormalLevel(data.UserData.level, false);
+        return;
+    }
     if (board) board->SetRevealLevel(false);
     Revived = false;
     AutoPlay = false;
@@ -175,7 +204,6 @@ void GameManager::StartDailyChallenge(bool restart, bool hintRestart) {
         gameUI->SetUI(Tarnwick::GameMode::DailyChallenge);
         gameUI->HideAnswerBox(Tarnwick::GameMode::DailyChallenge);
     }
-    data.ReadDailyChallengeLevel(data.DailyChallengeData.DayOfYear);
     MaxMove = data.LevelData.minSteps + 1;
     Engine::Log::Info("{0} {1}", TrueFalse(restart), TrueFalse(hintRestart));
     if (!restart) restoredBoard_ = RestoreKeptBoard();
@@ -573,7 +601,7 @@ void GameManager::SetTools(bool on) {
 void GameManager::UpdateDateText() {
     if (GameMode != Tarnwick::GameMode::DailyChallenge || !gameUI) return;
     const auto& daily = DataManager::I().DailyChallengeData;
-    gameUI->SetDateText(fmt::format("{0}.{1}", daily.Month, daily.Day));
+    gameUI->SetDateText(LocalizationManager::I().FormatMonthDay(daily.Month, daily.Day));
 }
 
 void GameManager::UpdateMoveText() {

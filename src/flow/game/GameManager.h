@@ -58,6 +58,10 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
         // The calendar screen's day-won step, answering whether the win counted; unset: the daily
         // record's own PassSelectedDay.
         std::function<Data::DailyChallengeData::WinResult(bool canCrown)> selectDayPass;
+        // Reading a level into DataManager::LevelData: the level read (the nearest playable one, 0 for
+        // none) and whether the day's challenge could be read. Unset: the data manager's readers.
+        std::function<int(int level)> readPlayableLevel;
+        std::function<bool(int day)> readDailyLevel;
     };
     static inline Hooks hooks;
 

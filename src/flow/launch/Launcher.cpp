@@ -43,8 +43,14 @@ void Launcher::CreateManagers() {
     // Button clicks reach the sound effects only once the audio manager is up.
     AudioManager::I();
 
-    if (!UIManager::I().ShowUIForm("GameUIForm", UI::UIFormTypeEnum::Default, UI::UIRootEnum::SafeArea))
-        Engine::Log::Error("[launch] the game screen GameUIForm cannot be shown");
+    if (!UIManager::I().ShowUIForm("GameUIForm", UI::UIFormTypeEnum::Default, UI::UIRootEnum::SafeArea)) {
+        // Without the game screen there is no board and no way on: better an error than a blank game.
+        Engine::Log::Error(
+            "[launch] the game screen GameUIForm cannot be shown (its template is missing or damaged); "
+            "the game cannot start");
+        failed_ = true;
+        return;
+    }
     Rank::RankHelper::CheckNewWeek();
     HandlePopUp();
 }

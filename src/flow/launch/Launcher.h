@@ -16,6 +16,8 @@ class Launcher : public Engine::Component {
     static void HandlePopUp();
     // Resets the shop guide's daily counter (for a scene event; the game never calls it).
     static void OnNewDay();
+    // The game screen could not be made: nothing can be played, and the program ends with an error.
+    static bool Failed() { return failed_; }
 
   protected:
     void Start() override;
@@ -24,6 +26,7 @@ class Launcher : public Engine::Component {
     Engine::Routine StartCo();
     // Everything after the package is ready, within one frame.
     void CreateManagers();
+    static inline bool failed_ = false;
 };
 
 }  // namespace Tarnwick::Manager

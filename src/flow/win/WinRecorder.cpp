@@ -81,7 +81,7 @@ const Data::WinReceipt& WinRecorder::RecordLevelWin(int level) {
     receipt.ladderCounted = Rank::RankHelper::OnGameWin(level);
     if (!receipt.ladderCounted)
         Engine::Log::Info("[win] level {} was counted on the ladder before; not again", level);
-    user.level = level < std::numeric_limits<int>::max() ? level + 1 : level;
+    user.level = level < Data::UserData::kMaxLevel ? level + 1 : level;
     data.SaveHandler.DiscardNormal();
     data.LastWin = receipt;
     if (data.CanSave)

@@ -100,7 +100,7 @@ void RankHelper::GenerateNewRankData(RankData& data, Engine::DateTime now, int l
     data.week = GetMondayTicks(now);
     const int h = HoursSinceMonday(now);
     data.hoursInWeek = h;
-    data.player = {"You", 0, NpcGenerator::ParseLanguageEnum(language), 0};
+    data.player = {kDefaultPlayerName, 0, NpcGenerator::ParseLanguageEnum(language), 0};
     NpcGenerator::ReloadEmptyTables();
     data.npcs.clear();
     data.npcs.reserve(kNpcCount);

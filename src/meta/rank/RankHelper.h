@@ -16,6 +16,8 @@ namespace Tarnwick::Rank {
 class RankHelper {
   public:
     static constexpr int kNpcCount = 999;
+    // The player's name in a new ladder; screens show it in the interface language, the record keeps it.
+    static constexpr const char* kDefaultPlayerName = "You";
 
     // At start-up after the game screen shows, and by every normal-level win.
     static void CheckNewWeek();

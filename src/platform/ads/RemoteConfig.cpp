@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/OutsideJson.h"
+
 namespace Platform::Ads {
 
 std::optional<RemoteConfig> RemoteConfig::Parse(const std::string& text, std::string* error) {
@@ -9,7 +11,7 @@ std::optional<RemoteConfig> RemoteConfig::Parse(const std::string& text, std::st
         if (error) *error = why;
         return std::nullopt;
     };
-    const auto j = nlohmann::json::parse(text, nullptr, false);
+    const auto j = Drovak::OutsideJson::Parse(text);
     if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
     auto ad = j.find("ad");
     if (ad == j.end() || !ad->is_object()) return fail("no \"ad\" object");

@@ -61,6 +61,34 @@ std::string LevelChecker::CheckLevel(const LevelData& level) {
     return ReplayReason(level.ids, level.hintPath, "hintPath", "");
 }
 
+std::string LevelChecker::CheckPlayable(const LevelData& level, int maxColour) {
+    if (level.ids.empty()) return "no bottles";
+    if (level.ids.size() % 4 != 0)
+        return "ids length " + std::to_string(level.ids.size()) + " is not a multiple of 4";
+    const int bottles = static_cast<int>(level.ids.size() / 4);
+    if (bottles > MaxBottles)
+        return std::to_string(bottles) + " bottles (at most " + std::to_string(MaxBottles) + ")";
+    std::map<int, int> units;
+    bool sorted = true;
+    for (int b = 0; b < bottles; ++b) {
+        bool liquidSeen = false;
+        for (int k = 0; k < 4; ++k) {
+            const int v = level.ids[4 * b + k];
+            if (v < 0 || v > maxColour)
+                return "bottle " + std::to_string(b + 1) + " holds colour " + std::to_string(v) +
+                       " (colours are 1 to " + std::to_string(maxColour) + ")";
+            if (v == 0 && liquidSeen)
+                return "bottle " + std::to_string(b + 1) + " has an empty unit under liquid";
+            if (v != 0) liquidSeen = true, ++units[v];
+            if (v != level.ids[4 * b]) sorted = false;
+        }
+    }
+    for (const auto& [color, count] : units)
+        if (count != 4) return "colour " + std::to_string(color) + " has " + std::to_string(count) + " units";
+    if (sorted) return "the board is sorted already";
+    return {};
+}
+
 std::string LevelChecker::CheckPar(const LevelData& level, const ParEntry* entry) {
     if (!entry) return "no par in " + std::string(ParTable::FileName);
     if (entry->par > level.minSteps)

@@ -16,6 +16,8 @@ namespace Tarnwick::Utility {
 class LevelChecker {
   public:
     static constexpr int MaxBottles = 14;
+    // The colours the game's table draws.
+    static constexpr int MaxColours = 12;
 
     struct Failure {
         std::string file;
@@ -24,6 +26,10 @@ class LevelChecker {
 
     // Empty when the level is sound, else why not.
     static std::string CheckLevel(const LevelData& level);
+    // Empty when the board can be played as a level, else why not: 1 to 14 bottles of four units with
+    // empty units first, colour ids 1 to maxColour with exactly 4 units each, and not sorted already.
+    // The stored solution is not replayed: a wrong one does not stop the level being played.
+    static std::string CheckPlayable(const LevelData& level, int maxColour = MaxColours);
     // Empty when the par entry fits the (sound) level, else why not; a missing entry is a failure.
     static std::string CheckPar(const LevelData& level, const ParEntry* entry);
     static std::string CheckText(std::string_view text, const std::string& key = SafetyUtils::SecretKey());

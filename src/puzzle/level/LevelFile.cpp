@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "config/OutsideJson.h"
 #include "puzzle/level/SafetyUtils.h"
 
 namespace Tarnwick::Utility {
@@ -66,8 +67,9 @@ bool LevelFile::TryRead(std::string_view text, LevelData& level, std::string& er
 }
 
 LevelData LevelFile::ParseJson(std::string_view json) {
-    const auto root = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) throw LevelFileError("level text is not JSON");
+    std::string why;
+    const auto root = Drovak::OutsideJson::ParseWhy(&why, json);
+    if (root.is_discarded()) throw LevelFileError("level text is " + why);
     if (!root.is_object()) throw LevelFileError("level JSON is not an object");
     LevelData level;
     // A board without "ids" has nothing to lay out: a damaged file, not an empty level.

@@ -3,10 +3,12 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
 #include "board/effects/EffectServices.h"
+#include "config/OutsideJson.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/assets/TextAsset.h"
@@ -15,6 +17,7 @@
 #include "engine/text/FontLibrary.h"
 #include "platform/device/Locale.h"
 #include "settings/localization/AndroidUtils.h"
+#include "settings/localization/DatePattern.h"
 
 namespace Tarnwick::Manager {
 namespace {
@@ -39,7 +42,7 @@ TableRead ReadTable(LanguageEnum language, Dictionary& out) {
     if (!asset) return TableRead::Damaged;  // the asset layer has said why
     std::string_view text = asset->text;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Drovak::OutsideJson::Parse(text);
     if (json.is_discarded() || !json.is_object()) {
         Engine::Log::Error("[lang] {} is not a JSON object of texts; English is shown instead", location);
         return TableRead::Damaged;
@@ -118,11 +121,31 @@ std::vector<int> LocalizationManager::AddListeners(std::vector<std::function<voi
 }
 
 std::string LocalizationManager::GetDateLocalizedString() {
+    const Engine::DateTime now = Engine::DateTime::Now();
+    return FormatYearMonth(now.Year(), now.Month());
+}
+
+std::string LocalizationManager::FormatYearMonth(int year, int month) {
     static constexpr std::array<const char*, 12> kMonthKeys{"Jan", "Feb", "Mar",  "Apr", "May", "Jun",
                                                             "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"};
-    const Engine::DateTime now = Engine::DateTime::Now();
-    return fmt::format("{} {:04}", GetText(kMonthKeys[static_cast<std::size_t>(now.Month() - 1)]),
-                       now.Year());
+    Utility::DateParts parts;
+    parts.year = year;
+    parts.month = std::clamp(month, 1, 12);
+    parts.monthName = GetText(kMonthKeys[static_cast<std::size_t>(parts.month - 1)]);
+    return Utility::FormatDatePattern(Pattern(kYearMonthKey, "MMM yyyy"), parts);
+}
+
+std::string LocalizationManager::FormatMonthDay(int month, int day) {
+    Utility::DateParts parts;
+    parts.month = month;
+    parts.day = day;
+    return Utility::FormatDatePattern(Pattern(kMonthDayKey, "M.d"), parts);
+}
+
+std::string LocalizationManager::Pattern(const char* key, const char* fallback) const {
+    // A table without the pattern keeps the game's first form rather than showing the key.
+    const auto found = langDic.find(key);
+    return found != langDic.end() && !found->second.empty() ? found->second : std::string(fallback);
 }
 
 LocalizationManager::LanguageEnum LocalizationManager::LoadSystemLang() {

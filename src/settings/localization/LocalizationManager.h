@@ -40,8 +40,12 @@ class LocalizationManager : public Quillon::Common::Singleton<LocalizationManage
     void RemoveListener(int id);
     std::vector<int> AddListeners(std::vector<std::function<void()>> actions);
 
-    // "Sept 2026": the current local month's translated short name and the four-digit year.
+    // The current local month and year in the language's own form ("Sept 2026", "2026年9月"), with
+    // the month's translated short name.
     std::string GetDateLocalizedString();
+    // A month and year, and a month and day, in the language's own forms ("9/18", "18.9.").
+    std::string FormatYearMonth(int year, int month);
+    std::string FormatMonthDay(int month, int day);
 
     // The game's language for the phone's language (English when the game has no table for it).
     LanguageEnum LoadSystemLang();
@@ -59,9 +63,15 @@ class LocalizationManager : public Quillon::Common::Singleton<LocalizationManage
     // it; a new app run in the same process (tests, clearing all data) runs it again.
     void StartUp();
 
+    // The language tables' date forms (patterns made from the Unicode locale data).
+    static constexpr const char* kYearMonthKey = "date_pattern_year_month";
+    static constexpr const char* kMonthDayKey = "date_pattern_month_day";
+
   private:
     friend class Quillon::Common::Singleton<LocalizationManager>;
     LocalizationManager();
+
+    std::string Pattern(const char* key, const char* fallback) const;
 
     // Keys already reported missing from the current table.
     std::set<std::string, std::less<>> warnedKeys_;

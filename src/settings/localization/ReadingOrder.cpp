@@ -43,7 +43,11 @@ void ReadingOrder::MirrorX(Engine::Object& object) {
     rect.SetPivot({1.0f - pivot.x, pivot.y});
     rect.SetAnchoredPosition({-position.x, position.y});
 
-    if (auto* text = object.GetComponent<Engine::Text>()) text->SetAlignment(Flipped(text->Alignment()));
+    if (auto* text = object.GetComponent<Engine::Text>()) {
+        text->SetAlignment(Flipped(text->Alignment()));
+        // The turned alignment is the screen's own now: a right-to-left paragraph must not turn it back.
+        text->SetAlignmentFollowsParagraph(!text->AlignmentFollowsParagraph());
+    }
     if (auto* image = object.GetComponent<Engine::Image>();
         image != nullptr && image->GetFillMethod() == Engine::Image::FillMethod::Horizontal)
         image->SetFillOrigin(1 - image->FillOrigin());

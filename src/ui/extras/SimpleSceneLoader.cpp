@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/OutsideJson.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -39,7 +40,7 @@ SimpleSceneLoader::SimpleSceneLoader(std::string sceneName, std::function<void(f
         std::optional<std::vector<std::uint8_t>> bytes = package->ReadFile(file);
         h->progress = 0.45f;
         if (bytes) {
-            auto parsed = nlohmann::ordered_json::parse(bytes->begin(), bytes->end(), nullptr, false);
+            auto parsed = Drovak::OutsideJson::Parse<nlohmann::ordered_json>(bytes->begin(), bytes->end());
             if (!parsed.is_discarded() && parsed.is_object()) {
                 h->content = std::move(parsed);
                 h->ok = true;

@@ -179,7 +179,7 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndPathAndFallBackToDefaults) {
         std::string json;
         std::string message;
     } cases[] = {
-        {deep, "objects nested too deep"},
+        {deep, "UI_Bad (bad0.json): nested deeper than 64 levels"},
         {R"({"children": [{}, {}, {}, {"components": {"Image": {"sprite": "Icons_undo"}}}]})",
          "UI_Bad: /children/3/components/Image/sprite: unknown sprite 'Icons_undo'"},
         {R"({"components": {"Wobble": {}}})", "UI_Bad: /components/Wobble: unknown component 'Wobble'"},

@@ -148,6 +148,12 @@ TEST(TextGenerator, RightToLeftParagraphsAlignFromTheRight) {
     s.alignment = TextAnchor::UpperCenter;  // centred stays centred
     const TextLayout& centred = generator.Populate("Play\nالعربية", s);
     EXPECT_NEAR(centred.lines[1].left, 300.0f - centred.lines[1].width / 2, 1e-3f);
+    // A screen mirrored for right-to-left readers has turned its alignments itself.
+    s.alignmentFollowsParagraph = false;
+    s.alignment = TextAnchor::UpperRight;
+    const TextLayout& mirrored = generator.Populate("Play\nالعربية", s);
+    EXPECT_NEAR(mirrored.lines[0].left + mirrored.lines[0].width, 600.0f, 1e-3f);
+    EXPECT_NEAR(mirrored.lines[1].left + mirrored.lines[1].width, 600.0f, 1e-3f);
 }
 
 TEST(TextGenerator, PivotMovesTheBoxAroundTheOrigin) {

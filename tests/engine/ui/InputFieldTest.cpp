@@ -16,6 +16,11 @@ class FakeText : public Engine::Component, public Engine::TextDisplay {
     std::string shown;
     void SetDisplayedText(std::string_view text) override { shown = text; }
     std::string DisplayedText() const override { return shown; }
+    // Every character 20 units wide, from x = -100, on a line from -15 to 25.
+    bool CaretSpotAt(int index, CaretSpot& spot) override {
+        spot = {-100.0f + 20.0f * static_cast<float>(index), -15.0f, 25.0f};
+        return true;
+    }
 };
 
 struct FieldWorld : UiWorld {
@@ -87,11 +92,60 @@ TEST(InputFieldTest, EscapeCancelsWithoutReachingTheBackKeyAndATapElsewhereEndsE
     EXPECT_TRUE(Engine::Input::GetKeyDown(Engine::Key::Escape));
 
     w.Tap(540, 800);
+    w.Press(Engine::Key::End);  // off the selection, to add to the name
     w.Type("a");
     w.Tap(540, 1500);
     EXPECT_FALSE(w.field->IsFocused());
     EXPECT_EQ(w.ended, "Anna");
     EXPECT_EQ(w.submitted, "-");
+}
+
+// Editing starts with the whole text selected: typing replaces it, a key deletes it, an arrow puts
+// the caret at the selection's end. The caret and the selection are drawn where the text says.
+TEST(InputFieldTest, EditingStartsWithEverythingSelectedAndShowsCaretAndSelection) {
+    FieldWorld w;
+    w.field->characterLimit = 16;
+    w.field->SetText("You");
+    w.Tap(540, 800);
+    EXPECT_EQ(w.field->SelectionStart(), 0);
+    EXPECT_EQ(w.field->SelectionEnd(), 3);
+    Engine::Object* selection = w.text->GetObject().Parent()->Find("SelectionFrame/Selection");
+    Engine::Object* caret = w.text->GetObject().Find("Caret");
+    ASSERT_NE(selection, nullptr);
+    ASSERT_NE(caret, nullptr);
+    EXPECT_TRUE(selection->ActiveInHierarchy());
+    EXPECT_EQ(selection->Rect().AnchoredPosition(), glm::vec2(-100.0f, -15.0f));
+    EXPECT_EQ(selection->Rect().SizeDelta(), glm::vec2(60.0f, 40.0f));
+    EXPECT_TRUE(caret->ActiveSelf());
+    EXPECT_FLOAT_EQ(caret->Rect().AnchoredPosition().x, -40.0f - w.field->caretWidth / 2);
+
+    w.Type("Maximilian von Hohenberg");
+    EXPECT_EQ(w.field->Text(), "Maximilian von H") << "typing replaced the name, up to the limit";
+    EXPECT_EQ(w.field->SelectionStart(), w.field->SelectionEnd());
+    EXPECT_FALSE(selection->ActiveSelf());
+    EXPECT_FLOAT_EQ(caret->Rect().AnchoredPosition().x, -100.0f + 20.0f * 16 - w.field->caretWidth / 2);
+    // The caret blinks: off after about half a second without a key, back on after another.
+    w.scene.StepSeconds(0.6f);
+    EXPECT_FALSE(caret->ActiveSelf());
+    w.scene.StepSeconds(0.5f);
+    EXPECT_TRUE(caret->ActiveSelf());
+
+    w.field->SelectAll();
+    w.Press(Engine::Key::Backspace);
+    EXPECT_EQ(w.field->Text(), "");
+    w.Type("Ann");
+    w.field->SelectAll();
+    w.Press(Engine::Key::Left);
+    EXPECT_EQ(w.field->CaretPosition(), 0);
+    EXPECT_EQ(w.field->SelectionStart(), w.field->SelectionEnd());
+    w.Press(Engine::Key::Enter);
+    EXPECT_FALSE(caret->ActiveSelf());
+
+    // Without select-all the caret starts at the end and typing adds to the text.
+    w.field->onFocusSelectAll = false;
+    w.Tap(540, 800);
+    w.Type("a");
+    EXPECT_EQ(w.field->Text(), "Anna");
 }
 
 TEST(InputFieldTest, LimitsAndContentTypesFilterInput) {

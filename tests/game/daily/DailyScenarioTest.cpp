@@ -53,13 +53,13 @@ TEST(DailyScenario, APastDayOpensForAWatchedAdvertAndStarts) {
     EXPECT_EQ((*unlock)["alpha"], 1.0);
     EXPECT_EQ((*start)["alpha"], 0.0);
 
-    // The game screen plays the 10th: its date in the daily header.
+    // The game screen plays the 10th: its date in the daily header, in English's month/day form.
     const auto gameDump = ReadJson(out / "game.json");
     bool dated = false;
     for (const auto& object : gameDump["objects"])
-        if (object.contains("text") && object["text"].get<std::string>().find("12.10") != std::string::npos)
+        if (object.contains("text") && object["text"].get<std::string>().find("12/10") != std::string::npos)
             dated = true;
-    EXPECT_TRUE(dated) << "no 12.10 on the game screen";
+    EXPECT_TRUE(dated) << "no 12/10 on the game screen";
 
     const auto daily = ReadJson(data / "DailyChallengeData.json")["DailyChallengeData"];
     ASSERT_TRUE(daily.is_object()) << run.log;

@@ -178,6 +178,11 @@ class FlowTestRig : public DataTests::DataTestRig {
             interstitials.push_back(where);
         };
         hooks.trackMilestone = [this](int level) { milestones.push_back(level); };
+        // The level is what the test put in LevelData; unplayable when it says so.
+        hooks.readPlayableLevel = [this](int level) {
+            return unplayableLevels.count(level) ? playableInstead : level;
+        };
+        hooks.readDailyLevel = [this](int) { return dailyPlayable; };
         hooks.selectDayPass = [this](bool canCrown) {
             dayPasses.push_back(canCrown);
             return Tarnwick::Data::DailyChallengeData::WinResult{};
@@ -222,6 +227,10 @@ class FlowTestRig : public DataTests::DataTestRig {
     // Forms asked for, in order; those in missingForms are refused as a missing template would be.
     std::vector<std::string> forms, messages;
     std::set<std::string> missingForms;
+    // Levels whose files cannot be played, the level read instead, and whether the daily one can be.
+    std::set<int> unplayableLevels;
+    int playableInstead = 0;
+    bool dailyPlayable = true;
     std::vector<AudioClipEnum> sounds;
     std::vector<Tarnwick::Manager::InterAdWhere> interstitials;
     std::vector<int> milestones;

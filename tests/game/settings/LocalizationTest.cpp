@@ -11,6 +11,7 @@
 #include "game/settings/SettingsTestRig.h"
 #include "settings/SettingsComponentReaders.h"
 #include "settings/localization/AndroidUtils.h"
+#include "settings/localization/DatePattern.h"
 #include "settings/localization/LocalizedText.h"
 #include "settings/localization/MySystemLanguage.h"
 #include "settings/localization/PublicPara.h"
@@ -104,12 +105,35 @@ TEST_F(LocalizationTest, ThePhonesLanguageFollowsTheDesktopsOrderOfVariables) {
     for (const char* name : {"LC_ALL", "LANGUAGE", "LC_MESSAGES", "LANG"}) ::unsetenv(name);
 }
 
+TEST(DatePattern, FieldsQuotesAndMonthNames) {
+    using Tarnwick::Utility::FormatDatePattern;
+    const Tarnwick::Utility::DateParts june{2025, 6, 8, "Jún."};
+    const struct {
+        const char* pattern;
+        const char* shown;
+    } cases[] = {
+        {"MMM y", "Jún. 2025"},
+        {"y. MMM", "2025. jún."},
+        {"y年M月", "2025年6月"},
+        {"dd/MM", "08/06"},
+        {"d.M.", "8.6."},
+        {"MMM 'de' y", "Jún. de 2025"},
+        {"LLL y\u202f'г'.", "Jún. 2025\u202fг."},
+        {"yy-MM-dd", "25-06-08"},
+        {"'o''clock' d", "o'clock 8"},
+        {"EEE d", " 8"},
+        {"", ""},
+        {"'unclosed", "unclosed"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatDatePattern(c.pattern, june), c.shown) << c.pattern;
+}
+
 TEST(SystemLanguage, UnknownAndMissingCodesGiveUnknown) {
     EXPECT_EQ(AndroidUtils::FromLocale("", ""), MySystemLanguage::Unknown);
     EXPECT_EQ(AndroidUtils::FromLocale("tlh", "US"), MySystemLanguage::Unknown);
     EXPECT_EQ(AndroidUtils::FromLocale("ca", "ES"), MySystemLanguage::Catalan);
     EXPECT_EQ(Tarnwick::Utility::ToString(MySystemLanguage::Malay), "Malay");
-    EXPECT_EQ(Tarnwick::Utility::PublicPara::NativeName(LanguageEnum::Slovenian), "Slovenščina ");
+    EXPECT_EQ(Tarnwick::Utility::PublicPara::NativeName(LanguageEnum::Korean), "한국어");
     EXPECT_EQ(Tarnwick::Utility::PublicPara::LocalizedLangName().size(), 39u);
 }
 

@@ -50,7 +50,9 @@ TEST(ReadingOrder, MirrorsPlacesAlignmentsFillsAndGridsAndFollowUndoesIt) {
         text->SetAlignment(c.from);
         ReadingOrder::MirrorX(*label);
         EXPECT_EQ(text->Alignment(), c.to) << static_cast<int>(c.from);
+        EXPECT_FALSE(text->AlignmentFollowsParagraph()) << "an Arabic text must not be turned back";
         ReadingOrder::MirrorX(*label);
+        EXPECT_TRUE(text->AlignmentFollowsParagraph());
     }
 
     text->SetAlignment(TextAnchor::MiddleLeft);

@@ -43,5 +43,26 @@ TEST_F(ShippedContentTest, EveryLanguageLoadsItsOwnTableAndEveryEffectItsClip) {
         EXPECT_NE(audio.GetClip(static_cast<Tarnwick::Utility::AudioClipEnum>(clip)), nullptr) << clip;
 }
 
+// The calendar's month line and the game screen's daily date in each language's own order.
+TEST_F(ShippedContentTest, DatesFollowEachLanguagesOwnForms) {
+    const struct {
+        LanguageEnum language;
+        const char* yearMonth;
+        const char* monthDay;
+    } cases[] = {
+        {LanguageEnum::English, "Jun 2025", "6/18"},       {LanguageEnum::Japanese, "2025年6月", "6/18"},
+        {LanguageEnum::German, "Juni 2025", "18.6."},      {LanguageEnum::Korean, "2025년 6월", "6. 18."},
+        {LanguageEnum::Hungarian, "2025. jún.", "6. 18."}, {LanguageEnum::French, "Juin 2025", "18/06"},
+        {LanguageEnum::ChineseTW, "2025年6月", "6/18"},
+    };
+    LocalizationManager& lang = StartApp("en");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Tarnwick::Utility::ToString(c.language));
+        lang.ChangeLang(c.language);
+        EXPECT_EQ(lang.FormatYearMonth(2025, 6), c.yearMonth);
+        EXPECT_EQ(lang.FormatMonthDay(6, 18), c.monthDay);
+    }
+}
+
 }  // namespace
 }  // namespace SettingsTests

@@ -52,8 +52,9 @@ void PlayerRankItem::OnValueChanged(const std::string& text) {
 
 void PlayerRankItem::OnEndEdit(const std::string& text) {
     const std::string name = CleanName(text);
-    if (name.empty()) {
-        // Nothing printable typed: the old name stays rather than an empty row.
+    // Nothing printable typed, or the name as it was shown (the default name in the interface
+    // language): the stored name stays as it is.
+    if (name.empty() || name == Name()) {
         if (inputField != nullptr) inputField->SetText(Name());
         if (txtName != nullptr) txtName->SetText(Name());
         PlaceInputField();

@@ -1,7 +1,8 @@
 #pragma once
 // PlayerRankItem: the player's own row, with a text field over the name so the player can rename
-// themselves. While typing, the label follows the typed text and the field sits just after it; when
-// typing ends the name goes into the ladder record, which is stored at once.
+// themselves. Editing starts with the whole name selected, so typing replaces it; while typing, the
+// label follows the typed text and the field sits just after it; when typing ends a new name goes
+// into the ladder record, which is stored at once.
 #include <string>
 
 #include "meta/rank/ui/RankItem.h"

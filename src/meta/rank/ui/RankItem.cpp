@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "meta/rank/NpcGenerator.h"
+#include "meta/rank/RankHelper.h"
 #include "meta/rank/ui/RankScreenLinks.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -19,6 +20,11 @@ void RankItem::SetData(int newRank, const std::string& name, int newScore, const
 void RankItem::UpdateRank(int newRank) {
     rank = newRank;
     UpdateUI();
+}
+
+std::string RankItem::PlayerName(const std::string& stored) {
+    if (stored != Rank::RankHelper::kDefaultPlayerName) return stored;
+    return RankScreenLinks::TextOr("rank_you", stored);
 }
 
 const std::string& RankItem::Name() const {

@@ -35,6 +35,8 @@ class RankItem : public Engine::Component {
     void UpdateRank(int rank);
     // The name shown: the row object's name.
     const std::string& Name() const;
+    // How the player's stored name is shown: the default one in the interface language ("rank_you").
+    static std::string PlayerName(const std::string& stored);
     virtual void UpdateUI();
 
     void RemapReferences(const Engine::CloneMap& map) override;

@@ -30,6 +30,9 @@ class RankScreenLinks {
     static void OnRewardShow(const std::string& where);
     // The current language's text for key, its {0}, {1} ... filled with args.
     static std::string Text(const std::string& key, const std::vector<std::string>& args = {});
+    // The same, with fallback in place of a text the table lacks (an older table keeps working).
+    static std::string TextOr(const std::string& key, const std::string& fallback,
+                              const std::vector<std::string>& args = {});
     // Forgets every override (tests).
     static void Clear();
 };

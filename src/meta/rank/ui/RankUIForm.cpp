@@ -14,6 +14,7 @@
 #include "meta/rank/RankHelper.h"
 #include "meta/rank/ui/PlayerRankItem.h"
 #include "meta/rank/ui/RankHelpUIForm.h"
+#include "meta/rank/ui/RankScreenLinks.h"
 #include "meta/rank/ui/Top3RankItem.h"
 #include "settings/localization/LocalizationManager.h"
 #include "ui/forms/UIManager.h"
@@ -39,16 +40,29 @@ RankUIForm::RowWindow RankUIForm::RowsAround(int p, int n) {
     return window;
 }
 
-std::string RankUIForm::FormatTimeLeft(Engine::TimeSpan left) {
+std::string RankUIForm::FormatTimeLeft(Engine::TimeSpan left, const TimeUnits& units) {
     if (left.ticks < 0) left.ticks = 0;
+    auto part = [](const std::string& unit, int value) {
+        return Manager::LocalizationManager::FormatText(unit, {std::to_string(value)});
+    };
     std::string text;
-    if (left.Days() >= 1) text += std::to_string(left.Days()) + "d ";
-    if (left.Hours() >= 1) text += std::to_string(left.Hours()) + "h ";
+    if (left.Days() >= 1) text += part(units.days, left.Days()) + " ";
+    if (left.Hours() >= 1) text += part(units.hours, left.Hours()) + " ";
     if (left.Minutes() >= 1)
-        text += std::to_string(left.Minutes()) + "m";
+        text += part(units.minutes, left.Minutes());
     else
-        text += std::to_string(left.Seconds()) + "s";
+        text += part(units.seconds, left.Seconds());
     return text;
+}
+
+RankUIForm::TimeUnits RankUIForm::LocalizedTimeUnits() {
+    const TimeUnits english;
+    TimeUnits units;
+    units.days = RankScreenLinks::TextOr("rank_days", english.days);
+    units.hours = RankScreenLinks::TextOr("rank_hours", english.hours);
+    units.minutes = RankScreenLinks::TextOr("rank_minutes", english.minutes);
+    units.seconds = RankScreenLinks::TextOr("rank_seconds", english.seconds);
+    return units;
 }
 
 void RankUIForm::Awake() {
@@ -99,7 +113,8 @@ void RankUIForm::Refresh() {
         order.push_back(&item->GetObject());
     }
     if (playerRankItem != nullptr)
-        playerRankItem->SetData(p + 1, data.player.name, data.player.score, data.player.country);
+        playerRankItem->SetData(p + 1, RankItem::PlayerName(data.player.name), data.player.score,
+                                data.player.country);
     // The rows share one column: their sibling order is their order on screen.
     for (Engine::Object* row : order) row->SetAsLastSibling();
 
@@ -108,7 +123,8 @@ void RankUIForm::Refresh() {
         if (step == nullptr) continue;
         if (i == p) {
             step->GetObject().SetActive(true);
-            step->SetData(i + 1, data.player.name, data.player.score, data.player.country);
+            step->SetData(i + 1, RankItem::PlayerName(data.player.name), data.player.score,
+                          data.player.country);
             continue;
         }
         const int k = i < p ? i : i - 1;
@@ -121,7 +137,8 @@ void RankUIForm::Refresh() {
 
     if (txtTime != nullptr) {
         txtTime->SetText(
-            FormatTimeLeft(Daily::DateDataHelper::GetTimeUntilNextMonday(Engine::DateTime::Now())));
+            FormatTimeLeft(Daily::DateDataHelper::GetTimeUntilNextMonday(Engine::DateTime::Now()),
+                           LocalizedTimeUnits()));
     }
 }
 

@@ -53,8 +53,15 @@ class RankUIForm : public FadeUIForm {
     static RowWindow RowsAround(int p, int n);
     // The place an opponent at list index k shows while the player is at place p (the player takes one).
     static int NpcPlace(int k, int p) { return k < p ? k + 1 : k + 2; }
+    // How a number of days, hours, minutes and seconds is written ({0} the number).
+    struct TimeUnits {
+        std::string days = "{0}d", hours = "{0}h", minutes = "{0}m", seconds = "{0}s";
+    };
     // "3d 4h 12m", "5h 40s", "2d 0s": days, hours and minutes when not zero, seconds only without minutes.
-    static std::string FormatTimeLeft(Engine::TimeSpan left);
+    static std::string FormatTimeLeft(Engine::TimeSpan left, const TimeUnits& units);
+    static std::string FormatTimeLeft(Engine::TimeSpan left) { return FormatTimeLeft(left, TimeUnits()); }
+    // The units of the interface language ("rank_days" ...).
+    static TimeUnits LocalizedTimeUnits();
 
     // Redraws rows, podium and time from the ladder record as it stands.
     void Refresh();

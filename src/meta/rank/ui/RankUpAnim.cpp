@@ -67,7 +67,7 @@ void RankUpAnim::Init(int rows, std::function<void()> complete) {
     const auto& player = rankData.player;
     playerItem = MakeRow(playerItemTemplate);
     if (playerItem != nullptr)
-        playerItem->SetData(rankFromIndex + 1, player.name, rankFromIndex == rankToIndex ? s : s - 1,
+        playerItem->SetData(rankFromIndex + 1, RankItem::PlayerName(player.name), rankFromIndex == rankToIndex ? s : s - 1,
                             player.country);
 
     // Column order: the rows above the new place, the gap, the rows the player passes, the player.
@@ -185,7 +185,8 @@ void RankUpAnim::SetPodium(int playerIndex, int playerScore) {
         if (step == nullptr) continue;
         if (i == playerIndex) {
             step->GetObject().SetActive(true);
-            step->SetData(i + 1, rankData.player.name, playerScore, rankData.player.country);
+            step->SetData(i + 1, RankItem::PlayerName(rankData.player.name), playerScore,
+                          rankData.player.country);
             continue;
         }
         const int k = i < playerIndex ? i : i - 1;

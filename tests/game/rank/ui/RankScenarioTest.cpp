@@ -33,12 +33,12 @@ class RankScenarioTest : public ::testing::Test {
         return fs::path(bin ? bin : DROVAK_BINARY_DIR "/bin") / "drovak";
     }
     // One run of the game at the clock `now`, with a script or a number of frames; the exit code.
-    int Run(const std::string& now, const std::string& script) {
+    int Run(const std::string& now, const std::string& script, const std::string& arguments = "") {
         std::ofstream(dir / "script.txt") << script;
-        const std::string command = "'" + Program().string() + "' --headless --seed 3 --now " + now +
-                                    " --data-dir '" + (dir / "data").string() + "' --script '" +
-                                    (dir / "script.txt").string() + "' >'" + (dir / "out.txt").string() +
-                                    "' 2>&1";
+        const std::string command = "'" + Program().string() + "' --headless --seed 3 " + arguments +
+                                    " --now " + now + " --data-dir '" + (dir / "data").string() +
+                                    "' --script '" + (dir / "script.txt").string() + "' >'" +
+                                    (dir / "out.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -96,6 +96,65 @@ TEST_F(RankScenarioTest, ClimbCountsDownAndGoesOnByItself) {
         "waitfor UIManager/FullScreenArea/RankUpAnimUIForm/Panel/AutoSkip active 6\n"
         "waitfor UIManager/FullScreenArea/RankUpAnimUIForm inactive 7\n";
     ASSERT_EQ(Run("2026-12-23T15:30", climb), 0) << Output();
+}
+
+// The ladder in the player's language: the default name and the time left are the language's own,
+// while the record keeps "You"; the pencil starts with the whole name selected, so typing replaces it.
+// Screenshots of the editing go to the build's screenshots folder for a look.
+TEST_F(RankScenarioTest, TheLadderSpeaksThePlayersLanguageAndTheNameEditorReplacesTheName) {
+    const struct {
+        const char* lang;
+        const char* you;
+        const char* timeLeft;
+    } cases[] = {
+        {"en", "You", "4d 8h 39m"},
+        {"ja", "あなた", "4日 8時間 39分"},
+        {"ar", "أنت", "4 ي 8 س 39 د"},
+    };
+    const fs::path shots = fs::path(DROVAK_BINARY_DIR) / "screenshots";
+    fs::create_directories(shots);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        fs::remove_all(dir / "data");
+        const std::string rank = "UIManager/SafeArea/RankUIForm/Panel/";
+        const std::string row = rank + "Rows/" + c.you + "/";
+        const std::string shot = (shots / (std::string("rank_name_") + c.lang)).string();
+        const std::string script =
+            "wait 30 frames\n"
+            "tap UIManager/SafeArea/GameUIForm/TopBar/BtnRank\nwait 1s\n"
+            "expect " +
+            row + "Name text \"" + c.you +
+            "\"\n"
+            "expect " +
+            rank + "Timer/Time text \"" + c.timeLeft +
+            "\"\n"
+            "tap " +
+            row +
+            "Name/Edit\nwait 0.2s\n"
+            "screenshot " +
+            shot +
+            "_selected.png\n"
+            "type Maximilian\nwait 0.1s\n"
+            "screenshot " +
+            shot +
+            "_typed.png\n"
+            "key enter\nwait 0.2s\n"
+            "expect " +
+            rank + "Rows/Maximilian/Name text Maximilian\n";
+        ASSERT_EQ(Run("2026-12-23T15:20", script, std::string("--lang ") + c.lang), 0) << Output();
+        EXPECT_EQ(Record("RankData")["player"]["name"], "Maximilian");
+
+        // Only looking leaves the stored default as it is.
+        fs::remove_all(dir / "data");
+        ASSERT_EQ(Run("2026-12-23T15:20",
+                      "wait 30 frames\ntap UIManager/SafeArea/GameUIForm/TopBar/BtnRank\nwait 1s\n"
+                      "tap " +
+                          row + "Name/Edit\nwait 0.2s\nkey enter\nwait 0.2s\n",
+                      std::string("--lang ") + c.lang),
+                  0)
+            << Output();
+        EXPECT_EQ(Record("RankData")["player"]["name"], "You");
+    }
 }
 
 }  // namespace

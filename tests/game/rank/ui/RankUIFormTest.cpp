@@ -50,6 +50,10 @@ TEST(RankUIFormRows, TimeLeftText) {
         {TimeSpan::FromSeconds(-3), "0s"},
     };
     for (const auto& c : cases) EXPECT_EQ(RankUIForm::FormatTimeLeft(c.left), c.text);
+    // Other languages write their own units.
+    const RankUIForm::TimeUnits japanese{"{0}日", "{0}時間", "{0}分", "{0}秒"};
+    EXPECT_EQ(RankUIForm::FormatTimeLeft(cases[0].left, japanese), "3日 4時間 12分");
+    EXPECT_EQ(RankUIForm::FormatTimeLeft(cases[1].left, japanese), "5時間 40秒");
 }
 
 class RankUIFormTest : public RankUiTestRig {
@@ -220,8 +224,8 @@ TEST_F(RankUIFormTest, RenamingStoresTheNameAtOnceAndANewWeekRestoresYou) {
     RankUIForm* form = Open();
     Engine::InputField* field = form->playerRankItem->inputField;
     ASSERT_NE(field, nullptr);
+    // The whole name starts selected: typing replaces it.
     field->ActivateInputField();
-    field->SetText("");
     field->InsertText("Mika");
     // The label follows the typing, and the pencil follows the label.
     EXPECT_EQ(form->playerRankItem->txtName->GetText(), "Mika");
