@@ -417,7 +417,8 @@
   }
 
   function programArguments() {
-    const args = ['--assets', '/site/DefaultPackage.zip', '--data-dir', '/data', '--config', '/site/drovak.json'];
+    // The browser's console is the developer's terminal: it gets the whole log (--verbose).
+    const args = ['--assets', '/site/DefaultPackage.zip', '--data-dir', '/data', '--config', '/site/drovak.json', '--verbose'];
     // Only these of the page's address reach the game's command line (tests, links to a language).
     const allowed = {lang: '--lang', country: '--country', now: '--now', seed: '--seed', autoplay: '--autoplay', 'ad-sdk': '--ad-sdk'};
     for (const [key, flag] of Object.entries(allowed)) {
