@@ -2,6 +2,10 @@
 # A static library of every .cpp below the given folders of src/ (web/ folders only in the browser
 # build, desktop/ folders only in the desktop build); an empty one becomes an interface library so
 # dependents link before the folder has code.
+#
+# Its sources see only its own folders and those of the libraries it depends on (directly or not):
+# the include path is a folder of links to just those parts of src/, so an include of a folder the
+# library does not name fails to build.
 function(drovak_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(sources "")
@@ -20,15 +24,33 @@ function(drovak_library name)
       endif()
     endforeach()
   endforeach()
+  set(folders ${ARG_DIRS})
+  foreach(dep ${ARG_DEPS})
+    if(TARGET ${dep})
+      get_target_property(dep_folders ${dep} DROVAK_FOLDERS)
+      if(dep_folders)
+        list(APPEND folders ${dep_folders})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(farm ${CMAKE_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${farm})
+  foreach(dir ${folders})
+    get_filename_component(parent ${farm}/${dir} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${DROVAK_ROOT}/src/${dir} ${farm}/${dir} SYMBOLIC)
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${DROVAK_ROOT}/src)
+    target_include_directories(${name} PUBLIC ${farm})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${DROVAK_ROOT}/src)
+    target_include_directories(${name} INTERFACE ${farm})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+  set_target_properties(${name} PROPERTIES DROVAK_FOLDERS "${folders}")
 endfunction()
 
 # drovak_test_suite(NAME DIR dir DEPS target...): one GoogleTest program per folder of tests/.

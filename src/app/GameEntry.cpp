@@ -2,7 +2,6 @@
 
 #include "app/AutoPlayer.h"
 #include "app/BoardProbe.h"
-#include "board/effects/EffectComponentReaders.h"
 #include "board/end/EndScreenComponentReaders.h"
 #include "board/pipes/PipeComponentReaders.h"
 #include "board/screen/GameScreenComponentReaders.h"
@@ -16,9 +15,11 @@
 #include "flow/launch/Launcher.h"
 #include "meta/daily/DailyComponentReaders.h"
 #include "meta/rank/RankComponentReaders.h"
+#include "meta/review/ReviewComponentReaders.h"
 #include "meta/shop/ShopComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
 #include "settings/localization/AndroidUtils.h"
+#include "ui/effects/EffectComponentReaders.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/UIManager.h"
 
@@ -31,6 +32,7 @@ void GameEntry::RegisterComponents() {
     Tarnwick::EffectComponentReaders::Register();
     Tarnwick::UI::FormComponentReaders::Register();
     Tarnwick::SettingsComponentReaders::Register();
+    Tarnwick::ReviewComponentReaders::Register();
     Tarnwick::PipeComponentReaders::Register();
     Tarnwick::GameScreenComponentReaders::Register();
     Tarnwick::EndScreenComponentReaders::Register();

@@ -20,9 +20,9 @@
 #include "data/records/ShopData.h"
 #include "data/records/UserData.h"
 #include "data/win/WinReceipt.h"
+#include "engine/core/MonoSingleton.h"
 #include "engine/save/SaveStore.h"
 #include "puzzle/level/LevelData.h"
-#include "ui/common/MonoSingleton.h"
 
 namespace Tarnwick::Manager {
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/template/ComponentRegistry.h"
-#include "meta/review/ReviewComponentReaders.h"
 #include "settings/localization/LocalizedText.h"
 #include "settings/ui/SettingsUIComponentReaders.h"
 
@@ -31,7 +30,6 @@ void SettingsComponentReaders::Register() {
         p.ComponentRef<Engine::Text>("text", [c = &t](Engine::Text* text) { c->text = text; });
     });
     SettingsUIComponentReaders::Register();
-    ReviewComponentReaders::Register();
 }
 
 }  // namespace Tarnwick

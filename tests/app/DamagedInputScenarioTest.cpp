@@ -247,6 +247,24 @@ TEST_F(DamagedInput, AGameScreenTemplateThatCannotBeReadEndsTheRunWithAMessage) 
     }
 }
 
+// An empty bold font and a broken sound: the game plays on with the installed font and without that
+// sound, and says so.
+TEST_F(DamagedInput, AnEmptyFontOrABrokenSoundIsLoggedAndTheGamePlaysOn) {
+    MakePackage();
+    Replace("Fonts/NotoSans-Bold.ttf", "");
+    Replace("AudioClips/sfx_victory_1.wav", "RIFF\x04\x00\x00\x00junk");
+    const RunResult run = Play("wait 30 frames\nbottle 0\nbottle 1\nwaitpours\nwait 1s\nstate\n", true);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LastLine(run.out, "state: "), "level=2 status=Won moves=1 form=EndScreenUIForm") << run.out;
+    EXPECT_NE(run.err.find("[text] font NotoSans-Bold.ttf in the package (Fonts_NotoSans-Bold) is empty"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(
+        run.err.find("AudioClips_sfx_victory_1 (AudioClips/sfx_victory_1.wav): not a readable WAV sound"),
+        std::string::npos)
+        << run.err;
+}
+
 // Damaged records: each is kept aside with a log line and starts from its defaults, the others are
 // read as they were, and the next save writes the record again; values out of range are clamped.
 TEST_F(DamagedInput, ADamagedRecordIsKeptAsideAndTheGameGoesOnFromItsDefaults) {

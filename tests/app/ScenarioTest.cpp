@@ -563,4 +563,44 @@ TEST_F(ScenarioTest, AQuitAtTheRatingPromptKeepsTheWinsCoinsAndLadderPoint) {
     EXPECT_EQ(SavedUserData()["coins"], 25);
 }
 
+// Frames drawn only where they changed look exactly like frames drawn whole: with DROVAK_CHECK_DIRTY
+// each frame drawn in part is drawn again whole and compared, channel by channel. Pours cross the
+// board, one lands while another starts, an undo and a screen over the board come and go.
+TEST_F(ScenarioTest, FramesDrawnInPartLookLikeFramesDrawnWhole) {
+    // Straight into the offscreen surface, which keeps its frame, and through the canvas.
+    for (const char* draw : {"auto", "canvas"}) {
+        setenv("DROVAK_CHECK_DIRTY", "1", 1);
+        setenv("DROVAK_DRAW", draw, 1);
+        const RunResult run = RunScript(
+            "wait 30 frames\n"
+            "level 400\n"
+            "wait 60 frames\n"
+            "measure begin\n"
+            "bottle 0\nbottle 11\nwait 20 frames\n"
+            "bottle 1\nbottle 12\nwait 40 frames\n"
+            "bottle 7\nbottle 13\n"
+            "waitpours\n"
+            "tap UIManager/SafeArea/GameUIForm/BottomBar/BtnUndo\n"
+            "waitpours\n"
+            "tap UIManager/SafeArea/GameUIForm/TopBar/BtnRank\n"
+            "wait 1s\n"
+            "key back\n"
+            "wait 1s\n"
+            "measure end\n",
+            "2026-03-14T09:30", "--ad-sdk always-ready");
+        unsetenv("DROVAK_CHECK_DIRTY");
+        unsetenv("DROVAK_DRAW");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        int checked = 0;
+        std::istringstream lines(run.err + run.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("[dirty] frame") == std::string::npos) continue;
+            ++checked;
+            EXPECT_NE(line.find(" 0 channel values differ"), std::string::npos) << draw << ": " << line;
+        }
+        EXPECT_GT(checked, 100) << draw << ": " << run.err;
+        std::filesystem::remove_all(dir_ / "data");
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -88,21 +89,58 @@ TEST_F(LevelsTool, ChecksTheShippedLevelsAndReportsDamagedOnes) {
     EXPECT_EQ(Levels("check '" + (folder / "nowhere").string() + "'").exitCode, 1);
 }
 
-TEST_F(LevelsTool, SolvePrintsOneLinePerBoard) {
-    const ToolRun run = Levels("solve", "0,1,1,1,0,0,0,1\n\n1,1,2,2,2,2,1,1,0,0,0,0\n1,2,1,2,2,1,2,1\n");
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(run.out,
+// The lines of out that are answers (standard error is mixed in).
+std::string Answers(const std::string& out) {
+    std::string answers;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{", 0) == 0) answers += line + "\n";
+    return answers;
+}
+
+TEST_F(LevelsTool, SolvePrintsOneLinePerInputLine) {
+    // A blank or broken line keeps its place with an error object, so answers stay beside their boards.
+    const ToolRun run =
+        Levels("solve", "0,1,1,1,0,0,0,1\n\n1,1,2,2,2,2,1,1,0,0,0,0\n1,2,x,4\n1,2,1,2,2,1,2,1\n");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_EQ(Answers(run.out),
               "{\"minSteps\":1,\"hintPath\":[1,2],\"useLoop\":2}\n"
+              "{\"error\":\"empty line\"}\n"
               "{\"minSteps\":3,\"hintPath\":[1,3,2,1,2,3],\"useLoop\":4}\n"
+              "{\"error\":\"\\\"x\\\" is not a colour id\"}\n"
               "{\"minSteps\":-1,\"hintPath\":[],\"useLoop\":1}\n");
-    const ToolRun bad = Levels("solve", "1,2,x,4\n1,0,1,1\n1,1,1,1\n");
+    EXPECT_NE(run.out.find("line 4: \"x\" is not a colour id"), std::string::npos) << run.out;
+    const ToolRun bad = Levels("solve", "1,0,1,1\n1,1,1,1\n");
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_NE(bad.out.find("line 1: \"x\" is not a colour id"), std::string::npos) << bad.out;
-    EXPECT_NE(bad.out.find("line 2: bottle 1 has an empty unit under liquid"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("line 1: bottle 1 has an empty unit under liquid"), std::string::npos) << bad.out;
     EXPECT_NE(bad.out.find("{\"minSteps\":0,\"hintPath\":[],\"useLoop\":1}"), std::string::npos) << bad.out;
+    EXPECT_EQ(Levels("solve", "0,1,1,1,0,0,0,1\n").exitCode, 0);
 
     const ToolRun fromFile = Levels("solve --file '" + shipped + "/Level_2.txt'");
     EXPECT_EQ(fromFile.out, "{\"minSteps\":3,\"hintPath\":[1,3,2,1,2,3],\"useLoop\":4}\n");
+}
+
+// Boards the game cannot have are refused unless asked for, and every search has a budget: a board
+// of forty colours ends in a clear answer instead of running for minutes through gigabytes.
+TEST_F(LevelsTool, SolveRefusesBoardsTooLargeAndGivesUpAtItsBudget) {
+    std::vector<int> units;
+    for (int colour = 1; colour <= 40; ++colour) units.insert(units.end(), 4, colour);
+    std::mt19937 random(3);
+    for (std::size_t i = units.size() - 1; i > 0; --i) std::swap(units[i], units[random() % (i + 1)]);
+    std::string big;
+    for (int unit : units) big += std::to_string(unit) + ",";
+    big += "0,0,0,0,0,0,0,0,0,0,0,0\n";
+    const ToolRun refused = Levels("solve", big);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(Answers(refused.out),
+              "{\"error\":\"43 bottles; boards have at most 14 (--max-bottles lifts it)\"}\n");
+    const ToolRun budget = Levels("solve --max-bottles 43 --budget 2000", big);
+    EXPECT_EQ(budget.exitCode, 1);
+    EXPECT_EQ(Answers(budget.out), "{\"error\":\"gave up after 2000 search passes (raise --budget)\"}\n");
+    // Within the budget the answer is the same as without one.
+    EXPECT_EQ(Answers(Levels("solve --budget 4", "1,1,2,2,2,2,1,1,0,0,0,0\n").out),
+              "{\"minSteps\":3,\"hintPath\":[1,3,2,1,2,3],\"useLoop\":4}\n");
+    EXPECT_EQ(Levels("solve --max-bottles 0", "").exitCode, 105);  // CLI11's range check
 }
 
 TEST_F(LevelsTool, ParPrintsTheFewestPoursLineForLine) {
@@ -156,6 +194,15 @@ TEST_F(LevelsTool, ParTableOfAFolderAndItsCheck) {
 }
 
 TEST_F(LevelsTool, DailyIsReproducibleOnAnyNumberOfCores) {
+    // A challenge is a day of the year: there is no day 367.
+    for (const char* days : {"366 367", "0 3", "5 4"}) {
+        const ToolRun outside =
+            Levels(std::string("daily ") + days + " --seed 7 --out '" + folder.string() + "'");
+        EXPECT_EQ(outside.exitCode, 1) << days;
+        EXPECT_NE(outside.out.find("need 1 <= FROM <= TO <= 366"), std::string::npos) << outside.out;
+    }
+    EXPECT_FALSE(fs::exists(folder / "C_Level_367.txt"));
+
     const ToolRun missing = Levels("daily 1 3 --seed 7 --out '" + (folder / "absent").string() + "'");
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.out.find("does not exist"), std::string::npos) << missing.out;

@@ -98,34 +98,58 @@ std::vector<int> ParseBoard(const std::string& line) {
     return ids;
 }
 
-std::string SolveLine(const std::vector<int>& ids) {
+// The game has at most this many bottles on a board; solve refuses more unless asked (research).
+constexpr int kGameMaxBottles = LevelChecker::MaxBottles;
+// Search passes before solve gives up: far beyond what any board the game can have needs (the shipped
+// levels need a few thousand at most), and few enough that a hopeless board ends in seconds and well
+// under a gigabyte (the search keeps every board it met).
+constexpr int kDefaultBudget = 500'000;
+
+std::string SolveLine(const std::vector<int>& ids, int maxBottles, int budget) {
+    const int bottles = static_cast<int>(ids.size() / 4);
+    if (bottles > maxBottles)
+        throw ToolError(std::to_string(bottles) + " bottles; boards have at most " +
+                        std::to_string(maxBottles) + " (--max-bottles lifts it)");
     DrovakLevelGenerator::Level level;
     level.ids = ids;
-    const auto result = DrovakLevelGenerator::GetMinSteps(level);
+    const auto result = DrovakLevelGenerator::GetMinSteps(level, budget);
     nlohmann::ordered_json line;
+    if (!result.Success && result.UseLoop > budget) {
+        line["error"] = "gave up after " + std::to_string(budget) + " search passes (raise --budget)";
+        return line.dump();
+    }
     line["minSteps"] = level.minSteps;
     line["hintPath"] = level.hintPath;
     line["useLoop"] = result.UseLoop;
     return line.dump();
 }
 
-int RunSolve(const std::string& file) {
+// One output line for every input line, so answers stay beside their boards: a blank or broken line,
+// a board too large or a search that gave up gets {"error": ...} (and a line on standard error).
+int RunSolve(const std::string& file, int maxBottles, int budget) {
     if (!file.empty()) {
-        std::cout << SolveLine(LevelFile::Read(ReadWholeFile(file)).ids) << "\n";
-        return 0;
+        const std::string out = SolveLine(LevelFile::Read(ReadWholeFile(file)).ids, maxBottles, budget);
+        std::cout << out << "\n";
+        return out.find("\"error\"") == std::string::npos ? 0 : 1;
     }
     int failures = 0;
     int lineNumber = 0;
     std::string line;
     while (std::getline(std::cin, line)) {
         ++lineNumber;
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::string out;
         try {
-            std::cout << SolveLine(ParseBoard(line)) << std::endl;
+            if (line.find_first_not_of(" \t\r") == std::string::npos) throw ToolError("empty line");
+            out = SolveLine(ParseBoard(line), maxBottles, budget);
         } catch (const ToolError& error) {
-            std::cerr << "drovak-levels: line " << lineNumber << ": " << error.what() << "\n";
+            out = nlohmann::json{{"error", error.what()}}.dump();
+        }
+        if (const auto answer = nlohmann::json::parse(out); answer.contains("error")) {
+            std::cerr << "drovak-levels: line " << lineNumber << ": " << answer["error"].get<std::string>()
+                      << "\n";
             ++failures;
         }
+        std::cout << out << std::endl;
     }
     return failures == 0 ? 0 : 1;
 }
@@ -214,7 +238,8 @@ std::uint64_t SeedOrFresh(const std::optional<std::uint64_t>& seed) {
 
 int RunDaily(int from, int to, const std::string& out, const std::optional<std::uint64_t>& seedOption,
              int jobs) {
-    if (from < 1 || to < from) throw ToolError("need 1 <= FROM <= TO");
+    // A challenge is the day of the year's file: there is no day 367.
+    if (from < 1 || to < from || to > 366) throw ToolError("need 1 <= FROM <= TO <= 366 (days of the year)");
     RequireFolder(out);
     const std::uint64_t seed = SeedOrFresh(seedOption);
     DrovakLevelGenerator::GetRandomLevel(from, to, out, seed, jobs);
@@ -327,6 +352,8 @@ int main(int argc, char** argv) {
         std::string file;
         std::string folder;
         std::size_t limit = PourSearch::DefaultLimit;
+        int maxBottles = kGameMaxBottles;
+        int budget = kDefaultBudget;
     };
     Options dailyOptions, numberedOptions, solveOptions, parOptions, decryptOptions, encryptOptions,
         exportOptions, checkOptions;
@@ -355,9 +382,17 @@ int main(int argc, char** argv) {
     auto* solve =
         app.add_subcommand("solve",
                            "Solve boards read from standard input, one per line: ids top unit first, "
-                           "comma separated; prints {\"minSteps\", \"hintPath\", \"useLoop\"} per board");
+                           "comma separated; prints {\"minSteps\", \"hintPath\", \"useLoop\"} per line, or "
+                           "{\"error\": ...} for a line that is no board, too large a board or a search that "
+                           "gave up");
     solve->add_option("--file", solveOptions.file, "solve the board of this level file instead")
         ->check(CLI::ExistingFile);
+    solve
+        ->add_option("--max-bottles", solveOptions.maxBottles,
+                     "largest board to search (the game has at most 14; more is for research)")
+        ->check(CLI::Range(1, 64));
+    solve->add_option("--budget", solveOptions.budget, "search passes before a board is given up")
+        ->check(CLI::Range(1, 1'000'000'000));
 
     auto* par = app.add_subcommand(
         "par",
@@ -410,7 +445,7 @@ int main(int argc, char** argv) {
             const Options& o = numberedOptions;
             return RunNumbered(o.from, o.to, o.out, o.seed, o.jobs);
         }
-        if (*solve) return RunSolve(solveOptions.file);
+        if (*solve) return RunSolve(solveOptions.file, solveOptions.maxBottles, solveOptions.budget);
         if (*par) {
             const Options& o = parOptions;
             if (o.folder.empty()) return RunParBoards(o.limit);

@@ -8,10 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "board/effects/EffectComponentReaders.h"
 #include "board/end/EndScreenComponentReaders.h"
 #include "board/end/EndScreenUIForm.h"
-#include "board/end/FireworkHandler.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
@@ -26,6 +24,8 @@
 #include "meta/shop/CoinHandler.h"
 #include "meta/shop/ShopComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
+#include "ui/effects/EffectComponentReaders.h"
+#include "ui/effects/FireworkHandler.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/UIManager.h"
 

@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "board/effects/EffectComponentReaders.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/DateTime.h"
@@ -26,6 +25,7 @@
 #include "meta/rank/ui/RankUpAnim.h"
 #include "meta/rank/ui/RankUpAnimUIForm.h"
 #include "settings/SettingsComponentReaders.h"
+#include "ui/effects/EffectComponentReaders.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/UIManager.h"
 

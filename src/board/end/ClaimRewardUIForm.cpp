@@ -1,7 +1,6 @@
 #include "board/end/ClaimRewardUIForm.h"
 
 #include "board/end/EndScreenServices.h"
-#include "board/end/EndScreenTimeline.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -11,6 +10,7 @@
 #include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
+#include "ui/effects/EndScreenTimeline.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {

@@ -2,7 +2,6 @@
 
 #include "board/end/ClaimRewardUIForm.h"
 #include "board/end/EndScreenUIForm.h"
-#include "board/end/FireworkHandler.h"
 #include "board/end/GiftCtrl.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateProps.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEmitter.h"
 #include "settings/localization/LocalizedText.h"
+#include "ui/effects/FireworkHandler.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
 

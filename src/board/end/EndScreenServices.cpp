@@ -7,7 +7,6 @@
 #include "board/pipes/PipeManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
-#include "flow/game/GameManager.h"
 #include "meta/shop/BackgroundItem.h"
 #include "meta/shop/CoinHandler.h"
 #include "meta/shop/PipeItem.h"
@@ -75,8 +74,7 @@ void EndScreenServices::ScrollShopTo(ShopItemInfo item) {
 }
 
 void EndScreenServices::StartNextLevel() {
-    if (startNextLevel) return startNextLevel();
-    Manager::GameManager::I().StartLevel(false, false);
+    if (startNextLevel) startNextLevel();
 }
 
 bool EndScreenServices::IsRewardLoaded() {

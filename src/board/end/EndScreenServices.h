@@ -42,7 +42,8 @@ class EndScreenServices {
     static inline std::function<void(Engine::Object& view)> deselectShopItem;
     // Scrolls the shop's list of that kind to id (which selects it). Unset: the shop page's grid.
     static inline std::function<void(ShopItemInfo item)> scrollShopTo;
-    // Starts the next level when the rank climb cannot show. Unset: the level controller's StartLevel.
+    // Starts the next level when the rank climb cannot show: the level controller's StartLevel, wired
+    // by start-up. Unset: nothing.
     static inline std::function<void()> startNextLevel;
     // Rewarded adverts. Unset: the ad manager's.
     static inline std::function<bool()> isRewardLoaded;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "board/end/EndScreenServices.h"
-#include "board/end/EndScreenTimeline.h"
 #include "board/end/GiftCtrl.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
@@ -21,6 +20,7 @@
 #include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
+#include "ui/effects/EndScreenTimeline.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {

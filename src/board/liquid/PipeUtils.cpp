@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/ui/Sprite.h"
-#include "flow/experiments/ExperimentUtils.h"
 
 namespace Tarnwick::Utility {
 

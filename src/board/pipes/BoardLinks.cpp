@@ -5,7 +5,6 @@
 #include "data/DataManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
-#include "flow/game/GameManager.h"
 #include "meta/shop/ShopUtils.h"
 #include "puzzle/level/LevelData.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -15,7 +14,6 @@
 namespace Tarnwick::Board {
 
 namespace {
-using Manager::GameManager;
 using UI::UIForms::GameUIForm;
 
 const LevelData& NoLevel() {
@@ -25,21 +23,9 @@ const LevelData& NoLevel() {
 }  // namespace
 
 void BoardLinks::Reset() {
+    // The level controller's links are wired by start-up, above the board; until then they do nothing.
+    Detach();
     levelData = []() -> const LevelData& { return Manager::DataManager::I().LevelData; };
-    isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
-    moveCount = [] { return static_cast<int>(GameManager::I().moveStack.size()); };
-    maxMove = [] { return GameManager::I().MaxMove; };
-    autoPlay = [] { return GameManager::I().AutoPlay; };
-    setAutoPlayNext = [] { GameManager::I().AutoPlayNext = true; };
-    addMoveLeft = [](int count) { GameManager::I().MoveLeft += count; };
-    alreadyWon = [] { return !GameManager::IsNull() && GameManager::I().AlreadyWon; };
-    pushMove = [](int from, int to, int count, bool tap) { GameManager::I().PushMove(from, to, count, tap); };
-    startCountDown = [] { GameManager::I().StartCountDown(); };
-    levelWin = [] { GameManager::I().LevelWin(); };
-    checkOutOfMove = [] { GameManager::I().CheckOutOfMove(); };
-    toolBlink = [] { GameManager::I().ToolBlink(); };
-    killToolBlink = [] { GameManager::I().KillToolBlink(); };
-
     setHand = [](std::optional<glm::vec3> at) {
         GameUIForm* screen = GameUIForm::Current();
         if (screen == nullptr || screen->clickAnim == nullptr) return;

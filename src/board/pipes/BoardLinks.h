@@ -2,7 +2,8 @@
 // BoardLinks: the calls the board makes outside itself: the level play controller (moves, win, the
 // move limit, the stuck cue), the game screen (tutorial hand, guide text, tap button), the player's
 // level and skin, sound, vibration and analytics. Each is a replaceable function so tests can drive a
-// board without the rest of the game; Reset() points every link at the real managers.
+// board without the rest of the game; Reset() points the board's own links at the real managers and
+// leaves the level controller's harmless, for start-up to wire (LaunchHooks::WireBoard).
 #include <functional>
 #include <glm/vec3.hpp>
 #include <optional>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "ui/common/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 struct LevelData;
 struct PipeData;

@@ -2,6 +2,7 @@
 
 #include "board/props/PropUse.h"
 #include "board/screen/GameScreenLinks.h"
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
@@ -10,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "flow/experiments/ExperimentUtils.h"
 #include "puzzle/hint/HintHandler.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/forms/UIManager.h"

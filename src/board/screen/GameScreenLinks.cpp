@@ -2,7 +2,6 @@
 
 #include "board/pipes/Pipe.h"
 #include "board/pipes/PipeManager.h"
-#include "flow/game/GameManager.h"
 #include "meta/shop/BackgroundUtils.h"
 #include "meta/shop/ShopUtils.h"
 
@@ -10,7 +9,6 @@ namespace Tarnwick::UI::UIForms {
 
 namespace {
 
-using Manager::GameManager;
 using Manager::PipeManager;
 
 // Level-file order (top unit first, empty units first) to runs, top run first.
@@ -34,20 +32,21 @@ std::vector<Hint::HintPipe> RunsFromIds(const std::vector<int>& ids) {
 }  // namespace
 
 void GameScreenLinks::Reset() {
-    startLevel = [](bool restart, bool hintRestart) { GameManager::I().StartLevel(restart, hintRestart); };
-    gameRestart = [](bool hintRestart) { GameManager::I().GameRestart(hintRestart); };
-    startDcAutoPlay = [] { GameManager::I().StartDcAutoPlay(); };
-    endDcAutoPlay = [] { GameManager::I().EndDcAutoPlay(); };
-    isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
-    stopCountDown = [] { GameManager::I().StopCountDown(); };
-    moveStackEmpty = [] { return GameManager::I().moveStack.empty(); };
-    popMove = [] { GameManager::I().PopMove(); };
-    addMoveLeft = [](int count) { GameManager::I().MoveLeft += count; };
-    pipeAdded = [] { return GameManager::I().PipeAdded; };
-    setPipeAdded = [](bool on) { GameManager::I().PipeAdded = on; };
-    unlockedHint = [] { return GameManager::I().UnlockedHint; };
-    setUnlockedHint = [](bool on) { GameManager::I().UnlockedHint = on; };
-    killBlink = [](bool complete) { GameManager::I().blinkSq.Kill(complete); };
+    // The level controller's links are wired by start-up, above the screen; until then they do nothing.
+    startLevel = [](bool, bool) {};
+    gameRestart = [](bool) {};
+    startDcAutoPlay = [] {};
+    endDcAutoPlay = [] {};
+    isDailyChallenge = [] { return false; };
+    stopCountDown = [] {};
+    moveStackEmpty = [] { return true; };
+    popMove = [] {};
+    addMoveLeft = [](int) {};
+    pipeAdded = [] { return false; };
+    setPipeAdded = [](bool) {};
+    unlockedHint = [] { return false; };
+    setUnlockedHint = [](bool) {};
+    killBlink = [](bool) {};
 
     pouringPipeCount = [] { return PipeManager::pouringPipeCount; };
     checkCanUseTool = [] { return PipeManager::I().CheckCanUseTool(); };

@@ -1,7 +1,8 @@
 #pragma once
 // GameScreenLinks: the calls the game screen and the prop buttons make into the level play controller,
 // the board manager and the shop. Each is a replaceable function so tests can stand a small fake in for
-// the board; Reset() points every link back at the real managers.
+// the board; Reset() points the board's and the shop's links at the real managers and leaves the level
+// controller's harmless, for start-up to wire (LaunchHooks::WireGameScreen).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,7 +17,7 @@ namespace Tarnwick::UI::UIForms {
 
 struct GameScreenLinks {
     // Level play controller.
-    static inline std::function<void(bool, bool)> startLevel;  // StartLevel(nextLevel, fromRevive)
+    static inline std::function<void(bool, bool)> startLevel;  // StartLevel(restart, hintRestart)
     static inline std::function<void(bool)> gameRestart;       // GameRestart(forReplay)
     static inline std::function<void()> startDcAutoPlay;
     static inline std::function<void()> endDcAutoPlay;
@@ -51,7 +52,7 @@ struct GameScreenLinks {
     static inline std::function<int()> currentBackground;
     static inline std::function<std::shared_ptr<Engine::Sprite>(int)> backgroundSprite;
 
-    // Points every link at the real managers (and fills the empty ones with harmless defaults).
+    // The board's and the shop's links to the real managers, the controller's harmless.
     static void Reset();
 };
 

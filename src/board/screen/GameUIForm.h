@@ -10,6 +10,7 @@
 #include "engine/core/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "ui/forms/FadeUIForm.h"
+#include "ui/forms/IDailyDot.h"
 
 namespace Engine {
 class Button;
@@ -34,7 +35,7 @@ namespace Tarnwick::UI::UIForms {
 // 0 Normal, 1 DailyChallenge, as the level play controller's GameMode.
 enum class GameUIMode { Normal = 0, DailyChallenge = 1 };
 
-class GameUIForm : public FadeUIForm {
+class GameUIForm : public FadeUIForm, public UI::IDailyDot {
     ENGINE_COMPONENT(GameUIForm)
   public:
     GameUIForm();
@@ -88,7 +89,7 @@ class GameUIForm : public FadeUIForm {
     // Refreshes the undo, extra-bottle, tap and hint badges.
     void ToolsHandler();
     void HandleWavingLeaves(int id);
-    void ClearDot();
+    void ClearDot() override;
     void ShowTopBtns();
     void HideTopBtns();
     void HandleTextColor();

@@ -55,7 +55,9 @@ void AudioClip::RegisterAssetLoader() {
 Mix_Chunk* AudioClip::Chunk() {
     if (!chunk_ && !AudioDevice::I().IsSilent() && !wav_.empty()) {
         chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav_.data(), static_cast<int>(wav_.size())), 1);
-        if (chunk_) std::vector<std::uint8_t>().swap(wav_);
+        // Either way the bytes are done with: a sound the mixer refuses is not tried again at every play.
+        if (!chunk_) Log::Warning("Audio clip {} cannot be played ({})", name_, Mix_GetError());
+        std::vector<std::uint8_t>().swap(wav_);
     }
     return chunk_;
 }

@@ -23,6 +23,8 @@ int WindowFromEnvironment() {
 }
 
 bool g_spanning = false;
+// The first frame of a span is not counted: it pays for whatever the rasteriser still had queued.
+bool g_settling = false;
 FrameMeter::Span g_span;
 
 }  // namespace
@@ -35,6 +37,7 @@ bool FrameMeter::Enabled() {
 void FrameMeter::BeginSpan() {
     g_span = {};
     g_spanning = true;
+    g_settling = true;
 }
 
 FrameMeter::Span FrameMeter::EndSpan() {
@@ -47,7 +50,7 @@ bool FrameMeter::Spanning() {
 }
 
 void FrameMeter::CountDrawn(int drawCalls, int quads, double pixels) {
-    if (!g_spanning) return;
+    if (!g_spanning || g_settling) return;
     ++g_span.drawnFrames;
     g_span.drawCalls += drawCalls;
     g_span.quads += quads;
@@ -64,7 +67,9 @@ void FrameMeter::EndFrame() {
     if (!Enabled()) return;
     const double wall = (Seconds(CLOCK_MONOTONIC) - wallStart_) * 1000.0;
     const double cpu = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart_) * 1000.0;
-    if (g_spanning) {
+    if (g_spanning && g_settling) {
+        g_settling = false;
+    } else if (g_spanning) {
         ++g_span.frames;
         g_span.wallMs += wall;
         g_span.cpuMs += cpu;

@@ -3,7 +3,8 @@
 // the mean wall time and the mean process CPU time of a frame (the rasteriser's threads included)
 // and the slowest frame. A span (the script command `measure`) adds up the frames between its start
 // and its end, with the renderer's draw calls, quads and pixels filled; while one is open the renderer
-// waits for the rasteriser at the end of each frame, so a frame's drawing is paid in that frame.
+// waits for the rasteriser at the end of each frame, so a frame's drawing is paid in that frame (the
+// span's first frame, which pays for what was queued before, is left out).
 // Off, it costs one test of a flag per frame.
 #include <cstdint>
 #include <vector>

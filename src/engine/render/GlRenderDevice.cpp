@@ -89,6 +89,11 @@ GlRenderDevice::GlRenderDevice() {
     // Mipmapped like every picture, so plain-colour quads share the sampler state (and the software
     // rasteriser's compiled shader variant) of textured ones.
     white_ = CreateTexture(1, 1, whitePixel, {});
+    glGenSamplers(1, &plainSampler_);
+    glSamplerParameteri(plainSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(plainSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(plainSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(plainSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 GlRenderDevice::~GlRenderDevice() {
@@ -99,6 +104,7 @@ GlRenderDevice::~GlRenderDevice() {
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.name);
     for (auto& p : programs_)
         if (p.name) glDeleteProgram(p.name);
+    glDeleteSamplers(1, &plainSampler_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteVertexArrays(1, &vao_);
@@ -234,6 +240,12 @@ void GlRenderDevice::UpdateTexture(TextureId id, int x, int y, int width, int he
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pre.data());
     }
     if (it->second.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    ++it->second.contentVersion;
+}
+
+std::uint64_t GlRenderDevice::ContentVersion(TextureId id) const {
+    auto it = textures_.find(id);
+    return it == textures_.end() ? 0 : it->second.contentVersion;
 }
 
 void GlRenderDevice::DestroyTexture(TextureId id) {
@@ -302,6 +314,8 @@ void GlRenderDevice::BindRenderTarget(RenderTargetId id) {
     if (id != 0 && it == targets_.end()) id = 0;
     bound_ = id;
     glBindFramebuffer(GL_FRAMEBUFFER, id ? it->second.framebuffer : 0);
+    // Whatever is drawn next may change the target's pixels under their texture's id.
+    if (id) ++textures_[it->second.color].contentVersion;
     const glm::ivec2 size = RenderTargetSize(id);
     glViewport(0, 0, size.x, size.y);
     viewport_ = {0, 0, size.x, size.y};
@@ -321,10 +335,37 @@ void GlRenderDevice::SetViewport(int x, int y, int width, int height) {
     viewport_ = {x, y, width, height};
 }
 
+void GlRenderDevice::SetScissor(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        if (scissor_) glDisable(GL_SCISSOR_TEST);
+        scissor_ = false;
+        return;
+    }
+    if (!scissor_) glEnable(GL_SCISSOR_TEST);
+    scissor_ = true;
+    scissorRect_ = {x, y, width, height};
+    glScissor(x, y, width, height);
+}
+
+void GlRenderDevice::CopyToWindow(RenderTargetId source) {
+    auto it = targets_.find(source);
+    if (it == targets_.end()) return;
+    SetScissor(0, 0, 0, 0);
+    const int w = std::min(it->second.width, windowWidth_), h = std::min(it->second.height, windowHeight_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, it->second.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    BindRenderTarget(0);
+}
+
 void GlRenderDevice::CountPixels(const QuadVertex* vertices, int quadCount) {
     const glm::vec2 half = glm::vec2(viewport_.z, viewport_.w) * 0.5f;
     const glm::vec2 origin(viewport_.x, viewport_.y);
-    const glm::vec2 low = origin, high = origin + glm::vec2(viewport_.z, viewport_.w);
+    glm::vec2 low = origin, high = origin + glm::vec2(viewport_.z, viewport_.w);
+    if (scissor_) {
+        low = glm::max(low, glm::vec2(scissorRect_.x, scissorRect_.y));
+        high = glm::min(high, glm::vec2(scissorRect_.x + scissorRect_.z, scissorRect_.y + scissorRect_.w));
+    }
     for (int q = 0; q < quadCount; ++q) {
         glm::vec2 p[4];
         for (int k = 0; k < 4; ++k) {
@@ -340,7 +381,7 @@ void GlRenderDevice::CountPixels(const QuadVertex* vertices, int quadCount) {
             hi = glm::max(hi, a);
         }
         const glm::vec2 box = hi - lo;
-        if (box.x <= 0.0f || box.y <= 0.0f) continue;
+        if (box.x <= 0.0f || box.y <= 0.0f || high.x <= low.x || high.y <= low.y) continue;
         // The part of the quad on screen, taken as the share of its bounding box on screen.
         const glm::vec2 seen = glm::max(glm::min(hi, high) - glm::max(lo, low), glm::vec2(0.0f));
         stats_.pixels += 0.5 * std::abs(twice) * (seen.x * seen.y) / (box.x * box.y);
@@ -391,6 +432,31 @@ void GlRenderDevice::ApplyStencil(const DrawState& s) {
     }
 }
 
+bool GlRenderDevice::AtMostOneTexelAPixel(const QuadVertex* vertices, int quadCount,
+                                          const Texture& texture) const {
+    const glm::vec2 half = glm::vec2(viewport_.z, viewport_.w) * 0.5f;
+    const glm::vec2 texels(texture.width, texture.height);
+    for (int q = 0; q < quadCount; ++q) {
+        const QuadVertex* v = vertices + static_cast<std::ptrdiff_t>(q) * 4;
+        const auto pixel = [&](int k) {
+            const glm::vec4 clip = projection_ * glm::vec4(v[k].position, 0.0f, 1.0f);
+            return (glm::vec2(clip) / clip.w) * half;
+        };
+        // The quad maps pixels to texels by one linear map: its columns are the texels crossed per
+        // pixel along x and along y, as the rasteriser's level choice sees them.
+        const glm::vec2 p0 = pixel(0), e1 = pixel(1) - p0, e2 = pixel(3) - p0;
+        const glm::vec2 t1 = (v[1].uv - v[0].uv) * texels, t2 = (v[3].uv - v[0].uv) * texels;
+        const float det = e1.x * e2.y - e1.y * e2.x;
+        if (std::abs(det) < 1e-6f) return false;
+        const glm::vec2 perX = (t1 * e2.y - t2 * e1.y) / det;
+        const glm::vec2 perY = (t2 * e1.x - t1 * e2.x) / det;
+        // A thousandth over one texel a pixel still rounds to the first level's weights.
+        constexpr float kLimit = 1.001f * 1.001f;
+        if (glm::dot(perX, perX) > kLimit || glm::dot(perY, perY) > kLimit) return false;
+    }
+    return true;
+}
+
 void GlRenderDevice::DrawQuads(const DrawState& state, const QuadVertex* vertices, int quadCount) {
     if (!ok_ || quadCount <= 0) return;
     const auto kind = static_cast<size_t>(state.shader);
@@ -413,6 +479,14 @@ void GlRenderDevice::DrawQuads(const DrawState& state, const QuadVertex* vertice
         glBindTexture(GL_TEXTURE_2D, it->second.name);
         currentTexture_ = it->second.name;
         ++stats_.stateChanges;
+    }
+    // A mipmapped picture drawn at its own size or larger reads only its first level whatever the
+    // filter; a sampler without mip filtering then spares the software rasteriser the level maths.
+    const GLuint sampler =
+        it->second.mipmaps && AtMostOneTexelAPixel(vertices, quadCount, it->second) ? plainSampler_ : 0;
+    if (sampler != currentSampler_) {
+        glBindSampler(0, sampler);
+        currentSampler_ = sampler;
     }
     ApplyStencil(state);
     glBindVertexArray(vao_);

@@ -34,6 +34,9 @@ class GlRenderDevice final : public RenderDevice {
     void BindRenderTarget(RenderTargetId id) override;
     void SetWindowSize(int width, int height) override;
     void SetViewport(int x, int y, int width, int height) override;
+    void SetScissor(int x, int y, int width, int height) override;
+    void CopyToWindow(RenderTargetId source) override;
+    std::uint64_t ContentVersion(TextureId id) const override;
     void Clear(const glm::vec4& color) override;
     void ClearStencil() override;
     void SetTime(float seconds) override { time_ = seconds; }
@@ -48,6 +51,7 @@ class GlRenderDevice final : public RenderDevice {
         int width = 0, height = 0;
         TextureFormat format = TextureFormat::Rgba8;
         bool mipmaps = false;
+        std::uint64_t contentVersion = 0;
     };
     struct Target {
         GLuint framebuffer = 0, stencil = 0;
@@ -62,6 +66,8 @@ class GlRenderDevice final : public RenderDevice {
     bool BuildPrograms();
     void ApplyStencil(const DrawState& state);
     void CountPixels(const QuadVertex* vertices, int quadCount);
+    // Whether every quad shows its picture at one texel a pixel or fewer (drawn 1:1 or enlarged).
+    bool AtMostOneTexelAPixel(const QuadVertex* vertices, int quadCount, const Texture& texture) const;
 
     bool ok_ = false;
     // WebGL 2 has no texture swizzle: coverage textures go up as luminance + alpha there instead.
@@ -76,12 +82,17 @@ class GlRenderDevice final : public RenderDevice {
     int bufferQuads_ = 0;
     int windowWidth_ = 1, windowHeight_ = 1;
     RenderTargetId bound_ = 0;
+    bool scissor_ = false;
+    glm::ivec4 scissorRect_{0};
     glm::mat4 projection_{1.0f};
     glm::ivec4 viewport_{0, 0, 1, 1};
     float time_ = 0.0f;
     // Cached GL state, so repeated draws skip redundant calls.
     int currentProgram_ = -1;
     GLuint currentTexture_ = 0;
+    GLuint currentSampler_ = 0;
+    // Linear filtering without mip levels, for pictures that are not drawn smaller.
+    GLuint plainSampler_ = 0;
     StencilMode currentStencil_ = StencilMode::Off;
     int currentRef_ = -1;
     int currentColorWrite_ = -1;

@@ -24,6 +24,9 @@ class NullRenderDevice final : public RenderDevice {
     void BindRenderTarget(RenderTargetId id) override { bound_ = targets_.count(id) ? id : 0; }
     void SetWindowSize(int width, int height) override { window_ = {width, height}; }
     void SetViewport(int, int, int, int) override {}
+    void SetScissor(int, int, int, int) override {}
+    void CopyToWindow(RenderTargetId) override {}
+    std::uint64_t ContentVersion(TextureId) const override { return 0; }
     void Clear(const glm::vec4& color) override { clear_ = color; }
     void ClearStencil() override {}
     void SetTime(float) override {}

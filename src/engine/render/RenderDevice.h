@@ -94,7 +94,15 @@ class RenderDevice {
     virtual void BindRenderTarget(RenderTargetId id) = 0;
     virtual void SetWindowSize(int width, int height) = 0;
     virtual void SetViewport(int x, int y, int width, int height) = 0;
-    // Clear colour (straight RGBA) and stencil of the whole bound target.
+    // Later draws and clears touch only this rectangle of the bound target (GL's bottom-left origin);
+    // an empty rectangle (width 0) lifts the limit.
+    virtual void SetScissor(int x, int y, int width, int height) = 0;
+    // The whole of a render target's colour onto the window, pixel for pixel (both the same size).
+    virtual void CopyToWindow(RenderTargetId source) = 0;
+    // Counts changes of a texture's pixels that keep its id (a glyph page filling, a render target
+    // drawn into), so a frame that draws the same quads with it can tell it looks different.
+    virtual std::uint64_t ContentVersion(TextureId id) const = 0;
+    // Clear colour (straight RGBA) and stencil of the whole bound target (inside the scissor).
     virtual void Clear(const glm::vec4& color) = 0;
     virtual void ClearStencil() = 0;
     // Seconds for animated shaders (the liquid surface wave).

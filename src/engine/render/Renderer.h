@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/DirtyRegion.h"
 #include "engine/render/QuadBatcher.h"
 #include "engine/window/ScreenFit.h"
 
@@ -24,6 +25,19 @@ class Renderer {
     void BeginFrame(const ScreenFit& fit, const glm::vec4& clearColor, float timeSeconds);
     // Flush; write a requested screenshot; keep the frame's statistics.
     void EndFrame();
+    // Where DrawRecorded draws: the window itself, when its back buffer still holds the last frame, or
+    // the canvas, a render target the size of the window that keeps the last frame, copied onto the
+    // window after each frame.
+    enum class FrameTarget { Window, Canvas };
+    // A whole recorded frame, or with `rects` only what lies inside them (batches whose `boxes` miss a
+    // rectangle are skipped there), with a requested screenshot taken on the way. False when the
+    // device has no canvas to give (nothing was drawn).
+    // Makes the canvas for a window of `fit`'s size and copies it once, so the first copy's set-up cost
+    // is paid here; the next frame drawn into the canvas must be drawn whole. False without a canvas.
+    bool PrepareCanvas(const ScreenFit& fit);
+    bool DrawRecorded(const QuadBatcher::Recording& frame, const DirtyRegion::Frame& boxes,
+                      const std::vector<DirtyRegion::Box>* rects, FrameTarget target, const ScreenFit& fit,
+                      const glm::vec4& clearColor, float timeSeconds);
     // Write a PNG of the reference-screen area of the next finished frame (or of a render target).
     void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
     bool ScreenshotPending() const { return !screenshotPath_.empty(); }
@@ -40,6 +54,8 @@ class Renderer {
     std::unique_ptr<RenderDevice> device_;
     std::unique_ptr<QuadBatcher> batch_;
     ScreenFit fit_;
+    RenderTargetId canvas_ = 0;
+    glm::ivec2 canvasSize_{0};
     std::string screenshotPath_;
     FrameStats lastFrame_;
     std::uint64_t framesEnded_ = 0;

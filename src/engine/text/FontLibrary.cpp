@@ -55,6 +55,8 @@ FontLibrary::FontBytes FontLibrary::ReadFontFile(const std::string& fileName) {
                 return {mapped->Data(), mapped->Size(), mapped};
         if (auto asset = AssetUtils::LoadAsset<BinaryAsset>(location); asset && !asset->bytes.empty())
             return {asset->bytes.data(), asset->bytes.size(), asset};
+        Log::Warning("[text] font {} in the package ({}) is empty; looking for it elsewhere", fileName,
+                     location);
     }
     for (const auto& file : kFiles) {
         if (fileName != file.regular && fileName != file.bold) continue;

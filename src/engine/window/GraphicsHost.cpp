@@ -1,5 +1,6 @@
 #include "engine/window/GraphicsHost.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -43,9 +44,20 @@ Key KeyByName(std::string_view name) {
     return Key::Unknown;
 }
 
+// A switch in the environment: set, and neither empty nor "0".
+bool Switch(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value && std::string_view(value) != "0";
+}
+
 }  // namespace
 
 GraphicsHost::GraphicsHost(Scene& scene, GraphicsSession& session) : scene_(scene), session_(session) {
+    checkDirty_ = Switch("DROVAK_CHECK_DIRTY");
+    if (const char* draw = std::getenv("DROVAK_DRAW")) {
+        wholeFrames_ = std::string_view(draw) == "whole";
+        canvasOnly_ = std::string_view(draw) == "canvas";
+    }
     const glm::ivec2 d = session_.Fit().Drawable();
     Camera::SetWindowSize({static_cast<float>(d.x), static_cast<float>(d.y)});
     // Events are polled before the input system routes them (it runs at order 1000).
@@ -77,33 +89,104 @@ GraphicsHost::~GraphicsHost() {
 void GraphicsHost::DrawFrame() {
     if (!session_.Draws() || Asleep()) return;
     Renderer& renderer = Renderer::I();
-    // The scene is walked into a recording first: a frame identical to the last one (a screen waiting
-    // for a tap) is not drawn again, which spares the software rasteriser almost all its work.
+    // The scene is walked into a recording first and compared with the last frame drawn: only what
+    // changed is drawn again (nothing at all on a screen waiting for a tap), which spares the software
+    // rasteriser almost all its work.
     QuadBatcher& batch = renderer.Batch();
     batch.BeginRecording(frame_);
     SceneRenderer(batch).Draw(scene_);
     batch.EndRecording();
     if (framesDrawn_ == 0) StartupTrace::Mark("first frame recorded");
-    bool animated = false;  // shaders that move with time alone
-    for (const auto& b : frame_)
-        animated = animated || (b.state.shader == ShaderKind::LiquidSurface && b.state.params[0].x > 0.0f);
-    if (!forceDraw_ && !animated && !renderer.ScreenshotPending() && frame_ == previous_) {
+    const ScreenFit& fit = session_.Fit();
+    const float now = static_cast<float>(Time::RealtimeSinceStartup());
+    DirtyRegion::Describe(frame_, renderer.Device(), ScreenFit::WorldProjection(), fit.Viewport(),
+                          fit.Drawable(), now, boxes_);
+    const bool comparable =
+        havePrevious_ && !forceDraw_ && !renderer.ScreenshotPending() && fit.Drawable() == previousDrawable_;
+    const bool partial = comparable && DirtyRegion::Between(previousBoxes_, boxes_, fit.Drawable(), rects_);
+    Window* window = session_.GetWindow();
+    const int age = window && !wholeFrames_ && !canvasOnly_ ? window->BackBufferAge() : 0;
+    if (partial && rects_.empty()) {
         ++framesUnchanged_;
+        // A still screen is the moment to get the canvas ready, before anything moves.
+        if (age == 0 && !wholeFrames_ && !canvasReady_) canvasReady_ = renderer.PrepareCanvas(fit);
         return;
     }
+    // Straight into the window when its back buffer holds a known frame, only what changed since that
+    // frame; else into the canvas, which always holds the last frame; until the canvas is ready (and
+    // with DROVAK_DRAW=whole), the whole frame straight onto the window.
+    const FrameMode mode = wholeFrames_   ? FrameMode::Whole
+                           : age >= 1     ? FrameMode::Window
+                           : canvasReady_ ? FrameMode::Canvas
+                                          : FrameMode::Whole;
+    bool full = !partial || mode == FrameMode::Whole || mode != previousMode_;
+    history_.push_front(full ? std::nullopt : std::optional(rects_));
+    if (history_.size() > kHistory) history_.pop_back();
+    // A back buffer some frames old missed the changes of the frames since.
+    std::vector<DirtyRegion::Box> toDraw = rects_;
+    if (!full && mode == FrameMode::Window) {
+        if (age > static_cast<int>(history_.size())) full = true;
+        for (int k = 1; k < age && !full; ++k) {
+            if (!history_[k])
+                full = true;
+            else
+                toDraw.insert(toDraw.end(), history_[k]->begin(), history_[k]->end());
+        }
+    }
     forceDraw_ = false;
-    renderer.BeginFrame(session_.Fit(), clear_, static_cast<float>(Time::RealtimeSinceStartup()));
-    batch.Replay(frame_);
-    renderer.EndFrame();
-    if (Window* w = session_.GetWindow()) w->Present();
+    const auto target =
+        mode == FrameMode::Canvas ? Renderer::FrameTarget::Canvas : Renderer::FrameTarget::Window;
+    if (mode == FrameMode::Whole ||
+        !renderer.DrawRecorded(frame_, boxes_, full ? nullptr : &toDraw, target, fit, clear_, now)) {
+        renderer.BeginFrame(fit, clear_, now);
+        batch.Replay(frame_);
+        renderer.EndFrame();
+        if (mode == FrameMode::Canvas) canvasReady_ = false;  // it could not be made
+    }
+    previousMode_ = mode;
+    if (!full && checkDirty_) CheckDirty(target);
+    if (window) window->Present();
     if (FrameMeter::Spanning()) {
         renderer.Device().Finish();
         const FrameStats& drawn = renderer.LastFrame();
         FrameMeter::CountDrawn(drawn.drawCalls, drawn.quads, drawn.pixels);
     }
-    previous_.swap(frame_);
+    std::swap(previousBoxes_, boxes_);
+    havePrevious_ = true;
+    previousDrawable_ = fit.Drawable();
     if (framesDrawn_ == 0) StartupTrace::Mark("first frame drawn");
     ++framesDrawn_;
+}
+
+void GraphicsHost::CheckDirty(Renderer::FrameTarget target) {
+    // What the rectangles left on the canvas must be what drawing all of it gives.
+    Renderer& renderer = Renderer::I();
+    RenderDevice& device = renderer.Device();
+    const glm::ivec2 size = session_.Fit().Drawable();
+    const std::vector<std::uint8_t> part = device.ReadPixels(0, 0, size.x, size.y);
+    const float now = static_cast<float>(Time::RealtimeSinceStartup());
+    renderer.DrawRecorded(frame_, boxes_, nullptr, target, session_.Fit(), clear_, now);
+    const std::vector<std::uint8_t> whole = device.ReadPixels(0, 0, size.x, size.y);
+    long differ = 0;
+    int worst = 0;
+    for (std::size_t i = 0; i < part.size() && i < whole.size(); ++i) {
+        const int delta = std::abs(static_cast<int>(part[i]) - static_cast<int>(whole[i]));
+        if (delta == 0) continue;
+        ++differ;
+        worst = std::max(worst, delta);
+    }
+    long long area = 0;
+    std::string where;
+    for (const DirtyRegion::Box& r : rects_) {
+        area += r.Area();
+        where += " [" + std::to_string(r.x0) + "," + std::to_string(r.y0) + " " +
+                 std::to_string(r.x1 - r.x0) + "x" + std::to_string(r.y1 - r.y0) + "]";
+    }
+    Log::Info(
+        "[dirty] frame {}: {} rectangles{}, {:.1f}% of the window; {} channel values differ from a whole "
+        "redraw (by up to {})",
+        framesDrawn_, rects_.size(), where, 100.0 * static_cast<double>(area) / (size.x * size.y), differ,
+        worst);
 }
 
 bool GraphicsHost::WriteScreenshot(const std::string& path) {

@@ -6,10 +6,14 @@
 // can see (hidden, minimised) draws nothing, and the program's loop rests (Asleep, Sleep) as a phone
 // app in the background does. Given preferences, it keeps the window's placement there whenever the
 // game loses the focus and when it quits.
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/render/DirtyRegion.h"
 #include "engine/render/QuadBatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/window/GraphicsSession.h"
 
 namespace Engine {
@@ -44,6 +48,9 @@ class GraphicsHost : private WindowEvents {
 
   private:
     void DrawFrame();
+    // DROVAK_CHECK_DIRTY: after each frame drawn in part, the whole frame is drawn again and compared,
+    // and a line says how they differ (for tests of the dirty rectangles).
+    void CheckDirty(Renderer::FrameTarget target);
     void OnPointerDown(const glm::vec2& p) override;
     void OnPointerMove(const glm::vec2& p) override;
     void OnPointerUp(const glm::vec2& p) override;
@@ -67,8 +74,26 @@ class GraphicsHost : private WindowEvents {
     long framesDrawn_ = 0;
     long framesUnchanged_ = 0;
     bool forceDraw_ = true;
+    bool checkDirty_ = false;
+    // DROVAK_DRAW=whole: every changed frame drawn whole, straight onto the window, as before there
+    // were dirty rectangles (to compare); DROVAK_DRAW=canvas: through the canvas even when the window
+    // keeps its frames (to test it).
+    bool wholeFrames_ = false;
+    bool canvasOnly_ = false;
     Preferences* placementStore_ = nullptr;
-    QuadBatcher::Recording frame_, previous_;
+    QuadBatcher::Recording frame_;
+    DirtyRegion::Frame boxes_, previousBoxes_;
+    std::vector<DirtyRegion::Box> rects_;
+    glm::ivec2 previousDrawable_{0};
+    // How a frame reached the window.
+    enum class FrameMode { Whole, Window, Canvas };
+    FrameMode previousMode_ = FrameMode::Whole;
+    bool canvasReady_ = false;
+    bool havePrevious_ = false;
+    // The rectangles of the last frames drawn, newest first (none: drawn whole), for back buffers
+    // that are older than the last frame.
+    static constexpr std::size_t kHistory = 4;
+    std::deque<std::optional<std::vector<DirtyRegion::Box>>> history_;
     Color clear_ = Colors::FromHex(0x141833ff);
 };
 

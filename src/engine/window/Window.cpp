@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #ifdef DROVAK_HAVE_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <epoxy/glx.h>
 #endif
 
 #include "engine/core/Log.h"
@@ -274,6 +276,31 @@ void Window::Present() {
     // The offscreen driver's swap hands nothing to the software rasteriser, which then keeps every
     // orphaned vertex buffer of every frame queued: flush so each frame's work is done and freed.
     if (offscreen_) glFlush();
+}
+
+int Window::BackBufferAge() const {
+    if (!window_) return 0;
+    // SDL draws offscreen into an EGL pixel buffer, which has no second buffer to swap with.
+    if (offscreen_) return 1;
+    if (epoxy_has_egl() && eglGetCurrentContext() != EGL_NO_CONTEXT) {
+        const EGLDisplay display = eglGetCurrentDisplay();
+        if (!epoxy_has_egl_extension(display, "EGL_EXT_buffer_age")) return 0;
+        EGLint age = 0;
+        if (!eglQuerySurface(display, eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age)) return 0;
+        return std::max(age, 0);
+    }
+#ifdef DROVAK_HAVE_X11
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    if (!display || !drawable ||
+        !epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_EXT_buffer_age"))
+        return 0;
+    unsigned int age = 0;
+    glXQueryDrawable(display, drawable, GLX_BACK_BUFFER_AGE_EXT, &age);
+    return static_cast<int>(std::min(age, 16u));
+#else
+    return 0;
+#endif
 }
 
 void Window::ToggleFullscreen() {

@@ -76,6 +76,10 @@ class Window {
     // Ask to close as a user would: focus loss, then quit, at the next PollEvents.
     void RequestClose();
     void Present();
+    // How many frames old the back buffer's pixels are when drawing begins: 1 when they are the last
+    // frame's (an offscreen surface, whose swap changes nothing), n for the frame n ago, 0 when
+    // nobody can tell (draw all of it then).
+    int BackBufferAge() const;
     // Make this window's GL context the current one again (after another window took it).
     void MakeCurrent();
     void ToggleFullscreen();

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "flow/experiments/ExperimentUtils.h"
 
 namespace Tarnwick::Experiment {
 

@@ -1,9 +1,9 @@
 #include "flow/experiments/Exp10100NewUILeaf.h"
 
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
-#include "flow/experiments/ExperimentUtils.h"
 
 namespace Tarnwick::Experiment {
 

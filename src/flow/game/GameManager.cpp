@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
@@ -12,10 +13,10 @@
 #include "engine/core/Waits.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "flow/experiments/ExperimentUtils.h"
 #include "flow/game/GameUIFormScreen.h"
 #include "flow/game/PipeManagerBoard.h"
 #include "flow/win/WinRecorder.h"
+#include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
 #include "platform/device/AppInfo.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -385,7 +386,9 @@ void GameManager::LevelWin() {
         AnalyticsManager::I().OnDailyEnd(DateText(), "win", "win", (month ? month->Wins : 0) + 1);
         StopCountDown();
         // Stored as one step before the end screen shows it.
-        Flow::WinRecorder::RecordDailyWin(!UnlockedHint, hooks.selectDayPass);
+        Flow::WinRecorder::RecordDailyWin(
+            !UnlockedHint,
+            hooks.selectDayPass ? hooks.selectDayPass : &UI::UIForms::DailyChallengeCalendarUIForm::PassDay);
         ShowForm("DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
         return;
     }

@@ -15,19 +15,19 @@
 #include <vector>
 
 #include "data/handler/IPlaySession.h"
+#include "data/play/GameMode.h"
+#include "data/play/GameStatus.h"
+#include "data/play/LoseReason.h"
 #include "data/records/DailyChallengeData.h"
+#include "engine/core/MonoSingleton.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/tween/Sequence.h"
-#include "flow/game/GameMode.h"
-#include "flow/game/GameStatus.h"
 #include "flow/game/IPlayBoard.h"
 #include "flow/game/IPlayScreen.h"
-#include "flow/game/LoseReason.h"
 #include "puzzle/state/Move.h"
 #include "services/ads/InterAdWhere.h"
 #include "settings/audio/AudioClipEnum.h"
-#include "ui/common/MonoSingleton.h"
 #include "ui/forms/UIFormTypeEnum.h"
 #include "ui/forms/UIRootEnum.h"
 

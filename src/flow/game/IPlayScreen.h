@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "data/play/GameMode.h"
 #include "engine/core/Color.h"
-#include "flow/game/GameMode.h"
 
 namespace Engine {
 class RectTransform;

@@ -4,7 +4,7 @@
 // before the scene starts; InitAsync is the start-up's wait for it to be the ready default package.
 // A plain singleton.
 #include "engine/core/Routine.h"
-#include "ui/common/Singleton.h"
+#include "engine/core/Singleton.h"
 
 namespace Engine {
 class AssetPackage;

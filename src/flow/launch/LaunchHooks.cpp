@@ -1,6 +1,15 @@
 #include "flow/launch/LaunchHooks.h"
 
-#include "flow/experiments/ExperimentUtils.h"
+#include "board/end/EndScreenServices.h"
+#include "board/liquid/PipeUtils.h"
+#include "board/pipes/BoardLinks.h"
+#include "board/pipes/PipeManager.h"
+#include "board/screen/GameScreenLinks.h"
+#include "data/experiment/ExperimentUtils.h"
+#include "flow/game/GameManager.h"
+#include "meta/daily/ui/DailyServices.h"
+#include "meta/rank/ui/RankScreenLinks.h"
+#include "meta/shop/ShopLinks.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "settings/localization/LocalizationManager.h"
@@ -43,6 +52,87 @@ void WireAnalyticsSenders() {
 void LaunchHooks::Wire() {
     WireForms();
     WireAnalyticsSenders();
+    WireBoard();
+    WireGameScreen();
+    WireEndScreens();
+    WireDaily();
+    WireRank();
+    WireShop();
+}
+
+void LaunchHooks::WireBoard() {
+    using Board::BoardLinks;
+    BoardLinks::Reset();
+    BoardLinks::isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
+    BoardLinks::moveCount = [] { return static_cast<int>(GameManager::I().moveStack.size()); };
+    BoardLinks::maxMove = [] { return GameManager::I().MaxMove; };
+    BoardLinks::autoPlay = [] { return GameManager::I().AutoPlay; };
+    BoardLinks::setAutoPlayNext = [] { GameManager::I().AutoPlayNext = true; };
+    BoardLinks::addMoveLeft = [](int count) { GameManager::I().MoveLeft += count; };
+    BoardLinks::alreadyWon = [] { return !GameManager::IsNull() && GameManager::I().AlreadyWon; };
+    BoardLinks::pushMove = [](int from, int to, int count, bool tap) {
+        GameManager::I().PushMove(from, to, count, tap);
+    };
+    BoardLinks::startCountDown = [] { GameManager::I().StartCountDown(); };
+    BoardLinks::levelWin = [] { GameManager::I().LevelWin(); };
+    BoardLinks::checkOutOfMove = [] { GameManager::I().CheckOutOfMove(); };
+    BoardLinks::toolBlink = [] { GameManager::I().ToolBlink(); };
+    BoardLinks::killToolBlink = [] { GameManager::I().KillToolBlink(); };
+}
+
+void LaunchHooks::WireGameScreen() {
+    using UI::UIForms::GameScreenLinks;
+    GameScreenLinks::Reset();
+    GameScreenLinks::startLevel = [](bool restart, bool hintRestart) {
+        GameManager::I().StartLevel(restart, hintRestart);
+    };
+    GameScreenLinks::gameRestart = [](bool hintRestart) { GameManager::I().GameRestart(hintRestart); };
+    GameScreenLinks::startDcAutoPlay = [] { GameManager::I().StartDcAutoPlay(); };
+    GameScreenLinks::endDcAutoPlay = [] { GameManager::I().EndDcAutoPlay(); };
+    GameScreenLinks::isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
+    GameScreenLinks::stopCountDown = [] { GameManager::I().StopCountDown(); };
+    GameScreenLinks::moveStackEmpty = [] { return GameManager::I().moveStack.empty(); };
+    GameScreenLinks::popMove = [] { GameManager::I().PopMove(); };
+    GameScreenLinks::addMoveLeft = [](int count) { GameManager::I().MoveLeft += count; };
+    GameScreenLinks::pipeAdded = [] { return GameManager::I().PipeAdded; };
+    GameScreenLinks::setPipeAdded = [](bool on) { GameManager::I().PipeAdded = on; };
+    GameScreenLinks::unlockedHint = [] { return GameManager::I().UnlockedHint; };
+    GameScreenLinks::setUnlockedHint = [](bool on) { GameManager::I().UnlockedHint = on; };
+    GameScreenLinks::killBlink = [](bool complete) { GameManager::I().blinkSq.Kill(complete); };
+}
+
+void LaunchHooks::WireEndScreens() {
+    EndSreen::EndScreenServices::startNextLevel = [] { GameManager::I().StartLevel(false, false); };
+}
+
+void LaunchHooks::WireDaily() {
+    using Daily::DailyServices;
+    DailyServices::gameMode = [] {
+        return GameManager::IsNull() ? GameMode::Normal : GameManager::I().GameMode;
+    };
+    DailyServices::startLevel = [](GameMode mode) { GameManager::I().StartLevel(mode); };
+    DailyServices::gameRevived = [] { GameManager::I().GameRevived(); };
+    DailyServices::gameRestart = [](bool hintRestart) { GameManager::I().GameRestart(hintRestart); };
+    DailyServices::loseReason = [] {
+        return GameManager::IsNull() ? LoseReason::time : GameManager::I().LoseReason;
+    };
+    DailyServices::setPipeStandard = [](int id) {
+        if (!PipeManager::IsNull()) PipeManager::I().SetPipeStandard(id);
+    };
+    DailyServices::getPipeCoverSprite = [](int id) { return Utility::PipeUtils::GetPipeCoverSprite(id); };
+}
+
+void LaunchHooks::WireRank() {
+    UI::UIForms::RankScreenLinks::startNextLevel = [] { GameManager::I().StartLevel(false, false); };
+}
+
+void LaunchHooks::WireShop() {
+    using UI::UIForms::ShopLinks;
+    // Without a board (tools, tests) there are no bottles to repaint, and none is made for it.
+    ShopLinks::changePipesSkin = [](int id) {
+        if (!PipeManager::IsNull()) PipeManager::I().ChangePipesSkin(id);
+    };
+    ShopLinks::getPipeCoverSprite = [](int id) { return Utility::PipeUtils::GetPipeCoverSprite(id); };
 }
 
 void LaunchHooks::WireAnalyticsListeners() {

@@ -1,8 +1,8 @@
 #include "flow/launch/Launcher.h"
 
 #include "data/DataManager.h"
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Log.h"
-#include "flow/experiments/ExperimentUtils.h"
 #include "flow/game/GameManager.h"
 #include "flow/launch/AssetManager.h"
 #include "flow/launch/LaunchHooks.h"

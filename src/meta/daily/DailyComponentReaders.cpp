@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "board/effects/Text2DOutline.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
@@ -14,7 +13,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "flow/game/GameManager.h"
 #include "meta/daily/ui/CalendarCtrl.h"
 #include "meta/daily/ui/CalendarDay.h"
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
@@ -26,6 +24,7 @@
 #include "meta/daily/ui/ProgressBarCtrl.h"
 #include "meta/daily/ui/TrophiesCtrl.h"
 #include "settings/localization/LocalizedText.h"
+#include "ui/effects/Text2DOutline.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"
@@ -48,17 +47,6 @@ void ObjectRef(TemplateProps& props, const char* key, Engine::Object*& field) {
 
 void SpriteRef(TemplateProps& props, const char* key, std::shared_ptr<Engine::Sprite>& field) {
     if (auto sprite = props.SpriteRef(key)) field = std::move(sprite);
-}
-
-// The day-won step when no calendar exists (a challenge resumed without it): the same rule, counted in
-// the record, so the win and its trophy are never lost.
-void PassWithoutCalendar(bool canCrown) {
-    auto& daily = Manager::DataManager::I().DailyChallengeData;
-    DailyChallengeCalendarUIForm::LastWin = daily.PassSelectedDay(canCrown);
-    if (DailyChallengeCalendarUIForm::LastWin.trophy != Data::DailyChallengeData::NoTrophy)
-        Daily::DailyServices::Track(
-            "OnGetDailyTrophy",
-            {Data::DailyChallengeData::TrophyName(DailyChallengeCalendarUIForm::LastWin.trophy)});
 }
 
 }  // namespace
@@ -189,15 +177,6 @@ void DailyComponentReaders::Register() {
 
     UI::FormHooks::calendarBack = [](UI::UIForm& form) {
         if (auto* calendar = dynamic_cast<DailyChallengeCalendarUIForm*>(&form)) calendar->OnBackClick();
-    };
-    Manager::GameManager::hooks.selectDayPass = [](bool canCrown) {
-        DailyChallengeCalendarUIForm* calendar = nullptr;
-        if (!Manager::UIManager::IsNull() && Manager::UIManager::I().TryGetUIForm(calendar) &&
-            calendar != nullptr)
-            calendar->SelectDayPass(canCrown);
-        else
-            PassWithoutCalendar(canCrown);
-        return DailyChallengeCalendarUIForm::LastWin;
     };
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "board/effects/EmotionAnime.h"
 #include "engine/core/Log.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/text/Text.h"
@@ -15,6 +14,7 @@
 #include "meta/review/RateStartCtrl.h"
 #include "meta/review/ReviewStarGroup.h"
 #include "meta/review/ReviewUIForm.h"
+#include "ui/effects/EmotionAnime.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"

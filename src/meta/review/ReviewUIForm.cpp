@@ -1,6 +1,5 @@
 #include "meta/review/ReviewUIForm.h"
 
-#include "board/effects/EmotionAnime.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -17,6 +16,7 @@
 #include "settings/localization/AndroidUtils.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/ui/AppLinks.h"
+#include "ui/effects/EmotionAnime.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {

@@ -1,7 +1,5 @@
 #include "meta/shop/ShopComponentReaders.h"
 
-#include "board/liquid/PipeUtils.h"
-#include "board/pipes/PipeManager.h"
 #include "engine/core/Object.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateProps.h"
@@ -92,11 +90,6 @@ void ShopComponentReaders::Register() {
     UI::FormHooks::getBackgroundSprite = [](int id) {
         return Utility::BackgroundUtils::GetBackgroundSprite(id);
     };
-    // Without a board (tools, tests) there are no bottles to repaint, and none is made for it.
-    ShopLinks::changePipesSkin = [](int id) {
-        if (!Manager::PipeManager::IsNull()) Manager::PipeManager::I().ChangePipesSkin(id);
-    };
-    ShopLinks::getPipeCoverSprite = [](int id) { return Utility::PipeUtils::GetPipeCoverSprite(id); };
 }
 
 }  // namespace Tarnwick

@@ -12,6 +12,11 @@ void Show(Engine::Object* part, bool on) {
 }
 }  // namespace
 
+bool ShopItem::OnUnlocked() {
+    Init();
+    return true;
+}
+
 void ShopItem::Init() {
     if (img != nullptr) img->GetObject().SetActive(true);
     Show(selected, false);

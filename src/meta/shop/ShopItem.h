@@ -1,7 +1,7 @@
 #pragma once
 // ShopItem: a tile of something the player can own: it shows a lock until the item is owned, and its
 // look follows three states: locked, owned, and owned and in use (selected).
-#include "meta/shop/ItemBase.h"
+#include "ui/lists/ItemBase.h"
 
 namespace Tarnwick::UI::UIForms {
 
@@ -18,6 +18,8 @@ class ShopItem : public ItemBase {
     // Fresh look from the shop record: picture on, not selected, locked when not owned.
     virtual void Init();
     virtual void OnLocked();
+    // Init again.
+    bool OnUnlocked() override;
     void OnSelected() override;
     void OnDeselected() override;
 

@@ -1,9 +1,9 @@
 #include "meta/shop/ShopLinks.h"
 
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
-#include "flow/experiments/ExperimentUtils.h"
 
 namespace Tarnwick::UI::UIForms {
 

@@ -2,7 +2,7 @@
 // ShopSvCtrl: a shop grid of every item of one kind, two tiles to a row. It builds its tiles once,
 // refreshes them each time the shop is shown, and scrolls to an item (after a purchase) and selects it.
 #include "engine/tween/Tween.h"
-#include "meta/shop/SvCtrlBase.h"
+#include "ui/lists/SvCtrlBase.h"
 
 namespace Tarnwick::UI::UIForms {
 

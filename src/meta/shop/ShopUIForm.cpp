@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "board/end/ClaimRewardUIForm.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/CloneMap.h"
@@ -174,8 +173,9 @@ void ShopUIForm::OnRandomBuyClick() {
     }
     grid->UnlockItem(id);
     Engine::Object* view = &grid->items[static_cast<std::size_t>(id)]->GetObject();
-    Manager::UIManager::I().ShowUIForm<ClaimRewardUIForm>(UIFormTypeEnum::Default, UIRootEnum::FullScreenArea,
-                                                          std::any(view));
+    // The claim page belongs to the level end screens, which build on the shop.
+    Manager::UIManager::I().ShowUIForm("ClaimRewardUIForm", UIFormTypeEnum::Default,
+                                       UIRootEnum::FullScreenArea, std::any(view));
 }
 
 void ShopUIForm::OnWatchADClick() {

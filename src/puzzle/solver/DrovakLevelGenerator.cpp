@@ -34,18 +34,20 @@ DrovakLevelGenerator::Level DrovakLevelGenerator::RandomLevel(int colorPipeCount
     return level;
 }
 
-AStarResult<GameState> DrovakLevelGenerator::Solve(const GameState& board) {
+AStarResult<GameState> DrovakLevelGenerator::Solve(const GameState& board, int maxLoop) {
     if (BoardSearch::Fits(board)) {
         thread_local BoardSearch search;
+        search.SetMaxLoop(maxLoop);
         return search.Solve(board);
     }
     DrovakSolver solver;
     AStar<GameState, DrovakComparable> engine(solver);
+    engine.SetMaxLoop(maxLoop);
     return engine.Solve(board);
 }
 
-AStarResult<GameState> DrovakLevelGenerator::GetMinSteps(Level& level) {
-    AStarResult<GameState> result = Solve(InitGameState(level.ids));
+AStarResult<GameState> DrovakLevelGenerator::GetMinSteps(Level& level, int maxLoop) {
+    AStarResult<GameState> result = Solve(InitGameState(level.ids), maxLoop);
     level.minSteps = result.StepCount;
     level.hintPath = GetHintPath(result.Path);
     return result;

@@ -2,6 +2,7 @@
 // DrovakLevelGenerator: the offline level producer's core. Builds shuffled boards, solves them with the
 // A* solver, records the solution's length and pours, and writes daily challenge level files. The game
 // never runs it; it reads the files it makes.
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ class DrovakLevelGenerator {
 
     // colorPipeCount colours of four units, shuffled, then emptyPipeCount empty bottles.
     static Level RandomLevel(int colorPipeCount, int emptyPipeCount, LevelRandom& random);
-    // Solves level.ids, fills minSteps and hintPath, and returns the search's result.
-    static AStarResult<GameState> GetMinSteps(Level& level);
+    // Solves level.ids, fills minSteps and hintPath, and returns the search's result. maxLoop bounds the
+    // search's passes: past it the search stops unsolved with UseLoop above maxLoop.
+    static AStarResult<GameState> GetMinSteps(Level& level, int maxLoop = INT_MAX);
     // Bottle-number pairs of the pours between consecutive boards.
     static std::vector<int> GetHintPath(const std::vector<GameState>& gs);
     static Level GetRandomLevelWithMinSteps(int colorPipeCount, int emptyPipeCount, LevelRandom& random);
@@ -42,7 +44,7 @@ class DrovakLevelGenerator {
     static GameState InitGameState(int level, const std::string& folder);
 
     // The A* search of a board: the packed engine when the board fits it, else the generic one.
-    static AStarResult<GameState> Solve(const GameState& board);
+    static AStarResult<GameState> Solve(const GameState& board, int maxLoop = INT_MAX);
 
     static LevelData ToLevelData(const Level& level);
     // UTF-8 byte-order mark plus the enciphered level; throws std::runtime_error on a write failure.

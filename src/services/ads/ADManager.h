@@ -21,12 +21,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/MonoSingleton.h"
 #include "engine/core/Routine.h"
 #include "services/INimbrelClient.h"
 #include "services/ads/AdAnalyticsHooks.h"
 #include "services/ads/AdEventMailbox.h"
 #include "services/ads/InterAdWhere.h"
-#include "ui/common/MonoSingleton.h"
 
 namespace Engine {
 class Scene;

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Singleton.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/AttributionService.h"
 #include "platform/analytics/EventParams.h"
-#include "ui/common/Singleton.h"
 
 namespace Tarnwick::Manager {
 

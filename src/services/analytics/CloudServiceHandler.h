@@ -9,8 +9,8 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/Singleton.h"
 #include "platform/analytics/CrashService.h"
-#include "ui/common/Singleton.h"
 
 namespace Tarnwick::Manager {
 

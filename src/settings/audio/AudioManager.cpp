@@ -1,11 +1,11 @@
 #include "settings/audio/AudioManager.h"
 
-#include "board/effects/EffectServices.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Waits.h"
+#include "ui/effects/EffectServices.h"
 
 namespace Tarnwick::Manager {
 

@@ -10,10 +10,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/MonoSingleton.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "settings/audio/AudioClipEnum.h"
-#include "ui/common/MonoSingleton.h"
 
 namespace Tarnwick::Manager {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "flow/game/GameManager.h"
+#include "platform/analytics/AnalyticsEcho.h"
 #include "platform/device/Locale.h"
 #include "platform/device/MailComposer.h"
 #include "platform/device/OutsideApps.h"
@@ -68,7 +68,8 @@ void AndroidUtils::NativeShare(const std::string& text) {
 }
 
 void AndroidUtils::Toast(const std::string& text) {
-    if (Manager::GameManager::IsNull() || !Manager::GameManager::I().AnalyticsDebugMode) return;
+    // Only the developers' analytics echo toasts (the panel switches it with AnalyticsDebugMode).
+    if (!Platform::Analytics::AnalyticsEcho::Enabled()) return;
     Platform::Toast::Instance().Show(text, Platform::Toast::Long);
 }
 

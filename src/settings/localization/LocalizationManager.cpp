@@ -7,7 +7,6 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "board/effects/EffectServices.h"
 #include "config/OutsideJson.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
@@ -18,6 +17,7 @@
 #include "platform/device/Locale.h"
 #include "settings/localization/AndroidUtils.h"
 #include "settings/localization/DatePattern.h"
+#include "ui/effects/EffectServices.h"
 
 namespace Tarnwick::Manager {
 namespace {

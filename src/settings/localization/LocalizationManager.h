@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Singleton.h"
 #include "settings/localization/LanguageEnum.h"
-#include "ui/common/Singleton.h"
 
 namespace Tarnwick::Manager {
 

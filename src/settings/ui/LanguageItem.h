@@ -1,8 +1,8 @@
 #pragma once
 // LanguageItem: one row of the language list: the language's flag, its name written in that language
 // and a mark while it is the game's language.
-#include "meta/shop/ItemBase.h"
 #include "settings/localization/LanguageEnum.h"
+#include "ui/lists/ItemBase.h"
 
 namespace Engine {
 class Text;

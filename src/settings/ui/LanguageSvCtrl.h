@@ -1,7 +1,7 @@
 #pragma once
 // LanguageSvCtrl: the scrolling list of the 39 languages, one LanguageItem per language in list order,
 // the current one marked. Choosing a row makes it the game's language and goes back to the game.
-#include "meta/shop/SvCtrlBase.h"
+#include "ui/lists/SvCtrlBase.h"
 
 namespace Tarnwick::UI::UIForms {
 

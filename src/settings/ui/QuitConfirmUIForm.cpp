@@ -1,10 +1,10 @@
 #include "settings/ui/QuitConfirmUIForm.h"
 
-#include "board/effects/EmotionAnime.h"
 #include "engine/core/CloneMap.h"
 #include "engine/ui/Button.h"
 #include "platform/device/AppInfo.h"
 #include "settings/localization/LocalizationManager.h"
+#include "ui/effects/EmotionAnime.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {

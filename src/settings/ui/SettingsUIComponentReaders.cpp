@@ -1,6 +1,5 @@
 #include "settings/ui/SettingsUIComponentReaders.h"
 
-#include "board/effects/EmotionAnime.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "settings/ui/SliderCtrl.h"
 #include "settings/ui/SoundSliderCtrl.h"
 #include "settings/ui/VibrationSliderCtrl.h"
+#include "ui/effects/EmotionAnime.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"

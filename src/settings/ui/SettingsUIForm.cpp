@@ -5,7 +5,6 @@
 #include "engine/core/Object.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
-#include "flow/game/GameManager.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/WebPage.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -65,10 +64,8 @@ void SettingsUIForm::OnAnimationIn() {
 
 void SettingsUIForm::Refresh() {
     if (txtVersion != nullptr) {
-        std::string version =
-            Manager::GameManager::IsNull() ? Platform::AppInfo::Version() : Manager::GameManager::I().Version;
-        if (version.empty()) version = Platform::AppInfo::Version();
-        txtVersion->SetText("v" + version);
+        // The level play controller shows the same string (its Version is read from here when it wakes).
+        txtVersion->SetText("v" + Platform::AppInfo::Version());
     }
     const Data::SettingsData& settings = Manager::DataManager::I().SettingsData;
     ShowOffMark(btnSound, settings.sound);

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/MonoSingleton.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "ui/common/MonoSingleton.h"
 #include "ui/forms/BackHandler.h"
 #include "ui/forms/PopMsgHandler.h"
 #include "ui/forms/UIForm.h"

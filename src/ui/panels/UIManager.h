@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/MonoSingleton.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/template/Template.h"
-#include "ui/common/MonoSingleton.h"
 #include "ui/panels/AbstractUIPanel.h"
 #include "ui/panels/DefaultPanelLoader.h"
 #include "ui/panels/IPanelLoader.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "ui/common/Singleton.h"
+#include "engine/core/Singleton.h"
 
 namespace Quillon::Common {
 class GlobalUpdater;

@@ -1,10 +1,11 @@
 #pragma once
 // ScreenReaders: the template readers every game screen under test needs before its own (engine parts,
 // text, effects, forms and the settings' components), registered in the order start-up uses.
-#include "board/effects/EffectComponentReaders.h"
 #include "engine/template/EngineComponentReaders.h"
 #include "engine/text/TextComponentReader.h"
+#include "meta/review/ReviewComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
+#include "ui/effects/EffectComponentReaders.h"
 #include "ui/forms/FormComponentReaders.h"
 
 namespace GameTests {
@@ -17,6 +18,7 @@ class ScreenReaders {
         Tarnwick::EffectComponentReaders::Register();
         Tarnwick::UI::FormComponentReaders::Register();
         Tarnwick::SettingsComponentReaders::Register();
+        Tarnwick::ReviewComponentReaders::Register();
     }
 };
 

@@ -5,7 +5,6 @@
 #include <any>
 
 #include "DailyUiTestRig.h"
-#include "board/effects/Text2DOutline.h"
 #include "engine/core/Object.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "meta/daily/ui/ProgressBarCtrl.h"
 #include "meta/daily/ui/TrophiesCtrl.h"
 #include "settings/localization/LocalizedText.h"
+#include "ui/effects/Text2DOutline.h"
 
 namespace DailyUiTests {
 namespace {
@@ -198,9 +198,8 @@ TEST_F(Calendar, DayWonStepCountsOnceWithCrownAndTrophy) {
     ProgressBarCtrl* bar = form->progressBarCtrl;
     EXPECT_TRUE(bar->btnB->Interactable());
 
-    // The level controller's hook reaches the live calendar.
-    ASSERT_TRUE(Tarnwick::Manager::GameManager::hooks.selectDayPass);
-    Tarnwick::Manager::GameManager::hooks.selectDayPass(true);
+    // The level controller's day-won step reaches the live calendar.
+    DailyChallengeCalendarUIForm::PassDay(true);
     EXPECT_EQ(Daily().ThisMonth->Wins, 5);
     EXPECT_EQ(Daily().ThisMonth->Crowns, 5);
     EXPECT_EQ(Daily().ThisMonth->Trophies, 1);
@@ -223,7 +222,7 @@ TEST_F(Calendar, DayWonStepCountsOnceWithCrownAndTrophy) {
     EXPECT_NEAR(bar->bar->Rect().Size().x, 5.0f / 31.0f * 634.0f + 40.0f, 0.5f);
 
     // A second win of the same day counts nothing.
-    Tarnwick::Manager::GameManager::hooks.selectDayPass(true);
+    DailyChallengeCalendarUIForm::PassDay(true);
     EXPECT_EQ(Daily().ThisMonth->Wins, 5);
     EXPECT_EQ(Daily().bronze, 1);
     EXPECT_FALSE(DailyChallengeCalendarUIForm::LastWin.counted);
@@ -344,7 +343,7 @@ TEST_F(Calendar, OpeningClearsTheRedDotForTheDay) {
 TEST_F(Calendar, AWinWithNoCalendarStillCounts) {
     Daily().SelectDate(now);
     Daily().ThisMonth = &Daily().GetMonthData(now);
-    Tarnwick::Manager::GameManager::hooks.selectDayPass(true);
+    DailyChallengeCalendarUIForm::PassDay(true);
     EXPECT_EQ(Daily().ThisMonth->Wins, 1);
     EXPECT_EQ(Daily().GetDcDayData(now).crown, 1);
     EXPECT_TRUE(DailyChallengeCalendarUIForm::LastWin.counted);

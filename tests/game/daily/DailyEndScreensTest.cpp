@@ -62,8 +62,7 @@ class EndScreens : public Rig {
     DailyChallengeEndScreenUIForm* Win(int day, bool canCrown = true) {
         Daily().SelectDate(DateTime(now.Year(), now.Month(), day));
         Daily().ThisMonth = &Daily().GetMonthData(now);
-        Tarnwick::Flow::WinRecorder::RecordDailyWin(canCrown,
-                                                    Tarnwick::Manager::GameManager::hooks.selectDayPass);
+        Tarnwick::Flow::WinRecorder::RecordDailyWin(canCrown, &DailyChallengeCalendarUIForm::PassDay);
         auto* form =
             M().ShowUIForm<DailyChallengeEndScreenUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
         EXPECT_NE(form, nullptr);

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "board/effects/EffectComponentReaders.h"
 #include "board/end/EndScreenComponentReaders.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
@@ -35,6 +34,7 @@
 #include "meta/daily/ui/DailyServices.h"
 #include "meta/shop/ShopComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
+#include "ui/effects/EffectComponentReaders.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
 #include "ui/forms/UIAdaptScreenSafeArea.h"

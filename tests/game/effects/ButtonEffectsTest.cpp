@@ -1,12 +1,12 @@
 #include <cmath>
 
-#include "board/effects/ButtonClickAnim.h"
-#include "board/effects/ButtonSound.h"
-#include "board/effects/EffectServices.h"
-#include "board/effects/EmotionAnime.h"
-#include "board/effects/UnderLine.h"
 #include "engine/text/Text.h"
 #include "game/effects/EffectTestSupport.h"
+#include "ui/effects/ButtonClickAnim.h"
+#include "ui/effects/ButtonSound.h"
+#include "ui/effects/EffectServices.h"
+#include "ui/effects/EmotionAnime.h"
+#include "ui/effects/UnderLine.h"
 
 namespace {
 

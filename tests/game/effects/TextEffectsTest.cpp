@@ -1,12 +1,12 @@
 #include <cmath>
 
-#include "board/effects/Curved.h"
-#include "board/effects/Detail.h"
-#include "board/effects/Gradient.h"
-#include "board/effects/ShowText.h"
-#include "board/effects/Text2DOutline.h"
 #include "engine/text/GlyphAtlas.h"
 #include "game/effects/EffectTestSupport.h"
+#include "ui/effects/Curved.h"
+#include "ui/effects/Detail.h"
+#include "ui/effects/Gradient.h"
+#include "ui/effects/ShowText.h"
+#include "ui/effects/Text2DOutline.h"
 
 namespace {
 

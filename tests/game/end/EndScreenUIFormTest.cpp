@@ -6,7 +6,6 @@
 
 #include "EndTestRig.h"
 #include "board/end/EndScreenUIForm.h"
-#include "board/end/FireworkHandler.h"
 #include "board/end/GiftCtrl.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Animator.h"
@@ -17,6 +16,7 @@
 #include "flow/win/WinRecorder.h"
 #include "settings/localization/LanguageEnum.h"
 #include "settings/localization/LocalizedText.h"
+#include "ui/effects/FireworkHandler.h"
 
 namespace EndTest {
 namespace {

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "board/effects/EffectComponentReaders.h"
 #include "board/end/EndScreenComponentReaders.h"
 #include "board/end/EndScreenServices.h"
 #include "data/DataManager.h"
@@ -34,6 +33,7 @@
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/shop/ShopComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
+#include "ui/effects/EffectComponentReaders.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
 #include "ui/forms/UIAdaptScreenSafeArea.h"

@@ -3,7 +3,6 @@
 // over, Claim or the back key close the page and bring the shop to the item).
 #include "EndTestRig.h"
 #include "board/end/ClaimRewardUIForm.h"
-#include "board/end/FireworkHandler.h"
 #include "engine/input/InputSystem.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEmitter.h"
+#include "ui/effects/FireworkHandler.h"
 
 namespace EndTest {
 namespace {

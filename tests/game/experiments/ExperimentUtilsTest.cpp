@@ -10,8 +10,8 @@
 
 #include "data/DataManager.h"
 #include "data/experiment/Exp10100.h"
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Random.h"
-#include "flow/experiments/ExperimentUtils.h"
 #include "game/data/DataTestRig.h"
 #include "platform/device/Locale.h"
 

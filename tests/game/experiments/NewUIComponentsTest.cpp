@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "data/experiment/Exp10100.h"
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "flow/experiments/Exp10100NewUIImg.h"
 #include "flow/experiments/Exp10100NewUILeaf.h"
-#include "flow/experiments/ExperimentUtils.h"
 #include "game/data/DataTestRig.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "board/liquid/PipeUtils.h"
 #include "data/experiment/Exp10100.h"
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/render/PngWriter.h"
 #include "engine/ui/Sprite.h"
-#include "flow/experiments/ExperimentUtils.h"
 
 namespace LiquidTests {
 namespace {

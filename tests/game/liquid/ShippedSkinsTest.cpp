@@ -11,11 +11,11 @@
 #include "board/liquid/LiquidComponentReaders.h"
 #include "board/liquid/PipeUtils.h"
 #include "board/liquid/WaterLine.h"
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
 #include "engine/template/EngineComponentReaders.h"
 #include "engine/template/Template.h"
-#include "flow/experiments/ExperimentUtils.h"
 #include "game/liquid/LiquidTestRig.h"
 
 namespace LiquidTests {

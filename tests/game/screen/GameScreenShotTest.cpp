@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "ScreenRig.h"
-#include "board/effects/EffectComponentReaders.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -18,6 +17,7 @@
 #include "flow/experiments/ExperimentComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
 #include "settings/localization/LocalizationManager.h"
+#include "ui/effects/EffectComponentReaders.h"
 
 namespace {
 

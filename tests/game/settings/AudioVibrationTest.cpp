@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "board/effects/EffectServices.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "game/settings/SettingsTestRig.h"
 #include "platform/device/Vibrator.h"
 #include "settings/audio/AudioManager.h"
 #include "settings/audio/VibraUtils.h"
+#include "ui/effects/EffectServices.h"
 
 namespace SettingsTests {
 namespace {

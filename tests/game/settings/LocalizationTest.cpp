@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/effects/EffectServices.h"
 #include "engine/core/Object.h"
 #include "engine/template/EngineComponentReaders.h"
 #include "engine/template/Template.h"
@@ -15,6 +14,7 @@
 #include "settings/localization/LocalizedText.h"
 #include "settings/localization/MySystemLanguage.h"
 #include "settings/localization/PublicPara.h"
+#include "ui/effects/EffectServices.h"
 
 namespace SettingsTests {
 namespace {

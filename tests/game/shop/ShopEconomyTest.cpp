@@ -3,7 +3,7 @@
 #include <map>
 
 #include "data/experiment/Exp10100.h"
-#include "flow/experiments/ExperimentUtils.h"
+#include "data/experiment/ExperimentUtils.h"
 #include "game/shop/ShopTestRig.h"
 #include "meta/shop/BackgroundUtils.h"
 #include "meta/shop/ShopLinks.h"

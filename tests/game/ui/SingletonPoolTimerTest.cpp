@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/MonoSingleton.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Singleton.h"
 #include "ui/common/GlobalUpdater.h"
-#include "ui/common/MonoSingleton.h"
 #include "ui/common/SimpleMono.h"
-#include "ui/common/Singleton.h"
 #include "ui/extras/DicResource.h"
 #include "ui/pool/GamePool.h"
 #include "ui/timer/TimeSystem.h"

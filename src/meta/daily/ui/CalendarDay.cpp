@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "board/effects/Text2DOutline.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "ui/effects/Text2DOutline.h"
 
 namespace Tarnwick::UI::UIForms {
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "board/screen/GameUIForm.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -18,6 +17,7 @@
 #include "meta/daily/ui/ProgressBarCtrl.h"
 #include "meta/daily/ui/TrophiesCtrl.h"
 #include "settings/localization/LocalizationManager.h"
+#include "ui/forms/IDailyDot.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -82,8 +82,9 @@ void DailyChallengeCalendarUIForm::OnAnimationIn() {
     // Opening the calendar answers the daily button's red dot for the rest of the day.
     data->MarkCalendarEntered(Engine::DateTime::Now());
     if (!Manager::DataManager::I().DotCanShow() && !Manager::UIManager::IsNull()) {
-        GameUIForm* game = nullptr;
-        if (Manager::UIManager::I().TryGetUIForm(game) && game != nullptr) game->ClearDot();
+        UIForm* game = nullptr;
+        if (Manager::UIManager::I().TryGetUIForm("GameUIForm", game))
+            if (auto* dot = dynamic_cast<UI::IDailyDot*>(game)) dot->ClearDot();
     }
     if (trophiesCtrl != nullptr) trophiesCtrl->UpdateTrophiesCount();
     if (calendarCtrl != nullptr && calendarCtrl->SelectedDay != nullptr) {
@@ -140,6 +141,21 @@ void DailyChallengeCalendarUIForm::ShowUnlockBtn() {
 void DailyChallengeCalendarUIForm::HideStartUnlockBtn() {
     HandleCg(cgStart, false);
     HandleCg(cgUnlock, false);
+}
+
+Data::DailyChallengeData::WinResult DailyChallengeCalendarUIForm::PassDay(bool canCrown) {
+    DailyChallengeCalendarUIForm* calendar = nullptr;
+    if (!Manager::UIManager::IsNull() && Manager::UIManager::I().TryGetUIForm(calendar) &&
+        calendar != nullptr) {
+        calendar->SelectDayPass(canCrown);
+        return LastWin;
+    }
+    auto& daily = Manager::DataManager::I().DailyChallengeData;
+    LastWin = daily.PassSelectedDay(canCrown);
+    if (LastWin.trophy != Data::DailyChallengeData::NoTrophy)
+        Daily::DailyServices::Track("OnGetDailyTrophy",
+                                    {Data::DailyChallengeData::TrophyName(LastWin.trophy)});
+    return LastWin;
 }
 
 void DailyChallengeCalendarUIForm::SelectDayPass(bool canCrown) {

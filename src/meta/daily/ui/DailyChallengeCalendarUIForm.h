@@ -62,6 +62,9 @@ class DailyChallengeCalendarUIForm : public FadeUIForm {
     void HideStartUnlockBtn();
     // The day-won step: wins, trophy and crown of the selected day, then the bar and the cell.
     void SelectDayPass(bool canCrown);
+    // The level controller's day-won step: through the live calendar when there is one, else the
+    // record's own rule (a challenge resumed without the calendar), so the win and its trophy count.
+    static Data::DailyChallengeData::WinResult PassDay(bool canCrown);
     void OnBackClick();
     void OnStartClick();
     void OnUnlockClick();

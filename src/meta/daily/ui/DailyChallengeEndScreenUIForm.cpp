@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "board/end/EndScreenTimeline.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -18,6 +17,7 @@
 #include "meta/daily/ui/DailyServices.h"
 #include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizedText.h"
+#include "ui/effects/EndScreenTimeline.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {

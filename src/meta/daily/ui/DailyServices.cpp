@@ -1,11 +1,8 @@
 #include "meta/daily/ui/DailyServices.h"
 
-#include "board/liquid/PipeUtils.h"
-#include "board/pipes/PipeManager.h"
+#include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
-#include "flow/experiments/ExperimentUtils.h"
-#include "flow/game/GameManager.h"
 #include "meta/shop/CoinHandler.h"
 #include "meta/shop/ShopUtils.h"
 #include "services/ads/ADManager.h"
@@ -25,28 +22,23 @@ const std::string& Arg(const std::vector<std::string>& args, std::size_t i) {
 }  // namespace
 
 Tarnwick::GameMode DailyServices::GameMode() {
-    if (gameMode) return gameMode();
-    return Manager::GameManager::IsNull() ? Tarnwick::GameMode::Normal : Manager::GameManager::I().GameMode;
+    return gameMode ? gameMode() : Tarnwick::GameMode::Normal;
 }
 
 void DailyServices::StartLevel(Tarnwick::GameMode mode) {
-    if (startLevel) return startLevel(mode);
-    Manager::GameManager::I().StartLevel(mode);
+    if (startLevel) startLevel(mode);
 }
 
 void DailyServices::GameRevived() {
-    if (gameRevived) return gameRevived();
-    Manager::GameManager::I().GameRevived();
+    if (gameRevived) gameRevived();
 }
 
 void DailyServices::GameRestart(bool hintRestart) {
-    if (gameRestart) return gameRestart(hintRestart);
-    Manager::GameManager::I().GameRestart(hintRestart);
+    if (gameRestart) gameRestart(hintRestart);
 }
 
 Tarnwick::LoseReason DailyServices::LoseReason() {
-    if (loseReason) return loseReason();
-    return Manager::GameManager::IsNull() ? Tarnwick::LoseReason::time : Manager::GameManager::I().LoseReason;
+    return loseReason ? loseReason() : Tarnwick::LoseReason::time;
 }
 
 bool DailyServices::IsRewardLoaded() {
@@ -106,8 +98,7 @@ void DailyServices::UnlockBackground(int id) {
 }
 
 void DailyServices::SetPipeStandard(int id) {
-    if (setPipeStandard) return setPipeStandard(id);
-    if (!Manager::PipeManager::IsNull()) Manager::PipeManager::I().SetPipeStandard(id);
+    if (setPipeStandard) setPipeStandard(id);
 }
 
 void DailyServices::ChangeBackground(int id) {
@@ -116,7 +107,7 @@ void DailyServices::ChangeBackground(int id) {
 }
 
 std::shared_ptr<Engine::Sprite> DailyServices::GetPipeCoverSprite(int id) {
-    return getPipeCoverSprite ? getPipeCoverSprite(id) : Utility::PipeUtils::GetPipeCoverSprite(id);
+    return getPipeCoverSprite ? getPipeCoverSprite(id) : nullptr;
 }
 
 std::shared_ptr<Engine::Sprite> DailyServices::GetBackgroundSprite(int id) {

@@ -1,15 +1,16 @@
 #pragma once
 // DailyServices: the daily challenge screens' calls into the level controller, adverts, analytics, the
 // shop, the board and the form manager, in one place and behind settable functions, so the screens'
-// tests run without those managers. Each function left unset goes to the real piece.
+// tests run without those managers. Each function left unset goes to the real piece; the level
+// controller's and the board's are wired by start-up (LaunchHooks), and do nothing until then.
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "flow/game/GameMode.h"
-#include "flow/game/LoseReason.h"
+#include "data/play/GameMode.h"
+#include "data/play/LoseReason.h"
 #include "services/ads/InterAdWhere.h"
 
 namespace Engine {

@@ -1,6 +1,5 @@
 #include "meta/rank/ui/RankScreenLinks.h"
 
-#include "flow/game/GameManager.h"
 #include "meta/shop/ShopUtils.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -9,10 +8,7 @@
 namespace Tarnwick::UI::UIForms {
 
 void RankScreenLinks::StartNextLevel() {
-    if (startNextLevel)
-        startNextLevel();
-    else
-        Manager::GameManager::I().StartLevel(false, false);
+    if (startNextLevel) startNextLevel();
 }
 
 void RankScreenLinks::ShowGameEndInterstitial() {

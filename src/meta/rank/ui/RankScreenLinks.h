@@ -18,7 +18,7 @@ class RankScreenLinks {
     static inline std::function<void(std::function<void()>)> showRewardAd;
     static inline std::function<void(const std::string&)> onRewardShow;
 
-    // The next normal level (GameManager.StartLevel(false, false)).
+    // The next normal level (GameManager.StartLevel(false, false), wired by start-up).
     static void StartNextLevel();
     // An interstitial between levels; the ad pacing rule decides whether one shows.
     static void ShowGameEndInterstitial();

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "board/effects/EffectComponentReaders.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/DateTime.h"
@@ -34,6 +33,7 @@
 #include "meta/rank/ui/RankScreenLinks.h"
 #include "settings/SettingsComponentReaders.h"
 #include "settings/localization/LocalizationManager.h"
+#include "ui/effects/EffectComponentReaders.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"

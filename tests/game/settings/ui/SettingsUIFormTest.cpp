@@ -1,7 +1,6 @@
 // The settings pop-up, its switches, the quit confirmation and the language list, driven by taps.
 #include <gtest/gtest.h>
 
-#include "board/effects/EmotionAnime.h"
 #include "engine/ui/Button.h"
 #include "game/settings/ui/SettingsUiTestRig.h"
 #include "platform/device/OutsideApps.h"
@@ -17,6 +16,7 @@
 #include "settings/ui/QuitConfirmUIForm.h"
 #include "settings/ui/SettingsUIForm.h"
 #include "settings/ui/SoundSliderCtrl.h"
+#include "ui/effects/EmotionAnime.h"
 
 namespace SettingsUiTests {
 namespace {

@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "board/effects/EffectComponentReaders.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Camera.h"
@@ -37,6 +36,7 @@
 #include "settings/SettingsComponentReaders.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/ui/AppLinks.h"
+#include "ui/effects/EffectComponentReaders.h"
 #include "ui/forms/FadeUIForm.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"

@@ -1,4 +1,4 @@
-#include "board/effects/ShowText.h"
+#include "ui/effects/ShowText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "board/effects/BaseMeshEffect.h"
+#include "ui/effects/BaseMeshEffect.h"
 
 namespace Tarnwick::TextEffect {
 

@@ -1,4 +1,4 @@
-#include "board/effects/Text2DOutline.h"
+#include "ui/effects/Text2DOutline.h"
 
 #include <algorithm>
 #include <cmath>

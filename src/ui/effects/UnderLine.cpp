@@ -1,8 +1,8 @@
-#include "board/effects/UnderLine.h"
+#include "ui/effects/UnderLine.h"
 
 #include <algorithm>
 
-#include "board/effects/EffectServices.h"
+#include "ui/effects/EffectServices.h"
 
 namespace Tarnwick::TextEffect {
 

@@ -1,4 +1,4 @@
-#include "board/effects/EmotionAnime.h"
+#include "ui/effects/EmotionAnime.h"
 
 #include "engine/core/CloneMap.h"
 #include "engine/tween/Tweens.h"

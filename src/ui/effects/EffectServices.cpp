@@ -1,4 +1,4 @@
-#include "board/effects/EffectServices.h"
+#include "ui/effects/EffectServices.h"
 
 namespace Tarnwick {
 

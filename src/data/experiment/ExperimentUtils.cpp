@@ -1,4 +1,4 @@
-#include "flow/experiments/ExperimentUtils.h"
+#include "data/experiment/ExperimentUtils.h"
 
 #include <algorithm>
 #include <cctype>

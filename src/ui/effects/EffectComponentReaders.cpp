@@ -1,20 +1,20 @@
-#include "board/effects/EffectComponentReaders.h"
+#include "ui/effects/EffectComponentReaders.h"
 
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "board/effects/ButtonClickAnim.h"
-#include "board/effects/ButtonSound.h"
-#include "board/effects/Curved.h"
-#include "board/effects/Detail.h"
-#include "board/effects/EmotionAnime.h"
-#include "board/effects/Gradient.h"
-#include "board/effects/ShowText.h"
-#include "board/effects/Text2DOutline.h"
-#include "board/effects/UnderLine.h"
 #include "engine/core/Color.h"
 #include "engine/template/ComponentRegistry.h"
+#include "ui/effects/ButtonClickAnim.h"
+#include "ui/effects/ButtonSound.h"
+#include "ui/effects/Curved.h"
+#include "ui/effects/Detail.h"
+#include "ui/effects/EmotionAnime.h"
+#include "ui/effects/Gradient.h"
+#include "ui/effects/ShowText.h"
+#include "ui/effects/Text2DOutline.h"
+#include "ui/effects/UnderLine.h"
 
 namespace Tarnwick {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // ShowText: reveals a text character by character: with P the shown fraction, the quads from
 // floor(P x quad count) on are fully transparent. Tweening P types a text out.
-#include "board/effects/BaseMeshEffect.h"
+#include "ui/effects/BaseMeshEffect.h"
 
 namespace Tarnwick::TextEffect {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Gradient: shades each line of a text from bottomColor at its lowest glyph bottom to topColor at its
 // highest glyph top, blending the colours in 8-bit steps as vertex colours are stored.
-#include "board/effects/BaseMeshEffect.h"
 #include "engine/core/Color.h"
+#include "ui/effects/BaseMeshEffect.h"
 
 namespace Tarnwick::TextEffect {
 

@@ -1,8 +1,8 @@
-#include "meta/shop/SvCtrlBase.h"
+#include "ui/lists/SvCtrlBase.h"
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
-#include "meta/shop/ShopItem.h"
+#include "ui/lists/ItemBase.h"
 
 namespace Tarnwick::UI::UIForms {
 
@@ -18,10 +18,8 @@ void SvCtrlBase::SelectItem(ItemBase* item) {
 
 void SvCtrlBase::UnlockItem(int id) {
     if (id < 0 || id >= static_cast<int>(items.size())) return;
-    if (auto* shopItem = dynamic_cast<ShopItem*>(items[static_cast<std::size_t>(id)])) {
-        shopItem->Init();
-        if (shopItem == SelectedItem) shopItem->OnSelected();
-    }
+    ItemBase* item = items[static_cast<std::size_t>(id)];
+    if (item != nullptr && item->OnUnlocked() && item == SelectedItem) item->OnSelected();
 }
 
 void SvCtrlBase::RemapReferences(const Engine::CloneMap& map) {

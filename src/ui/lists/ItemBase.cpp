@@ -1,4 +1,4 @@
-#include "meta/shop/ItemBase.h"
+#include "ui/lists/ItemBase.h"
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"

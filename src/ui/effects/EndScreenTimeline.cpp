@@ -1,8 +1,7 @@
-#include "board/end/EndScreenTimeline.h"
+#include "ui/effects/EndScreenTimeline.h"
 
 #include <cmath>
 
-#include "board/end/FireworkHandler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -10,6 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "ui/effects/FireworkHandler.h"
 #include "ui/forms/FrostedBackdrop.h"
 #include "ui/forms/UIManager.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // SvCtrlBase: a scrolling grid of item tiles made from one tile template inside a scrolled container.
-// It keeps the tiles in id order and which one is selected; the grids of the shop build on it.
+// It keeps the tiles in id order and which one is selected; the shop's grids and the language list
+// build on it.
 #include <vector>
 
 #include "engine/core/Component.h"

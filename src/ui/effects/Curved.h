@@ -1,8 +1,8 @@
 #pragma once
 // Curved: bends a text along a curve: every vertex rises by the curve's value at its place across the
 // rectangle (0 at the left edge, 1 at the right), times the multiplier.
-#include "board/effects/BaseMeshEffect.h"
 #include "engine/tween/AnimationCurve.h"
+#include "ui/effects/BaseMeshEffect.h"
 
 namespace Tarnwick::TextEffect {
 

@@ -1,4 +1,4 @@
-#include "board/end/FireworkHandler.h"
+#include "ui/effects/FireworkHandler.h"
 
 #include <vector>
 

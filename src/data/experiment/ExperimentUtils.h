@@ -11,7 +11,7 @@
 
 #include "data/experiment/Exp10100.h"
 #include "data/experiment/Exp10200.h"
-#include "flow/experiments/ExperimentAnalytics.h"
+#include "data/experiment/ExperimentAnalytics.h"
 
 namespace Tarnwick::Experiment {
 

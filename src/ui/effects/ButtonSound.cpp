@@ -1,6 +1,6 @@
-#include "board/effects/ButtonSound.h"
+#include "ui/effects/ButtonSound.h"
 
-#include "board/effects/EffectServices.h"
+#include "ui/effects/EffectServices.h"
 
 namespace Tarnwick {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string_view>
 
-#include "board/effects/BaseMeshEffect.h"
 #include "engine/core/Color.h"
 #include "engine/ui/Gradient.h"
+#include "ui/effects/BaseMeshEffect.h"
 
 namespace Tarnwick::TextEffect {
 

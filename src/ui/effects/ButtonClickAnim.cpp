@@ -1,4 +1,4 @@
-#include "board/effects/ButtonClickAnim.h"
+#include "ui/effects/ButtonClickAnim.h"
 
 #include "engine/tween/Tweens.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// ItemBase: one tile of a shop grid: its catalogue id, its picture, its selection mark and the button
-// that taps it. The grid owns the tiles and tells them when they are selected.
+// ItemBase: one tile of a scrolling grid (the shop's, the language list's): its catalogue id, its
+// picture, its selection mark and the button that taps it. The grid owns the tiles and tells them when
+// they are selected.
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -24,6 +25,9 @@ class ItemBase : public Engine::Component {
 
     virtual void OnSelected();
     virtual void OnDeselected();
+    // The item became the player's (a purchase): the tile takes its fresh look. False when the tile
+    // has no owned look of its own.
+    virtual bool OnUnlocked() { return false; }
 
     void RemapReferences(const Engine::CloneMap& map) override;
 

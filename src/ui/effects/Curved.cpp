@@ -1,4 +1,4 @@
-#include "board/effects/Curved.h"
+#include "ui/effects/Curved.h"
 
 namespace Tarnwick::TextEffect {
 

@@ -1,8 +1,8 @@
-#include "board/effects/Detail.h"
+#include "ui/effects/Detail.h"
 
 #include <algorithm>
 
-#include "board/effects/Gradient.h"
+#include "ui/effects/Gradient.h"
 
 namespace Tarnwick::TextEffect {
 

@@ -1,4 +1,4 @@
-#include "board/effects/Gradient.h"
+#include "ui/effects/Gradient.h"
 
 #include <algorithm>
 #include <cmath>
