@@ -79,11 +79,22 @@ bool TapButton(Engine::Button* button) {
 }
 
 // A full-screen advert or the consent notice is up. Headless runs close adverts themselves; in a window
-// the close button is tapped once it shows. True while the SDK still holds the screen.
+// the close button is tapped once it shows; the consent notice is declined. True while the SDK still
+// holds the screen.
 bool AdvertUp(bool fast) {
     auto& sdk = Platform::Ads::AdSdk::getInstance();
     if (!sdk.IsPresenting()) return false;
-    const auto shown = sdk.Snapshot().fullScreen;
+    const auto state = sdk.Snapshot();
+    // The consent notice: "decline", the answer that shares the least.
+    if (state.consentNotice) {
+        const auto& decline = Platform::Ads::AdLayout::ConsentDecline;
+        if (auto* input = Engine::InputSystem::Current()) {
+            Engine::Log::Info("[autoplay] consent notice: declining");
+            input->Tap(glm::vec2(decline.x + decline.w * 0.5f, decline.y + decline.h * 0.5f));
+        }
+        return true;
+    }
+    const auto& shown = state.fullScreen;
     if (!fast && shown && shown->closable) {
         const auto& close = Platform::Ads::AdLayout::CloseButton;
         if (auto* input = Engine::InputSystem::Current())

@@ -200,6 +200,34 @@ void RegisterDaily() {
                   }});
 }
 
+// "setting NAME on|off": a settings switch as the settings screen sets it.
+void RegisterSetting() {
+    static const std::pair<const char*, bool Tarnwick::Data::SettingsData::*> switches[] = {
+        {"sound", &Tarnwick::Data::SettingsData::sound},
+        {"vibration", &Tarnwick::Data::SettingsData::vibration},
+        {"colorSymbols", &Tarnwick::Data::SettingsData::colorSymbols},
+        {"deadEndWarning", &Tarnwick::Data::SettingsData::deadEndWarning}};
+    const auto find = [](const std::string& name) -> bool Tarnwick::Data::SettingsData::* {
+        for (const auto& [key, field] : switches)
+            if (name == key) return field;
+        return nullptr;
+    };
+    Engine::ScriptCommands::Register(
+        "setting",
+        {"setting sound|vibration|colorSymbols|deadEndWarning on|off",
+         [find](const ScriptLine& line) -> std::string {
+             if (line.args.size() != 2 || !find(line.args[0]) ||
+                 (line.args[1] != "on" && line.args[1] != "off"))
+                 return "a switch (sound, vibration, colorSymbols, deadEndWarning) and on or off expected";
+             return {};
+         },
+         [find](ScriptContext& context) {
+             Tarnwick::Manager::DataManager::I().SettingsData.*find(context.line.args[0]) =
+                 context.line.args[1] == "on";
+             return ScriptStep::Frames(1);
+         }});
+}
+
 // "state": one line a script's reader can check: level, status, moves, the form on top.
 void RegisterState() {
     Engine::ScriptCommands::Register(
@@ -222,6 +250,7 @@ void GameScriptCommands::Register() {
     RegisterLevel();
     RegisterDaily();
     RegisterState();
+    RegisterSetting();
 }
 
 }  // namespace Drovak

@@ -166,8 +166,8 @@ TEST_F(ScenarioTest, AFreshStartOpensLevelOneWithItsTutorialAndItsPourWinsIt) {
     EXPECT_EQ(LastLine(run.out, "state: "), "level=2 status=Start moves=0 form=GameUIForm") << run.out;
     EXPECT_EQ(LastLine(run.out, "board: "), "1,1,2,2 2,2,1,1 0,0,0,0");
 
-    // The tutorial: the hand points the way and the tool bar stays away; the guide text appears
-    // once a bottle is lifted.
+    // The tutorial: the hand points the way and the tool bar stays away; the guide line says to lift
+    // a bottle, and once one is lifted, to pour it.
     const auto start = nlohmann::json::parse(Read(dir_ / "start.json"));
     const auto lifted = nlohmann::json::parse(Read(dir_ / "lifted.json"));
     const std::string screen = "UIManager/SafeArea/GameUIForm/";
@@ -176,8 +176,10 @@ TEST_F(ScenarioTest, AFreshStartOpensLevelOneWithItsTutorialAndItsPourWinsIt) {
     EXPECT_TRUE((*hand)["active"].get<bool>());
     EXPECT_EQ((*hand)["alpha"], 1.0);
     EXPECT_EQ((*FindObject(start, screen + "BottomBar"))["alpha"], 0.0);
-    EXPECT_EQ((*FindObject(start, screen + "TxtGuide"))["alpha"], 0.0);
+    EXPECT_EQ((*FindObject(start, screen + "TxtGuide"))["alpha"], 1.0);
+    EXPECT_EQ((*FindObject(start, screen + "TxtGuide"))["text"], "Tap a bottle to lift it!");
     EXPECT_EQ((*FindObject(lifted, screen + "TxtGuide"))["alpha"], 1.0);
+    EXPECT_EQ((*FindObject(lifted, screen + "TxtGuide"))["text"], "Now tap another bottle to pour into it!");
 }
 
 // Level 5 asks for the rating prompt; declining it must still lead on to the end screen, not leave a
@@ -237,6 +239,41 @@ TEST_F(ScenarioTest, AutoplayTapsThroughThePromptAndTheEndScreensLikeAPlayer) {
     EXPECT_EQ(SavedUserData()["coins"], 8 * 25);
     EXPECT_EQ(SavedUserData()["level"], 9);
     EXPECT_EQ(Saved("RankData")["player"]["score"], 8);
+}
+
+// The consent flow starts with the game: where the SDK's settings require consent (everywhere, or the
+// phone's country among its regions) the notice covers the first screen until answered, and the answer
+// is kept; elsewhere nothing is asked.
+TEST_F(ScenarioTest, TheConsentNoticeShowsWhereTheSdkRequiresItAndItsAnswerIsKept) {
+    const std::string look = "wait 30 frames\ndump screen.json\n";
+    auto noticeShown = [this] {
+        const auto dump = nlohmann::json::parse(Read(dir_ / "screen.json"));
+        const auto* notice = FindObject(dump, "AdOverlay/ConsentNotice");
+        return notice != nullptr && (*notice)["active"].get<bool>();
+    };
+    RunResult run = RunScript(look + "tap AdOverlay/ConsentNotice/Decline\nwait 2 frames\n",
+                              "2026-03-14T09:30", "--ad-sdk consentEverywhere=true");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(nlohmann::json::parse(Read(dir_ / "data" / "ads" / "consent.json"))["answer"], "declined");
+    run = RunScript(look, "2026-03-14T09:30", "--ad-sdk consentEverywhere=true");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(noticeShown()) << "asked once";
+
+    for (const auto& [country, asked] : {std::pair{"DE", true}, std::pair{"US", false}}) {
+        SCOPED_TRACE(country);
+        fs::remove_all(dir_ / "data");
+        run = RunScript(look, "2026-03-14T09:30", std::string("--country ") + country);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(noticeShown(), asked);
+    }
+
+    // The autoplayer answers it as a player would, and plays on.
+    fs::remove_all(dir_ / "data");
+    run = Run("--autoplay 1 --ad-sdk consentEverywhere=true");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] consent notice: declining"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[autoplay] won level 1 "), std::string::npos) << run.err;
 }
 
 // The first twenty levels played by script, tap by tap, through their stored solutions

@@ -2,6 +2,7 @@
 // remote configuration timing, consent, and which thread raises what.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include "platform/ads/ConfigCenter.h"
 #include "platform/ads/ConsentManager.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/device/Locale.h"
 #include "platform/device/Log.h"
 
 using namespace Platform::Ads;
@@ -183,8 +185,10 @@ TEST(AdSdk, ConsentNoticeShowsOnceAndTheAnswerIsKept) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("drovak-consent-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
+    AdSdkSettings everywhere = Quick();
+    everywhere.consentEverywhere = true;
     {
-        AdSdk sdk(Quick(), {}, dir);
+        AdSdk sdk(everywhere, {}, dir);
         sdk.Consent().onCreate();
         ASSERT_TRUE(sdk.IsPresenting());
         EXPECT_TRUE(sdk.HandleTap(5, 5)) << "the notice takes every tap until answered";
@@ -194,7 +198,7 @@ TEST(AdSdk, ConsentNoticeShowsOnceAndTheAnswerIsKept) {
         EXPECT_EQ(sdk.Consent().CurrentAnswer(), ConsentManager::Answer::Declined);
     }
     {
-        AdSdk sdk(Quick(), {}, dir);
+        AdSdk sdk(everywhere, {}, dir);
         sdk.Consent().onCreate();
         EXPECT_FALSE(sdk.IsPresenting()) << "asked once per install";
         EXPECT_FALSE(sdk.Consent().Personalised());
@@ -203,4 +207,46 @@ TEST(AdSdk, ConsentNoticeShowsOnceAndTheAnswerIsKept) {
         EXPECT_TRUE(sdk.IsPresenting()) << "reset asks again";
     }
     std::filesystem::remove_all(dir);
+}
+
+// The notice shows only where the settings require it: in one of their regions (the phone's country)
+// or everywhere; elsewhere nothing is asked or stored, so a later start in such a region asks.
+TEST(AdSdk, ConsentIsAskedWhereTheSettingsRequireIt) {
+    Platform::Log::SetConsoleEnabled(false);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("drovak-consent-region-" + std::to_string(::getpid()));
+    struct Case {
+        const char* country;
+        std::vector<std::string> regions;
+        bool everywhere;
+        bool asked;
+    };
+    for (const Case& c : {Case{"DE", {"DE", "FR"}, false, true}, Case{"US", {"DE", "FR"}, false, false},
+                          Case{"US", {}, true, true}}) {
+        SCOPED_TRACE(c.country);
+        std::filesystem::remove_all(dir);
+        Platform::Locale::SetOverrides("", c.country);
+        AdSdkSettings settings = Quick();
+        settings.consentRegions = c.regions;
+        settings.consentEverywhere = c.everywhere;
+        AdSdk sdk(settings, {}, dir);
+        sdk.Consent().onCreate();
+        EXPECT_EQ(sdk.IsPresenting(), c.asked);
+        EXPECT_EQ(std::filesystem::exists(sdk.Consent().StorePath()), false);
+        sdk.HandleTap(AdLayout::ConsentAccept.x + 5, AdLayout::ConsentAccept.y + 5);
+        EXPECT_EQ(sdk.Consent().Personalised(), c.asked);
+    }
+    Platform::Locale::SetOverrides("", "");
+    std::filesystem::remove_all(dir);
+    // The build's settings name the region, and a key=value override can ask everywhere.
+    AdSdkSettings built = AdSdkSettings::FromBuildConfig();
+    EXPECT_NE(std::find(built.consentRegions.begin(), built.consentRegions.end(), "DE"),
+              built.consentRegions.end());
+    EXPECT_TRUE(built.ApplyOverride("consentEverywhere=true"));
+    EXPECT_TRUE(built.consentEverywhere);
+    EXPECT_NE(std::find(built.consentRegions.begin(), built.consentRegions.end(), "DE"),
+              built.consentRegions.end());
+    EXPECT_TRUE(built.ApplyOverride("no-consent"));
+    EXPECT_TRUE(built.consentRegions.empty());
+    EXPECT_FALSE(built.consentEverywhere);
 }

@@ -20,7 +20,9 @@
 #include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
+#include "settings/localization/ParText.h"
 #include "ui/effects/EndScreenTimeline.h"
+#include "ui/effects/ParLine.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -163,6 +165,13 @@ void EndScreenUIForm::OnAnimationIn() {
     const Data::WinReceipt& win = Manager::DataManager::I().LastWin;
     const bool paid = win.kind == Data::WinReceipt::Kind::Level;
     ResetView();
+    if (Engine::Object* safe = GetObject().Find("Safe")) {
+        const int pours = paid ? win.pours : -1;
+        const int par = paid ? win.par : -1;
+        UI::UIComponents::ParLine::Of(*safe, UI::UIComponents::ParLine::UnderTitle)
+            .ShowFor(pours, par, Utility::PoursParText(pours, par),
+                     Manager::LocalizationManager::I().IsRightToLeft());
+    }
     if (coinBarText != nullptr) coinBarText->SetText(std::to_string(paid ? win.coinsBefore : User().coins));
     reward = EndScreenRewardEnum::NoRewards;
     ShowReward(EndScreenRewardEnum::NoRewards);

@@ -58,6 +58,7 @@ std::shared_ptr<PipePackage> PipePackage::Load(const Engine::AssetRequest& reque
     package->pipeBack = SpriteField(request, value, "pipeBack", false);
     package->mask = SpriteField(request, value, "mask", true);
     package->cover = SpriteField(request, value, "cover", true);
+    package->coverSymbols = SpriteField(request, value, "coverSymbols", false);
     package->cap = SpriteField(request, value, "cap", true);
     package->pivotX = NumberField(request, value, "pivotX", package->pivotX);
     package->containerPivotX = NumberField(request, value, "containerPivotX", package->containerPivotX);

@@ -21,6 +21,8 @@ struct PipePackage {
     // Opaque pixels (alpha above 0.95) are inside the bottle.
     std::shared_ptr<Engine::Sprite> mask;
     std::shared_ptr<Engine::Sprite> cover;
+    // The cover with each unit's colour symbol; may be null (the plain cover serves).
+    std::shared_ptr<Engine::Sprite> coverSymbols;
     std::shared_ptr<Engine::Sprite> cap;
     // The mouth corner liquid leaves over, as a fraction of the bottle's width.
     float pivotX = 0.0f;

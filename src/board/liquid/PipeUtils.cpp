@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/liquid/ColorSymbols.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/ui/Sprite.h"
@@ -37,7 +38,10 @@ std::shared_ptr<Engine::Sprite> PipeUtils::GetPipeBackSprite(int id) {
 
 std::shared_ptr<Engine::Sprite> PipeUtils::GetPipeCoverSprite(int id) {
     auto package = GetPipePackage(id);
-    return package ? package->cover : nullptr;
+    if (!package) return nullptr;
+    // The shop and the end screens show the liquid as the board does.
+    if (GamePlay::ColorSymbols::On() && package->coverSymbols) return package->coverSymbols;
+    return package->cover;
 }
 
 std::shared_ptr<Engine::Sprite> PipeUtils::GetPipeMask(int id) {

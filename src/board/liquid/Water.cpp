@@ -101,15 +101,23 @@ void Water::UpdateWaterSurface(const SurfaceFrame& frame, glm::vec2& center, flo
     const glm::vec3 own = Rect().Position();
     center = {own.x, own.y};
     waterWidth = 0.0f;
-    if (!frame.maskImage || !frame.leftBottom || !frame.containerRect) return;
+    if (!frame.containerRect) return;
+    glm::vec3 a, b;
+    if (!LevelChord(frame, Rect().LocalPosition().y * frame.containerRect->LocalScale().y, a, b)) return;
+    const float width = glm::length(glm::vec2(b.x - a.x, b.y - a.y));
+    waterWidth = width < MinSurfaceWidth ? 0.0f : width;
+    center = {(a.x + b.x) * 0.5f, own.y};
+}
 
+bool Water::LevelChord(const SurfaceFrame& frame, float c, glm::vec3& a, glm::vec3& b) {
+    if (!frame.maskImage || !frame.leftBottom || !frame.containerRect) return false;
     const auto& pixels = Manager::PipeManager::PipePixels;
     const int texWidth = Manager::PipeManager::PipeTexWidth;
     const int texHeight = Manager::PipeManager::PipeTexHeight;
     // A mask change half-way through leaves sizes that do not match the pixels: no surface this frame.
     if (texWidth <= 0 || texHeight <= 0 ||
         pixels.size() < static_cast<std::size_t>(texWidth) * static_cast<std::size_t>(texHeight))
-        return;
+        return false;
 
     const Engine::RectTransform& maskRect = frame.maskImage->Rect();
     SurfaceScan scan;
@@ -119,13 +127,13 @@ void Water::UpdateWaterSurface(const SurfaceFrame& frame, glm::vec2& center, flo
     const glm::vec3 p = frame.leftBottom->InverseTransformPoint(frame.containerRect->Position());
     scan.e = p.x;
     scan.f = p.y;
-    scan.c = Rect().LocalPosition().y * frame.containerRect->LocalScale().y;
+    scan.c = c;
     scan.pixels = pixels.data();
     scan.texWidth = texWidth;
     scan.texHeight = texHeight;
 
     glm::ivec2 first, last;
-    if (!FindSurfacePixels(scan, first, last)) return;
+    if (!FindSurfacePixels(scan, first, last)) return false;
 
     const glm::vec2 pivot = maskRect.Pivot();
     auto toWorld = [&](glm::ivec2 px) {
@@ -134,11 +142,9 @@ void Water::UpdateWaterSurface(const SurfaceFrame& frame, glm::vec2& center, flo
             scan.H * static_cast<float>(px.y) / static_cast<float>(texHeight) - scan.H * pivot.y, 0.0f);
         return maskRect.TransformPoint(local);
     };
-    const glm::vec3 a = toWorld(first);
-    const glm::vec3 b = toWorld(last);
-    const float width = glm::length(glm::vec2(b.x - a.x, b.y - a.y));
-    waterWidth = width < MinSurfaceWidth ? 0.0f : width;
-    center = {(a.x + b.x) * 0.5f, own.y};
+    a = toWorld(first);
+    b = toWorld(last);
+    return true;
 }
 
 bool Water::FindSurfacePixels(const SurfaceScan& scan, glm::ivec2& first, glm::ivec2& last) {

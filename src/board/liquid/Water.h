@@ -89,6 +89,10 @@ class Water : public Engine::Component {
     void UpdateWaterSurface(const Pipe& pipe, glm::vec2& center, float& waterWidth) const;
     void UpdateWaterSurface(const SurfaceFrame& frame, glm::vec2& center, float& waterWidth) const;
 
+    // Where the level line at height c above the liquid column's pivot (column units times its y scale)
+    // meets the bottle's inner outline, in world space; false when it misses.
+    static bool LevelChord(const SurfaceFrame& frame, float c, glm::vec3& a, glm::vec3& b);
+
     // The pixel scan along the surface line: the first and last inside pixel (mask texture
     // coordinates, row 0 at the bottom). False when the line misses the outline or finds under two.
     static bool FindSurfacePixels(const SurfaceScan& scan, glm::ivec2& first, glm::ivec2& last);

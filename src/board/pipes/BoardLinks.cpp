@@ -4,12 +4,14 @@
 #include "board/screen/GameUIForm.h"
 #include "data/DataManager.h"
 #include "engine/core/Object.h"
+#include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "meta/shop/ShopUtils.h"
 #include "puzzle/level/LevelData.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "settings/audio/AudioManager.h"
 #include "settings/audio/VibraUtils.h"
+#include "settings/localization/LocalizedText.h"
 
 namespace Tarnwick::Board {
 
@@ -35,6 +37,11 @@ void BoardLinks::Reset() {
     setGuideAlpha = [](float alpha) {
         GameUIForm* screen = GameUIForm::Current();
         if (screen != nullptr && screen->CgGuideText() != nullptr) screen->CgGuideText()->SetAlpha(alpha);
+    };
+    setGuideKey = [](const char* key) {
+        GameUIForm* screen = GameUIForm::Current();
+        if (screen == nullptr || screen->txtGuide == nullptr) return;
+        if (auto* line = screen->txtGuide->GetObject().GetComponent<LocalizedText>()) line->SetKey(key);
     };
     updateTapButton = [] {
         GameUIForm* screen = GameUIForm::Current();
@@ -65,6 +72,7 @@ void BoardLinks::Detach() {
     killToolBlink = [] {};
     setHand = [](std::optional<glm::vec3>) {};
     setGuideAlpha = [](float) {};
+    setGuideKey = [](const char*) {};
     updateTapButton = [] {};
     userLevel = [] { return 0; };
     currentSkin = [] { return 0; };

@@ -34,6 +34,7 @@ struct BoardLinks {
     // Game screen.
     static inline std::function<void(std::optional<glm::vec3>)> setHand;  // nothing hides it
     static inline std::function<void(float)> setGuideAlpha;
+    static inline std::function<void(const char*)> setGuideKey;  // the tutorial line's text key
     static inline std::function<void()> updateTapButton;
 
     // Player, skins, feedback.

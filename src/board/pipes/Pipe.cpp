@@ -310,6 +310,7 @@ void Pipe::PipeSelected() {
         Pipe* other = board.Pipes[ID == 0 ? 1 : 0];
         if (other != nullptr && other->particle != nullptr)
             BoardLinks::setHand(other->particle->Rect().Position() + glm::vec3(0.0f, 3.0f, 0.0f));
+        BoardLinks::setGuideKey("guide_1");
         BoardLinks::setGuideAlpha(1.0f);
     }
     status = PipeStatusEnum::Selected;
@@ -320,7 +321,8 @@ void Pipe::PipeSelected() {
 }
 
 void Pipe::PipeCanceled(bool anim) {
-    if (BoardLinks::userLevel() == 1) BoardLinks::setGuideAlpha(0.0f);
+    // Put back on the first level, the line goes back to its first step: lift a bottle.
+    if (OnTutorialLevel()) BoardLinks::setGuideKey("guide_0");
     PipeManager& board = PipeManager::I();
     if (board.SellectedPipe != nullptr) {
         board.SellectedPipe = nullptr;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "board/liquid/Cap.h"
+#include "board/liquid/ColorSymbols.h"
+#include "board/liquid/LiquidSymbols.h"
 #include "board/liquid/PipeUtils.h"
 #include "board/liquid/Water.h"
 #include "board/pipes/BoardLinks.h"
@@ -449,10 +451,12 @@ Engine::Color PipeManager::ColorOf(int type) const {
 
 void PipeManager::LateUpdate() {
     AttachToGameScreen();
+    const bool symbols = GamePlay::ColorSymbols::On();
     for (Pipe* pipe : Pipes) {
         if (pipe == nullptr || pipe->IsDestroying()) continue;
         pipe->UpdateWaters();
         pipe->UpdateSurfaces();
+        GamePlay::LiquidSymbols::Of(*pipe).Layout(*pipe, UnitHeight, symbols);
     }
 }
 

@@ -23,6 +23,10 @@ struct WinReceipt {
     int monthWins = 0;
     int dailyReward = 0;
     int rewardId = -1;
+    // The pours the winning board took (the moves on the undo stack) and the fewest there are for the
+    // level's start (-1 when the par table has none).
+    int pours = -1;
+    int par = -1;
 };
 
 }  // namespace Tarnwick::Data

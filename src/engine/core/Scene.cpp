@@ -186,7 +186,8 @@ void Scene::ProcessDestroys() {
         std::vector<std::pair<Component*, std::uint64_t>> components;
         components.swap(destroyComponents_);
         for (const auto& entry : components) {
-            Component* c = entry.first;                      // a plain variable: lambdas below capture it
+            // A plain name, not a structured binding: lambdas below capture it (clang 14 cannot).
+            Component* const c = entry.first;
             if (!Lifetime::IsAlive(entry.second)) continue;  // freed with its object by an earlier pass
             Object* owner = c->object_;
             // The component may have gone with its object already.

@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/Object.h"
@@ -153,7 +154,72 @@ void SceneRenderer::Emit(Graphic& graphic, const DrawState& state, float alpha) 
         if (localCoords)
             q.uv1 = {(v.position.x - rect.x) / size.x, (v.position.y - rect.y) / size.y, 0.0f, 0.0f};
     }
+    if (state.stencil == StencilMode::Test && !masks_.empty() && masks_.back().valid) ClipToMask();
     for (size_t i = 0; i < scratch_.size(); i += 4) batch_.Add(state, &scratch_[i]);
+}
+
+void SceneRenderer::ClipToMask() {
+    const MaskBounds& mask = masks_.back();
+    const auto local = [&mask](const glm::vec2& world) {
+        return glm::vec2(mask.toLocal * glm::vec4(world, 0, 1));
+    };
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i + 4 <= scratch_.size(); i += 4) {
+        QuadVertex* q = &scratch_[i];
+        // Corners top-left, top-right, bottom-right, bottom-left; only a quad that is a rectangle in
+        // the mask's own axes is cut.
+        const glm::vec2 p[4] = {local(q[0].position), local(q[1].position), local(q[2].position),
+                                local(q[3].position)};
+        constexpr float kSlack = 1e-3f;
+        const bool aligned = std::abs(p[0].y - p[1].y) < kSlack && std::abs(p[3].y - p[2].y) < kSlack &&
+                             std::abs(p[0].x - p[3].x) < kSlack && std::abs(p[1].x - p[2].x) < kSlack;
+        const float width = p[1].x - p[0].x, height = p[3].y - p[0].y;
+        if (!aligned || std::abs(width) < kSlack || std::abs(height) < kSlack) {
+            if (kept != i) std::copy(q, q + 4, &scratch_[kept]);
+            kept += 4;
+            continue;
+        }
+        // The part of the quad inside the bounds, as shares of its width and height.
+        const auto range = [](float from, float size, float lo, float hi) {
+            const float a = (lo - from) / size, b = (hi - from) / size;
+            return glm::vec2(std::max(0.0f, std::min(a, b)), std::min(1.0f, std::max(a, b)));
+        };
+        const glm::vec2 s = range(p[0].x, width, mask.lo.x, mask.hi.x);
+        const glm::vec2 t = range(p[0].y, height, mask.lo.y, mask.hi.y);
+        if (s.x >= s.y || t.x >= t.y) continue;  // all of it outside: the stencil would drop it
+        if (s.x > 0.0f || s.y < 1.0f || t.x > 0.0f || t.y < 1.0f) {
+            const QuadVertex corner[4] = {q[0], q[1], q[2], q[3]};
+            const auto at = [&corner](float u, float v) {
+                const auto mix2 = [u, v](const auto& a, const auto& b, const auto& c, const auto& d) {
+                    // A value the same at all four corners stays exactly itself.
+                    if (a == b && a == c && a == d) return a;
+                    return (a * (1.0f - u) + b * u) * (1.0f - v) + (d * (1.0f - u) + c * u) * v;
+                };
+                QuadVertex out = corner[0];
+                out.position =
+                    mix2(corner[0].position, corner[1].position, corner[2].position, corner[3].position);
+                out.uv = mix2(corner[0].uv, corner[1].uv, corner[2].uv, corner[3].uv);
+                out.uv1 = mix2(corner[0].uv1, corner[1].uv1, corner[2].uv1, corner[3].uv1);
+                out.uv2 = mix2(corner[0].uv2, corner[1].uv2, corner[2].uv2, corner[3].uv2);
+                if (!(corner[0].color == corner[1].color && corner[0].color == corner[2].color &&
+                      corner[0].color == corner[3].color)) {
+                    const auto unpack = [](std::uint32_t c) {
+                        return glm::vec4(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff, c >> 24) / 255.0f;
+                    };
+                    out.color = PackColor(mix2(unpack(corner[0].color), unpack(corner[1].color),
+                                               unpack(corner[2].color), unpack(corner[3].color)));
+                }
+                return out;
+            };
+            q[0] = at(s.x, t.x);
+            q[1] = at(s.y, t.x);
+            q[2] = at(s.y, t.y);
+            q[3] = at(s.x, t.y);
+        }
+        if (kept != i) std::copy(q, q + 4, &scratch_[kept]);
+        kept += 4;
+    }
+    scratch_.resize(kept);
 }
 
 void SceneRenderer::VisitGraphic(Graphic& graphic, const UIDrawContext& context) {
@@ -172,6 +238,29 @@ void SceneRenderer::VisitGraphic(Graphic& graphic, const UIDrawContext& context)
 
 void SceneRenderer::BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) {
     if (!graphic) return;
+    MaskBounds bounds;
+    const auto& shape = graphic->Mesh().Vertices();
+    if (!shape.empty()) {
+        bounds.toWorld = graphic->GetObject().Rect().LocalToWorld();
+        bounds.toLocal = glm::inverse(bounds.toWorld);
+        bounds.lo = bounds.hi = glm::vec2(shape[0].position);
+        for (const UIVertex& v : shape) {
+            bounds.lo = glm::min(bounds.lo, glm::vec2(v.position));
+            bounds.hi = glm::max(bounds.hi, glm::vec2(v.position));
+        }
+        // A few pixels beyond the shape, so that rounding never trims a pixel the stencil keeps.
+        const float unitsPerLocal = glm::length(glm::vec2(bounds.toWorld[0])) * 100.0f;
+        const glm::vec2 margin(4.0f / std::max(unitsPerLocal, 1e-6f));
+        bounds.lo -= margin;
+        bounds.hi += margin;
+        // Only a mask turned within the screen's plane maps the screen back to its own plane.
+        const glm::mat4& m = bounds.toWorld;
+        const bool flat = std::abs(m[0][2]) < 1e-6f && std::abs(m[1][2]) < 1e-6f &&
+                          std::abs(m[2][0]) < 1e-6f && std::abs(m[2][1]) < 1e-6f;
+        bounds.valid = flat && std::isfinite(bounds.lo.x) && std::isfinite(bounds.hi.x) &&
+                       std::isfinite(bounds.lo.y) && std::isfinite(bounds.hi.y);
+    }
+    masks_.push_back(bounds);
     DrawState state;
     if (const Texture* texture = graphic->MainTexture())
         state.texture = DeviceTexture(batch_.Device(), *texture);
@@ -190,6 +279,7 @@ void SceneRenderer::BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext&
 
 void SceneRenderer::EndMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) {
     if (!graphic) return;
+    if (!masks_.empty()) masks_.pop_back();
     DrawState state;
     if (const Texture* texture = graphic->MainTexture())
         state.texture = DeviceTexture(batch_.Device(), *texture);

@@ -41,9 +41,21 @@ class SceneRenderer : public UIVisitor {
 
   private:
     void Emit(Graphic& graphic, const DrawState& state, float alpha);
+    // Trims the quads in scratch_ to the innermost open mask's bounds (see MaskBounds).
+    void ClipToMask();
+
+    // An open mask's shape bounds in its own local units, with a margin, and the way there and back:
+    // quads drawn inside it that line up with it are cut to these bounds, since the stencil would
+    // drop the rest anyway (liquid is drawn in bands far wider than its bottle).
+    struct MaskBounds {
+        glm::mat4 toLocal{1.0f}, toWorld{1.0f};
+        glm::vec2 lo{0.0f}, hi{0.0f};
+        bool valid = false;
+    };
 
     QuadBatcher& batch_;
     std::vector<QuadVertex> scratch_;
+    std::vector<MaskBounds> masks_;
 };
 
 }  // namespace Engine

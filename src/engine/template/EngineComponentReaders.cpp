@@ -176,6 +176,7 @@ void ReadScrollRect(ScrollRect& scroll, TemplateProps& props) {
     scroll.elasticity = props.Float("elasticity", scroll.elasticity);
     scroll.inertia = props.Bool("inertia", scroll.inertia);
     scroll.decelerationRate = props.Float("decelerationRate", scroll.decelerationRate);
+    scroll.scrollSensitivity = props.Float("scrollSensitivity", scroll.scrollSensitivity);
 }
 
 void ReadInputField(InputField& field, TemplateProps& props) {

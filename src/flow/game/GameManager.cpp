@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/ParBook.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -389,6 +390,8 @@ void GameManager::LevelWin() {
         Flow::WinRecorder::RecordDailyWin(
             !UnlockedHint,
             hooks.selectDayPass ? hooks.selectDayPass : &UI::UIForms::DailyChallengeCalendarUIForm::PassDay);
+        data.LastWin.pours = static_cast<int>(moveStack.size());
+        data.LastWin.par = ParBook::Daily(data.DailyChallengeData.DayOfYear);
         ShowForm("DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
         return;
     }
@@ -398,6 +401,8 @@ void GameManager::LevelWin() {
     const bool review = CanShowReview();
     // Stored as one step before the rating prompt or the end screen shows it.
     Flow::WinRecorder::RecordLevelWin(level);
+    data.LastWin.pours = static_cast<int>(moveStack.size());
+    data.LastWin.par = ParBook::Numbered(level);
     AnalyticsManager::I().OnLevelEnd(level, data.ShopData.currentPipeSkin, data.ShopData.currentBackground,
                                      seconds);
     SendMilestone(level);
@@ -563,7 +568,8 @@ void GameManager::GuideHandler(int level) {
     gameUI->SetHand(std::nullopt);
     switch (level) {
         case 1: {
-            gameUI->SetGuideKey("guide_1");
+            // The first step has its line too: lift a bottle; lifting one turns it into guide_1.
+            gameUI->SetGuideKey("guide_0");
             if (board) {
                 if (auto point = board->FirstPipeEffectPoint()) {
                     glm::vec3 above = *point;
@@ -572,7 +578,7 @@ void GameManager::GuideHandler(int level) {
                 }
             }
             SetTools(false);
-            gameUI->SetGuideAlpha(0.0f);
+            gameUI->SetGuideAlpha(1.0f);
             break;
         }
         case 2:

@@ -3,12 +3,15 @@
 #include "data/DataManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "flow/game/DeadEndWatch.h"
 #include "flow/game/GameManager.h"
 #include "flow/launch/AssetManager.h"
 #include "flow/launch/LaunchHooks.h"
 #include "meta/daily/DateDataHelper.h"
 #include "meta/rank/RankHelper.h"
 #include "meta/shop/ShopUtils.h"
+#include "services/UmpTool.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CloudServiceHandler.h"
@@ -35,7 +38,10 @@ void Launcher::CreateManagers() {
     DataManager::I();
     Experiment::ExperimentUtils::Init();  // needs the first-launch flag the data manager settled
     GameManager::I();
+    Flow::DeadEndWatch::I();
     ADManager::I();
+    // The consent flow starts with the SDK: where consent is required, its notice comes up at once.
+    Engine::Object::Create("UmpTool")->AddComponent<Nimbrel::UmpTool>();
     AnalyticsManager::I();
     LaunchHooks::WireAnalyticsListeners();
     CloudServiceHandler::I();

@@ -152,6 +152,8 @@ void DailyComponentReaders::Register() {
             Ref(props, "imgRwdBackground", form.imgRwdBackground);
             Ref(props, "darkCanvas", form.darkCanvas);
             Ref(props, "trophy", form.trophy);
+            Ref(props, "trophyGhost", form.trophyGhost);
+            Ref(props, "txtProgress", form.txtProgress);
             SpriteRef(props, "sBronze", form.sBronze);
             SpriteRef(props, "sSilver", form.sSilver);
             SpriteRef(props, "sGolden", form.sGolden);

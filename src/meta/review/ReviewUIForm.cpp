@@ -17,6 +17,7 @@
 #include "settings/localization/LocalizationManager.h"
 #include "settings/ui/AppLinks.h"
 #include "ui/effects/EmotionAnime.h"
+#include "ui/effects/EmotionFace.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -54,6 +55,8 @@ void ReviewUIForm::OnAnimationIn() {
     showingStars = true;
     if (!request) StartRoutine(RequestCo());
     StartRoutine(StarShowCo());
+    // The face waits, neither sad nor glad, until a star is chosen.
+    SetFace(0);
     if (emotionAnime != nullptr) emotionAnime->PlayEmotionAnime();
     FadeUIForm::OnAnimationIn();
 }
@@ -137,9 +140,15 @@ void ReviewUIForm::OnStarClick(int index) {
     UpdateUI();
 }
 
+void ReviewUIForm::SetFace(int mood) {
+    if (emotionAnime == nullptr) return;
+    if (auto* face = emotionAnime->GetComponent<UIComponents::EmotionFace>()) face->SetMood(mood);
+}
+
 void ReviewUIForm::UpdateUI() {
     for (int i = 0; i < 5; ++i)
         if (starImgs[i] != nullptr) starImgs[i]->GetObject().SetActive(i < stars);
+    SetFace(stars);
     if (stars == 5) {
         launching = true;
         SetLocked(true);

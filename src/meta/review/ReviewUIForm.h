@@ -74,6 +74,8 @@ class ReviewUIForm : public FadeUIForm {
     bool ShowingStars() const { return showingStars; }
     void OnStarClick(int index);
     void UpdateUI();
+    // The face's mood: 0 before any star, then the stars chosen (one: tears, five: delight).
+    void SetFace(int mood);
 
     void RemapReferences(const Engine::CloneMap& map) override;
 

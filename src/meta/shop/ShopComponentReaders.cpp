@@ -80,6 +80,7 @@ void ShopComponentReaders::Register() {
                                           [s = &f](BackgroundsSvCtrl* c) { s->backgroundsCtrl = c; });
         p.ObjectRef("selector", [s = &f](Engine::Object* o) { s->selector = o; });
         p.ObjectRef("coins", [s = &f](Engine::Object* o) { s->coins = o; });
+        p.ObjectRef("lockedTip", [s = &f](Engine::Object* o) { s->lockedTip = o; });
     });
     UI::FormComponentReaders::RegisterForm<SkinGuideUIForm>([](SkinGuideUIForm& f, TemplateProps& p) {
         p.ObjectRef("halo", [s = &f](Engine::Object* o) { s->halo = o; });

@@ -47,9 +47,18 @@ void ShopSvCtrl::Build() {
             item->OnSelected();
             SelectedItem = item;
         }
-        if (item->btn != nullptr) item->btn->onClick.AddListener([this, item] { SelectItem(item); });
+        if (item->btn != nullptr) item->btn->onClick.AddListener([this, item] { OnTileTapped(item); });
         items.push_back(item);
     }
+}
+
+void ShopSvCtrl::OnTileTapped(ItemBase* item) {
+    auto* shopItem = dynamic_cast<ShopItem*>(item);
+    if (shopItem != nullptr && !shopItem->Unlocked()) {
+        if (onLockedTap) onLockedTap(*item);
+        return;
+    }
+    SelectItem(item);
 }
 
 void ShopSvCtrl::RefreshAll() {
@@ -68,7 +77,13 @@ float ShopSvCtrl::ScrollHeightFor(int id) const {
     // shows two rows, so keep the item's own row on screen.
     const int rows = (static_cast<int>(items.size()) + 1) / 2;
     const int row = std::min(std::max(p / 2, std::max(0, id) / 2 - 1), std::max(0, rows - 2));
-    return static_cast<float>(row) * RowHeight;
+    float height = static_cast<float>(row) * RowHeight;
+    // A window taller than two rows reaches the end sooner: stop where the grid stops, not past it.
+    if (content != nullptr) {
+        const float room = content->Rect().Size().y - GetObject().Rect().Size().y;
+        height = std::min(height, std::max(room, 0.0f));
+    }
+    return height;
 }
 
 void ShopSvCtrl::ScrollTo(int id) {

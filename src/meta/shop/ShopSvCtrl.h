@@ -1,6 +1,8 @@
 #pragma once
 // ShopSvCtrl: a shop grid of every item of one kind, two tiles to a row. It builds its tiles once,
 // refreshes them each time the shop is shown, and scrolls to an item (after a purchase) and selects it.
+#include <functional>
+
 #include "engine/tween/Tween.h"
 #include "ui/lists/SvCtrlBase.h"
 
@@ -26,6 +28,10 @@ class ShopSvCtrl : public SvCtrlBase {
     void ScrollTo(int id);
     // The content height where ScrollTo(id) puts the grid.
     float ScrollHeightFor(int id) const;
+    // A tile's tap: an owned item is selected; a locked one is handed to onLockedTap (the page says how
+    // to get one) and changes nothing.
+    void OnTileTapped(ItemBase* item);
+    std::function<void(ItemBase& tile)> onLockedTap;
 
   protected:
     virtual int ItemCount() const = 0;

@@ -1,5 +1,6 @@
 #include "meta/shop/ShopUIForm.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/DataManager.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +24,7 @@
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "settings/localization/LocalizationManager.h"
+#include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -70,12 +73,17 @@ ShopUIForm::ShopUIForm(const ShopUIForm& other)
       backgroundsCtrl(other.backgroundsCtrl),
       selector(other.selector),
       coins(other.coins),
+      lockedTip(other.lockedTip),
       CurrentPage(other.CurrentPage) {}
 
 void ShopUIForm::Awake() {
     FadeUIForm::Awake();
     if (pipeSkinsCtrl != nullptr) pipeSkinsCtrl->Build();
     if (backgroundsCtrl != nullptr) backgroundsCtrl->Build();
+    for (ShopPageEnum page : {ShopPageEnum::PipeSkins, ShopPageEnum::Backgrounds})
+        if (ShopSvCtrl* grid = Grid(page))
+            grid->onLockedTap = [this, page](ItemBase& tile) { ShowLockedTip(tile, page); };
+    HideLockedTip();
     if (btnBack != nullptr) btnBack->onClick.AddListener([] { Manager::UIManager::I().BackToGame(); });
     if (btnPipeSkins != nullptr)
         btnPipeSkins->onClick.AddListener([this] { SwitchPage(ShopPageEnum::PipeSkins); });
@@ -103,12 +111,54 @@ ShopSvCtrl* ShopUIForm::Grid(ShopPageEnum page) const {
     return backgroundsCtrl;
 }
 
+void ShopUIForm::ShowLockedTip(const ItemBase& tile, ShopPageEnum page) {
+    if (lockedTip == nullptr) return;
+    const bool skin = page == ShopPageEnum::PipeSkins;
+    if (auto* text = lockedTip->GetComponentInChildren<LocalizedText>(true))
+        text->SetKey(skin ? "shop_locked_skin" : "shop_locked_background",
+                     {std::to_string(skin ? ShopUtils::PipeSkinPrice : ShopUtils::BackgroundPrice)});
+    // Over the tapped tile, kept inside the grid's window (a tile of the half-shown row is tapped too).
+    Engine::RectTransform& rect = lockedTip->Rect();
+    glm::vec3 at = tile.GetObject().Rect().Position();
+    if (ShopSvCtrl* grid = Grid(page)) {
+        const auto corners = grid->GetObject().Rect().WorldCorners();
+        const auto tip = rect.WorldCorners();
+        const float half = (tip[1].y - tip[0].y) / 2.0f;
+        at.y = std::clamp(at.y, corners[0].y + half, std::max(corners[0].y + half, corners[1].y - half));
+    }
+    rect.SetPosition(at);
+    tipTween.Kill();
+    auto* group = lockedTip->GetComponent<Engine::CanvasGroup>();
+    if (group == nullptr) return;
+    group->SetAlpha(0.0f);
+    rect.SetLocalScale({0.85f, 0.85f, 1.0f});
+    Engine::Sequence show = Engine::Sequence::Create();
+    show.Append(Engine::Tweens::Fade(*group, 1.0f, 0.15f))
+        .Join(Engine::Tweens::Scale(rect, 1.0f, 0.25f).SetEase(Engine::Ease::OutBack))
+        .AppendInterval(2.8f)
+        .Append(Engine::Tweens::Fade(*group, 0.0f, 0.3f));
+    show.SetTarget(this);
+    tipTween = Engine::Tween(show);
+}
+
+void ShopUIForm::HideLockedTip() {
+    tipTween.Kill();
+    if (lockedTip == nullptr) return;
+    if (auto* group = lockedTip->GetComponent<Engine::CanvasGroup>()) group->SetAlpha(0.0f);
+}
+
+void ShopUIForm::OnDisable() {
+    FadeUIForm::OnDisable();
+    HideLockedTip();
+}
+
 Engine::Button* ShopUIForm::TabButton(ShopPageEnum page) const {
     return page == ShopPageEnum::PipeSkins ? btnPipeSkins : btBackgrounds;
 }
 
 void ShopUIForm::SwitchPage(ShopPageEnum page) {
     CurrentPage = page;
+    HideLockedTip();
     if (selector != nullptr && TabButton(page) != nullptr) {
         selectorTween.Kill();
         selectorTween = Engine::Tweens::Move(selector->Rect(), TabButton(page)->GetObject().Rect().Position(),
@@ -212,6 +262,7 @@ void ShopUIForm::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(backgroundsCtrl);
     map.Remap(selector);
     map.Remap(coins);
+    map.Remap(lockedTip);
 }
 
 }  // namespace Tarnwick::UI::UIForms

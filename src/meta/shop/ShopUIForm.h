@@ -21,6 +21,7 @@ namespace Tarnwick::UI::UIForms {
 
 class PipeSkinsSvCtrl;
 class BackgroundsSvCtrl;
+class ItemBase;
 class ShopSvCtrl;
 
 class ShopUIForm : public FadeUIForm {
@@ -46,6 +47,8 @@ class ShopUIForm : public FadeUIForm {
     BackgroundsSvCtrl* backgroundsCtrl = nullptr;
     Engine::Object* selector = nullptr;
     Engine::Object* coins = nullptr;
+    // A bubble (canvas group + a LocalizedText below it) that tells how to get a locked item.
+    Engine::Object* lockedTip = nullptr;
 
     // The pending free-coins counter.
     Engine::Tween coinTween;
@@ -65,12 +68,17 @@ class ShopUIForm : public FadeUIForm {
     void OnWatchADClick();
     // The grid of a tab.
     ShopSvCtrl* Grid(ShopPageEnum page) const;
+    // The bubble over a locked tile: the random draw's price or the daily trophy that gives one; it
+    // fades after a few seconds.
+    void ShowLockedTip(const ItemBase& tile, ShopPageEnum page);
+    void HideLockedTip();
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
   protected:
     void Awake() override;
     void OnAnimationIn() override;
+    void OnDisable() override;
 
   private:
     // The template reads left to right; a right-to-left language mirrors the screen.
@@ -79,6 +87,7 @@ class ShopUIForm : public FadeUIForm {
     Engine::Button* TabButton(ShopPageEnum page) const;
 
     Engine::Tween selectorTween;
+    Engine::Tween tipTween;
     // The buy button's own face, put back when it turns enabled again.
     std::shared_ptr<Engine::Sprite> buySprite;
 };

@@ -42,6 +42,11 @@ AdSdkSettings AdSdkSettings::FromJson(const nlohmann::json& sdk) {
     Read(sdk, "bannerRefresh", s.bannerRefresh);
     Read(sdk, "bannerHeight", s.bannerHeight);
     Read(sdk, "autoClose", s.autoClose);
+    Read(sdk, "consentEverywhere", s.consentEverywhere);
+    if (auto regions = sdk.find("consentRegions"); regions != sdk.end() && regions->is_array()) {
+        for (const auto& region : *regions)
+            if (region.is_string()) s.consentRegions.push_back(region.get<std::string>());
+    }
     Read(sdk, "placementFailure", s.placementFailure);
     Read(sdk, "seed", s.seed);
     return s;
@@ -73,6 +78,8 @@ nlohmann::json AdSdkSettings::ToJson() const {
             {"bannerRefresh", bannerRefresh},
             {"bannerHeight", bannerHeight},
             {"autoClose", autoClose},
+            {"consentRegions", consentRegions},
+            {"consentEverywhere", consentEverywhere},
             {"placementFailure", placementFailure},
             {"seed", seed}};
 }
@@ -98,6 +105,11 @@ bool AdSdkSettings::ApplyOverride(const std::string& text) {
     }
     if (text == "no-config-update") {
         configUpdateDelay = -1;
+        return true;
+    }
+    if (text == "no-consent") {
+        consentRegions.clear();
+        consentEverywhere = false;
         return true;
     }
     const auto eq = text.find('=');

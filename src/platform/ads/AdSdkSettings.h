@@ -2,7 +2,7 @@
 // AdSdkSettings: how the in-process advertising SDK behaves: fill and failure rates, load latency,
 // advert lengths, when its remote configuration update arrives. Read from the "ads"/"sdk" section of
 // drovak.json; tests and scripts override single values or presets from the command line
-// ("always-ready", "never-ready", "slow", "no-config-update", or key=value).
+// ("always-ready", "never-ready", "slow", "no-config-update", "no-consent", or key=value).
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -25,10 +25,14 @@ struct AdSdkSettings {
     double rewardAfterDismiss = -1.0;
     double appOpenLength = 4.0;
     double appOpenCloseAfter = 2.0;
-    double retryDelay = 5.0;        // after a failed or empty load the SDK tries again
-    double bannerRefresh = 30.0;    // a shown banner changes creative after this long
-    int bannerHeight = 150;         // reference pixels
-    bool autoClose = false;         // full-screen adverts close themselves at their end (autoplay)
+    double retryDelay = 5.0;      // after a failed or empty load the SDK tries again
+    double bannerRefresh = 30.0;  // a shown banner changes creative after this long
+    int bannerHeight = 150;       // reference pixels
+    bool autoClose = false;       // full-screen adverts close themselves at their end (autoplay)
+    // Where the consent notice is required: the countries (upper-case codes, as the phone reports its
+    // country) and whether everywhere; elsewhere adverts go out non-personalised without asking.
+    std::vector<std::string> consentRegions;
+    bool consentEverywhere = false;
     bool placementFailure = false;  // creating a placement throws (the SDK's own fault path)
     unsigned seed = 1;
 

@@ -1,9 +1,11 @@
 #include "platform/ads/ConsentManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/AdSdk.h"
+#include "platform/device/Locale.h"
 #include "platform/device/Log.h"
 
 namespace Platform::Ads {
@@ -82,12 +84,26 @@ void ConsentManager::onCreate() {
         Log::Info("consent: not required here (non-personalised adverts)");
         return;
     }
+    if (!Required()) {
+        // Not stored: a later start in a region that requires the notice asks then.
+        Log::Info("consent: not required here (non-personalised adverts)");
+        return;
+    }
     Log::Info("consent: asking");
     sdk_.SetConsentNotice(true, [this](bool accepted) {
         Store(accepted ? Answer::Accepted : Answer::Declined);
         Log::Info(accepted ? "consent: accepted (personalised adverts)"
                            : "consent: declined (non-personalised adverts)");
     });
+}
+
+bool ConsentManager::Required() const {
+    if (sdk_.Locked([&] { return debug_ && geography_ == GeographyInRegion; })) return true;
+    const AdSdkSettings& settings = sdk_.Settings();
+    if (settings.consentEverywhere) return true;
+    const std::string country = Locale::Country();
+    return !country.empty() && std::find(settings.consentRegions.begin(), settings.consentRegions.end(),
+                                         country) != settings.consentRegions.end();
 }
 
 void ConsentManager::setDebug(bool debug) {

@@ -1,7 +1,8 @@
 #pragma once
-// ConsentManager: the SDK's consent object. At the first start it shows a one-time consent notice
-// (accept or decline personalised adverts) and stores the answer beside the player's data; later
-// starts read it. Declining makes every request non-personalised (our house adverts never are
+// ConsentManager: the SDK's consent object. At the first start where the SDK's settings require
+// consent (the phone's country among "consentRegions", or "consentEverywhere") it shows a one-time
+// consent notice (accept or decline personalised adverts) and stores the answer beside the player's
+// data; later starts read it. Declining makes every request non-personalised (our house adverts never are
 // personal, but the choice is kept and reported all the same). Debug switches let a developer test
 // the notice: a debug geography outside the consent region skips it; reset forgets the answer.
 #include <filesystem>
@@ -37,6 +38,9 @@ class ConsentManager {
     bool Personalised() const { return CurrentAnswer() == Answer::Accepted; }
     std::filesystem::path StorePath() const;
     static const char* AnswerName(Answer answer);
+
+    // The notice is needed where the player is (the settings, or a developer's debug geography).
+    bool Required() const;
 
   private:
     void Store(Answer answer);

@@ -1,5 +1,6 @@
 #include "puzzle/proof/DeadEndCheck.h"
 
+#include "puzzle/board/BoardModel.h"
 #include "puzzle/proof/PourSearch.h"
 
 namespace Tarnwick::Proof {
@@ -14,6 +15,10 @@ DeadEndVerdict DeadEndCheck::Check(const std::vector<int>& ids, int movesLeft, s
     const SearchResult fewest = search.Fewest(ids, movesLeft);
     if (fewest.outcome == SearchOutcome::NoWay) return DeadEndVerdict::TooFewPours;
     return fewest.outcome == SearchOutcome::Sorted ? DeadEndVerdict::Open : DeadEndVerdict::Unknown;
+}
+
+DeadEndVerdict DeadEndCheck::Check(const Puzzle::BoardModel& board, int movesLeft, std::size_t boardLimit) {
+    return Check(board.ToLevelIds(), movesLeft, boardLimit);
 }
 
 }  // namespace Tarnwick::Proof

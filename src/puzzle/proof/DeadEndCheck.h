@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <vector>
 
+namespace Tarnwick::Puzzle {
+class BoardModel;
+}
+
 namespace Tarnwick::Proof {
 
 enum class DeadEndVerdict {
@@ -21,6 +25,8 @@ class DeadEndCheck {
 
     // ids in level-file order; movesLeft < 0 means no limit on pours.
     static DeadEndVerdict Check(const std::vector<int>& ids, int movesLeft = -1,
+                                std::size_t boardLimit = GameLimit);
+    static DeadEndVerdict Check(const Puzzle::BoardModel& board, int movesLeft = -1,
                                 std::size_t boardLimit = GameLimit);
     static bool Proved(DeadEndVerdict verdict) {
         return verdict == DeadEndVerdict::Dead || verdict == DeadEndVerdict::TooFewPours;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <map>
 
+#include "puzzle/board/BoardModel.h"
+
 namespace Tarnwick::Proof {
 namespace {
 
@@ -74,6 +76,10 @@ bool PackedBoard::Pack(const std::vector<int>& ids, PackedBoard& out, std::strin
     out.bottles = bottles;
     out.colors = static_cast<int>(renumber.size());
     return true;
+}
+
+bool PackedBoard::Pack(const Puzzle::BoardModel& board, PackedBoard& out, std::string& why) {
+    return Pack(board.ToLevelIds(), out, why);
 }
 
 Words PackedBoard::Canonical() const {

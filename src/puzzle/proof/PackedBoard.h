@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+namespace Tarnwick::Puzzle {
+class BoardModel;
+}
+
 namespace Tarnwick::Proof {
 
 using Word = std::uint16_t;
@@ -38,6 +42,8 @@ class PackedBoard {
     // Level-file order (four ids a bottle, top unit first, empty units first). False with a reason
     // when the board has too many bottles or colours, a hole under liquid, or a negative id.
     static bool Pack(const std::vector<int>& ids, PackedBoard& out, std::string& why);
+    // The game's board model, the way every board reaches the searches in the game.
+    static bool Pack(const Puzzle::BoardModel& board, PackedBoard& out, std::string& why);
 
     int Bottles() const { return bottles; }
     const Words& Raw() const { return words; }

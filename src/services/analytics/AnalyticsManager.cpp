@@ -104,6 +104,14 @@ void AnalyticsManager::OnDailyPropsUse(const std::string& which, const std::stri
     Send("Daily_Props_Use", {{"which", which}, {"date", date}});
 }
 
+void AnalyticsManager::OnDeadEnd(const std::string& reason, int levelId) {
+    Send("Dead_End", {{"reason", reason}, {"level_idx", Num(levelId)}});
+}
+
+void AnalyticsManager::OnDailyDeadEnd(const std::string& reason, const std::string& date) {
+    Send("Daily_Dead_End", {{"reason", reason}, {"date", date}});
+}
+
 void AnalyticsManager::OnHintClick(bool success) {
     Send("Hint_Click", {{"success", BoolText(success)}});
 }

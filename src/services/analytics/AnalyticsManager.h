@@ -48,6 +48,9 @@ class AnalyticsManager : public Quillon::Common::Singleton<AnalyticsManager> {
     void OnOpenAdShow();
     void OnPropsUse(const std::string& which, int levelId);
     void OnDailyPropsUse(const std::string& which, const std::string& date);
+    // The dead-end banner came up: reason "no_way" (no pours sort the board) or "too_few_moves".
+    void OnDeadEnd(const std::string& reason, int levelId);
+    void OnDailyDeadEnd(const std::string& reason, const std::string& date);
     void OnHintClick(bool success);
     void OnClickSetting();
     void OnClickShop();

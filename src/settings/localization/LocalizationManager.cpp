@@ -1,13 +1,8 @@
 #include "settings/localization/LocalizationManager.h"
 
-#include <fmt/args.h>
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 
-#include "config/OutsideJson.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/assets/TextAsset.h"
@@ -17,6 +12,7 @@
 #include "platform/device/Locale.h"
 #include "settings/localization/AndroidUtils.h"
 #include "settings/localization/DatePattern.h"
+#include "settings/localization/LanguageTable.h"
 #include "ui/effects/EffectServices.h"
 
 namespace Tarnwick::Manager {
@@ -40,24 +36,13 @@ TableRead ReadTable(LanguageEnum language, Dictionary& out) {
     if (!Engine::AssetUtils::Exists(location)) return TableRead::Missing;
     const auto asset = Engine::AssetUtils::LoadAsset<Engine::TextAsset>(location);
     if (!asset) return TableRead::Damaged;  // the asset layer has said why
-    std::string_view text = asset->text;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    const auto json = Drovak::OutsideJson::Parse(text);
-    if (json.is_discarded() || !json.is_object()) {
+    int skipped = 0;
+    if (!LanguageTable::Parse(asset->text, out, skipped)) {
         Engine::Log::Error("[lang] {} is not a JSON object of texts; English is shown instead", location);
         return TableRead::Damaged;
     }
-    Dictionary dic;
-    int skipped = 0;
-    for (const auto& [key, value] : json.items()) {
-        if (value.is_string())
-            dic.emplace(key, value.get<std::string>());
-        else
-            ++skipped;
-    }
     if (skipped > 0)
         Engine::Log::Warning("[lang] {}: {} entries are not texts and were left out", location, skipped);
-    out = std::move(dic);
     return TableRead::Loaded;
 }
 
@@ -176,15 +161,10 @@ LocalizationManager::Dictionary LocalizationManager::LoadLangDic(LanguageEnum eL
 
 std::string LocalizationManager::FormatText(const std::string& text, const std::vector<std::string>& args) {
     if (args.empty()) return text;
-    fmt::dynamic_format_arg_store<fmt::format_context> store;
-    for (const std::string& arg : args) store.push_back(arg);
-    try {
-        return fmt::vformat(text, store);
-    } catch (const fmt::format_error& error) {
-        Engine::Log::Warning("[lang] '{}' does not take its {} arguments ({}); shown unfilled", text,
-                             args.size(), error.what());
-        return text;
-    }
+    std::string filled;
+    if (LanguageTable::TryFormat(text, args, filled)) return filled;
+    Engine::Log::Warning("[lang] '{}' does not take its {} arguments; shown unfilled", text, args.size());
+    return text;
 }
 
 }  // namespace Tarnwick::Manager

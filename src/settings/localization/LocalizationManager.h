@@ -12,13 +12,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "settings/localization/LanguageEnum.h"
+#include "settings/localization/LanguageTable.h"
 
 namespace Tarnwick::Manager {
 
 class LocalizationManager : public Quillon::Common::Singleton<LocalizationManager> {
   public:
     using LanguageEnum = Utility::LanguageEnum;
-    using Dictionary = std::map<std::string, std::string, std::less<>>;
+    using Dictionary = LanguageTable::Dictionary;
 
     // Key -> text of the current language.
     Dictionary langDic;

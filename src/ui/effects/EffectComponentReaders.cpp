@@ -4,13 +4,18 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/assets/AssetUtils.h"
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "ui/effects/ButtonClickAnim.h"
 #include "ui/effects/ButtonSound.h"
 #include "ui/effects/Curved.h"
 #include "ui/effects/Detail.h"
 #include "ui/effects/EmotionAnime.h"
+#include "ui/effects/EmotionFace.h"
 #include "ui/effects/Gradient.h"
 #include "ui/effects/ShowText.h"
 #include "ui/effects/Text2DOutline.h"
@@ -140,6 +145,25 @@ void EffectComponentReaders::Register() {
             ReadRef(p, "tearLeft", e.tearLeft);
             ReadRef(p, "tearRight", e.tearRight);
         });
+    ComponentRegistry::Register<UI::UIComponents::EmotionFace>([](UI::UIComponents::EmotionFace& f,
+                                                                  TemplateProps& p) {
+        p.ComponentRef<Engine::Image>("mouth", [face = &f](Engine::Image* image) { face->mouth = image; });
+        ReadRef(p, "browLeft", f.browLeft);
+        ReadRef(p, "browRight", f.browRight);
+        ReadRef(p, "tearLeft", f.tearLeft);
+        ReadRef(p, "tearRight", f.tearRight);
+        f.mood = p.Int("mood", f.mood);
+        f.mouths.clear();
+        if (const auto* list = p.Raw("mouths"); list != nullptr && list->is_array())
+            for (const auto& name : *list) {
+                auto sprite = name.is_string()
+                                  ? Engine::AssetUtils::LoadAsset<Engine::Sprite>(name.get<std::string>())
+                                  : nullptr;
+                if (sprite == nullptr)
+                    Engine::Log::Warning("EmotionFace: unknown mouth picture {}", name.dump());
+                f.mouths.push_back(std::move(sprite));
+            }
+    });
 }
 
 }  // namespace Tarnwick

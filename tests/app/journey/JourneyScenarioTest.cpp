@@ -234,7 +234,10 @@ TEST_F(Journey, HiddenColoursOnLevelFiveOnlyForIndonesiasGroupA) {
         SCOPED_TRACE(std::string(c.country) + " seed " + std::to_string(c.seed));
         fs::remove_all(dir_ / "data");
         fs::create_directories(dir_ / "data");
-        const RunResult run = Play("hidden_colours.txt", std::string("--country ") + c.country, kNow, c.seed);
+        // Consent is not this test's subject: a German phone would otherwise meet the notice first.
+        const RunResult run =
+            Play("hidden_colours.txt", std::string("--country ") + c.country + " --ad-sdk no-consent", kNow,
+                 c.seed);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto exp = Saved("Exp10200");
         EXPECT_EQ(exp["content"], c.content);

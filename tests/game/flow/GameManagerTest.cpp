@@ -259,12 +259,13 @@ TEST_F(GameManagerTest, TheDailyChallengeUnlockMessageShowsOnceOnLevelEleven) {
 }
 
 TEST_F(GameManagerTest, TheGuideOfTheFirstLevels) {
+    // The first step has a line beside the hand: lift a bottle.
     StartNormal(1, {0, 0, 0, 1, 0, 1, 1, 1});
-    EXPECT_EQ(screen->guideKey, "guide_1");
+    EXPECT_EQ(screen->guideKey, "guide_0");
     ASSERT_TRUE(screen->hand);
     EXPECT_EQ(*screen->hand, glm::vec3(1.0f, 5.0f, 0.0f));
     EXPECT_EQ(screen->toolsAlpha, 0.0f);
-    EXPECT_EQ(screen->guideAlpha, 0.0f);
+    EXPECT_EQ(screen->guideAlpha, 1.0f);
 
     StartNormal(2, {0, 0, 0, 1, 0, 1, 1, 1});
     EXPECT_EQ(screen->guideKey, "guide_2");

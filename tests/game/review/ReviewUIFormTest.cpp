@@ -2,17 +2,23 @@
 // reusable star row.
 #include <gtest/gtest.h>
 
+#include "config/BuildConfig.h"
+#include "engine/core/Object.h"
 #include "engine/save/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "flow/game/GameManager.h"
 #include "game/settings/ui/SettingsUiTestRig.h"
+#include "meta/review/GoogleReview.h"
 #include "meta/review/ReviewStarGroup.h"
 #include "meta/review/ReviewUIForm.h"
+#include "ui/effects/EmotionAnime.h"
+#include "ui/effects/EmotionFace.h"
 
 namespace SettingsUiTests {
 namespace {
 
+using Tarnwick::UI::UIComponents::GoogleReview;
 using Tarnwick::UI::UIForms::ReviewUIForm;
 
 class ReviewUIFormTest : public SettingsUiTestRig {
@@ -69,8 +75,18 @@ TEST_F(ReviewUIFormTest, ThreeStarsOfferFeedbackAndFiveStarsStartTheReviewFlow) 
     ASSERT_NE(form, nullptr);
     AfterStarShow();
     ASSERT_TRUE(StepUntil([form] { return form->reviewInfo.has_value(); }));
+    // The face opens neutral and follows the stars: tears at one, a plain look at three.
+    auto* face = form->emotionAnime->GetComponent<Tarnwick::UI::UIComponents::EmotionFace>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->mood, 0);
+    EXPECT_FALSE(face->tearLeft->ActiveSelf());
+    Tap("Panel/Stars/Star1");
+    EXPECT_EQ(face->mood, 1);
+    EXPECT_TRUE(face->tearLeft->ActiveSelf());
 
     Tap("Panel/Stars/Star3");
+    EXPECT_EQ(face->mood, 3);
+    EXPECT_FALSE(face->tearRight->ActiveSelf());
     EXPECT_EQ(form->stars, 3);
     EXPECT_EQ(LitStars(*form), 3);
     EXPECT_EQ(TextAt(*form, "Panel/Cancel/Label"), "Cancel");
@@ -173,6 +189,55 @@ TEST_F(ReviewUIFormTest, StarRowLightsUpToTheTappedStarAndLocksAtFive) {
     group->OnStarClick(0);
     EXPECT_EQ(shown(), 5);
     EXPECT_EQ(group->maxActiveIndex, 4);
+}
+
+// The stand-alone review component: a prepared flow opens the store's review (the store page on a
+// desktop) and reports the end; with nothing prepared, the service away, the launch refused or the
+// preparation overtaken, the caller hears of the failure.
+TEST_F(ReviewUIFormTest, GoogleReviewOpensAPreparedFlowAndReportsHowItEnded) {
+    GoogleReview& review = GoogleReview::I();
+    int finished = 0, failed = 0;
+    auto open = [&] { review.OpenReview([&] { ++finished; }, [&] { ++failed; }); };
+
+    Platform::WebPage::LastOpened();
+    review.PreRequireReview();
+    ASSERT_TRUE(StepUntil([&] { return review.HasReviewInfo(); }));
+    open();
+    ASSERT_TRUE(StepUntil([&] { return finished + failed > 0; }));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Logged("open review over !"), 1);
+    EXPECT_EQ(Platform::WebPage::LastOpened(), Tarnwick::Utility::AppLinks::StorePage());
+    EXPECT_FALSE(review.HasReviewInfo()) << "one preparation, one launch";
+
+    open();  // nothing prepared any more
+    EXPECT_EQ(failed, 1) << "at once";
+
+    review.PreRequireReview();
+    open();  // the preparation has not finished: dropped
+    EXPECT_EQ(failed, 2);
+    Seconds(0.2f);
+    EXPECT_FALSE(review.HasReviewInfo());
+
+    Platform::StoreReview::SetAvailable(false);
+    review.PreRequireReview();
+    ASSERT_TRUE(StepUntil([&] { return Logged("requestFlowOperation:1") == 1; }));
+    open();
+    EXPECT_EQ(failed, 3);
+    Platform::StoreReview::SetAvailable(true);
+
+    // A store page the desktop will not open fails the launch.
+    const auto config = saves.Path() / "drovak.json";
+    std::ofstream(config) << R"({"storeAppDetailsUrl": "ftp://store.invalid/"})";
+    Drovak::BuildConfig::SetPath(config.string());
+    struct Restore {
+        ~Restore() { Drovak::BuildConfig::SetPath(""); }
+    } restore;
+    review.PreRequireReview();
+    ASSERT_TRUE(StepUntil([&] { return review.HasReviewInfo(); }));
+    open();
+    ASSERT_TRUE(StepUntil([&] { return failed == 4; }));
+    EXPECT_EQ(Logged("launchFlowError:InternalError"), 1);
+    EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

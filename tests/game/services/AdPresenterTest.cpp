@@ -67,7 +67,9 @@ TEST(AdPresenter, DrawsTheRewardedAdvertItsCountdownAndTheReward) {
 }
 
 TEST(AdPresenter, DrawsTheConsentNoticeBannerAndToast) {
-    Rig rig(AdTest::QuickSdk());
+    auto settings = AdTest::QuickSdk();
+    settings.consentEverywhere = true;
+    Rig rig(settings);
     Rig::Sdk().Consent().onCreate();
     rig.Frame();
     EXPECT_TRUE(Active(rig, "AdOverlay/ConsentNotice"));

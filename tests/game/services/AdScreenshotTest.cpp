@@ -84,6 +84,7 @@ TEST(AdScreenshot, InterstitialAndRewardedOverTheGallery) {
         Engine::AssetUtils::OpenDefaultPackage((binDir / "DefaultPackage").string());
     auto settings = AdTest::QuickSdk();
     settings.loadLatency = 0;
+    settings.consentEverywhere = true;
     Rig rig(settings);
     Engine::GraphicsSession session(Engine::GraphicsMode::Offscreen);
     if (!session.Draws()) GTEST_SKIP() << "no GL ES context here";

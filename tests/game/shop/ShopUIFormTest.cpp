@@ -15,6 +15,7 @@
 #include "meta/shop/ShopUtils.h"
 #include "meta/shop/SkinGuideUIForm.h"
 #include "settings/localization/LanguageEnum.h"
+#include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
 
 namespace ShopTests {
@@ -77,6 +78,32 @@ TEST_F(ShopUIFormTest, NewPlayerSeesTheDefaultsSelectedTheRestLockedAndAGreyBuyB
     EXPECT_FALSE(shop.btnRandomBuy->Interactable());
     EXPECT_EQ(GridAlpha(shop.pipeSkinsCtrl), 1.0f);
     EXPECT_EQ(GridAlpha(shop.backgroundsCtrl), 0.0f);
+}
+
+TEST_F(ShopUIFormTest, ALockedTileTellsHowToGetOneAndChangesNothing) {
+    ShopUIForm& shop = OpenShop();
+    auto* text = shop.lockedTip->GetComponentInChildren<Tarnwick::LocalizedText>(true);
+    auto* group = shop.lockedTip->GetComponent<Engine::CanvasGroup>();
+    ASSERT_TRUE(text && group);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+
+    shop.pipeSkinsCtrl->items[3]->btn->Press();
+    Seconds(0.3f);
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    EXPECT_EQ(text->key, "shop_locked_skin");
+    EXPECT_EQ(text->args, std::vector<std::string>{"500"});
+    EXPECT_EQ(ShopUtils::CurrentPipeSkin(), 0) << "a locked skin is not put on";
+    EXPECT_EQ(shop.pipeSkinsCtrl->SelectedItem->id, 0);
+    Seconds(3.5f);
+    EXPECT_EQ(group->Alpha(), 0.0f) << "the bubble goes by itself";
+
+    shop.btBackgrounds->Press();
+    shop.backgroundsCtrl->items[6]->btn->Press();
+    Seconds(0.3f);
+    EXPECT_EQ(text->key, "shop_locked_background");
+    EXPECT_EQ(text->args, std::vector<std::string>{"1000"});
+    shop.btnPipeSkins->Press();
+    EXPECT_EQ(group->Alpha(), 0.0f) << "a tab change takes it away";
 }
 
 TEST_F(ShopUIFormTest, TabsSwitchGridPriceAndButtonState) {
@@ -214,7 +241,10 @@ TEST_F(ShopUIFormTest, ScrollToMovesByRowsWithinTheGridAndSelects) {
         int id;
         float height;
     };
-    for (const Case c : {Case{7, 1052.0f}, Case{1, 0.0f}, Case{3, 526.0f}, Case{5, 1052.0f}, Case{0, 0.0f}}) {
+    // The window shows two rows and part of a third, so the last row stops where the grid ends:
+    // four rows of 526 under a 1180-high window.
+    const float end = 4 * 526.0f - 1180.0f;
+    for (const Case c : {Case{7, end}, Case{1, 0.0f}, Case{3, 526.0f}, Case{5, end}, Case{0, 0.0f}}) {
         SCOPED_TRACE(c.id);
         shop.pipeSkinsCtrl->ScrollTo(c.id);
         Seconds(0.25f);
@@ -224,7 +254,7 @@ TEST_F(ShopUIFormTest, ScrollToMovesByRowsWithinTheGridAndSelects) {
     }
     // Seven backgrounds: the last one sits alone in the fourth row, which must come into view.
     Own({0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6});
-    for (const Case c : {Case{6, 1052.0f}, Case{5, 526.0f}, Case{3, 526.0f}, Case{0, 0.0f}}) {
+    for (const Case c : {Case{6, end}, Case{5, 526.0f}, Case{3, 526.0f}, Case{0, 0.0f}}) {
         SCOPED_TRACE(c.id);
         shop.backgroundsCtrl->ScrollTo(c.id);
         Seconds(0.25f);

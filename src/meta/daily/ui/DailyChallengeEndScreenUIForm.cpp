@@ -1,5 +1,6 @@
 #include "meta/daily/ui/DailyChallengeEndScreenUIForm.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/DataManager.h"
@@ -16,8 +17,11 @@
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
 #include "meta/daily/ui/DailyServices.h"
 #include "settings/audio/AudioManager.h"
+#include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
+#include "settings/localization/ParText.h"
 #include "ui/effects/EndScreenTimeline.h"
+#include "ui/effects/ParLine.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -96,6 +100,8 @@ DailyChallengeEndScreenUIForm::DailyChallengeEndScreenUIForm(const DailyChalleng
       imgRwdBackground(other.imgRwdBackground),
       darkCanvas(other.darkCanvas),
       trophy(other.trophy),
+      trophyGhost(other.trophyGhost),
+      txtProgress(other.txtProgress),
       sBronze(other.sBronze),
       sSilver(other.sSilver),
       sGolden(other.sGolden),
@@ -122,6 +128,8 @@ void DailyChallengeEndScreenUIForm::RemapReferences(const Engine::CloneMap& map)
     map.Remap(imgRwdBackground);
     map.Remap(darkCanvas);
     map.Remap(trophy);
+    map.Remap(trophyGhost);
+    map.Remap(txtProgress);
     map.Remap(txtNext);
     map.Remap(txtRwdCoins);
 }
@@ -166,9 +174,21 @@ void DailyChallengeEndScreenUIForm::OnAnimationIn() {
     Manager::AudioManager::I().PlaySe(Utility::AudioClipEnum::sfx_victory_1);
 
     ResetView();
+    if (Engine::Object* safe = GetObject().Find("Safe")) {
+        const int pours = paid ? win.pours : -1;
+        const int par = paid ? win.par : -1;
+        UI::UIComponents::ParLine::Of(*safe, UI::UIComponents::ParLine::UnderTitle)
+            .ShowFor(pours, par, Utility::PoursParText(pours, par),
+                     Manager::LocalizationManager::I().IsRightToLeft());
+    }
     reward = Reward::NoRewards;
     ShowReward(Reward::NoRewards);
     ChangeTrophy(w);
+    if (txtProgress != nullptr) {
+        const auto* month = daily.ThisMonth;
+        const StageProgress stage = ProgressOf(w, month != nullptr ? month->TotalDays : 31);
+        txtProgress->SetKey(stage.key, {std::to_string(stage.have), std::to_string(stage.need)});
+    }
     coinsToAdd = kCoinsPerWin;
     if (coinBarText != nullptr) coinBarText->SetText(std::to_string(paid ? win.coinsBefore : User().coins));
     Engine::Tween counter = paid ? CountCoins(win.coinsBefore, win.coinsAfter) : Engine::Tween{};
@@ -192,9 +212,16 @@ void DailyChallengeEndScreenUIForm::ResetView() {
 }
 
 void DailyChallengeEndScreenUIForm::ChangeTrophy(int w) {
-    if (trophy == nullptr) return;
     const auto& sprite = w <= 5 ? sBronze : (w <= 15 ? sSilver : sGolden);
-    if (sprite) trophy->SetSprite(sprite);
+    if (!sprite) return;
+    if (trophy != nullptr) trophy->SetSprite(sprite);
+    if (trophyGhost != nullptr) trophyGhost->SetSprite(sprite);
+}
+
+DailyChallengeEndScreenUIForm::StageProgress DailyChallengeEndScreenUIForm::ProgressOf(int w, int totalDays) {
+    if (w <= 5) return {w, 5, "dc_progress_bronze"};
+    if (w <= 15) return {w - 5, 10, "dc_progress_silver"};
+    return {w - 15, std::max(totalDays - 15, 1), "dc_progress_gold"};
 }
 
 void DailyChallengeEndScreenUIForm::HandleTrophyPercentage(int w) {

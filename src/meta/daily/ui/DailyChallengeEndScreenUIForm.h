@@ -71,11 +71,24 @@ class DailyChallengeEndScreenUIForm : public FadeUIForm {
     Engine::Image* imgRwdBackground = nullptr;
     Engine::Canvas* darkCanvas = nullptr;
     Engine::Image* trophy = nullptr;
+    // The stage's trophy, dim, under the fill: the lit part reads as a share of a bronze, silver or gold.
+    Engine::Image* trophyGhost = nullptr;
+    // "3/5 wins to the bronze trophy" under the percentage.
+    LocalizedText* txtProgress = nullptr;
     std::shared_ptr<Engine::Sprite> sBronze;
     std::shared_ptr<Engine::Sprite> sSilver;
     std::shared_ptr<Engine::Sprite> sGolden;
     LocalizedText* txtNext = nullptr;
     Engine::Text* txtRwdCoins = nullptr;
+
+    // What the percentage counts after win w of a month of totalDays: wins so far in the stage, wins the
+    // stage needs, and the stage's text key.
+    struct StageProgress {
+        int have = 0;
+        int need = 0;
+        const char* key = "";
+    };
+    static StageProgress ProgressOf(int w, int totalDays);
 
     // Run time.
     Engine::Canvas* canvas = nullptr;
