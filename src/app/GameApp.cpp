@@ -78,8 +78,9 @@ bool GameApp::Setup() {
     Platform::PlatformSetup::Apply(
         {dataFolder, options_.lang, options_.country, options_.adSdk, options_.headless});
 
-    const std::string package =
-        options_.assets.empty() ? Engine::AssetPackage::FindBesideProgram() : options_.assets;
+    const std::string package = options_.assets.empty() ? Engine::AssetPackage::FindBesideProgram(
+                                                              "DefaultPackage", DROVAK_INSTALLED_DATA)
+                                                        : options_.assets;
     if (package.empty()) {
         Engine::Log::Error("drovak: no asset package DefaultPackage beside the program; use --assets DIR");
         return false;

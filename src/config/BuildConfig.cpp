@@ -12,6 +12,9 @@
 #ifndef DROVAK_CONFIG_FALLBACK
 #define DROVAK_CONFIG_FALLBACK ""
 #endif
+#ifndef DROVAK_INSTALLED_DATA
+#define DROVAK_INSTALLED_DATA ""
+#endif
 
 namespace Drovak {
 namespace {
@@ -33,6 +36,12 @@ std::string FindFile() {
     std::error_code ec;
     const std::string beside = ExecutableDir() + "/drovak.json";
     if (std::filesystem::exists(beside, ec)) return beside;
+    // An installed program keeps it with its data (/usr/games/drovak: /usr/share/games/drovak/).
+    if (const std::string installed = DROVAK_INSTALLED_DATA; !installed.empty()) {
+        const auto path =
+            (std::filesystem::path(ExecutableDir()) / installed / "drovak.json").lexically_normal();
+        if (std::filesystem::exists(path, ec)) return path.string();
+    }
     const std::string source = DROVAK_CONFIG_FALLBACK;
     if (!source.empty() && std::filesystem::exists(source, ec)) return source;
     return {};

@@ -69,8 +69,9 @@ int GalleryApp::Main(int argc, char** argv) {
     AppOptions options;
     if (auto exitCode = options.Parse(static_cast<int>(rest.size()), rest.data())) return *exitCode;
     if (!options.config.empty()) BuildConfig::SetPath(options.config);
-    const std::string package =
-        options.assets.empty() ? Engine::AssetPackage::FindBesideProgram() : options.assets;
+    const std::string package = options.assets.empty() ? Engine::AssetPackage::FindBesideProgram(
+                                                             "DefaultPackage", DROVAK_INSTALLED_DATA)
+                                                       : options.assets;
     // Without the package the gallery still runs: pictures fall back to plain colour.
     if (package.empty() || !Engine::AssetUtils::OpenDefaultPackage(package))
         std::fprintf(stderr, "Gallery: no asset package; drawing without pictures\n");

@@ -3,6 +3,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "board/props/AddPipeBtn.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"
 
@@ -50,17 +52,6 @@ void SetPageGroup(Engine::CanvasGroup* group, bool on) {
     group->SetAlpha(on ? 1.0f : 0.0f);
     group->SetInteractable(on);
     group->SetBlocksRaycasts(on);
-}
-
-// Mirrors a rectangle about its parent's vertical centre line.
-void MirrorX(Engine::Component* c) {
-    if (c == nullptr) return;
-    Engine::RectTransform& rect = c->GetObject().Rect();
-    const glm::vec2 min = rect.AnchorMin(), max = rect.AnchorMax(), pivot = rect.Pivot();
-    const glm::vec2 position = rect.AnchoredPosition();
-    rect.SetAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
-    rect.SetPivot({1.0f - pivot.x, pivot.y});
-    rect.SetAnchoredPosition({-position.x, position.y});
 }
 
 void Wire(Engine::Button* button, GameUIForm* form, void (GameUIForm::*handler)()) {
@@ -287,11 +278,25 @@ void GameUIForm::HandleReadingOrder() {
     const bool rightToLeft = ReadsRightToLeft(FormHooks::GetText("move"));
     if (rightToLeft == mirrored) return;
     mirrored = rightToLeft;
-    // The pair sits symmetric about the centre, so mirroring each one swaps their places.
-    MirrorX(txtMove);
-    MirrorX(txtTime);
-    MirrorX(txtSolution);
-    MirrorX(btnHideAnswer);
+    // The top bar, the tool bar and the answer page read from the right: settings, ladder and shop on
+    // the right, the props from Undo at the right, the moves before the time, the back arrow at the
+    // right pointing right. The board keeps its bottles where they are: their order and the side
+    // they tilt to belong to the level, not to the language.
+    for (Engine::Component* part : std::initializer_list<Engine::Component*>{
+             btnRestart, btnSetting, btnBack, btnDailyChallenge, btnRank, btnShop, txtLevel, txtDcTitle,
+             txtMove, txtTime}) {
+        if (part == nullptr) continue;
+        Utility::ReadingOrder::MirrorX(part->GetObject());
+        Utility::ReadingOrder::MirrorTree(part->GetObject());
+    }
+    for (Engine::CanvasGroup* part : {cgBtnBottom, cgHintPage})
+        if (part != nullptr) Utility::ReadingOrder::MirrorTree(part->GetObject());
+    if (btnBack != nullptr)
+        if (Engine::Object* arrow = btnBack->GetObject().Find("Icon")) {
+            glm::vec3 scale = arrow->Rect().LocalScale();
+            scale.x = -scale.x;
+            arrow->Rect().SetLocalScale(scale);
+        }
     PlaceMoveText();
 }
 

@@ -105,8 +105,8 @@ class GameUIForm : public FadeUIForm, public UI::IDailyDot {
     static std::string SolutionLine(const std::string& text, int dots);
     // Whether a translated text reads right to left (its first strong character decides).
     static bool ReadsRightToLeft(const std::string& text);
-    // Puts the daily challenge's move and time pair, and the answer page's line and close button, in
-    // the reading order of the current language. Runs at every layout change and return to the screen.
+    // Lays the top bar, the tool bar and the answer page out in the reading order of the current
+    // language (the board stays as it is). Runs at every layout change and return to the screen.
     void HandleReadingOrder();
     // On a screen whose safe area is short (a notch), the level title moves up into the button row and
     // the tool bar down by the home bar's inset, so a two-row board keeps clear of both; a full-height

@@ -4,6 +4,7 @@
 #include <physfs.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -48,6 +49,8 @@ bool AssetPackage::Open(const std::string& path) {
             Log::Warning("[assets] PhysFS failed to start: {}", PhysfsError());
             return false;
         }
+        // An installed package links its fonts to the system's copies rather than carrying them.
+        PHYSFS_permitSymbolicLinks(1);
     }
     ++g_physfsUsers;
     mountPoint_ = fmt::format("/pkg{}", ++g_mountCounter);
@@ -135,13 +138,17 @@ std::optional<std::vector<std::uint8_t>> AssetPackage::ReadFile(const std::strin
     return bytes;
 }
 
-std::string AssetPackage::FindBesideProgram(const std::string& name) {
+std::string AssetPackage::FindBesideProgram(const std::string& name, const std::string& installed) {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
-    const std::filesystem::path dir = exe.parent_path();
-    if (std::filesystem::is_directory(dir / name, ec)) return (dir / name).string();
-    if (std::filesystem::is_regular_file(dir / (name + ".zip"), ec)) return (dir / (name + ".zip")).string();
+    std::vector<std::filesystem::path> dirs{exe.parent_path()};
+    if (!installed.empty()) dirs.push_back((exe.parent_path() / installed).lexically_normal());
+    for (const auto& dir : dirs) {
+        if (std::filesystem::is_directory(dir / name, ec)) return (dir / name).string();
+        if (std::filesystem::is_regular_file(dir / (name + ".zip"), ec))
+            return (dir / (name + ".zip")).string();
+    }
     return {};
 }
 

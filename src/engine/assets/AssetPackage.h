@@ -35,14 +35,16 @@ class AssetPackage {
 
     // Where files the manifest names but the package lacks can come from: the source answers the
     // path of an archive holding the file (mounted over the package, then the read is retried) or ""
-    // for none. The browser build fetches the CJK fonts this way when a
-    // text first needs them; the desktop sets none.
+    // for none. The browser build fetches the CJK fonts this way when a text first needs them; the
+    // desktop sets none.
     using ArchiveSource = std::function<std::string(const std::string& file)>;
     static void SetArchiveSource(ArchiveSource source);
 
-    // The package next to the running program: <dir>/DefaultPackage, else <dir>/DefaultPackage.zip.
-    // Empty when neither exists.
-    static std::string FindBesideProgram(const std::string& name = "DefaultPackage");
+    // The package next to the running program: <dir>/DefaultPackage, else <dir>/DefaultPackage.zip;
+    // then the same in <dir>/<installed> (an installed program's data folder, relative to its own,
+    // "../share/games/drovak"). Empty when none exists.
+    static std::string FindBesideProgram(const std::string& name = "DefaultPackage",
+                                         const std::string& installed = "");
 
   private:
     std::string name_;

@@ -76,7 +76,13 @@ bool Window::Open(const WindowOptions& options) {
                      options.width, options.height};
     wanted.hasPosition = options.position.has_value();
     // A remembered place on a monitor that is gone, or a size beyond this screen, is brought back.
-    if (!options.offscreen) wanted = wanted.OnScreens(Screens());
+    if (!options.offscreen) {
+        const std::vector<ScreenRect> screens = Screens();
+        wanted = wanted.OnScreens(screens);
+        Log::Info("[window] video {}, {} screen(s), the first {}x{}", SDL_GetCurrentVideoDriver(),
+                  screens.size(), screens.empty() ? 0 : screens[0].width,
+                  screens.empty() ? 0 : screens[0].height);
+    }
     const int x = wanted.hasPosition ? wanted.normal.x : int(SDL_WINDOWPOS_CENTERED);
     const int y = wanted.hasPosition ? wanted.normal.y : int(SDL_WINDOWPOS_CENTERED);
     window_ = SDL_CreateWindow(options.title.c_str(), x, y, wanted.normal.width, wanted.normal.height, flags);

@@ -28,9 +28,20 @@ void LanguageItem::Init(Utility::LanguageEnum eLang) {
         OnDeselected();
 }
 
+void LanguageItem::OnSelected() {
+    ItemBase::OnSelected();
+    if (check != nullptr) check->SetActive(true);
+}
+
+void LanguageItem::OnDeselected() {
+    ItemBase::OnDeselected();
+    if (check != nullptr) check->SetActive(false);
+}
+
 void LanguageItem::RemapReferences(const Engine::CloneMap& map) {
     ItemBase::RemapReferences(map);
     map.Remap(txt);
+    map.Remap(check);
 }
 
 }  // namespace Tarnwick::UI::UIForms

@@ -15,14 +15,20 @@ class LanguageItem : public ItemBase {
 
   public:
     LanguageItem() = default;
-    LanguageItem(const LanguageItem& other) : ItemBase(other), txt(other.txt), language(other.language) {}
+    LanguageItem(const LanguageItem& other)
+        : ItemBase(other), txt(other.txt), check(other.check), language(other.language) {}
 
     // Set in the template.
     Engine::Text* txt = nullptr;
+    // The tick on the flag's corner of the chosen language, drawn over the flag (the selection frame
+    // lies under the row); the name gets the row's whole width.
+    Engine::Object* check = nullptr;
 
     Utility::LanguageEnum language = Utility::LanguageEnum::English;
 
     void Init(Utility::LanguageEnum eLang);
+    void OnSelected() override;
+    void OnDeselected() override;
 
     void RemapReferences(const Engine::CloneMap& map) override;
 };

@@ -1,11 +1,14 @@
 #include "settings/ui/LanguageSvCtrl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/ui/LanguageItem.h"
@@ -51,6 +54,25 @@ void LanguageSvCtrl::Build() {
         if (item->btn != nullptr) item->btn->onClick.AddListener([this, item] { SelectItem(item); });
         items.push_back(item);
     }
+    EvenNameSizes();
+}
+
+void LanguageSvCtrl::EvenNameSizes() {
+    float size = 0.0f, smallest = 0.0f;
+    std::vector<Engine::Text*> names;
+    for (ItemBase* item : items)
+        if (auto* text = static_cast<LanguageItem*>(item)->txt) names.push_back(text);
+    for (Engine::Text* text : names) {
+        const float largest = text->ResizeTextMaxSize() > 0.0f ? text->ResizeTextMaxSize() : text->FontSize();
+        if (size == 0.0f) size = largest;
+        smallest = std::max(smallest, text->ResizeTextMinSize());
+        text->SetResizeTextForBestFit(false);
+        text->SetFontSize(largest);
+        const float room = text->Rect().Size().x, needed = text->PreferredWidth();
+        if (needed > room && needed > 0.0f) size = std::min(size, std::floor(largest * room / needed));
+    }
+    size = std::max(size, smallest);
+    for (Engine::Text* text : names) text->SetFontSize(size);
 }
 
 void LanguageSvCtrl::Refresh() {

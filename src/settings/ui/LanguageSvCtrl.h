@@ -29,6 +29,9 @@ class LanguageSvCtrl : public SvCtrlBase {
     // The row of a language, or null.
     class LanguageItem* ItemOf(int language) const;
     void SelectItem(ItemBase* item) override;
+    // Every native name at one size: the largest at which the longest name still fits its row (best
+    // fit alone shrank "Lëtzebuergesch" below its neighbours).
+    void EvenNameSizes();
 
   protected:
     void Awake() override;

@@ -77,6 +77,7 @@ void SettingsUIComponentReaders::Register() {
         p.ObjectRef("selected", [c = &item](Engine::Object* o) { c->selected = o; });
         ButtonRef(p, "btn", item.btn);
         ButtonRef(p, "txt", item.txt);
+        p.ObjectRef("check", [c = &item](Engine::Object* o) { c->check = o; });
     });
     RegisterSlider<SliderCtrl::SliderCtrl>();
     RegisterSlider<SliderCtrl::SoundSliderCtrl>();

@@ -2,8 +2,10 @@
 // DesktopRun: the fixture of the desktop tests. Each test gets its own bare X server (Xvfb, no window
 // manager) and a fresh data folder, starts the real drovak program in a window there, and looks at the
 // window from outside as a desktop would (xdotool, xwininfo, ImageMagick's import).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,7 +45,15 @@ class DesktopRun : public ::testing::Test {
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("drovak-desktop-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(dir_ / "data");
+        // One X server at a time: two servers started at once have been seen to end up sharing a
+        // display number, and then a test looks at the other one's window.
+        lockFd_ =
+            open((fs::temp_directory_path() / "drovak-desktop-tests.lock").c_str(), O_CREAT | O_RDWR, 0666);
+        if (lockFd_ >= 0) flock(lockFd_, LOCK_EX);
         StartX();
+        const std::string root = Shell("xwininfo -root");
+        ASSERT_NE(root.find("Width: " + std::to_string(kScreenWidth)), std::string::npos) << root;
+        ASSERT_TRUE(Shell("xdotool search --name '^Drovak$'").empty()) << "a game window is there already";
     }
     void TearDown() override {
         Stop();
@@ -51,6 +61,7 @@ class DesktopRun : public ::testing::Test {
             kill(xPid_, SIGTERM);
             waitpid(xPid_, nullptr, 0);
         }
+        if (lockFd_ >= 0) close(lockFd_);
         std::error_code ec;
         if (!dir_.empty() && !HasFailure()) fs::remove_all(dir_, ec);
         if (HasFailure()) std::cerr << "desktop test files kept in " << dir_ << "\n";
@@ -101,7 +112,11 @@ class DesktopRun : public ::testing::Test {
                        log.find("[launch] playable") != std::string::npos;
             }))
             return {};
-        const std::string ids = Shell("xdotool search --onlyvisible --name '^Drovak$'");
+        // The server may map the window a moment after the game's first frame.
+        std::string ids;
+        if (!WaitFor(
+                [&] { return !(ids = Shell("xdotool search --onlyvisible --name '^Drovak$'")).empty(); }))
+            std::cerr << "no window named Drovak; the server has:\n" << Shell("xwininfo -root -tree") << "\n";
         return ids.substr(0, ids.find('\n'));
     }
     // Ends the game as the desktop does at log-out (SIGTERM); returns its exit status.
@@ -184,6 +199,7 @@ class DesktopRun : public ::testing::Test {
     std::string display_;
     pid_t xPid_ = -1;
     pid_t gamePid_ = -1;
+    int lockFd_ = -1;
 };
 
 }  // namespace DesktopTests

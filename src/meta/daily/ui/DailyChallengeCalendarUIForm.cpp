@@ -78,6 +78,10 @@ void DailyChallengeCalendarUIForm::Awake() {
 }
 
 void DailyChallengeCalendarUIForm::OnAnimationIn() {
+    const bool rtl = Manager::LocalizationManager::I().IsRightToLeft();
+    for (std::size_t i = 0; i < kMirroredParts.size(); ++i)
+        if (Engine::Object* part = GetObject().Find(kMirroredParts[i]))
+            readingOrders[i].Follow(*part, rtl, {part->Find("BtnBack/Icon")});
     FadeUIForm::OnAnimationIn();
     // Opening the calendar answers the daily button's red dot for the rest of the day.
     data->MarkCalendarEntered(Engine::DateTime::Now());

@@ -3,8 +3,11 @@
 // calendar (wins, crowns, the trophy bar and the play or unlock button of the selected day) and the
 // trophies won over all months. It also counts a won day for the level controller, which finds it
 // through the form manager: the screen stays alive, hidden, while the day is played.
+#include <array>
+
 #include "data/records/DailyChallengeData.h"
 #include "meta/daily/ui/CalendarPageEnum.h"
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -82,6 +85,11 @@ class DailyChallengeCalendarUIForm : public FadeUIForm {
     void OnAnimationIn() override;
 
   private:
+    // The header (back arrow), the tabs, the wins-and-crowns row and the buttons' icons read from the
+    // right for a right-to-left reader; the grid and the trophy bar turn through their own controls.
+    static constexpr std::array<const char*, 5> kMirroredParts{
+        "Top", "Tabs", "PgChallenges/Panel/Stats", "PgChallenges/BtnStart", "PgChallenges/BtnUnlock"};
+    std::array<Utility::ReadingOrder, 5> readingOrders;
     static void HandleCg(Engine::CanvasGroup* group, bool on);
     void MoveSelector(Engine::Button* tab);
     void ApplyPage();

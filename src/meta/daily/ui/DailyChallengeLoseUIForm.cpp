@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "meta/daily/ui/DailyServices.h"
 #include "settings/audio/AudioManager.h"
+#include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
 
@@ -33,6 +34,7 @@ void DailyChallengeLoseUIForm::Awake() {
 }
 
 void DailyChallengeLoseUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
     FadeUIForm::OnAnimationIn();
     Manager::AudioManager::I().PlaySe(Utility::AudioClipEnum::sfx_dc_failed);
     const bool outOfMoves = Services::LoseReason() == LoseReason::move;

@@ -1,6 +1,7 @@
 #pragma once
 // DailyChallengeLoseUIForm: the end of a lost daily challenge attempt: restart the same day, or back
 // to the calendar. It says why the attempt ended (out of moves or out of time).
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -34,6 +35,8 @@ class DailyChallengeLoseUIForm : public FadeUIForm {
     void OnAnimationIn() override;
 
   private:
+    // Button icons on the reading side for a right-to-left reader.
+    Utility::ReadingOrder readingOrder;
     void Close();
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "meta/daily/ui/DailyServices.h"
+#include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
 
@@ -28,6 +29,11 @@ void DailyChallengeReviveUIForm::Awake() {
         });
     else
         Engine::Log::Warning("DailyChallengeReviveUIForm: the template has no btnNo");
+}
+
+void DailyChallengeReviveUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
+    FadeUIForm::OnAnimationIn();
 }
 
 void DailyChallengeReviveUIForm::OnYesClick() {

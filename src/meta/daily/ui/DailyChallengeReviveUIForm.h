@@ -1,6 +1,7 @@
 #pragma once
 // DailyChallengeReviveUIForm: a lost daily challenge's second chance: 3 more moves and 30 more seconds
 // for a rewarded advert, or no, which leads to the lose pop-up.
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -34,9 +35,12 @@ class DailyChallengeReviveUIForm : public FadeUIForm {
 
   protected:
     void Awake() override;
+    void OnAnimationIn() override;
 
   private:
     void Close();
+    // Button icons on the reading side for a right-to-left reader.
+    Utility::ReadingOrder readingOrder;
     // A reward that comes after No (or a second one) revives nothing.
     bool waitingReward_ = false;
 };

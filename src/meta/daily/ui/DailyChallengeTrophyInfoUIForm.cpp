@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
 
@@ -26,6 +27,7 @@ void DailyChallengeTrophyInfoUIForm::Awake() {
 }
 
 void DailyChallengeTrophyInfoUIForm::OnAnimationIn() {
+    readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
     FadeUIForm::OnAnimationIn();
     if (const auto* given = std::any_cast<DailyRwdInfo>(&Data)) {
         info = *given;

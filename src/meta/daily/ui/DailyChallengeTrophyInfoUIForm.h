@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "meta/daily/ui/DailyRwdInfo.h"
+#include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -41,6 +42,10 @@ class DailyChallengeTrophyInfoUIForm : public FadeUIForm {
   protected:
     void Awake() override;
     void OnAnimationIn() override;
+
+  private:
+    // Its close button takes the other corner for a right-to-left reader, as on the other pop-ups.
+    Utility::ReadingOrder readingOrder;
 };
 
 }  // namespace Tarnwick::UI::UIForms

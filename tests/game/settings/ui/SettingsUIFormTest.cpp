@@ -1,6 +1,7 @@
 // The settings pop-up, its switches, the quit confirmation and the language list, driven by taps.
 #include <gtest/gtest.h>
 
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "game/settings/ui/SettingsUiTestRig.h"
 #include "platform/device/OutsideApps.h"
@@ -176,6 +177,17 @@ TEST_F(SettingsUIFormTest, LanguageListShowsEveryLanguageInItsOwnName) {
     EXPECT_EQ(list->SelectedItem, list->ItemOf(0));
     EXPECT_TRUE(list->ItemOf(0)->selected->ActiveSelf());
     EXPECT_FALSE(japanese->selected->ActiveSelf());
+    EXPECT_TRUE(list->ItemOf(0)->check->ActiveSelf());
+    EXPECT_FALSE(japanese->check->ActiveSelf());
+    // Every native name at one size, and each fits its row on one line (none shrinks on its own).
+    const float size = japanese->txt->FontSize();
+    for (auto* item : list->items) {
+        auto* row = static_cast<Tarnwick::UI::UIForms::LanguageItem*>(item);
+        SCOPED_TRACE(row->GetObject().Name());
+        EXPECT_EQ(row->txt->FontSize(), size);
+        EXPECT_FALSE(row->txt->ResizeTextForBestFit());
+        EXPECT_LE(row->txt->PreferredWidth(), row->txt->Rect().Size().x + 0.5f);
+    }
 
     // Back only closes the list.
     Back();
