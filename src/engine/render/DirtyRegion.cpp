@@ -1,6 +1,7 @@
 #include "engine/render/DirtyRegion.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -97,17 +98,11 @@ void DirtyRegion::Describe(const QuadBatcher::Recording& recording, const Render
     out.Clear();
     const glm::vec2 half = glm::vec2(viewport.z, viewport.w) * 0.5f;
     const glm::vec2 origin(viewport.x, viewport.y);
-    // Open masks: a quad drawn inside one can only touch pixels its mask's quads opened, so its box
-    // shrinks to theirs (liquid is drawn as bands far wider than the bottle). A mask is taken as closed
-    // once quads of the same shape have closed it, as the scene renderer draws them; anything else
-    // and boxes are left whole for the rest of the frame.
-    struct OpenMask {
-        int level;  // the stencil value inside it
-        Box box;
-        std::uint64_t opened = 0, closed = 0;
-    };
-    std::vector<OpenMask> masks;
-    bool trustMasks = true;
+    // A quad drawn inside a mask touches only pixels that a quad opening that mask (its stencil value)
+    // drew, so its box shrinks to theirs (liquid is drawn in bands far wider than the bottle). A
+    // nested mask opens only inside its parent, and closing one hands its pixels back to the parent,
+    // so each value stays within the boxes of the quads that wrote it.
+    std::array<Box, 256> written{};
     const Box all{0, 0, window.x, window.y};
     for (const QuadBatcher::Batch& batch : recording) {
         const DrawState& s = batch.state;
@@ -116,16 +111,12 @@ void DirtyRegion::Describe(const QuadBatcher::Recording& recording, const Render
         state.Word(device.ContentVersion(s.texture));
         state.Word(static_cast<std::uint64_t>(s.shader) | static_cast<std::uint64_t>(s.stencil) << 8 |
                    static_cast<std::uint64_t>(s.stencilRef) << 16 |
-                   static_cast<std::uint64_t>(s.colorWrite) << 24);
+                   static_cast<std::uint64_t>(s.colorWrite) << 24 |
+                   static_cast<std::uint64_t>(s.stencilParent) << 32);
         state.Float(s.alphaClip);
         state.Bytes(s.params.data(), sizeof s.params);
         // The wave of a liquid surface moves with time alone.
         if (s.shader == ShaderKind::LiquidSurface && s.params[0].x > 0.0f) state.Float(time);
-        // The shape of a mask quad, whatever the stencil does with it.
-        Hasher shapeState;
-        shapeState.Word(s.texture);
-        shapeState.Float(s.alphaClip);
-
         Box batchBox;
         for (std::size_t q = 0; q + 4 <= batch.vertices.size(); q += 4) {
             Hasher key = state;
@@ -147,34 +138,18 @@ void DirtyRegion::Describe(const QuadBatcher::Recording& recording, const Render
                 box = all;
             if (box.Empty()) box = Box{};
 
-            if (s.stencil == StencilMode::Increment || s.stencil == StencilMode::Decrement) {
-                Hasher shape = shapeState;
-                for (int c = 0; c < 4; ++c) {
-                    shape.Bytes(&batch.vertices[q + c].position, sizeof(glm::vec2));
-                    shape.Bytes(&batch.vertices[q + c].uv, sizeof(glm::vec2));
-                }
-                if (s.stencil == StencilMode::Increment) {
-                    const int level = s.stencilRef + 1;
-                    if (masks.empty() || masks.back().level != level || masks.back().closed != 0)
-                        masks.push_back(OpenMask{level, Box{}, 0, 0});
-                    masks.back().box = masks.back().box.Union(box);
-                    masks.back().opened += shape.h;
-                } else if (!masks.empty() && masks.back().level == s.stencilRef) {
-                    masks.back().closed += shape.h;
-                    if (masks.back().closed == masks.back().opened) masks.pop_back();
-                } else {
-                    trustMasks = false;
-                }
-            } else if (s.stencil == StencilMode::Test && s.stencilRef > 0 && trustMasks) {
-                if (!masks.empty() && masks.back().level == s.stencilRef && masks.back().closed == 0) {
-                    const Box& m = masks.back().box;
-                    box = Box{std::max(box.x0, m.x0), std::max(box.y0, m.y0), std::min(box.x1, m.x1),
-                              std::min(box.y1, m.y1)};
-                    if (box.Empty()) box = Box{};
-                } else {
-                    trustMasks = false;
-                }
+            // Where the stencil test passes at all: within the pixels that got the tested value.
+            const int tested = s.stencil == StencilMode::Test || s.stencil == StencilMode::Close
+                                   ? s.stencilRef
+                               : s.stencil == StencilMode::Open ? s.stencilParent
+                                                                : 0;
+            if (tested > 0) {
+                const Box& m = written[tested];
+                box = Box{std::max(box.x0, m.x0), std::max(box.y0, m.y0), std::min(box.x1, m.x1),
+                          std::min(box.y1, m.y1)};
+                if (box.Empty()) box = Box{};
             }
+            if (s.stencil == StencilMode::Open) written[s.stencilRef] = written[s.stencilRef].Union(box);
             out.quads.push_back(box);
             batchBox = batchBox.Union(box);
         }

@@ -392,6 +392,7 @@ void GlRenderDevice::Clear(const glm::vec4& c) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     currentColorWrite_ = 1;
     glStencilMask(0xff);
+    currentRef_ = -1;  // the stencil's write mask is all bits again
     glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -399,6 +400,7 @@ void GlRenderDevice::Clear(const glm::vec4& c) {
 
 void GlRenderDevice::ClearStencil() {
     glStencilMask(0xff);
+    currentRef_ = -1;
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
 }
@@ -410,25 +412,37 @@ void GlRenderDevice::ApplyStencil(const DrawState& s) {
         glColorMask(w, w, w, w);
         currentColorWrite_ = colorWrite;
     }
-    if (s.stencil == currentStencil_ && s.stencilRef == currentRef_) return;
+    if (s.stencil == currentStencil_ && s.stencilRef == currentRef_ && s.stencilParent == currentParent_)
+        return;
     currentStencil_ = s.stencil;
     currentRef_ = s.stencilRef;
+    currentParent_ = s.stencilParent;
     switch (s.stencil) {
-        // Outside masks the stencil is 0 everywhere, so "equal to 0" is the same as no test; keeping
-        // the test on spares the software rasteriser a shader variant per state.
         case StencilMode::Off:
+            glDisable(GL_STENCIL_TEST);
+            return;
         case StencilMode::Test:
             glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_EQUAL, s.stencil == StencilMode::Off ? 0 : s.stencilRef, 0xff);
+            glStencilFunc(GL_EQUAL, s.stencilRef, 0xff);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             return;
-        case StencilMode::Increment:
-        case StencilMode::Decrement:
+        case StencilMode::Open:
+        case StencilMode::Close: {
             glEnable(GL_STENCIL_TEST);
-            glStencilMask(0xff);
-            glStencilFunc(GL_EQUAL, s.stencilRef, 0xff);
-            glStencilOp(GL_KEEP, GL_KEEP, s.stencil == StencilMode::Increment ? GL_INCR : GL_DECR);
+            const bool opening = s.stencil == StencilMode::Open;
+            if (opening && s.stencilParent == 0) {
+                // A mask inside none writes its value over whatever earlier masks left.
+                glStencilMask(0xff);
+                glStencilFunc(GL_ALWAYS, s.stencilRef, 0xff);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+                return;
+            }
+            // Turning the bits in which the two values differ takes one to the other.
+            glStencilMask(static_cast<GLuint>(s.stencilRef ^ s.stencilParent));
+            glStencilFunc(GL_EQUAL, opening ? s.stencilParent : s.stencilRef, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
             return;
+        }
     }
 }
 

@@ -95,6 +95,7 @@ class GlRenderDevice final : public RenderDevice {
     GLuint plainSampler_ = 0;
     StencilMode currentStencil_ = StencilMode::Off;
     int currentRef_ = -1;
+    int currentParent_ = -1;
     int currentColorWrite_ = -1;
 };
 

@@ -34,12 +34,14 @@ struct TextureOptions {
     bool premultiply = true;  // Rgba8 uploads are premultiplied unless they already are
 };
 
-// How a draw uses the stencil buffer; masks nest by raising the reference value.
+// How a draw uses the stencil buffer. Each open mask has a value of its own; a mask inside another
+// is opened and closed over its parent's value, so nested masks clip to their overlap, while a mask
+// inside none needs no closing (nothing outside masks looks at the stencil).
 enum class StencilMode : std::uint8_t {
-    Off,        // ignore the stencil
-    Test,       // draw where stencil == ref
-    Increment,  // where stencil == ref, raise it by one (a mask opening)
-    Decrement,  // where stencil == ref, lower it by one (a mask closing)
+    Off,    // ignore the stencil
+    Test,   // draw where stencil == ref
+    Open,   // where stencil == parent (anywhere when parent is 0), write ref (a mask opening)
+    Close,  // where stencil == ref, write parent back (a nested mask closing)
 };
 
 enum class ShaderKind : std::uint8_t { Sprite, LiquidSurface, TextOutline, Blur, Count };
@@ -51,6 +53,7 @@ struct DrawState {
     std::array<glm::vec4, 4> params{};  // the material's named floats, packed per shader
     StencilMode stencil = StencilMode::Off;
     std::uint8_t stencilRef = 0;
+    std::uint8_t stencilParent = 0;
     bool colorWrite = true;
     float alphaClip = 0.0f;  // fragments below this alpha are dropped (mask shapes)
 

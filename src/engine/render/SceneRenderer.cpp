@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -36,6 +37,46 @@ void ReleaseUpload(std::uint32_t deviceTexture) {
     if (it == table.end()) return;  // not ours: a glyph page or render target the device owns
     PendingReleases().emplace_back(it->second.device, deviceTexture);
     table.erase(it);
+}
+
+// The stencil value of each mask, kept from walk to walk so that a frame's quads stay as they were
+// while its masks do; a mask not drawn in a walk gives its value back. Past 254 masks at once they
+// share the last value and close like nested ones.
+constexpr std::uint8_t kSharedMaskValue = 255;
+struct MaskValues {
+    std::unordered_map<const Mask*, std::pair<std::uint8_t, std::uint64_t>> byMask;  // value, last walk
+    std::array<bool, 256> taken{};
+    std::uint64_t walk = 0;
+
+    std::uint8_t Of(const Mask& mask) {
+        auto it = byMask.find(&mask);
+        if (it != byMask.end()) {
+            it->second.second = walk;
+            return it->second.first;
+        }
+        for (int v = 1; v < kSharedMaskValue; ++v) {
+            if (taken[v]) continue;
+            taken[v] = true;
+            byMask[&mask] = {static_cast<std::uint8_t>(v), walk};
+            return static_cast<std::uint8_t>(v);
+        }
+        return kSharedMaskValue;
+    }
+    void EndWalk() {
+        for (auto it = byMask.begin(); it != byMask.end();) {
+            if (it->second.second == walk) {
+                ++it;
+                continue;
+            }
+            taken[it->second.first] = false;
+            it = byMask.erase(it);
+        }
+        ++walk;
+    }
+};
+MaskValues& Values() {
+    static auto* values = new MaskValues();
+    return *values;
 }
 
 const bool kReleaseHooked = [] {
@@ -117,6 +158,7 @@ void SceneRenderer::Draw(Scene& scene) {
     (void)kReleaseHooked;
     ReleaseDeadTextures(batch_.Device());
     UITraversal::Walk(scene, *this);
+    Values().EndWalk();
     batch_.Flush();
 }
 
@@ -224,20 +266,24 @@ void SceneRenderer::ClipToMask() {
 
 void SceneRenderer::VisitGraphic(Graphic& graphic, const UIDrawContext& context) {
     const float alpha = context.alpha * graphic.GetColor().a * graphic.Tint().a;
-    if (alpha <= 0.0f) return;
+    if (alpha <= 0.0f || hidden_ > 0) return;
     DrawState state;
     if (const Texture* texture = graphic.MainTexture())
         state.texture = DeviceTexture(batch_.Device(), *texture);
     ApplyMaterial(graphic.GetMaterial().get(), state);
-    if (context.maskDepth > 0) {
+    if (!open_.empty()) {
         state.stencil = StencilMode::Test;
-        state.stencilRef = static_cast<std::uint8_t>(context.maskDepth);
+        state.stencilRef = open_.back();
     }
     Emit(graphic, state, context.alpha);
 }
 
 void SceneRenderer::BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) {
-    if (!graphic) return;
+    // A mask without a shape lets nothing through, nor does anything inside it.
+    if (!graphic || hidden_ > 0) {
+        ++hidden_;
+        return;
+    }
     MaskBounds bounds;
     const auto& shape = graphic->Mesh().Vertices();
     if (!shape.empty()) {
@@ -267,26 +313,34 @@ void SceneRenderer::BeginMask(Mask& mask, Graphic* graphic, const UIDrawContext&
     // The shape goes into the stencil whatever its colour or the groups' alpha: a faded mask still clips.
     state.colorWrite = false;
     state.alphaClip = std::max(mask.AlphaCutoff(), 0.001f);
-    state.stencil = StencilMode::Increment;
-    state.stencilRef = static_cast<std::uint8_t>(context.maskDepth);
+    state.stencil = StencilMode::Open;
+    state.stencilParent = open_.empty() ? 0 : open_.back();
+    state.stencilRef = Values().Of(mask);
     Emit(*graphic, state, 1.0f);
-    if (mask.ShowMaskGraphic()) {
-        UIDrawContext inside = context;
-        inside.maskDepth = context.maskDepth + 1;
-        VisitGraphic(*graphic, inside);
-    }
+    open_.push_back(state.stencilRef);
+    if (mask.ShowMaskGraphic()) VisitGraphic(*graphic, context);
 }
 
-void SceneRenderer::EndMask(Mask& mask, Graphic* graphic, const UIDrawContext& context) {
-    if (!graphic) return;
+void SceneRenderer::EndMask(Mask& mask, Graphic* graphic, const UIDrawContext&) {
+    if (hidden_ > 0) {
+        --hidden_;
+        return;
+    }
     if (!masks_.empty()) masks_.pop_back();
+    if (open_.empty()) return;
+    const std::uint8_t value = open_.back();
+    open_.pop_back();
+    // A mask inside none leaves its value behind: nothing outside masks looks at the stencil, and the
+    // next mask writes its own. A nested one gives the pixels back to its parent.
+    if (open_.empty() && value != kSharedMaskValue) return;
     DrawState state;
     if (const Texture* texture = graphic->MainTexture())
         state.texture = DeviceTexture(batch_.Device(), *texture);
     state.colorWrite = false;
     state.alphaClip = std::max(mask.AlphaCutoff(), 0.001f);
-    state.stencil = StencilMode::Decrement;
-    state.stencilRef = static_cast<std::uint8_t>(context.maskDepth + 1);
+    state.stencil = StencilMode::Close;
+    state.stencilRef = value;
+    state.stencilParent = open_.empty() ? 0 : open_.back();
     Emit(*graphic, state, 1.0f);
 }
 

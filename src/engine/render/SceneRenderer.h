@@ -56,6 +56,10 @@ class SceneRenderer : public UIVisitor {
     QuadBatcher& batch_;
     std::vector<QuadVertex> scratch_;
     std::vector<MaskBounds> masks_;
+    // The stencil values of the masks open now, innermost last; masks without a shape (and all
+    // inside them) being drawn.
+    std::vector<std::uint8_t> open_;
+    int hidden_ = 0;
 };
 
 }  // namespace Engine

@@ -226,6 +226,11 @@ void ReadParticleEmitter(ParticleEmitter& emitter, TemplateProps& props) {
     emitter.gravity = props.Vec2("gravity", emitter.gravity);
     emitter.drag = props.Float("drag", emitter.drag);
     emitter.maxParticles = props.Int("maxParticles", emitter.maxParticles);
+    // The emitter keeps room for all of them at once: a damaged count must not reserve gigabytes.
+    if (emitter.maxParticles < 0 || emitter.maxParticles > ParticleEmitter::kMaxParticles) {
+        props.Error("maxParticles", "expected 0 to " + std::to_string(ParticleEmitter::kMaxParticles));
+        emitter.maxParticles = std::clamp(emitter.maxParticles, 0, ParticleEmitter::kMaxParticles);
+    }
     emitter.simulationSpace = props.Enum<ParticleEmitter::Space>(
         "simulationSpace",
         {{"Local", ParticleEmitter::Space::Local}, {"World", ParticleEmitter::Space::World}},

@@ -55,6 +55,8 @@ class ParticleEmitter : public Graphic {
     glm::vec2 gravity{0.0f, 0.0f};  // units per second squared (negative y falls)
     float drag = 0.0f;              // fraction of velocity lost per second
     int maxParticles = 200;
+    // What a template may ask for; the firework of the end screens needs a few hundred.
+    static constexpr int kMaxParticles = 10000;
     Space simulationSpace = Space::Local;
     // Emission
     float rateOverTime = 0.0f;  // particles per second

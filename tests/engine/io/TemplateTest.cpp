@@ -196,6 +196,9 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndPathAndFallBackToDefaults) {
          "UI_Bad: /children/0/template: unknown template 'UI_Broken'"},
         {R"({"children": [{"template": "UI_Loop"}]})",
          "UI_Loop: /children/0/template: template 'UI_Loop' includes itself"},
+        // Found by fuzzing: the emitter reserved room for a third of a billion particles.
+        {R"({"components": {"ParticleEmitter": {"maxParticles": 333333140}}})",
+         "UI_Bad: /components/ParticleEmitter/maxParticles: expected 0 to 10000"},
         {R"({"components": {"Image": {"type": "tiled"}}})",
          "UI_Bad: /components/Image/type: expected one of simple, sliced, filled"},
     };

@@ -70,38 +70,32 @@ TEST(DirtyRegion, OnlyWhatChangedIsRedrawn) {
 TEST(DirtyRegion, AQuadInsideAMaskCountsOnlyWithinIt) {
     // A wide band of liquid inside a bottle-sized mask: when the band changes, only the mask's box is
     // redrawn, not the band's.
-    DrawState open, inside, close;
-    open.stencil = StencilMode::Increment;
+    DrawState open, inside, nestedOpen, nestedInside;
+    open.stencil = StencilMode::Open;
+    open.stencilRef = 3;
     open.colorWrite = false;
     inside.stencil = StencilMode::Test;
-    inside.stencilRef = 1;
-    close.stencil = StencilMode::Decrement;
-    close.stencilRef = 1;
-    close.colorWrite = false;
-    const auto frame = [&](std::uint32_t bandColor) {
+    inside.stencilRef = 3;
+    nestedOpen = open;
+    nestedOpen.stencilParent = 3;
+    nestedOpen.stencilRef = 4;
+    nestedInside = inside;
+    nestedInside.stencilRef = 4;
+    const auto frame = [&](std::uint32_t bandColor, std::uint32_t nestedColor) {
         Recorder r;
         r.Square(open, 40, 40, 20);
         r.batch.AddRect(inside, {-1.0f, -0.1f}, {1.0f, 0.1f}, {0, 0}, {1, 1}, bandColor);
-        r.Square(close, 40, 40, 20);
+        r.Square(nestedOpen, 10, 10, 80);  // wider than its parent, but opened inside it
+        r.batch.AddRect(nestedInside, {-1.0f, -1.0f}, {1.0f, 1.0f}, {0, 0}, {1, 1}, nestedColor);
         return r.Finish();
     };
-    const std::vector<Box> rects = Between(frame(0xff0000ffu), frame(0xff00ff00u));
-    ASSERT_EQ(rects.size(), 1u);
-    EXPECT_GE(rects[0].x0, 36);
-    EXPECT_LE(rects[0].x1, 64);
-
-    // A mask that is not closed the way it was opened is not trusted to clip.
-    const auto unclosed = [&](std::uint32_t bandColor) {
-        Recorder r;
-        r.Square(open, 40, 40, 20);
-        r.Square(close, 10, 10, 5);
-        r.batch.AddRect(inside, {-1.0f, -0.1f}, {1.0f, 0.1f}, {0, 0}, {1, 1}, bandColor);
-        return r.Finish();
-    };
-    const std::vector<Box> wide = Between(unclosed(0xff0000ffu), unclosed(0xff00ff00u));
-    ASSERT_EQ(wide.size(), 1u);
-    EXPECT_EQ(wide[0].x0, 0);
-    EXPECT_EQ(wide[0].x1, 100);
+    for (const auto& [before, after] :
+         {std::pair{frame(1, 5), frame(2, 5)}, std::pair{frame(1, 5), frame(1, 6)}}) {
+        const std::vector<Box> rects = Between(before, after);
+        ASSERT_EQ(rects.size(), 1u);
+        EXPECT_GE(rects[0].x0, 36);
+        EXPECT_LE(rects[0].x1, 64);
+    }
 }
 
 TEST(DirtyRegion, AWavingSurfaceIsRedrawnEveryFrame) {

@@ -56,21 +56,24 @@ TEST(GlRenderDevice, NestedMasksClipToTheirOverlapAndClose) {
     QuadBatcher batch(*device);
     DrawState open = Plain();
     open.colorWrite = false;
-    open.stencil = StencilMode::Increment;
-    // Outer mask: left half. Inner mask: top half, opened inside the outer one.
-    open.stencilRef = 0;
+    open.stencil = StencilMode::Open;
+    // An earlier mask left its value on the right half; masks inside none write over it.
+    open.stencilRef = 9;
+    batch.AddRect(open, {16, 0}, {32, 32}, {0, 0}, {1, 1}, ~0u);
+    // Outer mask (value 5): left half. Inner mask (value 6): top half, opened inside the outer one.
+    open.stencilRef = 5;
     batch.AddRect(open, {0, 0}, {16, 32}, {0, 0}, {1, 1}, ~0u);
-    open.stencilRef = 1;
+    open.stencilParent = 5;
+    open.stencilRef = 6;
     batch.AddRect(open, {0, 16}, {32, 32}, {0, 0}, {1, 1}, ~0u);
     DrawState inside = Plain();
     inside.stencil = StencilMode::Test;
-    inside.stencilRef = 2;
+    inside.stencilRef = 6;
     batch.AddRect(inside, {0, 0}, {32, 32}, {0, 0}, {1, 1}, PackColor({0, 1, 0, 1}));
     DrawState close = open;
-    close.stencil = StencilMode::Decrement;
-    close.stencilRef = 2;
+    close.stencil = StencilMode::Close;
     batch.AddRect(close, {0, 16}, {32, 32}, {0, 0}, {1, 1}, ~0u);
-    inside.stencilRef = 1;  // back inside the outer mask only
+    inside.stencilRef = 5;  // back inside the outer mask only
     batch.AddRect(inside, {0, 0}, {32, 8}, {0, 0}, {1, 1}, PackColor({1, 1, 0, 1}));
     batch.Flush();
     EXPECT_EQ(t.At(4, 4), glm::ivec4(0, 255, 0, 255));     // top-left: both masks
@@ -94,7 +97,8 @@ TEST(GlRenderDevice, MaskShapeComesFromOpaqueTexels) {
     DrawState open = Plain();
     open.texture = mask;
     open.colorWrite = false;
-    open.stencil = StencilMode::Increment;
+    open.stencil = StencilMode::Open;
+    open.stencilRef = 1;
     open.alphaClip = 0.5f;
     batch.AddRect(open, {0, 0}, {32, 32}, {0, 0}, {1, 1}, ~0u);
     DrawState inside = Plain();
