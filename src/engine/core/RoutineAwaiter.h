@@ -5,8 +5,9 @@
 // the same frame when the wait began before their pass).
 // Other libraries add waits by deriving from it (the tween library's "await a tween"); the awaiter
 // lives in the routine's frame, so waiting allocates nothing.
-#include <coroutine>
 #include <cstdint>
+
+#include "engine/core/Coroutine.h"
 
 namespace Engine {
 
