@@ -46,6 +46,38 @@ TEST_F(DesktopRun, TheWindowReopensWhereItWasAndFullScreenFollowsItsKeysAtOnce) 
     EXPECT_EQ(Log().find("[window] hidden"), std::string::npos);
 }
 
+// A minimised phone app does not run: while the window is hidden the daily challenge's countdown
+// stands still, as everything else in the game does.
+TEST_F(DesktopRun, TheDailyCountdownStandsStillWhileTheWindowIsHidden) {
+    auto seconds = [&](const char* dump) {
+        const std::string text = Read(dir_ / dump);
+        const auto at = text.find("Time: ");
+        if (at == std::string::npos) return -1;
+        const int minutes = std::atoi(text.c_str() + at + 6);
+        return minutes * 60 + std::atoi(text.c_str() + text.find(':', at + 6) + 1);
+    };
+    std::ofstream(dir_ / "script.txt")
+        << "daily 0\nwait 2s\n"
+           "bottle 0\nbottle 10\nwaitpours\nwait 1s\n"  // the first pour starts it
+           "dump "
+        << (dir_ / "before.json").string() << "\nwait 3s\ndump " << (dir_ / "after.json").string()
+        << "\nwait 30s\n";
+    const std::string window = Start("--seed 7 --script '" + (dir_ / "script.txt").string() + "'");
+    ASSERT_FALSE(window.empty()) << Err();
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir_ / "before.json"); })) << Err();
+    Shell("xdotool windowunmap --sync " + window);
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_FALSE(fs::exists(dir_ / "after.json")) << "the game ran on while hidden";
+    Shell("xdotool windowmap --sync " + window);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir_ / "after.json"); })) << Err();
+    const int before = seconds("before.json"), after = seconds("after.json");
+    ASSERT_GT(before, 0) << Read(dir_ / "before.json").substr(0, 500);
+    // Three seconds of play between the two, whatever the time spent hidden.
+    EXPECT_GE(before - after, 2) << before << " -> " << after;
+    EXPECT_LE(before - after, 4) << before << " -> " << after;
+    Stop();
+}
+
 TEST_F(DesktopRun, APlaceOffEveryScreenOpensOnTheScreenAndVerboseTellsAll) {
     // As a run on a wider desk left it: far to the right, taller than this screen.
     std::ofstream(dir_ / "data" / "Preferences.json")
@@ -53,8 +85,9 @@ TEST_F(DesktopRun, APlaceOffEveryScreenOpensOnTheScreenAndVerboseTellsAll) {
         << R"("WindowHeight":1500,"WindowFullScreen":0,"WindowMaximized":0}})";
     const std::string window = Start("--verbose");
     ASSERT_FALSE(window.empty()) << Err();
-    const Geometry g = WindowGeometry(window);
-    EXPECT_EQ(g, (Geometry{(kScreenWidth - 540) / 2, 0, 540, kScreenHeight}));
+    const Geometry expected{(kScreenWidth - 540) / 2, 0, 540, kScreenHeight};
+    EXPECT_TRUE(WaitFor([&] { return WindowGeometry(window) == expected; })) << WindowGeometry(window) << "\n"
+                                                                             << Log();
     EXPECT_NE(Err().find("[launch] playable"), std::string::npos) << Err();
 }
 
