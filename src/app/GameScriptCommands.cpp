@@ -11,6 +11,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/script/ScriptHost.h"
+#include "flow/game/DeadEndWatch.h"
 #include "flow/game/GameManager.h"
 #include "ui/forms/UIManager.h"
 
@@ -228,6 +229,33 @@ void RegisterSetting() {
          }});
 }
 
+// "deadend": waits until the dead-end check of the board at rest has answered (it runs on a worker,
+// which a script's virtual clock does not wait for) and prints "deadend: " and its verdict.
+ScriptStep DeadEndStep(Engine::ScriptHost& host, double deadline) {
+    using Tarnwick::Flow::DeadEndWatch;
+    if (!DeadEndWatch::I().Answered()) {
+        if (host.Seconds() >= deadline) return ScriptStep::Failure("deadend: the check did not answer");
+        return ScriptStep::Frames(1, [&host, deadline] { return DeadEndStep(host, deadline); });
+    }
+    static const char* const names[] = {"open", "dead", "toofew", "unknown"};
+    host.Out() << "deadend: " << (DeadEndWatch::I().Warning() ? "shown " : "quiet ")
+               << names[static_cast<int>(DeadEndWatch::I().Verdict())] << "\n";
+    return ScriptStep::Frames(1);
+}
+
+void RegisterDeadEnd() {
+    Engine::ScriptCommands::Register(
+        "deadend",
+        {"deadend",
+         [](const ScriptLine& line) { return line.args.empty() ? std::string() : "no arguments expected"; },
+         [](ScriptContext& context) {
+             Engine::ScriptHost& host = context.host;
+             // The check starts in the frame after the board comes to rest.
+             return ScriptStep::Frames(
+                 2, [&host, deadline = host.Seconds() + 10.0] { return DeadEndStep(host, deadline); });
+         }});
+}
+
 // "state": one line a script's reader can check: level, status, moves, the form on top.
 void RegisterState() {
     Engine::ScriptCommands::Register(
@@ -251,6 +279,7 @@ void GameScriptCommands::Register() {
     RegisterDaily();
     RegisterState();
     RegisterSetting();
+    RegisterDeadEnd();
 }
 
 }  // namespace Drovak

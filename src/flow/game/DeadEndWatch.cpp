@@ -54,6 +54,13 @@ bool DeadEndWatch::AtRest(Asked& now) const {
     return true;
 }
 
+bool DeadEndWatch::Answered() const {
+    Asked now;
+    const bool on = !Manager::DataManager::IsNull() && Manager::DataManager::I().SettingsData.deadEndWarning;
+    if (!on || !AtRest(now)) return true;
+    return hasAnswer && answered == now;
+}
+
 void DeadEndWatch::Update() {
     if (hasRunning && Ready(job)) {
         answered = running;

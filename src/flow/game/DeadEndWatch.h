@@ -7,8 +7,8 @@
 #include <future>
 #include <vector>
 
-#include "puzzle/proof/DeadEndCheck.h"
 #include "engine/core/MonoSingleton.h"
+#include "puzzle/proof/DeadEndCheck.h"
 
 namespace Tarnwick::Flow {
 
@@ -26,6 +26,9 @@ class DeadEndWatch : public Quillon::Common::MonoSingleton<DeadEndWatch> {
     Proof::DeadEndVerdict Verdict() const { return verdict; }
     // The banner is up.
     bool Warning() const { return warned; }
+    // The board at rest has had its answer (or there is nothing to ask about now); scripts wait for it,
+    // since their clock does not wait for the worker.
+    bool Answered() const;
 
   protected:
     void GetAwake() override {}

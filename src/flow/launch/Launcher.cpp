@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "flow/game/DeadEndWatch.h"
 #include "flow/game/GameManager.h"
+#include "flow/game/KeyControls.h"
 #include "flow/launch/AssetManager.h"
 #include "flow/launch/LaunchHooks.h"
 #include "meta/daily/DateDataHelper.h"
@@ -39,6 +40,7 @@ void Launcher::CreateManagers() {
     Experiment::ExperimentUtils::Init();  // needs the first-launch flag the data manager settled
     GameManager::I();
     Flow::DeadEndWatch::I();
+    Flow::KeyControls::I();
     ADManager::I();
     // The consent flow starts with the SDK: where consent is required, its notice comes up at once.
     Engine::Object::Create("UmpTool")->AddComponent<Nimbrel::UmpTool>();

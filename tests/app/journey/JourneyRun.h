@@ -102,9 +102,14 @@ class JourneyRun : public ::testing::Test {
                    const std::string& now = kNow, int seed = 7) const {
         const fs::path copy = dir_ / script;
         fs::copy_file(Fixture(script), copy, fs::copy_options::overwrite_existing);
+        return RunScript(copy, arguments, now, seed);
+    }
+    // Runs a script file already in place.
+    RunResult RunScript(const fs::path& script, const std::string& arguments = "",
+                        const std::string& now = kNow, int seed = 7) const {
         const std::string command =
             "exec '" + Program().string() + "' --headless --seed " + std::to_string(seed) + " --now " + now +
-            " --data-dir '" + (dir_ / "data").string() + "' --script '" + copy.string() + "' " + arguments +
+            " --data-dir '" + (dir_ / "data").string() + "' --script '" + script.string() + "' " + arguments +
             " >'" + (dir_ / "stdout.txt").string() + "' 2>'" + (dir_ / "stderr.txt").string() + "'";
         const int status = std::system(command.c_str());
         RunResult result;
