@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -101,11 +103,29 @@ std::vector<float> Pour(int units) {
     return b.s;
 }
 
-std::vector<float> PipeCompleted() {
+// The completion chime, `up` semitones above the first one: each bottle completed in a level rings a
+// step higher up the scale.
+std::vector<float> PipeCompleted(float up = 0.0f) {
     Buffer b(0.9f);
-    b.Add(0.0f, 0.9f, [](float t) { return 0.6f * Bell(t, Note(19), 0.35f); });  // E6
-    b.Add(0.09f, 0.8f, [](float t) { return 0.5f * Bell(t, Note(26), 0.3f); });  // B6
+    b.Add(0.0f, 0.9f, [up](float t) { return 0.6f * Bell(t, Note(19 + up), 0.35f); });  // E6
+    b.Add(0.09f, 0.8f, [up](float t) { return 0.5f * Bell(t, Note(26 + up), 0.3f); });  // B6
     b.FadeOut(0.1f);
+    return b.s;
+}
+
+// A pour that cannot go: a soft, low double knock, falling, like a bottle set down on wood.
+std::vector<float> PourRefused() {
+    Buffer b(0.3f);
+    const float notes[] = {-14.0f, -17.0f};  // G3, E3
+    for (int i = 0; i < 2; ++i) {
+        const float f = Note(notes[i]);
+        b.Add(0.085f * i, 0.2f, [f](float t) {
+            const float tone =
+                Triangle(f * (1.0f - 0.6f * t) * t) * 0.7f + 0.3f * std::sin(2 * kPi * f * 0.5f * t);
+            return 0.6f * tone * Envelope(t, 0.004f, 0.045f);
+        });
+    }
+    b.FadeOut(0.04f);
     return b.s;
 }
 
@@ -199,9 +219,11 @@ std::vector<float> Failed() {
 
 const std::vector<std::string>& SfxSynth::EffectNames() {
     static const std::vector<std::string> names{
-        "sfx_button_click_1", "sfx_pipe_completed_1", "sfx_pour_1",          "sfx_pour_2",
-        "sfx_pour_3",         "sfx_victory_1",        "sfx_collect_coins_1", "sfx_reward_1",
-        "sfx_dc_alarm",       "sfx_dc_beep",          "sfx_dc_failed"};
+        "sfx_button_click_1",   "sfx_pipe_completed_1", "sfx_pour_1",           "sfx_pour_2",
+        "sfx_pour_3",           "sfx_victory_1",        "sfx_collect_coins_1",  "sfx_reward_1",
+        "sfx_dc_alarm",         "sfx_dc_beep",          "sfx_dc_failed",        "sfx_pour_refused",
+        "sfx_pipe_completed_2", "sfx_pipe_completed_3", "sfx_pipe_completed_4", "sfx_pipe_completed_5",
+        "sfx_pipe_completed_6", "sfx_pipe_completed_7"};
     return names;
 }
 
@@ -229,6 +251,17 @@ std::vector<float> SfxSynth::Render(const std::string& name) {
         s = Beep();
     else if (name == "sfx_dc_failed")
         s = Failed();
+    else if (name == "sfx_pour_refused") {
+        s = PourRefused();
+        // Softer than the rest: it answers a slip, it does not scold.
+        Normalise(s, 0.45f);
+        return s;
+    } else if (name.rfind("sfx_pipe_completed_", 0) == 0) {
+        // Steps of the major scale above the first chime: 2 is a whole tone up, 7 an octave.
+        static constexpr float kSteps[] = {0, 0, 2, 4, 5, 7, 9, 12};
+        const int n = std::atoi(name.c_str() + std::string_view("sfx_pipe_completed_").size());
+        if (n >= 2 && n <= 7) s = PipeCompleted(kSteps[n]);
+    }
     Normalise(s);
     return s;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// SfxSynth: the small synthesiser that makes the game's eleven sound effects from nothing but maths:
+// SfxSynth: the small synthesiser that makes the game's sound effects from nothing but maths:
 // sine and triangle voices with envelopes, a few partials for bells, filtered noise for water. Each
 // effect is short, soft at its edges and normalised to the same peak, and written as 16-bit WAV.
 #include <string>

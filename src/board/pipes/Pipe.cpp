@@ -69,6 +69,7 @@ Pipe::Pipe(const Pipe& other)
       check(other.check),
       cross(other.cross),
       tapPos(other.tapPos),
+      tapSpout(other.tapSpout),
       recievePos(other.recievePos),
       leftBottom(other.leftBottom),
       containerPos(other.containerPos),
@@ -108,6 +109,7 @@ void Pipe::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(check);
     map.Remap(cross);
     map.Remap(tapPos);
+    map.Remap(tapSpout);
     map.Remap(recievePos);
     map.Remap(leftBottom);
     map.Remap(containerPos);
@@ -273,7 +275,7 @@ void Pipe::OnPointerDown() {
                     board.StartPouring();
                     return;
                 }
-                board.SellectedPipe->PipeCanceled(true);
+                board.SellectedPipe->PourRefused();
                 board.TargetPipe = nullptr;
             }
             StopPouringPipes();
@@ -294,7 +296,7 @@ void Pipe::OnPointerDown() {
     if (board.CheckCanPour(board.SellectedPipe, this)) {
         board.StartPouring();
     } else {
-        board.SellectedPipe->PipeCanceled(true);
+        board.SellectedPipe->PourRefused();
         board.TargetPipe = nullptr;
     }
 }
@@ -335,6 +337,27 @@ void Pipe::PipeCanceled(bool anim) {
         Rect().SetLocalPosition(initPos);
     else
         selectTween = Engine::Tweens::LocalMove(Rect(), initPos, 0.2f);
+}
+
+void Pipe::PourRefused() {
+    constexpr float kShakeTime = 0.32f;
+    constexpr float kShakeWidth = 14.0f;  // reference pixels either side
+    constexpr float kShakes = 3.0f;       // to and fro this many times, dying away
+    const glm::vec3 from = Rect().LocalPosition();
+    PipeCanceled(true);
+    selectTween.Kill();
+    Engine::Ref<Pipe> self(this);
+    const glm::vec3 home = initPos;
+    selectTween = Engine::Tweens::Float(0.0f, 1.0f, kShakeTime, [self, from, home](float t) {
+        Pipe* pipe = self.Get();
+        if (pipe == nullptr) return;
+        const float sway = kShakeWidth * std::sin(t * kShakes * 2.0f * 3.14159265f) * (1.0f - t);
+        const float down = 1.0f - (1.0f - t) * (1.0f - t);
+        pipe->Rect().SetLocalPosition({home.x + sway, from.y + (home.y - from.y) * down, home.z});
+    });
+    selectTween.SetEase(Engine::Ease::Linear);
+    BoardLinks::playSe(Utility::AudioClipEnum::sfx_pour_refused);
+    BoardLinks::vibrate(8);
 }
 
 // ---- Pouring ----
@@ -447,19 +470,29 @@ void Pipe::PourWater(float angle1, float angle2, float scale, float pourPivotX, 
 
 void Pipe::PourBottomWater(int count) {
     if (PipeManager::I().TargetPipe == nullptr || !HasWater()) return;
+    Pipe* into = PipeManager::I().TargetPipe;
     BeginPour(true, count);
     SetShown(tap, true);
-    if (tap != nullptr && tapPos != nullptr) tap->Rect().SetPosition(tapPos->Rect().Position());
+    PlaceTap(into->Rect().Position().x <= 0.0f);
 
     const float T = toTime;
     const float P = pourTime * static_cast<float>(count);
     const float B = backTime;
     Engine::RectTransform& rect = Rect();
-    const glm::vec3 mouthTarget = PourMouthTarget();
+    // The base's middle becomes the pivot on the way; the spout sits off to the side of it, and it is
+    // the spout the stream must leave from.
+    glm::vec3 baseTarget = PourMouthTarget();
+    if (tapSpout != nullptr) {
+        const auto corners = rect.WorldCorners();
+        const glm::vec3 base = (corners[0] + corners[3]) * 0.5f;
+        const glm::vec3 offset = tapSpout->Rect().Position() - base;
+        baseTarget.x -= offset.x;
+        baseTarget.y -= offset.y;
+    }
 
     pourSq.Kill();
     pourSq = Engine::Sequence::Create();
-    pourSq.Append(Engine::Tweens::Move(rect, mouthTarget, T));
+    pourSq.Append(Engine::Tweens::Move(rect, baseTarget, T));
     pourSq.Join(Engine::Tweens::PivotY(rect, 0.0f, T));
     // The count drops now; the height drains while the tap runs.
     Engine::Tween drain = pouringWater_->ChangeCount(-count, P);
@@ -566,6 +599,7 @@ void Pipe::PipeCompleted() {
     BoardLinks::vibrate(15);
     status = PipeStatusEnum::Completed;
     SetShown(tap, false);
+    CompletionBounce();
     if (particle != nullptr) {
         if (pipeCanvas == nullptr && GetObject().Parent() != nullptr &&
             GetObject().Parent()->Parent() != nullptr)
@@ -574,9 +608,43 @@ void Pipe::PipeCompleted() {
         if (own == nullptr) own = particle->GetObject().AddComponent<Engine::Canvas>();
         own->SetOverrideSorting(true);
         own->SetSortingOrder((pipeCanvas != nullptr ? pipeCanvas->EffectiveSortingOrder() : 0) + 1);
+        // The sparkle takes the finished colour, lifted towards white, so each completion shines in
+        // its own colour.
+        if (HasWater()) {
+            const Engine::Color colour = TopWater()->ImgColor();
+            particle->startColorMin = glm::mix(colour, Engine::Color(1.0f), 0.35f);
+            particle->startColorMin.a = 1.0f;
+            particle->startColorMax = Engine::Color(1.0f);
+        }
         particle->Play();
     }
-    BoardLinks::playSe(Utility::AudioClipEnum::sfx_pipe_completed_1);
+    // The chime climbs a step with every bottle this level has completed (up to an octave).
+    int completed = 0;
+    for (const Pipe* pipe : PipeManager::I().Pipes)
+        if (pipe != nullptr && pipe->status == PipeStatusEnum::Completed) ++completed;
+    BoardLinks::playSe(CompletionChime(completed));
+}
+
+Utility::AudioClipEnum Pipe::CompletionChime(int completed) {
+    using Utility::AudioClipEnum;
+    if (completed <= 1) return AudioClipEnum::sfx_pipe_completed_1;
+    const int step = std::min(completed, 7) - 2;
+    return static_cast<AudioClipEnum>(static_cast<int>(AudioClipEnum::sfx_pipe_completed_2) + step);
+}
+
+void Pipe::CompletionBounce() {
+    // The cap drops for half a second (in the board's space, overshooting as it lands); the bottle hops
+    // once it sits, so the two go up together.
+    constexpr float kLanding = 0.5f;
+    constexpr float kHop = 20.0f;  // reference pixels
+    Engine::RectTransform& rect = Rect();
+    selectTween.Kill();
+    Engine::Sequence hop = Engine::Sequence::Create();
+    hop.AppendInterval(kLanding)
+        .Append(Engine::Tweens::LocalMoveY(rect, initPos.y + kHop, 0.11f).SetEase(Engine::Ease::OutQuad))
+        .Append(Engine::Tweens::LocalMoveY(rect, initPos.y, 0.16f).SetEase(Engine::Ease::OutBounce));
+    hop.SetTarget(this);
+    selectTween = Engine::Tween(hop);
 }
 
 void Pipe::OnBackToInitPos() {
@@ -636,8 +704,21 @@ void Pipe::StopPipe() {
 
 void Pipe::SetTap(bool value) {
     if (tap == nullptr) return;
-    if (tapPos != nullptr) tap->Rect().SetPosition(tapPos->Rect().Position());
+    PlaceTap(false);
     SetShown(tap, value && HasWater() && status != PipeStatusEnum::Completed);
+}
+
+void Pipe::PlaceTap(bool leftSide) {
+    if (tap == nullptr) return;
+    Engine::RectTransform& rect = tap->Rect();
+    glm::vec3 at = tapPos != nullptr ? tapPos->Rect().Position() : rect.Position();
+    // Over a target in the board's left half the tap turns to the bottle's other side, so the bottle,
+    // which moves aside to bring the spout over the target, stays on the screen.
+    if (leftSide) at.x = 2.0f * Rect().Position().x - at.x;
+    rect.SetPosition(at);
+    glm::vec3 scale = rect.LocalScale();
+    scale.x = leftSide ? -std::fabs(scale.x) : std::fabs(scale.x);
+    rect.SetLocalScale(scale);
 }
 
 void Pipe::ShowCheck() {

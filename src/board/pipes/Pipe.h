@@ -16,6 +16,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "settings/audio/AudioClipEnum.h"
 
 struct PipeData;
 
@@ -52,6 +53,8 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     Engine::Object* check = nullptr;
     Engine::Object* cross = nullptr;
     Engine::Object* tapPos = nullptr;
+    // The mouth of the tap's spout (a marker on the tap): a bottom pour brings it over the target.
+    Engine::Object* tapSpout = nullptr;
     // Where a bottle pouring into this one puts its pour point.
     Engine::Object* recievePos = nullptr;
     // Bottom-left corner of the mask picture; the surface routine measures from it.
@@ -127,6 +130,11 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     void OnPointerDown();
     void PipeSelected();
     void PipeCanceled(bool anim);
+    // The lifted bottle's answer to a target that cannot take its pour: it is put back as PipeCanceled
+    // does, with a short shake on the way down, a soft knock and a light buzz.
+    void PourRefused();
+    // The chime of the n-th bottle completed in a level: the first chime, then a step higher each.
+    static Utility::AudioClipEnum CompletionChime(int completed);
     void PrepareToPour(int pourCount, bool tap);
     void StopPouringPipes();
 
@@ -172,6 +180,11 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     void ReceiveWater(int count, Water* water, bool tapPour);
     void OnPourComplete();
     void PipeCompleted();
+    // The completed bottle hops with its cap as the cap lands.
+    void CompletionBounce();
+    // The tap at its place on the bottle's right, or mirrored to its left side.
+    void PlaceTap(bool leftSide);
+
     void OnBackToInitPos();
     void StopPipe();
     void WaveShow();

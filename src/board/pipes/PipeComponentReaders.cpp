@@ -26,6 +26,7 @@ void ReadPipe(Pipe& pipe, Engine::TemplateProps& props) {
     props.ObjectRef("check", [p](Engine::Object* o) { p->check = o; });
     props.ObjectRef("cross", [p](Engine::Object* o) { p->cross = o; });
     props.ObjectRef("tapPos", [p](Engine::Object* o) { p->tapPos = o; });
+    props.ObjectRef("tapSpout", [p](Engine::Object* o) { p->tapSpout = o; });
     props.ObjectRef("recievePos", [p](Engine::Object* o) { p->recievePos = o; });
     props.ObjectRef("leftBottom", [p](Engine::Object* o) { p->leftBottom = o; });
     props.ObjectRef("containerPos", [p](Engine::Object* o) { p->containerPos = o; });

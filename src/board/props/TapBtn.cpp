@@ -26,6 +26,7 @@ void TapBtn::Awake() {
 void TapBtn::RemapReferences(const Engine::CloneMap& map) {
     PropBtn::RemapReferences(map);
     map.Remap(btnCancel);
+    map.Remap(hintLine);
 }
 
 void TapBtn::OnBtnClicked() {
@@ -76,6 +77,7 @@ void TapBtn::Disarm() {
 void TapBtn::UpdateBtn() {
     const bool armed = GameScreenLinks::tapShow();
     if (btnCancel != nullptr) btnCancel->GetObject().SetActive(armed);
+    if (hintLine != nullptr) hintLine->SetActive(armed);
     if (armed) {
         if (cgBox != nullptr) cgBox->SetAlpha(0.0f);
         if (txt != nullptr) txt->SetText("");

@@ -12,9 +12,11 @@ class TapBtn : public PropBtn {
     static constexpr int kAdRefill = 1;
 
     TapBtn() = default;
-    TapBtn(const TapBtn& other) : PropBtn(other), btnCancel(other.btnCancel) {}
+    TapBtn(const TapBtn& other) : PropBtn(other), btnCancel(other.btnCancel), hintLine(other.hintLine) {}
 
     Engine::Button* btnCancel = nullptr;  // shown only while the tap is armed
+    // A line over the tool bar saying what an armed tap does (lift a bottle, its bottom run pours).
+    Engine::Object* hintLine = nullptr;
 
     void OnBtnClicked() override;
     void UpdateBtn() override;

@@ -82,6 +82,7 @@ void GameScreenComponentReaders::Register() {
     Engine::ComponentRegistry::Register<TapBtn>([](TapBtn& prop, Engine::TemplateProps& p) {
         ReadBadge(prop, p);
         p.ComponentRef<Engine::Button>("btnCancel", [b = &prop](Engine::Button* c) { b->btnCancel = c; });
+        p.ObjectRef("hintLine", [b = &prop](Engine::Object* o) { b->hintLine = o; });
     });
     Engine::ComponentRegistry::Register<HintBtn>([](HintBtn& prop, Engine::TemplateProps& p) {
         ReadBadge(prop, p);

@@ -24,7 +24,10 @@ void AudioManager::OnDestroy() {
 }
 
 float AudioManager::SeVolumeHandler(AudioClipEnum eAudioClip) {
-    return static_cast<int>(eAudioClip) < static_cast<int>(AudioClipEnum::sfx_victory_1) ? 0.5f : 1.0f;
+    const int value = static_cast<int>(eAudioClip);
+    // The refused pour and the chime's higher notes are board sounds, as soft as the first chime.
+    if (value >= static_cast<int>(AudioClipEnum::sfx_pour_refused)) return 0.5f;
+    return value < static_cast<int>(AudioClipEnum::sfx_victory_1) ? 0.5f : 1.0f;
 }
 
 std::shared_ptr<Engine::AudioClip> AudioManager::GetClip(AudioClipEnum e) {

@@ -19,6 +19,20 @@ constexpr int kHalfHeight = 960;
 constexpr float kWaitBefore = 0.5f;
 constexpr float kWaitAfter = 1.0f;
 
+// The opening volley: one burst on each note of the victory sound (C5 E5 G5 C6 a ninth of a second
+// apart), then the closing chord's big one in the middle; spread over the screen's upper two thirds
+// and its sides, where the end screen's own pictures leave room.
+struct VolleyBurst {
+    float at;
+    glm::vec2 where;
+    float amount;
+};
+constexpr VolleyBurst kVolley[] = {
+    {0.0f, {-330.0f, 470.0f}, 1.0f},  {0.11f, {330.0f, 520.0f}, 1.0f}, {0.22f, {-420.0f, -40.0f}, 0.8f},
+    {0.33f, {420.0f, 20.0f}, 0.8f},   {0.44f, {0.0f, 640.0f}, 1.6f},   {0.6f, {-200.0f, -520.0f}, 0.7f},
+    {0.72f, {240.0f, -460.0f}, 0.7f},
+};
+
 // A plain burst of sparks, for a manager template that lost its firework.
 Engine::ParticleEmitter* MakeDefaultFirework(Engine::Object& parent) {
     Engine::Object* object = Engine::Object::Create("Firework", &parent);
@@ -54,12 +68,20 @@ void FireworkHandler::Awake() {
 
 void FireworkHandler::OnDestroy() {
     fireworkSq.Kill();
+    volleySq.Kill();
 }
 
 void FireworkHandler::PlayFireWorks(int sortOrder) {
     if (canvas != nullptr) canvas->SetSortingOrder(sortOrder);
     fireworkSq.Kill();
+    volleySq.Kill();
     Engine::Ref<FireworkHandler> self(this);
+    volleySq = Engine::Sequence::Create();
+    for (const VolleyBurst& burst : kVolley)
+        volleySq.InsertCallback(burst.at, [self, burst] {
+            if (FireworkHandler* handler = self.Get()) handler->BurstAt(burst.where, burst.amount);
+        });
+    volleySq.SetTarget(this);
     fireworkSq = Engine::Sequence::Create();
     fireworkSq.AppendInterval(kWaitBefore)
         .AppendCallback([self] {
@@ -72,6 +94,7 @@ void FireworkHandler::PlayFireWorks(int sortOrder) {
 
 void FireworkHandler::StopFireWorks() {
     fireworkSq.Kill();
+    volleySq.Kill();
 }
 
 bool FireworkHandler::Playing() const {
@@ -90,6 +113,21 @@ void FireworkHandler::Burst() {
     std::vector<Engine::ParticleEmitter*> emitters;
     object.GetComponentsInChildren(emitters, true);
     for (Engine::ParticleEmitter* emitter : emitters) emitter->Play();
+}
+
+void FireworkHandler::BurstAt(glm::vec2 at, float amount) {
+    ++volleyCount;
+    if (Firework == nullptr) return;
+    Engine::Object& object = Firework->GetObject();
+    object.Rect().SetLocalPosition({at.x, at.y, 0.0f});
+    if (!object.ActiveSelf()) object.SetActive(true);
+    // Thrown at once rather than played: the bursts before it are still in the air.
+    std::vector<Engine::ParticleEmitter*> emitters;
+    object.GetComponentsInChildren(emitters, true);
+    for (Engine::ParticleEmitter* emitter : emitters) {
+        const int count = emitter->bursts.empty() ? 40 : emitter->bursts.front().count;
+        emitter->Emit(static_cast<int>(static_cast<float>(count) * amount));
+    }
 }
 
 void FireworkHandler::RemapReferences(const Engine::CloneMap& map) {

@@ -1,5 +1,6 @@
 // The bottle's pour: its timeline and states, tilt, several pours into one bottle, finishing pours at
 // once, the tap prop's bottom pour and hidden colours.
+#include <cmath>
 #include <random>
 
 #include "BoardTestRig.h"
@@ -230,6 +231,26 @@ TEST_F(BoardTest, BottomPourDrainsTheBottomRunAndLeavesUndoReadyRuns) {
     EXPECT_EQ(Runs(0), (std::vector<std::pair<int, int>>{{2, 2}}));
 }
 
+TEST_F(BoardTest, ABottomPourBringsTheTapsSpoutOverTheTarget) {
+    // Bottle 1 stands in the middle (the left half counts it), bottle 2 right of it.
+    for (int target : {1, 2}) {
+        SCOPED_TRACE(target);
+        Load({0, 1, 2, 2, /**/ 0, 0, 0, 2, /**/ 0, 0, 0, 2});
+        Board().SetTapShow(true);
+        Pour(0, target);
+        Run(At(0).toTime + 0.05f);
+        ASSERT_NE(At(0).tapSpout, nullptr);
+        const glm::vec3 spout = At(0).tapSpout->Rect().Position();
+        const glm::vec3 receive = At(target).recievePos->Rect().Position();
+        EXPECT_NEAR(spout.x, receive.x, 0.02f) << "the stream leaves the spout";
+        EXPECT_NEAR(spout.y, receive.y, 0.02f);
+        const bool mirrored = At(0).tap->Rect().LocalScale().x < 0.0f;
+        EXPECT_EQ(mirrored, At(target).Rect().Position().x <= 0.0f)
+            << "the tap turns to the side that keeps the bottle on the screen";
+        Settle();
+    }
+}
+
 TEST_F(BoardTest, HiddenColoursShowOnlyTopRunsAndRevealAsRunsSurface) {
     Load({1, 2, 3, 3, /**/ 0, 0, 0, 0}, true);
     ASSERT_EQ(At(0).Container.size(), 3u);
@@ -260,6 +281,55 @@ TEST_F(BoardTest, RefusedTargetPutsTheLiftedBottleBack) {
     EXPECT_EQ(At(1).status, Status::Normal) << "a refused target is not lifted in its place";
     EXPECT_EQ(Board().SellectedPipe, nullptr);
     EXPECT_EQ(Board().TargetPipe, nullptr);
+    // It answers: a soft knock, a light buzz, a shake on its way down, and it comes to rest in place.
+    EXPECT_EQ(sounds, std::vector<Tarnwick::Utility::AudioClipEnum>{
+                          Tarnwick::Utility::AudioClipEnum::sfx_pour_refused});
+    EXPECT_EQ(vibrations, std::vector<long>{8});
+    Run(0.08f);
+    EXPECT_GT(std::fabs(At(0).Rect().LocalPosition().x - At(0).initPos.x), 1.0f) << "it sways";
+    Run(0.4f);
+    EXPECT_NEAR(glm::distance(At(0).Rect().LocalPosition(), At(0).initPos), 0.0f, 1e-3f);
+    Tap(0);
+    EXPECT_EQ(At(0).status, Status::Selected) << "it can be lifted again at once";
+}
+
+TEST_F(BoardTest, EachBottleCompletedInALevelChimesAStepHigher) {
+    using Clip = Tarnwick::Utility::AudioClipEnum;
+    // Three bottles, each one unit short, fed from three single units.
+    Load({0, 1, 1, 1, /**/ 0, 2, 2, 2, /**/ 0, 3, 3, 3, /**/ 0, 0, 0, 1, /**/ 0, 0, 0, 2, /**/ 0, 0, 0, 3});
+    std::vector<Clip> chimes;
+    for (int i = 0; i < 3; ++i) {
+        sounds.clear();
+        Pour(3 + i, i);
+        Settle();
+        ASSERT_EQ(At(i).status, Status::Completed);
+        for (Clip clip : sounds)
+            if (clip != Clip::sfx_pour_1) chimes.push_back(clip);
+    }
+    EXPECT_EQ(chimes, (std::vector<Clip>{Clip::sfx_pipe_completed_1, Clip::sfx_pipe_completed_2,
+                                         Clip::sfx_pipe_completed_3}));
+    // The scale stops at the octave.
+    EXPECT_EQ(Tarnwick::GamePlay::Pipe::CompletionChime(7), Clip::sfx_pipe_completed_7);
+    EXPECT_EQ(Tarnwick::GamePlay::Pipe::CompletionChime(12), Clip::sfx_pipe_completed_7);
+}
+
+TEST_F(BoardTest, ACompletedBottleHopsWithItsCapAsTheCapLands) {
+    Load({0, 1, 1, 1, /**/ 0, 0, 0, 1});
+    Pour(1, 0);
+    float highest = 0.0f;
+    for (int frame = 0; frame < 120 && At(0).status != Status::Completed; ++frame) Run(1.0f / 60.0f);
+    ASSERT_EQ(At(0).status, Status::Completed);
+    const glm::vec3 rest = At(0).initPos;
+    Run(0.51f);  // the cap has landed
+    const glm::vec3 capOnBottle = At(0).cap->GetObject().Rect().LocalPosition();
+    for (int frame = 0; frame < 40; ++frame) {
+        Run(1.0f / 60.0f);
+        highest = std::max(highest, At(0).Rect().LocalPosition().y - rest.y);
+        EXPECT_NEAR(glm::distance(At(0).cap->GetObject().Rect().LocalPosition(), capOnBottle), 0.0f, 1e-3f)
+            << "the cap rides with it";
+    }
+    EXPECT_GT(highest, 10.0f);
+    EXPECT_NEAR(glm::distance(At(0).Rect().LocalPosition(), rest), 0.0f, 1e-3f) << "and rests where it stood";
 }
 
 TEST_F(BoardTest, DailyChallengeIgnoresTapsOnceTheMoveLimitIsReached) {

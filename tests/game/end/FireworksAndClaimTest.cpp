@@ -27,8 +27,11 @@ TEST_F(Fireworks, BurstEveryOneAndAHalfSecondsInsideTheScreenUntilStopped) {
     fireworks->PlayFireWorks(42);
     EXPECT_EQ(fireworks->canvas->SortingOrder(), 42);
     EXPECT_TRUE(fireworks->canvas->OverrideSorting());
+    // The opening volley goes off with the victory sound's notes, before the loop's first burst.
     Seconds(0.45f);
     EXPECT_EQ(fireworks->BurstCount(), 0);
+    EXPECT_EQ(fireworks->VolleyBurstCount(), 5);
+    EXPECT_GT(fireworks->Firework->ParticleCount(), 300) << "the volleys' bursts share the sky";
     for (int burst = 1; burst <= 4; ++burst) {
         Seconds(burst == 1 ? 0.1f : 1.5f);
         EXPECT_EQ(fireworks->BurstCount(), burst);
@@ -46,6 +49,7 @@ TEST_F(Fireworks, BurstEveryOneAndAHalfSecondsInsideTheScreenUntilStopped) {
     EXPECT_GT(fireworks->Firework->ParticleCount(), 0);  // the burst in the air finishes
     Seconds(3.0f);
     EXPECT_EQ(fireworks->BurstCount(), 4);
+    EXPECT_EQ(fireworks->VolleyBurstCount(), 7);
     EXPECT_EQ(fireworks->Firework->ParticleCount(), 0);
 
     // Playing again restarts the loop rather than adding a second one.

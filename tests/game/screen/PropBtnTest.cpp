@@ -75,6 +75,7 @@ TEST(PropButtons, TapIsSpentWhenArmedAndGivenBackWhenDisarmed) {
     EXPECT_TRUE(s.game.tapShow);
     EXPECT_EQ(s.User().tap, 1);
     EXPECT_TRUE(tap->btnCancel->GetObject().ActiveSelf());
+    EXPECT_TRUE(tap->hintLine->ActiveSelf()) << "a line says what the armed tap does";
     EXPECT_EQ(Screen::BadgeAlpha(tap), 0.0f);
     EXPECT_EQ(Screen::Badge(tap), "");
 
@@ -83,6 +84,7 @@ TEST(PropButtons, TapIsSpentWhenArmedAndGivenBackWhenDisarmed) {
     EXPECT_EQ(s.User().tap, 2);
     EXPECT_EQ(s.game.Count("hidePourHints"), 1);
     EXPECT_FALSE(tap->btnCancel->GetObject().ActiveSelf());
+    EXPECT_FALSE(tap->hintLine->ActiveSelf());
 
     tap->OnBtnClicked();
     tap->btnCancel->Press();
@@ -92,6 +94,7 @@ TEST(PropButtons, TapIsSpentWhenArmedAndGivenBackWhenDisarmed) {
     tap->OnBtnClicked();
     s.game.tapShow = false;  // the pour disarms it, as the board does
     tap->UpdateBtn();
+    EXPECT_FALSE(tap->hintLine->ActiveSelf());
     EXPECT_EQ(s.User().tap, 1);
     EXPECT_EQ(Screen::Badge(tap), "1");
 }
