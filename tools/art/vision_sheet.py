@@ -11,6 +11,7 @@ side by side with their names under them.
 """
 
 import argparse
+import json
 import os
 import subprocess
 import sys
@@ -27,14 +28,18 @@ VIEWS = (("normal vision", None), ("protanopia", "protanopia"), ("deuteranopia",
 
 
 def screenshot(game, level, lang, symbols, out, temp):
+    # The player is on the level already, as after playing up to it (no first level's tutorial).
+    data = os.path.join(temp, "data")
+    os.makedirs(data, exist_ok=True)
+    with open(os.path.join(data, "UserData.json"), "w", encoding="utf-8") as f:
+        json.dump({"UserData": {"level": level}}, f)
+    with open(os.path.join(data, "SettingsData.json"), "w", encoding="utf-8") as f:
+        json.dump({"SettingsData": {"colorSymbols": symbols}}, f)
     script = os.path.join(temp, "shot.txt")
     with open(script, "w", encoding="utf-8") as f:
-        f.write("wait 30 frames\n")
-        if symbols:
-            f.write("setting colorSymbols on\n")
-        f.write(f"level {level}\nwait 1s\nscreenshot {out}\n")
-    subprocess.run([game, "--headless", "--data-dir", os.path.join(temp, "data"), "--lang", lang,
-                    "--script", script], check=True, stdout=subprocess.DEVNULL)
+        f.write(f"wait 90 frames\nscreenshot {out}\n")
+    subprocess.run([game, "--headless", "--data-dir", data, "--lang", lang, "--script", script], check=True,
+                   stdout=subprocess.DEVNULL)
 
 
 def simulate(source, view, out):

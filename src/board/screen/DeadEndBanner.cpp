@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
 
 namespace Tarnwick::UI::UIForms {
@@ -86,6 +87,21 @@ void DeadEndBanner::Show(bool tooFewPours, Engine::RectTransform* help) {
     if (panel == nullptr) return;
     const std::string key = tooFewPours ? "dead_end_moves" : "dead_end";
     if (line != nullptr && line->key != key) line->SetKey(key);
+    // The icon leads the line the way the language reads, its arrow running into its wall that way (set
+    // at every showing, whatever the screen's own mirroring did meanwhile).
+    const bool rtl = Manager::LocalizationManager::I().IsRightToLeft();
+    if (Engine::Object* icon = panel->Find("Icon")) {
+        icon->Rect().SetAnchors({rtl ? 1.0f : 0.0f, 0.5f}, {rtl ? 1.0f : 0.0f, 0.5f});
+        icon->Rect().SetPivot({0.5f, 0.5f});
+        icon->Rect().SetAnchoredPosition({rtl ? -62.0f : 62.0f, 0.0f});
+        icon->Rect().SetLocalScale({rtl ? -1.0f : 1.0f, 1.0f, 1.0f});
+    }
+    if (Engine::Object* words = panel->Find("Text")) {
+        words->Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        words->Rect().SetPivot({0.5f, 0.5f});
+        words->Rect().SetOffsetMin({rtl ? 36.0f : 104.0f, 6.0f});
+        words->Rect().SetOffsetMax({rtl ? -104.0f : -36.0f, -6.0f});
+    }
     if (!shown) {
         fade.Kill();
         fade = Engine::Tweens::Fade(*group, 1.0f, FadeTime);

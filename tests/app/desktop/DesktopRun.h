@@ -173,27 +173,37 @@ class DesktopRun : public ::testing::Test {
     fs::path dir_;
 
   private:
+    // A display number of its own, picked at random far above the usual ones: a machine shared with
+    // other sandboxes may hold servers this one cannot see, whose lock files look stale from here.
     void StartX() {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        xPid_ = fork();
-        if (xPid_ == 0) {
+        std::mt19937 pick(std::random_device{}());
+        for (int attempt = 0; attempt < 20 && display_.empty(); ++attempt) {
+            const std::string number = std::to_string(std::uniform_int_distribution<int>(2000, 60000)(pick));
+            if (fs::exists("/tmp/.X" + number + "-lock") || fs::exists("/tmp/.X11-unix/X" + number)) continue;
+            int fds[2];
+            ASSERT_EQ(pipe(fds), 0);
+            xPid_ = fork();
+            if (xPid_ == 0) {
+                close(fds[0]);
+                const std::string fd = std::to_string(fds[1]);
+                const std::string screen =
+                    std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+                execlp("Xvfb", "Xvfb", (":" + number).c_str(), "-displayfd", fd.c_str(), "-screen", "0",
+                       screen.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            close(fds[1]);
+            char ready[16] = {};
+            const ssize_t n = read(fds[0], ready, sizeof ready - 1);  // written once it takes clients
             close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            const std::string screen =
-                std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
+            if (n > 0) {
+                display_ = ":" + number;
+            } else {
+                waitpid(xPid_, nullptr, 0);
+                xPid_ = -1;
+            }
         }
-        close(fds[1]);
-        char number[16] = {};
-        const ssize_t n = read(fds[0], number, sizeof number - 1);
-        close(fds[0]);
-        ASSERT_GT(n, 0) << "Xvfb did not start";
-        display_ =
-            ":" +
-            std::string(number, strnlen(number, sizeof number)).substr(0, std::string(number).find('\n'));
+        ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
     }
 
     std::string display_;
