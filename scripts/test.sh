@@ -3,7 +3,7 @@
 # code under ThreadSanitizer first, then the Debian package from the same build (with its lintian,
 # AppStream and desktop-entry checks), then every test program through CTest (the kill soak's short
 # run and the package's install test among them), then each reader's fuzz target for a short while
-# (scripts/fuzz.sh).
+# (scripts/fuzz.sh), then the browser build and its tests in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,3 +11,6 @@ bash scripts/tsan.sh
 bash scripts/package.sh
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(nproc)}"
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+# The browser build, then the same game in Debian's Chromium, headless (tests/web).
+bash scripts/web.sh
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test)

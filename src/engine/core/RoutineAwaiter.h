@@ -4,8 +4,9 @@
 // always lasts at least until the next frame, except EndOfFrame, which may resume in the same frame).
 // Other libraries add waits by deriving from it (the tween library's "await a tween"); the awaiter
 // lives in the routine's frame, so waiting allocates nothing.
-#include <coroutine>
 #include <cstdint>
+
+#include "engine/core/Coroutine.h"
 
 namespace Engine {
 

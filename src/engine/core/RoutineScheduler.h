@@ -3,10 +3,10 @@
 // order, the routines whose wait is over; a routine stopped while it runs (even by itself) finishes its
 // current step and is then freed. Handles carry a generation, so stopping a finished routine is
 // harmless. Resuming allocates nothing.
-#include <coroutine>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 
