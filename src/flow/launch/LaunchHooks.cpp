@@ -64,20 +64,7 @@ void LaunchHooks::WireBoard() {
     using Board::BoardLinks;
     BoardLinks::Reset();
     BoardLinks::isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
-    BoardLinks::moveCount = [] { return static_cast<int>(GameManager::I().moveStack.size()); };
-    BoardLinks::maxMove = [] { return GameManager::I().MaxMove; };
     BoardLinks::autoPlay = [] { return GameManager::I().AutoPlay; };
-    BoardLinks::setAutoPlayNext = [] { GameManager::I().AutoPlayNext = true; };
-    BoardLinks::addMoveLeft = [](int count) { GameManager::I().MoveLeft += count; };
-    BoardLinks::alreadyWon = [] { return !GameManager::IsNull() && GameManager::I().AlreadyWon; };
-    BoardLinks::pushMove = [](int from, int to, int count, bool tap) {
-        GameManager::I().PushMove(from, to, count, tap);
-    };
-    BoardLinks::startCountDown = [] { GameManager::I().StartCountDown(); };
-    BoardLinks::levelWin = [] { GameManager::I().LevelWin(); };
-    BoardLinks::checkOutOfMove = [] { GameManager::I().CheckOutOfMove(); };
-    BoardLinks::toolBlink = [] { GameManager::I().ToolBlink(); };
-    BoardLinks::killToolBlink = [] { GameManager::I().KillToolBlink(); };
 }
 
 void LaunchHooks::WireGameScreen() {
@@ -99,6 +86,8 @@ void LaunchHooks::WireGameScreen() {
     GameScreenLinks::unlockedHint = [] { return GameManager::I().UnlockedHint; };
     GameScreenLinks::setUnlockedHint = [](bool on) { GameManager::I().UnlockedHint = on; };
     GameScreenLinks::killBlink = [](bool complete) { GameManager::I().blinkSq.Kill(complete); };
+    // The extra bottle goes into the level's board model as well as onto the screen.
+    GameScreenLinks::addNewEmptyPipe = [] { GameManager::I().play.AddEmptyBottle(); };
 }
 
 void LaunchHooks::WireEndScreens() {

@@ -32,6 +32,7 @@ Engine::Routine Launcher::StartCo() {
 }
 
 void Launcher::CreateManagers() {
+    const Quillon::Common::ManagerCreation::Scope startUp;
     // The hooks only hold calls; wiring them first means no early event (a first start's experiment
     // report, a text looked up while a form wakes) finds an empty hook.
     LaunchHooks::Wire();

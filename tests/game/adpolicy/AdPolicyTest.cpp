@@ -175,13 +175,11 @@ TEST(AdPolicyReward, TheRewardAndTheCloseInEitherOrderPayOnceWithinTheGracePerio
         float grace;
         int paid;
     };
-    for (const Case& c : {Case{"before the close", {-0.5}, 2.0f, 1},
-                          Case{"just after the close", {0.0}, 2.0f, 1},
-                          Case{"within the grace", {1.5}, 2.0f, 1},
-                          Case{"twice", {0.2, 0.6}, 2.0f, 1},
-                          Case{"before and after the close", {-0.5, 0.5}, 2.0f, 1},
-                          Case{"after the grace", {2.5}, 2.0f, 0},
-                          Case{"within a longer grace", {3.0}, 4.0f, 1}}) {
+    for (const Case& c :
+         {Case{"before the close", {-0.5}, 2.0f, 1}, Case{"just after the close", {0.0}, 2.0f, 1},
+          Case{"within the grace", {1.5}, 2.0f, 1}, Case{"twice", {0.2, 0.6}, 2.0f, 1},
+          Case{"before and after the close", {-0.5, 0.5}, 2.0f, 1}, Case{"after the grace", {2.5}, 2.0f, 0},
+          Case{"within a longer grace", {3.0}, 4.0f, 1}}) {
         SCOPED_TRACE(c.name);
         auto settings = Sdk();
         settings.autoClose = false;

@@ -117,7 +117,7 @@ TEST_F(GameManagerTest, RestartWithoutAMoveDoesNothingButTheReplaysRestartDoes) 
 TEST_F(GameManagerTest, RestartLaysTheFileOutAgainKeepsTheExtraBottleAndGivesAnArmedTapBack) {
     GameManager& game = StartNormal(4, {0, 1, 2, 1, 0, 0, 2, 1, 0, 0, 0, 0});
     const Board start = board->pipes;
-    board->AddNewEmptyPipe();
+    game.play.AddEmptyBottle();  // the extra bottle, in the level play's model and on screen
     game.PipeAdded = true;
     Pour(game, 0, 3);
     board->tapShow = true;
@@ -328,7 +328,7 @@ TEST_F(GameManagerTest, TheSolutionReplayTapsEachPairAfterTheLastPourAndRestarts
 TEST_F(GameManagerTest, AnUnfinishedBoardAndItsUndoHistoryComeBackInTheNextAppRun) {
     const std::vector<int> level{0, 1, 2, 1, 0, 0, 2, 1, 0, 0, 0, 0};
     GameManager& game = StartNormal(7, level);
-    board->AddNewEmptyPipe();
+    game.play.AddEmptyBottle();  // the extra bottle, in the level play's model and on screen
     game.PipeAdded = true;
     Pour(game, 0, 2);
     Pour(game, 1, 3, true);
