@@ -10,9 +10,10 @@ TEST(ParTable, ReadsWritesInLevelOrderAndSkipsDamagedEntries) {
     table.Set("Level_100", {2, {1, 3, 2, 1}});
     table.Set("Level_12", {0, {}});
     const std::string text = table.ToJson();
-    EXPECT_EQ(text,
-              "{\n  \"Level_12\": {\"par\":0,\"path\":[]},\n  \"Level_100\": {\"par\":2,\"path\":[1,3,2,1]},\n"
-              "  \"C_Level_2\": {\"par\":1,\"path\":[1,2]}\n}\n");
+    EXPECT_EQ(
+        text,
+        "{\n  \"Level_12\": {\"par\":0,\"path\":[]},\n  \"Level_100\": {\"par\":2,\"path\":[1,3,2,1]},\n"
+        "  \"C_Level_2\": {\"par\":1,\"path\":[1,2]}\n}\n");
     ParTable back;
     std::string error;
     ASSERT_TRUE(ParTable::Parse(text, back, error)) << error;

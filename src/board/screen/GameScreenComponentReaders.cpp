@@ -88,12 +88,7 @@ void GameScreenComponentReaders::Register() {
         ReadBadge(prop, p);
         p.ComponentRef<Engine::Button>("btnInduce", [b = &prop](Engine::Button* c) { b->btnInduce = c; });
     });
-    UI::FormHooks::handleWavingLeaves = [](UI::UIForm& form, int id) {
-        if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->HandleWavingLeaves(id);
-    };
-    UI::FormHooks::gameScreenBack = [](UI::UIForm& form) {
-        if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->OnBackClick();
-    };
+    // The form manager's hooks into the game screen are filled by the screen itself as it is made.
 }
 
 }  // namespace Tarnwick

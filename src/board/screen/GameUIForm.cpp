@@ -174,6 +174,7 @@ void GameUIForm::Awake() {
     Wire(btnRank, this, &GameUIForm::OnRankClick);
     Wire(btnShop, this, &GameUIForm::OnShopClick);
 
+    // The form manager reaches this screen through these two hooks; only a made screen can answer them.
     FormHooks::handleWavingLeaves = [](UIForm& form, int id) {
         if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->HandleWavingLeaves(id);
     };

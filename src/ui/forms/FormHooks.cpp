@@ -31,6 +31,7 @@ void FormHooks::Reset() {
     languageBack = {};
     reviewBack = {};
     calendarBack = {};
+    rankUpBack = {};
 }
 
 }  // namespace Tarnwick::UI

@@ -70,6 +70,22 @@ TEST_F(BackKey, EndScreensIgnoreItAndHookedScreensTakeTheirOwnAction) {
     }
 }
 
+TEST(FormHooksReset, EmptiesEveryHookTheLaterScreensFill) {
+    using Tarnwick::UI::FormHooks;
+    const auto action = [](Tarnwick::UI::UIForm&) {};
+    for (FormHooks::FormAction* hook :
+         {&FormHooks::gameScreenBack, &FormHooks::claimRewardBack, &FormHooks::languageBack,
+          &FormHooks::reviewBack, &FormHooks::calendarBack, &FormHooks::rankUpBack})
+        *hook = action;
+    FormHooks::isDailyChallengeMode = [] { return true; };
+    FormHooks::Reset();
+    for (FormHooks::FormAction* hook :
+         {&FormHooks::gameScreenBack, &FormHooks::claimRewardBack, &FormHooks::languageBack,
+          &FormHooks::reviewBack, &FormHooks::calendarBack, &FormHooks::rankUpBack})
+        EXPECT_FALSE(*hook);
+    EXPECT_FALSE(FormHooks::IsDailyChallengeMode());
+}
+
 TEST_F(Services, DelayToDoBlocksTapsUntilTheLastBlockingActionHasRun) {
     auto* game = Show<GameUIForm>(Page);
     Settle();
