@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT="$PWD"
-OUT="${WEB_BUILD_DIR:-build-web}"
+OUT="$(realpath -m "${WEB_BUILD_DIR:-build-web}")"
 JOBS="${JOBS:-$(nproc)}"
 SERVE=0
 [ "${1:-}" = "--serve" ] && SERVE=1
@@ -51,7 +51,7 @@ fi
 cmake --build "$NATIVE" --target drovak_assets -j "$JOBS"
 
 emcmake cmake -S . -B "$OUT/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DDROVAK_WEB_DEPS="$ROOT/$OUT/deps" >/dev/null
+  -DDROVAK_WEB_DEPS="$OUT/deps" >/dev/null
 cmake --build "$OUT/game" -j "$JOBS"
 echo "[web] game built after $((SECONDS - start)) s"
 

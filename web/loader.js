@@ -151,6 +151,30 @@
   let loaded = 0;
   let total = 0;
 
+  // The program compiles while it arrives, from its own response, so the browser keeps the compiled
+  // code for the next start; a copy of the stream only counts its bytes for the progress bar.
+  async function compileProgram(file) {
+    const response = await fetch(file);
+    if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+    const counted = response.clone();
+    const compiled = WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(response)
+      : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+    await countBytes(counted);
+    return compiled;
+  }
+
+  async function countBytes(response) {
+    if (!response.body || !response.body.getReader) return;
+    const reader = response.body.getReader();
+    for (;;) {
+      const {done, value} = await reader.read();
+      if (done) return;
+      loaded += value.length;
+      progress(loaded, total);
+    }
+  }
+
   async function fetchBytes(file) {
     const response = await fetch(file);
     if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
@@ -407,7 +431,12 @@
     const px = (v) => parseFloat(v) || 0;
     const frame = $('frame').getBoundingClientRect();
     const scale = Math.min(frame.width / 1080, frame.height / 1920) || 1;
-    const inset = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].map((v) => Math.round(px(v) / scale));
+    // The game's screen keeps its shape: a notch inside the bars around it needs no room.
+    const barX = (frame.width - 1080 * scale) / 2;
+    const barY = (frame.height - 1920 * scale) / 2;
+    const bars = [barX, barY, barX, barY];
+    const inset = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom]
+      .map((v, i) => Math.round(Math.max(0, px(v) - bars[i]) / scale));
     return inset.some((v) => v > 0) ? inset.join(',') : '';
   }
 
@@ -475,7 +504,7 @@
         progress(loaded, total);
       });
       [program, packageBytes, icu, config, content] = await Promise.all([
-        fetchBytes('drovak.wasm'), fetchBytes('DefaultPackage.zip'), fetchBytes('icu/icudt.dat'),
+        compileProgram('drovak.wasm'), fetchBytes('DefaultPackage.zip'), fetchBytes('icu/icudt.dat'),
         fetchBytes('drovak.json'), Promise.all(extra.map(async (f) => [f, await fetchBytes(f)])), script,
       ]);
     } catch (e) {
@@ -485,7 +514,10 @@
     const started = performance.now();
     createDrovak({
       canvas: $('canvas'),
-      wasmBinary: program,
+      instantiateWasm: (imports, done) => {
+        WebAssembly.instantiate(program, imports).then((instance) => done(instance, program), crash);
+        return {};
+      },
       print: (text) => output(text, false),
       printErr: (text) => output(text, true),
       onAbort: crash,
