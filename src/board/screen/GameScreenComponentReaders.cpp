@@ -5,7 +5,6 @@
 #include "board/props/ShowAnswerBtn.h"
 #include "board/props/TapBtn.h"
 #include "board/props/UndoBtn.h"
-#include "board/screen/GameScreenLinks.h"
 #include "board/screen/GameUIForm.h"
 #include "engine/core/Object.h"
 #include "engine/template/ComponentRegistry.h"
@@ -74,7 +73,6 @@ void ReadGameUIForm(GameUIForm& f, Engine::TemplateProps& p) {
 }  // namespace
 
 void GameScreenComponentReaders::Register() {
-    UI::UIForms::GameScreenLinks::Reset();
     UI::FormComponentReaders::RegisterForm<GameUIForm>(ReadGameUIForm);
     RegisterProp<UndoBtn>();
     RegisterProp<AddPipeBtn>();

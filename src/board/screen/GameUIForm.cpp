@@ -11,7 +11,7 @@
 #include "board/props/ShowAnswerBtn.h"
 #include "board/props/TapBtn.h"
 #include "board/props/UndoBtn.h"
-#include "board/screen/GameScreenLinks.h"
+#include "board/screen/ScreenBoardPlay.h"
 #include "data/DataManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/core/CloneMap.h"
@@ -131,7 +131,6 @@ void GameUIForm::RemapReferences(const Engine::CloneMap& map) {
 
 void GameUIForm::Awake() {
     FadeUIForm::Awake();
-    if (!GameScreenLinks::startLevel) GameScreenLinks::Reset();
     current = Engine::Ref<GameUIForm>(this);
     ReportMissingParts();
 
@@ -153,7 +152,7 @@ void GameUIForm::Awake() {
             GameUIForm* form = self.Get();
             if (form == nullptr) return;
             form->HideAnswerBox(GameUIMode::DailyChallenge);
-            GameScreenLinks::endDcAutoPlay();
+            form->Play().EndDcAutoPlay();
         });
     }
     if (clickAnim != nullptr) {
@@ -222,14 +221,16 @@ void GameUIForm::ReportMissingParts() const {
 void GameUIForm::Start() {
     Manager::DataManager::I().DailyChallengeData.InitTodayData();
     ToolsHandler();
-    const int id = GameScreenLinks::currentBackground();
-    Manager::UIManager::I().SetBackground(GameScreenLinks::backgroundSprite(id), id == 0 ? 1.0f : 0.8f);
+    const int id = Play().CurrentBackground();
+    Manager::UIManager::I().SetBackground(Play().BackgroundSprite(id), id == 0 ? 1.0f : 0.8f);
     HandleWavingLeaves(id);
-    GameScreenLinks::setPipeStandard();
-    GameScreenLinks::startLevel(false, false);
+    Play().SetPipeStandard();
+    Play().StartLevel(false, false);
 }
 
 void GameUIForm::OnAnimationIn() {
+    // The owner hands its play over as the showing's argument; a later showing without one keeps it.
+    if (const auto* handed = std::any_cast<IGameScreenPlay*>(&Data)) play = *handed;
     Refresh();
     KeepHandOnTop();
     wasOnTop = true;
@@ -249,7 +250,7 @@ void GameUIForm::Refresh() {
     // The language may have changed in the pop-up.
     HandleReadingOrder();
     // Runs may have been mid-animation: show them at their true heights.
-    GameScreenLinks::updateAllWater();
+    Play().UpdateAllWater();
 }
 
 void GameUIForm::KeepHandOnTop() {
@@ -371,7 +372,7 @@ void GameUIForm::HideAnswerBox(GameUIMode gameMode) {
 }
 
 void GameUIForm::ShowAnswerPage() {
-    GameScreenLinks::gameRestart(true);
+    Play().GameRestart(true);
     SetPageGroup(cgHintPage, true);
     SetPageGroup(cgBtnBottom, false);
     Show(txtSolution, true);
@@ -380,7 +381,7 @@ void GameUIForm::ShowAnswerPage() {
     moveCentred = true;
     PlaceMoveText();
     HideTopBtns();
-    GameScreenLinks::startDcAutoPlay();
+    Play().StartDcAutoPlay();
     // A second opening must not leave the first line's routine running beside the new one.
     StopRoutine(solutionTextCo);
     solutionTextCo = StartRoutine(SolutionTextCo());
@@ -442,8 +443,19 @@ void GameUIForm::HandleTextColor() {
         if (text != nullptr) text->SetColor(color);
 }
 
+IGameScreenPlay& GameUIForm::Play() const {
+    static ScreenBoardPlay boardAlone;
+    return play != nullptr ? *play : boardAlone;
+}
+
+IGameScreenPlay& GameUIForm::CurrentPlay() {
+    static ScreenBoardPlay boardAlone;
+    GameUIForm* screen = Current();
+    return screen != nullptr ? screen->Play() : boardAlone;
+}
+
 bool GameUIForm::PourInFlight() {
-    return GameScreenLinks::pouringPipeCount() > 0;
+    return CurrentPlay().PouringPipeCount() > 0;
 }
 
 bool GameUIForm::IsDaily() const {
@@ -452,7 +464,7 @@ bool GameUIForm::IsDaily() const {
 
 void GameUIForm::OnRestartClick() {
     if (PourInFlight()) return;
-    GameScreenLinks::gameRestart(false);
+    Play().GameRestart(false);
 }
 
 void GameUIForm::OnSettingClick() {
@@ -465,7 +477,7 @@ void GameUIForm::OnSettingClick() {
 void GameUIForm::OnBackClick() {
     if (PourInFlight() || !IsDaily()) return;
     Manager::DataManager::I().SaveHandler.Save();
-    GameScreenLinks::stopCountDown();
+    Play().StopCountDown();
     Manager::ADManager::I().ShowInterstitialAd(Manager::InterAdWhere::daily_back);
     Manager::UIManager::I().ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default,
                                        UIRootEnum::SafeArea);

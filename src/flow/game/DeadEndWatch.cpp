@@ -49,7 +49,9 @@ bool DeadEndWatch::AtRest(Asked& now) const {
             status != PipeStatusEnum::Completed)
             return false;
     }
-    now.ids = board.PipesToIntArr();
+    // Every pour the model committed has been shown to its end: the board on screen is the model's.
+    if (!game.play.model.Settled()) return false;
+    now.ids = game.play.model.ToLevelIds();
     now.movesLeft = game.GameMode == GameMode::DailyChallenge ? game.MoveLeft : -1;
     return true;
 }
@@ -86,8 +88,9 @@ void DeadEndWatch::Update() {
     if (hasRunning) return;  // the next check starts when this one is done
     running = now;
     hasRunning = true;
-    job = std::async(std::launch::async, [ids = now.ids, movesLeft = now.movesLeft] {
-        return DeadEndCheck::Check(ids, movesLeft);
+    // The worker gets its own copy of the model; nothing it reads changes under it.
+    job = std::async(std::launch::async, [board = GameManager::I().play.model, movesLeft = now.movesLeft] {
+        return DeadEndCheck::Check(board, movesLeft);
     });
 }
 

@@ -23,6 +23,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/tween/Sequence.h"
+#include "flow/game/GameScreenPlay.h"
 #include "flow/game/IPlayBoard.h"
 #include "flow/game/IPlayScreen.h"
 #include "flow/game/LevelPlay.h"
@@ -76,6 +77,8 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>,
     // The level being played: the board model, the move stack and the daily limits. A tap on a bottle
     // goes to it; moveStack, MaxMove, MoveLeft and TimeLeft below are its own, by their names.
     Flow::LevelPlay play;
+    // What the game screen and its props ask of the level being played; handed to the screen.
+    Flow::GameScreenPlay screenPlay;
 
     // The pours of this level for undo; the back is the last pour.
     std::vector<Move>& moveStack = play.moveStack;

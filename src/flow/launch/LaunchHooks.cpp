@@ -4,7 +4,6 @@
 #include "board/liquid/PipeUtils.h"
 #include "board/pipes/BoardLinks.h"
 #include "board/pipes/PipeManager.h"
-#include "board/screen/GameScreenLinks.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "flow/game/GameManager.h"
 #include "meta/daily/ui/DailyServices.h"
@@ -53,7 +52,6 @@ void LaunchHooks::Wire() {
     WireForms();
     WireAnalyticsSenders();
     WireBoard();
-    WireGameScreen();
     WireEndScreens();
     WireDaily();
     WireRank();
@@ -65,29 +63,6 @@ void LaunchHooks::WireBoard() {
     BoardLinks::Reset();
     BoardLinks::isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
     BoardLinks::autoPlay = [] { return GameManager::I().AutoPlay; };
-}
-
-void LaunchHooks::WireGameScreen() {
-    using UI::UIForms::GameScreenLinks;
-    GameScreenLinks::Reset();
-    GameScreenLinks::startLevel = [](bool restart, bool hintRestart) {
-        GameManager::I().StartLevel(restart, hintRestart);
-    };
-    GameScreenLinks::gameRestart = [](bool hintRestart) { GameManager::I().GameRestart(hintRestart); };
-    GameScreenLinks::startDcAutoPlay = [] { GameManager::I().StartDcAutoPlay(); };
-    GameScreenLinks::endDcAutoPlay = [] { GameManager::I().EndDcAutoPlay(); };
-    GameScreenLinks::isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
-    GameScreenLinks::stopCountDown = [] { GameManager::I().StopCountDown(); };
-    GameScreenLinks::moveStackEmpty = [] { return GameManager::I().moveStack.empty(); };
-    GameScreenLinks::popMove = [] { GameManager::I().PopMove(); };
-    GameScreenLinks::addMoveLeft = [](int count) { GameManager::I().MoveLeft += count; };
-    GameScreenLinks::pipeAdded = [] { return GameManager::I().PipeAdded; };
-    GameScreenLinks::setPipeAdded = [](bool on) { GameManager::I().PipeAdded = on; };
-    GameScreenLinks::unlockedHint = [] { return GameManager::I().UnlockedHint; };
-    GameScreenLinks::setUnlockedHint = [](bool on) { GameManager::I().UnlockedHint = on; };
-    GameScreenLinks::killBlink = [](bool complete) { GameManager::I().blinkSq.Kill(complete); };
-    // The extra bottle goes into the level's board model as well as onto the screen.
-    GameScreenLinks::addNewEmptyPipe = [] { GameManager::I().play.AddEmptyBottle(); };
 }
 
 void LaunchHooks::WireEndScreens() {

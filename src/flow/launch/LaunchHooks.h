@@ -13,7 +13,6 @@ class LaunchHooks {
     static void Wire();
     // One piece each (tests that run the real controller with a real piece wire just that one).
     static void WireBoard();
-    static void WireGameScreen();
     static void WireEndScreens();
     static void WireDaily();
     static void WireRank();

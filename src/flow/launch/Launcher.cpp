@@ -1,5 +1,6 @@
 #include "flow/launch/Launcher.h"
 
+#include "board/screen/GameUIForm.h"
 #include "data/DataManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Log.h"
@@ -52,7 +53,11 @@ void Launcher::CreateManagers() {
     // Button clicks reach the sound effects only once the audio manager is up.
     AudioManager::I();
 
-    if (!UIManager::I().ShowUIForm("GameUIForm", UI::UIFormTypeEnum::Default, UI::UIRootEnum::SafeArea)) {
+    // The screen asks the level play controller through the play it is handed with its first showing.
+    UI::UIForms::IGameScreenPlay* play = &GameManager::I().screenPlay;
+    UI::UIForm* screen =
+        UIManager::I().ShowUIForm("GameUIForm", UI::UIFormTypeEnum::Default, UI::UIRootEnum::SafeArea, play);
+    if (screen == nullptr) {
         // Without the game screen there is no board and no way on: better an error than a blank game.
         Engine::Log::Error(
             "[launch] the game screen GameUIForm cannot be shown (its template is missing or damaged); "

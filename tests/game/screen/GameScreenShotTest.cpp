@@ -48,11 +48,9 @@ class ShippedScreen : public ::testing::Test {
         Tarnwick::SettingsComponentReaders::Register();
         Tarnwick::Experiment::ExperimentComponentReaders::Register();
         Tarnwick::GameScreenComponentReaders::Register();
-        game.Install();
     }
     void TearDown() override {
         Engine::TweenManager::Instance().KillAll();
-        GameScreenLinks::Reset();
         FormHooks::Reset();
         Engine::Log::SetSink(previousSink);
         Engine::AssetUtils::CloseDefaultPackage();
@@ -62,13 +60,16 @@ class ShippedScreen : public ::testing::Test {
 
     std::filesystem::path folder;
     FakeGame game;
+    // The play handed to the screen with its showing.
+    std::any Play() { return static_cast<Tarnwick::UI::UIForms::IGameScreenPlay*>(&game); }
     std::vector<std::string> log;
     Engine::Log::Sink previousSink;
 };
 
 TEST_F(ShippedScreen, EveryNamedPartBindsWithoutATemplateError) {
     Engine::Scene scene;
-    auto* form = UIManager::I().ShowUIForm<GameUIForm>();
+    auto* form = UIManager::I().ShowUIForm<GameUIForm>(Tarnwick::UI::UIFormTypeEnum::Default,
+                                                       Tarnwick::UI::UIRootEnum::SafeArea, Play());
     ASSERT_NE(form, nullptr);
     scene.StepFrames(2);
     for (const std::string& line : log) EXPECT_EQ(line.find("UI_GameUIForm"), std::string::npos) << line;
@@ -117,12 +118,13 @@ TEST_F(ShippedScreen, PicturesOfTheLayoutsInFourLanguages) {
     Engine::GraphicsSession session(Engine::GraphicsMode::Offscreen);
     if (!session.Draws()) GTEST_SKIP() << "no GL ES context here";
     Engine::GraphicsHost host(scene, session);
-    GameScreenLinks::backgroundSprite = [](int id) {
+    game.backgroundSprite = [](int id) {
         return Engine::AssetUtils::LoadAsset<Engine::Sprite>("Textures_bg_" + std::to_string(id));
     };
     FormHooks::getText = [](const std::string& key) { return LocalizationManager::I().GetText(key); };
     auto& manager = UIManager::I();
-    auto* form = manager.ShowUIForm<GameUIForm>();
+    auto* form = manager.ShowUIForm<GameUIForm>(Tarnwick::UI::UIFormTypeEnum::Default,
+                                                Tarnwick::UI::UIRootEnum::SafeArea, Play());
     ASSERT_NE(form, nullptr);
     scene.StepSeconds(0.5f);
     auto& texts = LocalizationManager::I();
