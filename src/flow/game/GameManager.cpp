@@ -590,11 +590,10 @@ void GameManager::GuideHandler(int level) {
             gameUI->SetGuideKey("guide_2");
             gameUI->SetGuideAlpha(1.0f);
             break;
-        case 3:
+        default:
+            // Any later level, also one reached by a jump from the tutorial, shows the tools and no line.
             SetTools(true);
             gameUI->SetGuideAlpha(0.0f);
-            break;
-        default:
             break;
     }
 }

@@ -276,6 +276,14 @@ TEST_F(GameManagerTest, TheGuideOfTheFirstLevels) {
     StartNormal(3, {0, 0, 0, 1, 0, 1, 1, 1});
     EXPECT_EQ(screen->toolsAlpha, 1.0f);
     EXPECT_TRUE(screen->toolsInteractable);
+
+    // A jump from the tutorial straight to a later level (the developers' panel, a script) keeps no
+    // tutorial line and no hidden tool bar.
+    StartNormal(1, {0, 0, 0, 1, 0, 1, 1, 1});
+    StartNormal(7, {0, 0, 0, 1, 0, 1, 1, 1});
+    EXPECT_EQ(screen->guideAlpha, 0.0f);
+    EXPECT_EQ(screen->toolsAlpha, 1.0f);
+    EXPECT_TRUE(screen->toolsInteractable);
 }
 
 TEST_F(GameManagerTest, TheStuckBoardPulsesAfterThreeSecondsUntilTheNextPourAndLeavesTheButtonItsSize) {
