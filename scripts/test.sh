@@ -16,15 +16,6 @@ if [ "${SANITIZERS:-1}" != "0" ]; then
   bash scripts/asan.sh
 fi
 bash scripts/package.sh
-set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/format-check.sh
-if [ "${SANITIZERS:-1}" != "0" ]; then
-  bash scripts/tsan.sh
-  bash scripts/asan.sh
-fi
-bash scripts/package.sh
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(nproc)}"
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 # The browser build, then the same game in Debian's Chromium, headless (tests/web).
