@@ -1,6 +1,7 @@
 # drovak_library(NAME DIRS dir... DEPS target...)
-# A static library of every .cpp below the given folders of src/; an empty one becomes an
-# interface library so dependents link before the folder has code.
+# A static library of every .cpp below the given folders of src/ (web/ folders only in the browser
+# build, desktop/ folders only in the desktop build); an empty one becomes an interface library so
+# dependents link before the folder has code.
 #
 # Its sources see only its own folders and those of the libraries it depends on (directly or not):
 # the include path is a folder of links to just those parts of src/, so an include of a folder the
@@ -10,7 +11,18 @@ function(drovak_library name)
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${DROVAK_ROOT}/src/${dir}/*.cpp)
-    list(APPEND sources ${found})
+    # A folder named web/ holds the browser's form of a service, desktop/ the desktop's.
+    if(DROVAK_WEB)
+      set(other_build desktop)
+    else()
+      set(other_build web)
+    endif()
+    foreach(file ${found})
+      file(RELATIVE_PATH inside ${DROVAK_ROOT}/src ${file})
+      if(NOT inside MATCHES "(^|/)${other_build}/")
+        list(APPEND sources ${file})
+      endif()
+    endforeach()
   endforeach()
   set(folders ${ARG_DIRS})
   foreach(dep ${ARG_DEPS})

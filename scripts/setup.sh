@@ -11,7 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev libphysfs-dev libglm-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
   librsvg2-bin fonts-noto-core fonts-noto-cjk fonts-noto-ui-core
-  xvfb xauth xdotool xclip x11-utils libx11-dev imagemagick zip unzip
+  xvfb xauth xdotool xclip x11-utils libx11-dev imagemagick zip unzip clang-format
 )
 
 missing=()
@@ -30,5 +30,5 @@ if [ "${1:-}" = "--deps-only" ]; then exit 0; fi
 
 BUILD_DIR="${BUILD_DIR:-build}"
 JOBS="${JOBS:-$(nproc)}"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVAK_WERROR="${DROVAK_WERROR:-OFF}"
 cmake --build "$BUILD_DIR" -j "$JOBS"

@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${TSAN_BUILD_DIR:-build-tsan}"
 JOBS="${JOBS:-$(nproc)}"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVAK_TSAN=ON >/dev/null
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVAK_TSAN=ON \
+  -DDROVAK_WERROR="${DROVAK_WERROR:-OFF}" >/dev/null
 targets=(drovak_tests_platform)
 [ "${1:-}" = "--game" ] && targets+=(drovak_tests_game)
 cmake --build "$BUILD_DIR" --target "${targets[@]}" -j "$JOBS"

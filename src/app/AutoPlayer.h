@@ -4,9 +4,9 @@
 // nothing, or play goes round in circles, the level starts again and follows its stored solution.
 // After each win it taps through what a player meets: "not now" on the rating prompt, Next on the
 // level end screen and on the ladder's climb, Next on a waiting weekly reward, the close button of an
-// advert and "decline" on the consent notice, so the coins and the ladder come out as a player's would. In a window it plays at a
-// watchable pace; headless it pours as fast as the frames allow, and the planner's budget counts search
-// steps instead of wall time, so a run is the same on any machine.
+// advert and "decline" on the consent notice, so the coins and the ladder come out as a player's would. In a
+// window it plays at a watchable pace; headless it pours as fast as the frames allow, and the planner's
+// budget counts search steps instead of wall time, so a run is the same on any machine.
 #include <set>
 #include <string>
 #include <vector>

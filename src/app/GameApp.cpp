@@ -7,7 +7,7 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
-#include <thread>
+#include <optional>
 
 #include "app/AppScriptHost.h"
 #include "app/AutoPlayer.h"
@@ -29,6 +29,7 @@
 #include "flow/launch/Launcher.h"
 #include "platform/PlatformSetup.h"
 #include "platform/device/AppInfo.h"
+#include "platform/device/FrameLoop.h"
 
 namespace Drovak {
 
@@ -41,6 +42,23 @@ const auto g_processStart = std::chrono::steady_clock::now();
 void OnStopSignal(int) {
     g_stopRequested = true;
 }
+
+// One run of the game: its scene, graphics and script, and how far the frames have come.
+struct RunState {
+    explicit RunState(const AppOptions& o) : options(o) {}
+    AppOptions options;
+    Engine::ScriptRunner script;
+    Engine::Scene scene;
+    std::optional<Engine::GraphicsSession> session;
+    std::optional<Engine::GraphicsHost> host;
+    std::optional<AppScriptHost> scriptHost;
+    bool scripted = false;
+    bool stoppedForFailure = false;
+    long frames = 0;
+    bool focusLost = false;
+    bool interactive = false;
+    int exitCode = 0;
+};
 
 }  // namespace
 
@@ -79,114 +97,125 @@ bool GameApp::Setup() {
 int GameApp::Run() {
     if (!Setup()) return 1;
 
-    Engine::ScriptRunner script;
-    if (!options_.script.empty() && !script.Load(options_.script)) {
+    // Everything the frames use lives on the heap: in the browser the frame loop goes on after
+    // this call has been left, so nothing may sit on its stack (nor on the caller's).
+    auto* run = new RunState(options_);
+    const AppOptions& options = run->options;
+    Engine::ScriptRunner& script = run->script;
+    if (!options.script.empty() && !script.Load(options.script)) {
         Engine::Log::Error("{}", script.Error());
+        delete run;
         return 1;
     }
-    const bool scripted = !options_.script.empty();
+    run->scripted = !options.script.empty();
     const bool wantsPictures =
-        !options_.screenshot.empty() || script.UsesCommand("screenshot") || script.UsesCommand("measure");
+        !options.screenshot.empty() || script.UsesCommand("screenshot") || script.UsesCommand("measure");
 
-    Engine::Scene scene;
+    Engine::Scene& scene = run->scene;
     // Headless runs step a virtual clock, so the same script gives the same frames on any machine.
-    if (options_.headless)
-        scene.Clock().SetVirtual(static_cast<float>(1.0 / options_.fps));
+    if (options.headless)
+        scene.Clock().SetVirtual(static_cast<float>(1.0 / options.fps));
     else
         scene.Clock().SetReal();
-    scene.Clock().SetTargetFrameRate(static_cast<int>(options_.fps + 0.5));
-    if (options_.now) {
+    scene.Clock().SetTargetFrameRate(static_cast<int>(options.fps + 0.5));
+    if (options.now) {
         Engine::Scene* clockScene = &scene;
         Engine::DateTime::SetNowProvider(Engine::DateTime::StartingAt(
-            *options_.now, [clockScene] { return clockScene->Clock().UnscaledTime(); }));
+            *options.now, [clockScene] { return clockScene->Clock().UnscaledTime(); }));
     }
 
     // Headless with pictures asked for draws into a hidden GL context: still no window and no sound.
-    const Engine::GraphicsMode mode = !options_.headless ? Engine::GraphicsMode::Windowed
-                                      : wantsPictures    ? Engine::GraphicsMode::Offscreen
-                                                         : Engine::GraphicsMode::Headless;
+    const Engine::GraphicsMode mode = !options.headless ? Engine::GraphicsMode::Windowed
+                                      : wantsPictures   ? Engine::GraphicsMode::Offscreen
+                                                        : Engine::GraphicsMode::Headless;
     Engine::WindowOptions windowOptions;
     if (mode == Engine::GraphicsMode::Windowed) {
         windowOptions.appId = Platform::AppInfo::PackageId();
         windowOptions.Apply(Engine::WindowPlacement::Load(Engine::Preferences::Default(), {}));
     }
-    Engine::GraphicsSession session(mode, windowOptions);
-    Engine::GraphicsHost host(scene, session);
+    Engine::GraphicsSession& session = run->session.emplace(mode, windowOptions);
+    Engine::GraphicsHost& host = run->host.emplace(scene, session);
     // A window opens where the player left it last time.
     if (mode == Engine::GraphicsMode::Windowed) host.RememberPlacementIn(&Engine::Preferences::Default());
-    AppScriptHost scriptHost(scene, session, host);
+    run->scriptHost.emplace(scene, session, host);
     // Adverts and toasts draw above every form and take the taps meant for them.
     Platform::PlatformSetup::AttachScene(scene);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    GameEntry::StartFirstScene(scene, options_);
+    GameEntry::StartFirstScene(scene, options);
 
-    const auto frameBudget = std::chrono::duration<double>(1.0 / options_.fps);
-    long frames = 0;
-    bool focusLost = false;
-    bool interactive = false;
-    bool stoppedForFailure = false;
-    while (!g_stopRequested) {
+    // One frame; false once the run is over.
+    const auto frame = [run]() -> bool {
+        const AppOptions& options = run->options;
+        Engine::GraphicsHost& host = *run->host;
+        if (g_stopRequested) return false;
         if (host.Asleep()) {
             // Hidden or minimised: like a phone app in the background, nothing moves (the daily
-            // challenge's countdown included) and nothing is drawn until the window shows again.
-            host.Sleep();
+            // challenge's countdown included) and nothing is drawn until the window shows again. A
+            // page gets no frames while hidden, so it never waits here.
+            if (Platform::FrameLoop::MayWait()) host.Sleep();
             if (host.QuitRequested()) {
-                focusLost = true;
-                break;
+                run->focusLost = true;
+                return false;
             }
-            if (!host.Asleep()) scene.Clock().SetReal();  // the time away is not a frame
-            continue;
+            if (!host.Asleep()) run->scene.Clock().SetReal();  // the time away is not a frame
+            return true;
         }
-        if (scripted) {
-            script.Tick(scriptHost);
-            if (script.Finished()) break;
+        if (run->scripted) {
+            run->script.Tick(*run->scriptHost);
+            if (run->script.Finished()) return false;
         }
-        const auto frameStart = std::chrono::steady_clock::now();
-        scene.Step();
-        ++frames;
-        if (!interactive && GameEntry::Interactive()) {
-            interactive = true;
+        run->scene.Step();
+        ++run->frames;
+        if (!run->interactive && GameEntry::Interactive()) {
+            run->interactive = true;
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - g_processStart;
-            Engine::Log::Info("[launch] playable after {:.0f} ms, frame {}", took.count(), frames);
-            GameEntry::OnPlayable(options_);
+            Engine::Log::Info("[launch] playable after {:.0f} ms, frame {}", took.count(), run->frames);
+            GameEntry::OnPlayable(options);
         }
         if (Tarnwick::Manager::Launcher::Failed()) {
-            stoppedForFailure = true;
-            break;
+            run->stoppedForFailure = true;
+            return false;
         }
         if (host.QuitRequested()) {
-            focusLost = true;  // the window delivered the focus loss before its quit
-            break;
+            run->focusLost = true;  // the window delivered the focus loss before its quit
+            return false;
         }
         // Without a window nobody delivers the quit event: the game's own quit ends the run here.
-        if (options_.headless && Platform::AppInfo::QuitRequested()) break;
-        if (options_.frames && frames >= *options_.frames) break;
+        if (options.headless && Platform::AppInfo::QuitRequested()) return false;
+        if (options.frames && run->frames >= *options.frames) return false;
         // A window stays open after the autoplay for the player to go on; a headless run ends there.
-        if (options_.headless && options_.autoplay && AutoPlayer::Finished() && !scripted) break;
-        if (!options_.headless) std::this_thread::sleep_until(frameStart + frameBudget);
-    }
+        if (options.headless && options.autoplay && AutoPlayer::Finished() && !run->scripted) return false;
+        return true;
+    };
 
-    int exitCode = stoppedForFailure ? 1 : script.ExitCode();
-    if (script.Failed()) Engine::Log::Error("{}", script.Error());
-    if (!options_.screenshot.empty()) {
-        if (!session.Draws()) {
-            Engine::Log::Error(
-                "drovak: --screenshot: this run draws nothing (no GL ES context could be made)");
-            exitCode = 1;
-        } else if (!host.WriteScreenshot(options_.screenshot)) {
-            Engine::Log::Error("drovak: --screenshot: cannot write {}", options_.screenshot);
-            exitCode = 1;
+    const auto finish = [run] {
+        const AppOptions& options = run->options;
+        run->exitCode = run->stoppedForFailure ? 1 : run->script.ExitCode();
+        if (run->script.Failed()) Engine::Log::Error("{}", run->script.Error());
+        if (!options.screenshot.empty()) {
+            if (!run->session->Draws()) {
+                Engine::Log::Error(
+                    "drovak: --screenshot: this run draws nothing (no GL ES context could be made)");
+                run->exitCode = 1;
+            } else if (!run->host->WriteScreenshot(options.screenshot)) {
+                Engine::Log::Error("drovak: --screenshot: cannot write {}", options.screenshot);
+                run->exitCode = 1;
+            }
         }
-    }
-    // Every run ends as a phone app does, with a focus loss, so the game writes its records.
-    if (!focusLost && scene.HasFocus()) scene.SetFocus(false);
-    host.SavePlacement();
-    std::cout.flush();
-    Engine::DateTime::SetNowProvider({});
+        // Every run ends as a phone app does, with a focus loss, so the game writes its records.
+        if (!run->focusLost && run->scene.HasFocus()) run->scene.SetFocus(false);
+        run->host->SavePlacement();
+        std::cout.flush();
+        Engine::DateTime::SetNowProvider({});
+    };
+    // A window's frames keep to the target rate; headless frames follow each other at once.
+    Platform::FrameLoop::Run(frame, options.headless ? 0.0 : options.fps, finish);
+    const int exitCode = run->exitCode;
+    delete run;
     return exitCode;
 }
 

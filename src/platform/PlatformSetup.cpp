@@ -9,12 +9,14 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Locale.h"
 #include "platform/device/Log.h"
+#include "platform/device/PageHooks.h"
 #include "platform/device/ProcessLauncher.h"
 #include "platform/device/WebPage.h"
 
 namespace Platform {
 
 void PlatformSetup::Apply(const Options& options) {
+    PageHooks::Setup();
     if (!options.dataFolder.empty()) DataFolder::Set(options.dataFolder);
     Locale::SetOverrides(options.language, options.country);
     ProcessLauncher::SetRecordOnly(options.headless);
@@ -39,6 +41,7 @@ void PlatformSetup::AttachScene(Engine::Scene& scene) {
     // Helpers that found no program report back here, on the main thread, before the game's updates.
     scene.AddSystem(
         Engine::FramePhase::Update, "outside apps", [] { ProcessLauncher::DeliverOutcomes(); }, -900);
+    PageHooks::AttachScene(scene);
 }
 
 }  // namespace Platform

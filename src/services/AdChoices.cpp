@@ -1,7 +1,5 @@
 #include "services/AdChoices.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <thread>
 
@@ -12,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
+#include "platform/device/Http.h"
 #include "platform/device/Log.h"
 #include "platform/device/WebPage.h"
 
@@ -22,15 +21,6 @@ struct Download {
     std::atomic<bool> done{false};
     std::vector<std::uint8_t> bytes;  // written before done, read after
 };
-
-size_t Collect(char* data, size_t size, size_t count, void* user) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(user);
-    const size_t n = size * count;
-    // An icon is small; anything past a megabyte is not one.
-    if (out->size() + n > (1u << 20)) return 0;
-    out->insert(out->end(), data, data + n);
-    return n;
-}
 
 }  // namespace
 
@@ -46,18 +36,8 @@ Engine::Routine AdChoices::LoadAdChoicesImage() {
     if (imageUrl.rfind("https://", 0) == 0 || imageUrl.rfind("http://", 0) == 0) {
         auto download = std::make_shared<Download>();
         std::thread([download, url = imageUrl] {
-            if (CURL* curl = curl_easy_init()) {
-                curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-                curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-                curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-                curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-                curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
-                curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-                curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-                curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download->bytes);
-                if (curl_easy_perform(curl) != CURLE_OK) download->bytes.clear();
-                curl_easy_cleanup(curl);
-            }
+            // An icon is small; anything past a megabyte is not one.
+            if (auto bytes = Platform::Http::Get(url, 10, 1u << 20)) download->bytes = std::move(*bytes);
             download->done = true;
         }).detach();
         // A named awaiter holding a plain pointer: g++ 12 may destroy a co_await temporary twice.

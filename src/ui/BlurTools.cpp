@@ -1,5 +1,7 @@
 #include "ui/BlurTools.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/render/Blitter.h"
 #include "engine/render/Renderer.h"
@@ -39,13 +41,15 @@ void BlurTools::Blur(Engine::RenderTargetId target) {
     }
 }
 
-std::shared_ptr<Engine::Texture> BlurTools::BlurCameraTex(Engine::Scene* camera) {
+std::shared_ptr<Engine::Texture> BlurTools::BlurCameraTex(Engine::Scene* camera, int downscale) {
     Engine::Scene* scene = camera ? camera : Engine::Scene::Current();
     Engine::Renderer& renderer = Engine::Renderer::I();
     Engine::RenderDevice& device = renderer.Device();
     // The screen's size: the reference screen as the window shows it.
     const glm::ivec4 viewport = renderer.Fit().Viewport();
-    const Engine::RenderTargetId source = device.CreateRenderTarget(viewport.z, viewport.w);
+    const int scale = std::max(downscale, 1);
+    const Engine::RenderTargetId source =
+        device.CreateRenderTarget(std::max(viewport.z / scale, 1), std::max(viewport.w / scale, 1));
     if (!source) return nullptr;
     device.BindRenderTarget(source);
     device.Clear({0, 0, 0, 1});
@@ -58,8 +62,8 @@ std::shared_ptr<Engine::Texture> BlurTools::BlurCameraTex(Engine::Scene* camera)
     return texture;
 }
 
-std::shared_ptr<Engine::Sprite> BlurTools::BlurCameraSprite(Engine::Scene* camera) {
-    auto texture = BlurCameraTex(camera);
+std::shared_ptr<Engine::Sprite> BlurTools::BlurCameraSprite(Engine::Scene* camera, int downscale) {
+    auto texture = BlurCameraTex(camera, downscale);
     if (!texture) return nullptr;
     Engine::Rect whole{0.0f, 0.0f, static_cast<float>(texture->width), static_cast<float>(texture->height)};
     return std::make_shared<Engine::Sprite>(texture, whole, glm::vec2(0.0f, 0.0f));

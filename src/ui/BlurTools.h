@@ -26,9 +26,10 @@ class BlurTools {
     static BlurTools& I();
 
     // The camera is the scene it draws (the current scene when null). The sprite covers the whole
-    // picture with its pivot at the lower-left corner.
-    std::shared_ptr<Engine::Sprite> BlurCameraSprite(Engine::Scene* camera = nullptr);
-    std::shared_ptr<Engine::Texture> BlurCameraTex(Engine::Scene* camera = nullptr);
+    // picture with its pivot at the lower-left corner. A downscale above 1 draws and blurs a picture
+    // that many times smaller each way: far cheaper, and the blur spreads as far on the screen.
+    std::shared_ptr<Engine::Sprite> BlurCameraSprite(Engine::Scene* camera = nullptr, int downscale = 1);
+    std::shared_ptr<Engine::Texture> BlurCameraTex(Engine::Scene* camera = nullptr, int downscale = 1);
 
     // The "_BlurSize" of pass k: 2, 6, 10, 14.
     static float PassBlurSize(int k) { return BlurSize * (1.0f + static_cast<float>(k) * BlurSpread); }

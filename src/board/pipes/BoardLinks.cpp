@@ -58,18 +58,7 @@ void BoardLinks::Reset() {
 void BoardLinks::Detach() {
     levelData = []() -> const LevelData& { return NoLevel(); };
     isDailyChallenge = [] { return false; };
-    moveCount = [] { return 0; };
-    maxMove = [] { return 0; };
     autoPlay = [] { return false; };
-    setAutoPlayNext = [] {};
-    addMoveLeft = [](int) {};
-    alreadyWon = [] { return false; };
-    pushMove = [](int, int, int, bool) {};
-    startCountDown = [] {};
-    levelWin = [] {};
-    checkOutOfMove = [] {};
-    toolBlink = [] {};
-    killToolBlink = [] {};
     setHand = [](std::optional<glm::vec3>) {};
     setGuideAlpha = [](float) {};
     setGuideKey = [](const char*) {};

@@ -1,35 +1,25 @@
 #pragma once
-// BoardLinks: the calls the board makes outside itself: the level play controller (moves, win, the
-// move limit, the stuck cue), the game screen (tutorial hand, guide text, tap button), the player's
-// level and skin, sound, vibration and analytics. Each is a replaceable function so tests can drive a
-// board without the rest of the game; Reset() points the board's own links at the real managers and
-// leaves the level controller's harmless, for start-up to wire (LaunchHooks::WireBoard).
+// BoardLinks: the calls the bottles make outside the board: the level being laid out and the replay's
+// slower return (the level play controller), the game screen (tutorial hand, guide text, tap button),
+// the player's level and skin, sound, vibration and analytics. Taps and finished pours go to the level
+// play object instead (IBoardPlay), which owns the puzzle. Each is a replaceable function so tests can drive
+// a board without the rest of the game; Reset() points the board's own links at the real managers and leaves
+// the level controller's harmless, for start-up to wire (LaunchHooks::WireBoard).
 #include <functional>
 #include <glm/vec3.hpp>
 #include <optional>
 
-#include "settings/audio/AudioClipEnum.h"
+#include "context/AudioClipEnum.h"
 
 struct LevelData;
 
 namespace Tarnwick::Board {
 
 struct BoardLinks {
-    // Level play controller.
+    // Level play controller: what the bottles show, and how fast.
     static inline std::function<const LevelData&()> levelData;
     static inline std::function<bool()> isDailyChallenge;
-    static inline std::function<int()> moveCount;
-    static inline std::function<int()> maxMove;
     static inline std::function<bool()> autoPlay;
-    static inline std::function<void()> setAutoPlayNext;
-    static inline std::function<void(int)> addMoveLeft;
-    static inline std::function<bool()> alreadyWon;
-    static inline std::function<void(int, int, int, bool)> pushMove;
-    static inline std::function<void()> startCountDown;
-    static inline std::function<void()> levelWin;
-    static inline std::function<void()> checkOutOfMove;
-    static inline std::function<void()> toolBlink;
-    static inline std::function<void()> killToolBlink;
 
     // Game screen.
     static inline std::function<void(std::optional<glm::vec3>)> setHand;  // nothing hides it

@@ -8,6 +8,7 @@
 #include "board/liquid/Water.h"
 #include "board/liquid/WaterLine.h"
 #include "board/pipes/BoardLinks.h"
+#include "board/pipes/IBoardPlay.h"
 #include "board/pipes/PipeManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -175,19 +176,6 @@ glm::vec3 Pipe::WatersBottomPos() const {
     return containerPos != nullptr ? containerPos->Rect().Position() : Rect().Position();
 }
 
-int Pipe::IncomingCount() const {
-    int pending = 0;
-    for (const Pipe* source : pouringPipes)
-        if (source->status == PipeStatusEnum::Preparing) pending += source->pourCount;
-    return pending;
-}
-
-int Pipe::IncomingType() const {
-    for (const Pipe* source : pouringPipes)
-        if (source->status == PipeStatusEnum::Preparing) return source->pourType_;
-    return 0;
-}
-
 // ---- Set-up and runs ----
 
 void Pipe::Init(int id, glm::vec3 localPos, const PipeData* pipeData) {
@@ -265,40 +253,8 @@ void Pipe::OnPointerDown(Engine::PointerEventData& eventData) {
 }
 
 void Pipe::OnPointerDown() {
-    PipeManager& board = PipeManager::I();
-    if (BoardLinks::isDailyChallenge() && BoardLinks::moveCount() >= BoardLinks::maxMove()) return;
-    switch (status) {
-        case PipeStatusEnum::Receiving:
-            if (board.SellectedPipe != nullptr) {
-                board.TargetPipe = this;
-                if (board.CheckCanPour(board.SellectedPipe, this)) {
-                    board.StartPouring();
-                    return;
-                }
-                board.SellectedPipe->PourRefused();
-                board.TargetPipe = nullptr;
-            }
-            StopPouringPipes();
-            return;
-        case PipeStatusEnum::Selected:
-            PipeCanceled(true);
-            return;
-        case PipeStatusEnum::Normal:
-            break;
-        default:
-            return;
-    }
-    if (board.SellectedPipe == nullptr) {
-        if (HasWater()) PipeSelected();
-        return;
-    }
-    board.TargetPipe = this;
-    if (board.CheckCanPour(board.SellectedPipe, this)) {
-        board.StartPouring();
-    } else {
-        board.SellectedPipe->PourRefused();
-        board.TargetPipe = nullptr;
-    }
+    // What a tap means is the level play's to decide (it holds the board); it tells the bottles.
+    if (Board::IBoardPlay* play = PipeManager::I().Play()) play->Tap(ID);
 }
 
 bool Pipe::OnTutorialLevel() const {
@@ -377,7 +333,6 @@ float Pipe::GetAngle(float width, float height, float waterHeight, float p1, flo
 
 void Pipe::PrepareToPour(int count, bool tapPour) {
     HideMarks();
-    BoardLinks::startCountDown();
     if (BoardLinks::userLevel() == 1) BoardLinks::setHand(std::nullopt);
     if (tapPour) {
         PourBottomWater(count);
@@ -412,8 +367,6 @@ void Pipe::BeginPour(bool bottom, int count) {
     selectTween.Kill();
     target = board.TargetPipe;
     GetObject().SetAsLastSibling();
-    BoardLinks::pushMove(ID, target->ID, count, bottom);
-    BoardLinks::killToolBlink();
     board.SellectedPipe = nullptr;
     board.TargetPipe = nullptr;
     status = PipeStatusEnum::Preparing;
@@ -649,20 +602,10 @@ void Pipe::CompletionBounce() {
 
 void Pipe::OnBackToInitPos() {
     PipeManager::pouringPipeCount = std::max(0, PipeManager::pouringPipeCount - 1);
-    BoardLinks::setAutoPlayNext();
-    BoardLinks::addMoveLeft(-1);
     if (status != PipeStatusEnum::Completed) status = PipeStatusEnum::Normal;
+    const int into = target != nullptr ? target->ID : -1;
     target = nullptr;
-    PipeManager& board = PipeManager::I();
-    if (board.CheckWin()) {
-        BoardLinks::levelWin();
-        return;
-    }
-    BoardLinks::checkOutOfMove();
-    if (board.CheckLose())
-        BoardLinks::toolBlink();
-    else
-        BoardLinks::killToolBlink();
+    if (Board::IBoardPlay* play = PipeManager::I().Play()) play->PourBack(ID, into);
 }
 
 void Pipe::StopPouringPipes() {

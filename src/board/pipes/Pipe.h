@@ -1,22 +1,23 @@
 #pragma once
-// Pipe: one bottle on the board. It holds its runs of liquid (top run first), answers taps on itself,
-// lifts itself when selected and plays the pour: it flies to the target, tilts until its liquid reaches
-// the mouth, lets it flow while tilting further and flies back; with the tap prop armed it drains its
-// bottom run through the tap at its base instead. The same bottle receives liquid, from several bottles
-// at once if need be, shows the falling stream and plays the completion (cap, particles, sound,
-// vibration). It keeps its liquid level while it tilts and places the surface pictures every frame.
+// Pipe: one bottle on the board, as the player sees it. It holds its runs of liquid (top run first),
+// hands taps on itself to the level being played, lifts itself when selected and plays the pour: it flies to
+// the target, tilts until its liquid reaches the mouth, lets it flow while tilting further and flies back;
+// with the tap prop armed it drains its bottom run through the tap at its base instead. The same bottle
+// receives liquid, from several bottles at once if need be, shows the falling stream and plays the completion
+// (cap, particles, sound, vibration). It keeps its liquid level while it tilts and places the surface
+// pictures every frame.
 #include <array>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
 #include "board/pipes/PipeStatusEnum.h"
+#include "context/AudioClipEnum.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "settings/audio/AudioClipEnum.h"
 
 struct PipeData;
 
@@ -113,10 +114,6 @@ class Pipe : public Engine::Component, public Engine::IPointerDownHandler {
     // The pivot: the mouth corner while pouring.
     glm::vec3 PourPos() const;
     glm::vec3 WatersBottomPos() const;
-    // Units and colour of pours into this bottle that have started but not flowed yet, so the pour
-    // test can count what is already on its way.
-    int IncomingCount() const;
-    int IncomingType() const;
 
     // --- Operations ---
     void Init(int id, glm::vec3 localPos, const PipeData* pipeData);

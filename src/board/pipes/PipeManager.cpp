@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "puzzle/board/BoardModel.h"
 #include "puzzle/level/LevelData.h"
 
 namespace Tarnwick::Manager {
@@ -256,34 +257,25 @@ void PipeManager::HandleRevealLevel(bool animate) {
 
 // ---- Pours ----
 
-int PipeManager::UnitsCounted(const Pipe& pipe) {
-    return pipe.GetTotalCount() + pipe.IncomingCount();
+void PipeManager::SetPlay(Board::IBoardPlay* play, const Puzzle::BoardModel* model) {
+    play_ = play;
+    model_ = model;
 }
 
 bool PipeManager::CheckCanPour(Pipe* from, Pipe* to) const {
-    if (!Alive(from, Pipes) || !Alive(to, Pipes)) return false;
-    // Pours already on their way into `to` count as landed, so no later pour overfills it or mixes colours.
-    const int toUnits = UnitsCounted(*to);
-    if (toUnits >= kCapacity) return false;
-    if (toUnits == 0) return true;
-    if (!from->HasWater()) return false;
-    const GamePlay::Water* run = tapShow ? from->BottomWater() : from->TopWater();
-    const int toType = to->GetTotalCount() > 0 && to->HasWater() ? to->TopWater()->type : to->IncomingType();
-    return run->type == toType;
+    if (model_ == nullptr || !Alive(from, Pipes) || !Alive(to, Pipes)) return false;
+    return model_->CanPour(from->ID, to->ID, tapShow);
 }
 
 int PipeManager::PourAmount(Pipe* from, Pipe* to) const {
-    if (from == nullptr || to == nullptr || !from->HasWater()) return 0;
-    const GamePlay::Water* run = tapShow ? from->BottomWater() : from->TopWater();
-    const int room = kCapacity - UnitsCounted(*to);
-    return std::max(0, std::min(run->count, room));
+    if (model_ == nullptr || from == nullptr || to == nullptr) return 0;
+    return model_->PourAmount(from->ID, to->ID, tapShow);
 }
 
-void PipeManager::StartPouring() {
+void PipeManager::StartPouring(int count) {
     if (SellectedPipe == nullptr || TargetPipe == nullptr) return;
     const bool tap = tapShow;
-    const int amount = PourAmount(SellectedPipe, TargetPipe);
-    if (amount <= 0) {
+    if (count <= 0) {
         SellectedPipe->PipeCanceled(true);
         TargetPipe = nullptr;
         return;
@@ -294,7 +286,7 @@ void PipeManager::StartPouring() {
         HideCanPourHints();
         HandleRevealLevel(true);
     }
-    SellectedPipe->PrepareToPour(amount, tap);
+    SellectedPipe->PrepareToPour(count, tap);
 }
 
 void PipeManager::TryCancelSelectedPipe() {
@@ -319,29 +311,11 @@ void PipeManager::HideCanPourHints() {
 // ---- Board tests ----
 
 bool PipeManager::CheckWin() const {
-    if (Board::BoardLinks::alreadyWon()) return false;
-    for (const Pipe* pipe : Pipes) {
-        if (pipe->status == PipeStatusEnum::Completed) continue;
-        // A bottle with a pour still running into it is not done yet, even while it looks empty.
-        if (pipe->GetTotalCount() == 0 && pipe->pouringPipes.empty()) continue;
-        return false;
-    }
-    return true;
+    return model_ != nullptr && model_->IsSolved();
 }
 
 bool PipeManager::CheckLose() const {
-    for (const Pipe* pipe : Pipes)
-        if (pipe->GetTotalCount() == 0) return false;
-    for (const Pipe* from : Pipes) {
-        const GamePlay::Water* top = from->TopWater();
-        for (const Pipe* to : Pipes) {
-            if (to == from) continue;
-            const int units = to->GetTotalCount();
-            if (units > kCapacity - 1) continue;
-            if (to->TopWater()->color == top->color && top->count <= kCapacity - units) return false;
-        }
-    }
-    return true;
+    return model_ != nullptr && model_->IsStuck();
 }
 
 bool PipeManager::CheckCanUseTool() const {
@@ -354,24 +328,9 @@ bool PipeManager::CheckCanUseTool() const {
 }
 
 std::vector<int> PipeManager::PipesToIntArr() const {
-    std::vector<int> ids;
-    ids.reserve(Pipes.size() * kCapacity);
-    for (const Pipe* pipe : Pipes) {
-        // Top unit first. A pour that has started but not flowed yet is already on the move stack, so
-        // the board saved with it must hold its units where they are going.
-        std::vector<int> units;
-        for (int i = 0; i < pipe->IncomingCount(); ++i) units.push_back(pipe->IncomingType());
-        for (const GamePlay::Water* water : pipe->Container)
-            for (int i = 0; i < water->count; ++i) units.push_back(water->type);
-        if (static_cast<int>(units.size()) > kCapacity) {
-            Engine::Log::Warning("PipeManager: bottle {} holds {} units; saving its bottom 4", pipe->ID,
-                                 units.size());
-            units.erase(units.begin(), units.end() - kCapacity);
-        }
-        for (int i = static_cast<int>(units.size()); i < kCapacity; ++i) ids.push_back(0);
-        ids.insert(ids.end(), units.begin(), units.end());
-    }
-    return ids;
+    // The model holds a pour's units where they are going from the moment it starts: the move is on
+    // the stack already, so the saved board must hold them there too.
+    return model_ != nullptr ? model_->ToLevelIds() : std::vector<int>{};
 }
 
 void PipeManager::UpdateAllWater() {

@@ -1,10 +1,12 @@
 #pragma once
-// PipeManager: owns the bottles on screen. It lays a level's bottles out in one or two centred rows,
-// keeps them in board order, remembers the lifted bottle and the tapped target, decides whether a pour
-// may start and how much it moves, and answers the board questions of the rest of the game (won, stuck,
-// may a prop be used, the board as colour ids). It applies bottle skins to its live template bottle and
-// to every bottle, arms the tap prop and drives the hidden-colour mode. Each frame, after every other
-// update, it re-lays the liquid of every bottle. A component singleton that draws nothing itself.
+// PipeManager: owns the bottles on screen: the view of the level being played. It lays a level's
+// bottles out in one or two centred rows, keeps them in board order, remembers the lifted bottle and
+// the tapped target, and starts the pours the level play object commits. The board questions of the
+// rest of the game (may a pour start, how much, won, stuck, the board as colour ids) are the board
+// model's, read through the play's model; it answers itself only whether a prop may be used (nothing
+// in flight). It applies bottle skins to its live template bottle and to every bottle, arms the tap
+// prop and drives the hidden-colour mode. Each frame, after every other update, it re-lays the liquid
+// of every bottle. A component singleton that draws nothing itself.
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -28,6 +30,14 @@ namespace Tarnwick::GamePlay {
 class Pipe;
 struct PipePackage;
 }  // namespace Tarnwick::GamePlay
+
+namespace Tarnwick::Puzzle {
+class BoardModel;
+}
+
+namespace Tarnwick::Board {
+class IBoardPlay;
+}
 
 namespace Tarnwick::Manager {
 
@@ -100,11 +110,20 @@ class PipeManager : public Quillon::Common::MonoSingleton<PipeManager> {
     void UpdateWaterTaps();
     void HandleRevealLevel(bool animate);
 
+    // The level being played: its taps and returned pours go to `play`, and the board questions are
+    // answered from `model` (the play's, which commits a pour when it starts). Both may be null: a
+    // board without a level in play takes no taps and answers no.
+    void SetPlay(Board::IBoardPlay* play, const Puzzle::BoardModel* model);
+    Board::IBoardPlay* Play() const { return play_; }
+    const Puzzle::BoardModel* Model() const { return model_; }
+
     // The pour test: may `from` start pouring into `to` now.
     bool CheckCanPour(GamePlay::Pipe* from, GamePlay::Pipe* to) const;
     // Units a pour from `from` into `to` moves (the pour run, as much as fits).
     int PourAmount(GamePlay::Pipe* from, GamePlay::Pipe* to) const;
-    void StartPouring();
+    // Starts the pour from SellectedPipe into TargetPipe: `count` units (as PourAmount said before the
+    // play committed it); nothing moves when it is 0.
+    void StartPouring(int count);
     void TryCancelSelectedPipe();
     void TryShowPourHints(GamePlay::Pipe* selectedPipe);
     void HideCanPourHints();
@@ -149,11 +168,11 @@ class PipeManager : public Quillon::Common::MonoSingleton<PipeManager> {
     // A board laid out before the game screen chose a skin takes the player's current one.
     void EnsureSkin();
     void AttachToGameScreen();
-    // Units in the bottle plus those already on their way into it.
-    static int UnitsCounted(const GamePlay::Pipe& pipe);
     static void ApplySkin(GamePlay::Pipe& pipe, const GamePlay::PipePackage& skin);
 
     bool tapShow = false;
+    Board::IBoardPlay* play_ = nullptr;
+    const Puzzle::BoardModel* model_ = nullptr;
     Engine::Canvas* boardCanvas = nullptr;
     Engine::Object* boardRoot = nullptr;
 };

@@ -1,28 +1,26 @@
 #include "board/props/AddPipeBtn.h"
 
 #include "board/props/PropUse.h"
-#include "board/screen/GameScreenLinks.h"
+#include "board/screen/GameUIForm.h"
 #include "engine/core/Ref.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Tarnwick::UI::UIComponents::PropBtn {
 
-using UIForms::GameScreenLinks;
-
 void AddPipeBtn::OnBtnClicked() {
-    if (!GameScreenLinks::checkCanUseTool()) return;
-    if (GameScreenLinks::pipeAdded()) {
+    if (!UIForms::GameUIForm::CurrentPlay().CheckCanUseTool()) return;
+    if (UIForms::GameUIForm::CurrentPlay().PipeAdded()) {
         ShowMsg("hint_addpipe");
         return;
     }
-    GameScreenLinks::killBlink(true);
+    UIForms::GameUIForm::CurrentPlay().KillBlink(true);
     if (PropUse::User().addPipe > 0) {
         PropUse::ReportUse("bottle");
-        GameScreenLinks::tryCancelSelectedPipe();
-        GameScreenLinks::addNewEmptyPipe();
-        GameScreenLinks::rangePipes();
+        UIForms::GameUIForm::CurrentPlay().TryCancelSelectedPipe();
+        UIForms::GameUIForm::CurrentPlay().AddNewEmptyPipe();
+        UIForms::GameUIForm::CurrentPlay().RangePipes();
         ChangeCount(-1);
-        GameScreenLinks::setPipeAdded(true);
+        UIForms::GameUIForm::CurrentPlay().SetPipeAdded(true);
         return;
     }
     Engine::Ref<AddPipeBtn> self(this);

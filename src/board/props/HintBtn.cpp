@@ -1,7 +1,7 @@
 #include "board/props/HintBtn.h"
 
 #include "board/props/PropUse.h"
-#include "board/screen/GameScreenLinks.h"
+#include "board/screen/GameUIForm.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
@@ -16,8 +16,6 @@
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIComponents::PropBtn {
-
-using UIForms::GameScreenLinks;
 
 void HintBtn::Awake() {
     PropBtn::Awake();
@@ -39,7 +37,7 @@ void HintBtn::OnDestroy() {
 }
 
 HintBtn::FoundMove HintBtn::FindMove() {
-    const std::vector<Hint::HintPipe> pipes = GameScreenLinks::hintPipes();
+    const std::vector<Hint::HintPipe> pipes = UIForms::GameUIForm::CurrentPlay().HintPipes();
     if (pipes.empty()) return {};
     Hint::HintHandler handler(pipes);
     Hint::PathList paths;
@@ -52,8 +50,9 @@ HintBtn::FoundMove HintBtn::FindMove() {
 }
 
 void HintBtn::OnBtnClicked() {
-    if (!GameScreenLinks::checkCanUseTool() || GameScreenLinks::tapShow()) return;
-    GameScreenLinks::killBlink(false);
+    if (!UIForms::GameUIForm::CurrentPlay().CheckCanUseTool() || UIForms::GameUIForm::CurrentPlay().TapShow())
+        return;
+    UIForms::GameUIForm::CurrentPlay().KillBlink(false);
     const FoundMove move = FindMove();
     auto& analytics = Manager::AnalyticsManager::I();
     if (!move.found) {
@@ -62,12 +61,12 @@ void HintBtn::OnBtnClicked() {
         return;
     }
     if (PropUse::User().hint > 0) {
-        GameScreenLinks::tryCancelSelectedPipe();
+        UIForms::GameUIForm::CurrentPlay().TryCancelSelectedPipe();
         ChangeCount(-1);
         // Played as the player's own two taps, a frame later, with taps blocked until then.
         Manager::UIManager::I().DelayToDo(0.0f, [from = move.from, to = move.to] {
-            GameScreenLinks::tapPipe(from);
-            GameScreenLinks::tapPipe(to);
+            UIForms::GameUIForm::CurrentPlay().TapPipe(from);
+            UIForms::GameUIForm::CurrentPlay().TapPipe(to);
         });
         analytics.OnHintClick(true);
         return;
@@ -115,7 +114,7 @@ void HintBtn::HideInduce() {
 }
 
 void HintBtn::ShowInduce() {
-    if (induceCount > 0 && !GameScreenLinks::tapShow()) {
+    if (induceCount > 0 && !UIForms::GameUIForm::CurrentPlay().TapShow()) {
         --induceCount;
         tween.Kill();
         if (btnInduce != nullptr)

@@ -1,6 +1,6 @@
 #include "board/props/PropBtn.h"
 
-#include "board/screen/GameScreenLinks.h"
+#include "board/screen/GameUIForm.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -13,7 +13,6 @@
 namespace Tarnwick::UI::UIComponents::PropBtn {
 
 void PropBtn::Awake() {
-    if (!UIForms::GameScreenLinks::startLevel) UIForms::GameScreenLinks::Reset();
     btn = GetComponent<Engine::Button>();
     if (btn == nullptr) {
         Engine::Log::Warning("{}: no Button on its object; it cannot be tapped", TypeName());

@@ -1,6 +1,6 @@
 #include "board/props/PropUse.h"
 
-#include "board/screen/GameScreenLinks.h"
+#include "board/screen/GameUIForm.h"
 #include "data/DataManager.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -8,14 +8,12 @@
 
 namespace Tarnwick::UI::UIComponents::PropBtn {
 
-using UIForms::GameScreenLinks;
-
 Data::UserData& PropUse::User() {
     return Manager::DataManager::I().UserData;
 }
 
 bool PropUse::IsDaily() {
-    return GameScreenLinks::isDailyChallenge && GameScreenLinks::isDailyChallenge();
+    return UIForms::GameUIForm::CurrentPlay().IsDailyChallenge();
 }
 
 void PropUse::ReportUse(const std::string& name) {

@@ -1,7 +1,6 @@
 #include "board/props/ShowAnswerBtn.h"
 
 #include "board/props/PropUse.h"
-#include "board/screen/GameScreenLinks.h"
 #include "board/screen/GameUIForm.h"
 #include "data/DataManager.h"
 #include "engine/text/Text.h"
@@ -10,7 +9,6 @@
 
 namespace Tarnwick::UI::UIComponents::PropBtn {
 
-using UIForms::GameScreenLinks;
 using UIForms::GameUIForm;
 
 namespace {
@@ -22,7 +20,7 @@ void OpenAnswerPage() {
 }  // namespace
 
 void ShowAnswerBtn::OnBtnClicked() {
-    if (GameScreenLinks::unlockedHint()) {
+    if (UIForms::GameUIForm::CurrentPlay().UnlockedHint()) {
         OpenAnswerPage();
         return;
     }
@@ -31,7 +29,7 @@ void ShowAnswerBtn::OnBtnClicked() {
         analytics.OnDailyPropsUse("daily_hint",
                                   Manager::DataManager::I().DailyChallengeData.SelectDateString());
         analytics.OnRewardShow("daily_hint");
-        GameScreenLinks::setUnlockedHint(true);
+        UIForms::GameUIForm::CurrentPlay().SetUnlockedHint(true);
         OpenAnswerPage();
         if (GameUIForm* screen = GameUIForm::Current())
             if (screen->btnShowAnswer != nullptr) screen->btnShowAnswer->UpdateBtn();
@@ -39,7 +37,7 @@ void ShowAnswerBtn::OnBtnClicked() {
 }
 
 void ShowAnswerBtn::UpdateBtn() {
-    const bool unlocked = GameScreenLinks::unlockedHint();
+    const bool unlocked = UIForms::GameUIForm::CurrentPlay().UnlockedHint();
     if (txt != nullptr) txt->SetText(unlocked ? "" : "AD");
     if (cgBox != nullptr) cgBox->SetAlpha(unlocked ? 0.0f : 1.0f);
 }

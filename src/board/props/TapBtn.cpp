@@ -1,7 +1,7 @@
 #include "board/props/TapBtn.h"
 
 #include "board/props/PropUse.h"
-#include "board/screen/GameScreenLinks.h"
+#include "board/screen/GameUIForm.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -11,8 +11,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Tarnwick::UI::UIComponents::PropBtn {
-
-using UIForms::GameScreenLinks;
 
 void TapBtn::Awake() {
     PropBtn::Awake();
@@ -30,20 +28,20 @@ void TapBtn::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void TapBtn::OnBtnClicked() {
-    if (!GameScreenLinks::checkCanUseTool()) return;
-    if (GameScreenLinks::revealLevel()) {
+    if (!UIForms::GameUIForm::CurrentPlay().CheckCanUseTool()) return;
+    if (UIForms::GameUIForm::CurrentPlay().RevealLevel()) {
         ShowMsg("hint_cant_tap");
         return;
     }
-    if (GameScreenLinks::tapShow()) {
+    if (UIForms::GameUIForm::CurrentPlay().TapShow()) {
         Disarm();
         return;
     }
-    GameScreenLinks::killBlink(true);
+    UIForms::GameUIForm::CurrentPlay().KillBlink(true);
     if (PropUse::User().tap > 0) {
-        GameScreenLinks::tryCancelSelectedPipe();
-        GameScreenLinks::setTapShow(true);
-        GameScreenLinks::handleRevealLevel(true);
+        UIForms::GameUIForm::CurrentPlay().TryCancelSelectedPipe();
+        UIForms::GameUIForm::CurrentPlay().SetTapShow(true);
+        UIForms::GameUIForm::CurrentPlay().HandleRevealLevel(true);
         ChangeCount(-1);
         return;
     }
@@ -60,7 +58,7 @@ void TapBtn::OnBtnClicked() {
 
 void TapBtn::OnCancelClicked() {
     // Only an armed tap can be given back; a stray second click must not mint a free one.
-    if (!GameScreenLinks::tapShow()) {
+    if (!UIForms::GameUIForm::CurrentPlay().TapShow()) {
         UpdateBtn();
         return;
     }
@@ -68,14 +66,14 @@ void TapBtn::OnCancelClicked() {
 }
 
 void TapBtn::Disarm() {
-    GameScreenLinks::setTapShow(false);
-    GameScreenLinks::handleRevealLevel(false);
-    GameScreenLinks::hideCanPourHints();
+    UIForms::GameUIForm::CurrentPlay().SetTapShow(false);
+    UIForms::GameUIForm::CurrentPlay().HandleRevealLevel(false);
+    UIForms::GameUIForm::CurrentPlay().HideCanPourHints();
     ChangeCount(1);
 }
 
 void TapBtn::UpdateBtn() {
-    const bool armed = GameScreenLinks::tapShow();
+    const bool armed = UIForms::GameUIForm::CurrentPlay().TapShow();
     if (btnCancel != nullptr) btnCancel->GetObject().SetActive(armed);
     if (hintLine != nullptr) hintLine->SetActive(armed);
     if (armed) {

@@ -1,17 +1,17 @@
 #include "board/props/UndoBtn.h"
 
 #include "board/props/PropUse.h"
-#include "board/screen/GameScreenLinks.h"
+#include "board/screen/GameUIForm.h"
 #include "engine/core/Ref.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Tarnwick::UI::UIComponents::PropBtn {
 
-using UIForms::GameScreenLinks;
-
 void UndoBtn::OnBtnClicked() {
-    if (GameScreenLinks::moveStackEmpty() || !GameScreenLinks::checkCanUseTool()) return;
-    GameScreenLinks::killBlink(false);
+    if (UIForms::GameUIForm::CurrentPlay().MoveStackEmpty() ||
+        !UIForms::GameUIForm::CurrentPlay().CheckCanUseTool())
+        return;
+    UIForms::GameUIForm::CurrentPlay().KillBlink(false);
     if (PropUse::User().undo <= 0) {
         Engine::Ref<UndoBtn> self(this);
         const std::string name = PropUse::RewardName("undo");
@@ -26,9 +26,9 @@ void UndoBtn::OnBtnClicked() {
         return;
     }
     PropUse::ReportUse("undo");
-    GameScreenLinks::tryCancelSelectedPipe();
-    GameScreenLinks::popMove();
-    GameScreenLinks::addMoveLeft(1);
+    UIForms::GameUIForm::CurrentPlay().TryCancelSelectedPipe();
+    UIForms::GameUIForm::CurrentPlay().PopMove();
+    UIForms::GameUIForm::CurrentPlay().AddMoveLeft(1);
     ChangeCount(-1);
 }
 

@@ -55,7 +55,6 @@ Engine::Object* BoardKeyMarks::Chip(int index) {
         chip->Rect().SetSize({ChipSize, ChipSize});
         auto* cap = chip->AddComponent<Engine::Image>();
         cap->SetSprite(Engine::AssetUtils::LoadAsset<Engine::Sprite>("Board_key_chip"));
-        cap->SetType(Engine::Image::Type::Sliced);
         cap->SetColor(Engine::Colors::FromHex(0xf4f1ffe6));
         cap->SetRaycastTarget(false);
         Engine::Object* label = Engine::Object::Create("Label", chip);
@@ -63,7 +62,7 @@ Engine::Object* BoardKeyMarks::Chip(int index) {
         label->Rect().SetOffsetMax({0.0f, -4.0f});
         auto* text = label->AddComponent<Engine::Text>();
         text->SetText(KeyName(k));
-        text->SetFontSize(34.0f);
+        text->SetFontSize(30.0f);
         text->SetFontStyle(Engine::FontStyle::Bold);
         text->SetColor(Engine::Colors::FromHex(0x2d2160ff));
         text->SetAlignment(Engine::TextAnchor::MiddleCenter);

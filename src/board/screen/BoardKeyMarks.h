@@ -28,9 +28,9 @@ class BoardKeyMarks : public Engine::Component {
     // Made for the one game screen; a copy makes its own.
     BoardKeyMarks(const BoardKeyMarks& other) : Engine::Component(other) {}
 
-    static constexpr float ChipSize = 56.0f;
+    static constexpr float ChipSize = 46.0f;
     // Reference pixels between a bottle's foot and its key cap.
-    static constexpr float Gap = 40.0f;
+    static constexpr float Gap = 24.0f;
     static constexpr float FadeIn = 0.15f;
     static constexpr float FadeOut = 0.45f;
 

@@ -5,7 +5,6 @@
 #include "board/props/ShowAnswerBtn.h"
 #include "board/props/TapBtn.h"
 #include "board/props/UndoBtn.h"
-#include "board/screen/GameScreenLinks.h"
 #include "board/screen/GameUIForm.h"
 #include "engine/core/Object.h"
 #include "engine/template/ComponentRegistry.h"
@@ -74,7 +73,6 @@ void ReadGameUIForm(GameUIForm& f, Engine::TemplateProps& p) {
 }  // namespace
 
 void GameScreenComponentReaders::Register() {
-    UI::UIForms::GameScreenLinks::Reset();
     UI::FormComponentReaders::RegisterForm<GameUIForm>(ReadGameUIForm);
     RegisterProp<UndoBtn>();
     RegisterProp<AddPipeBtn>();
@@ -88,12 +86,7 @@ void GameScreenComponentReaders::Register() {
         ReadBadge(prop, p);
         p.ComponentRef<Engine::Button>("btnInduce", [b = &prop](Engine::Button* c) { b->btnInduce = c; });
     });
-    UI::FormHooks::handleWavingLeaves = [](UI::UIForm& form, int id) {
-        if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->HandleWavingLeaves(id);
-    };
-    UI::FormHooks::gameScreenBack = [](UI::UIForm& form) {
-        if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->OnBackClick();
-    };
+    // The form manager's hooks into the game screen are filled by the screen itself as it is made.
 }
 
 }  // namespace Tarnwick

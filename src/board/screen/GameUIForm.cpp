@@ -11,7 +11,8 @@
 #include "board/props/ShowAnswerBtn.h"
 #include "board/props/TapBtn.h"
 #include "board/props/UndoBtn.h"
-#include "board/screen/GameScreenLinks.h"
+#include "board/screen/ScreenBoardPlay.h"
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/core/CloneMap.h"
@@ -131,7 +132,6 @@ void GameUIForm::RemapReferences(const Engine::CloneMap& map) {
 
 void GameUIForm::Awake() {
     FadeUIForm::Awake();
-    if (!GameScreenLinks::startLevel) GameScreenLinks::Reset();
     current = Engine::Ref<GameUIForm>(this);
     ReportMissingParts();
 
@@ -153,7 +153,7 @@ void GameUIForm::Awake() {
             GameUIForm* form = self.Get();
             if (form == nullptr) return;
             form->HideAnswerBox(GameUIMode::DailyChallenge);
-            GameScreenLinks::endDcAutoPlay();
+            form->Play().EndDcAutoPlay();
         });
     }
     if (clickAnim != nullptr) {
@@ -174,6 +174,7 @@ void GameUIForm::Awake() {
     Wire(btnRank, this, &GameUIForm::OnRankClick);
     Wire(btnShop, this, &GameUIForm::OnShopClick);
 
+    // The form manager reaches this screen through these two hooks; only a made screen can answer them.
     FormHooks::handleWavingLeaves = [](UIForm& form, int id) {
         if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->HandleWavingLeaves(id);
     };
@@ -221,14 +222,16 @@ void GameUIForm::ReportMissingParts() const {
 void GameUIForm::Start() {
     Manager::DataManager::I().DailyChallengeData.InitTodayData();
     ToolsHandler();
-    const int id = GameScreenLinks::currentBackground();
-    Manager::UIManager::I().SetBackground(GameScreenLinks::backgroundSprite(id), id == 0 ? 1.0f : 0.8f);
+    const int id = Play().CurrentBackground();
+    Manager::UIManager::I().SetBackground(Play().BackgroundSprite(id), id == 0 ? 1.0f : 0.8f);
     HandleWavingLeaves(id);
-    GameScreenLinks::setPipeStandard();
-    GameScreenLinks::startLevel(false, false);
+    Play().SetPipeStandard();
+    Play().StartLevel(false, false);
 }
 
 void GameUIForm::OnAnimationIn() {
+    // The owner hands its play over as the showing's argument; a later showing without one keeps it.
+    if (const auto* handed = std::any_cast<IGameScreenPlay*>(&Data)) play = *handed;
     Refresh();
     KeepHandOnTop();
     wasOnTop = true;
@@ -248,7 +251,7 @@ void GameUIForm::Refresh() {
     // The language may have changed in the pop-up.
     HandleReadingOrder();
     // Runs may have been mid-animation: show them at their true heights.
-    GameScreenLinks::updateAllWater();
+    Play().UpdateAllWater();
 }
 
 void GameUIForm::KeepHandOnTop() {
@@ -275,7 +278,7 @@ bool GameUIForm::ReadsRightToLeft(const std::string& text) {
 
 void GameUIForm::HandleReadingOrder() {
     // The move count's own word tells the language's direction, whatever the language list holds.
-    const bool rightToLeft = ReadsRightToLeft(FormHooks::GetText("move"));
+    const bool rightToLeft = ReadsRightToLeft(GameContext::Texts().GetText("move"));
     if (rightToLeft == mirrored) return;
     mirrored = rightToLeft;
     // The top bar, the tool bar and the answer page read from the right: settings, ladder and shop on
@@ -370,7 +373,7 @@ void GameUIForm::HideAnswerBox(GameUIMode gameMode) {
 }
 
 void GameUIForm::ShowAnswerPage() {
-    GameScreenLinks::gameRestart(true);
+    Play().GameRestart(true);
     SetPageGroup(cgHintPage, true);
     SetPageGroup(cgBtnBottom, false);
     Show(txtSolution, true);
@@ -379,7 +382,7 @@ void GameUIForm::ShowAnswerPage() {
     moveCentred = true;
     PlaceMoveText();
     HideTopBtns();
-    GameScreenLinks::startDcAutoPlay();
+    Play().StartDcAutoPlay();
     // A second opening must not leave the first line's routine running beside the new one.
     StopRoutine(solutionTextCo);
     solutionTextCo = StartRoutine(SolutionTextCo());
@@ -390,7 +393,7 @@ std::string GameUIForm::SolutionLine(const std::string& text, int dots) {
 }
 
 Engine::Routine GameUIForm::SolutionTextCo() {
-    const std::string text = FormHooks::GetText("presenting_solution");
+    const std::string text = GameContext::Texts().GetText("presenting_solution");
     int counter = 0;
     if (txtSolution != nullptr) txtSolution->SetText(SolutionLine(text, counter));
     for (;;) {
@@ -441,8 +444,19 @@ void GameUIForm::HandleTextColor() {
         if (text != nullptr) text->SetColor(color);
 }
 
+IGameScreenPlay& GameUIForm::Play() const {
+    static ScreenBoardPlay boardAlone;
+    return play != nullptr ? *play : boardAlone;
+}
+
+IGameScreenPlay& GameUIForm::CurrentPlay() {
+    static ScreenBoardPlay boardAlone;
+    GameUIForm* screen = Current();
+    return screen != nullptr ? screen->Play() : boardAlone;
+}
+
 bool GameUIForm::PourInFlight() {
-    return GameScreenLinks::pouringPipeCount() > 0;
+    return CurrentPlay().PouringPipeCount() > 0;
 }
 
 bool GameUIForm::IsDaily() const {
@@ -451,7 +465,7 @@ bool GameUIForm::IsDaily() const {
 
 void GameUIForm::OnRestartClick() {
     if (PourInFlight()) return;
-    GameScreenLinks::gameRestart(false);
+    Play().GameRestart(false);
 }
 
 void GameUIForm::OnSettingClick() {
@@ -464,7 +478,7 @@ void GameUIForm::OnSettingClick() {
 void GameUIForm::OnBackClick() {
     if (PourInFlight() || !IsDaily()) return;
     Manager::DataManager::I().SaveHandler.Save();
-    GameScreenLinks::stopCountDown();
+    Play().StopCountDown();
     Manager::ADManager::I().ShowInterstitialAd(Manager::InterAdWhere::daily_back);
     Manager::UIManager::I().ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default,
                                        UIRootEnum::SafeArea);

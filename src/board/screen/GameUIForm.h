@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "board/screen/IGameScreenPlay.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "ui/forms/FadeUIForm.h"
@@ -80,6 +81,14 @@ class GameUIForm : public FadeUIForm, public UI::IDailyDot {
 
     // The screen, when the form manager has made it (null before).
     static GameUIForm* Current();
+
+    // What the screen and its prop buttons ask of the level being played: handed to the screen by its
+    // owner as the argument of its showing (ShowUIForm's data, an IGameScreenPlay*). Without one the
+    // screen answers for the board alone (ScreenBoardPlay).
+    IGameScreenPlay* play = nullptr;
+    IGameScreenPlay& Play() const;
+    // The current screen's play (the prop buttons ask it).
+    static IGameScreenPlay& CurrentPlay();
 
     void SetUI(GameUIMode gameMode);
     void SetUI(int gameMode) { SetUI(static_cast<GameUIMode>(gameMode)); }

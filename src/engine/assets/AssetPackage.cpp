@@ -14,6 +14,7 @@ namespace {
 
 int g_physfsUsers = 0;
 int g_mountCounter = 0;
+AssetPackage::ArchiveSource g_archiveSource;
 
 const char* PhysfsError() {
     return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
@@ -84,8 +85,14 @@ bool AssetPackage::Open(const std::string& path) {
     return true;
 }
 
+void AssetPackage::SetArchiveSource(ArchiveSource source) {
+    g_archiveSource = std::move(source);
+}
+
 void AssetPackage::Close() {
     if (!open_) return;
+    for (const auto& overlay : overlays_) PHYSFS_unmount(overlay.c_str());
+    overlays_.clear();
     PHYSFS_unmount(path_.c_str());
     open_ = false;
     manifest_ = AssetManifest{};
@@ -97,6 +104,19 @@ std::optional<std::vector<std::uint8_t>> AssetPackage::ReadFile(const std::strin
     if (!open_ || !SafeInnerPath(file)) return std::nullopt;
     const std::string full = mountPoint_ + "/" + prefix_ + file;
     PHYSFS_File* handle = PHYSFS_openRead(full.c_str());
+    if (!handle && g_archiveSource) {
+        const std::string archive = g_archiveSource(file);
+        if (!archive.empty() && !overlays_.count(archive)) {
+            const std::string at =
+                prefix_.empty() ? mountPoint_ : mountPoint_ + "/" + prefix_.substr(0, prefix_.size() - 1);
+            if (PHYSFS_mount(archive.c_str(), at.c_str(), 1))
+                overlays_.insert(archive);
+            else
+                Log::Warning("[assets] cannot mount {} over '{}': {}", archive.c_str(), name_.c_str(),
+                             PhysfsError());
+        }
+        handle = PHYSFS_openRead(full.c_str());
+    }
     if (!handle) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     const PHYSFS_sint64 length = PHYSFS_fileLength(handle);

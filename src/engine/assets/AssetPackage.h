@@ -3,7 +3,9 @@
 // through PhysFS. It owns the manifest and answers raw bytes of a file inside the package; turning
 // bytes into sprites, texts or templates is AssetUtils' job.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,13 @@ class AssetPackage {
     // Whole content of a package file ('/'-separated path); nothing when absent or unreadable.
     std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& file) const;
 
+    // Where files the manifest names but the package lacks can come from: the source answers the
+    // path of an archive holding the file (mounted over the package, then the read is retried) or ""
+    // for none. The browser build fetches the CJK fonts this way when a text first needs them; the
+    // desktop sets none.
+    using ArchiveSource = std::function<std::string(const std::string& file)>;
+    static void SetArchiveSource(ArchiveSource source);
+
     // The package next to the running program: <dir>/DefaultPackage, else <dir>/DefaultPackage.zip;
     // then the same in <dir>/<installed> (an installed program's data folder, relative to its own,
     // "../share/games/drovak"). Empty when none exists.
@@ -44,6 +53,7 @@ class AssetPackage {
     std::string prefix_;      // "" or "<name>/" when a zip wraps its files in a folder
     AssetManifest manifest_;
     bool open_ = false;
+    mutable std::set<std::string> overlays_;  // archives mounted over the package, by path
 };
 
 }  // namespace Engine

@@ -56,7 +56,7 @@ bool AudioDevice::Open(bool silent) {
     openOk_ = false;
     // Only SDL's audio half and the mixer are touched here; the main thread leaves both alone
     // until AdoptOpened has joined this thread.
-    opener_ = std::thread([this] {
+    const auto open = [this] {
         bool ok = false;
         static std::once_flag alsa;
         std::call_once(alsa, RouteAlsaMessagesToTheLog);
@@ -71,13 +71,24 @@ bool AudioDevice::Open(bool silent) {
         }
         openOk_ = ok;
         openDone_ = true;
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // The browser's audio lives on the page's main thread; opening it there costs nothing.
+    open();
+    UseOpenedCard();
+#else
+    opener_ = std::thread(open);
+#endif
     return true;
 }
 
 void AudioDevice::AdoptOpened() {
     if (!opener_.joinable() || !openDone_) return;
     opener_.join();
+    UseOpenedCard();
+}
+
+void AudioDevice::UseOpenedCard() {
     if (!openOk_) return;
     channels_ = Mix_AllocateChannels(-1);
     silent_ = false;

@@ -55,6 +55,7 @@ class AudioDevice {
     int FreeChannel();
     // Take the card into use once the opening thread is done (main thread only).
     void AdoptOpened();
+    void UseOpenedCard();
 
     bool silent_ = true;
     std::thread opener_;

@@ -10,11 +10,11 @@
 // before the caller goes on. Make routines member functions of the component that starts them (or
 // take their inputs by value): a lambda's captures die with the lambda, not with the routine. An
 // exception escaping a routine is logged and ends that routine.
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/RoutineAwaiter.h"
 
 namespace Engine {

@@ -1,11 +1,13 @@
 #pragma once
 // RoutineAwaiter: the base of everything a routine can co_await to wait across frames. The scheduler
 // asks Ready once per frame in the awaiter's phase, and never in the frame the wait began (a wait
-// always lasts at least until the next frame, except EndOfFrame, which may resume in the same frame).
+// always lasts at least until the next frame, except AfterTweens and EndOfFrame, which may resume in
+// the same frame when the wait began before their pass).
 // Other libraries add waits by deriving from it (the tween library's "await a tween"); the awaiter
 // lives in the routine's frame, so waiting allocates nothing.
-#include <coroutine>
 #include <cstdint>
+
+#include "engine/core/Coroutine.h"
 
 namespace Engine {
 
@@ -16,7 +18,10 @@ struct RoutineClock {
     std::uint64_t frame = 0;
 };
 
-enum class RoutinePhase : std::uint8_t { Routines, EndOfFrame };
+// Routines: the frame's routine pass (after the updates); AfterTweens: right after the tween pass, for
+// a routine that acts on what a tween finished this frame before anything else sees the frame;
+// EndOfFrame: after the frame is drawn.
+enum class RoutinePhase : std::uint8_t { Routines, AfterTweens, EndOfFrame };
 
 class RoutineAwaiter {
   public:

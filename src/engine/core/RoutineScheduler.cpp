@@ -63,7 +63,7 @@ void RoutineScheduler::SuspendOn(std::uint32_t slot, std::coroutine_handle<> lea
     e.leaf = leaf;
     e.awaiter = &awaiter;
     e.suspendFrame = now_.frame;
-    e.suspendedAtEnd = inEndPass_;
+    e.suspendedPass = pass_;
     awaiter.Begin(now_);
 }
 
@@ -127,7 +127,7 @@ void RoutineScheduler::StopAll() {
 
 void RoutineScheduler::Resume(RoutinePhase phase, const RoutineClock& now) {
     now_ = now;
-    inEndPass_ = phase == RoutinePhase::EndOfFrame;
+    pass_ = static_cast<int>(phase);
     inPass_ = true;
     // Routines started during this pass are past the count and wait for the next pass; freed ones
     // stay listed (their generation no longer matches) until the pass ends.
@@ -137,14 +137,16 @@ void RoutineScheduler::Resume(RoutinePhase phase, const RoutineClock& now) {
         Entry& e = entries_[o.slot];
         if (!e.inUse || e.generation != o.generation || e.running || !e.awaiter) continue;
         if (e.awaiter->Phase() != phase) continue;
-        // A wait lasts at least into the next frame, except an end-of-frame wait begun before this pass.
+        // A wait lasts at least into the next frame, except an after-tweens or end-of-frame wait begun
+        // before this pass.
         const bool sameFrame = e.suspendFrame == now.frame;
-        if (sameFrame && (phase == RoutinePhase::Routines || e.suspendedAtEnd)) continue;
+        if (sameFrame && (phase == RoutinePhase::Routines || e.suspendedPass >= static_cast<int>(phase)))
+            continue;
         if (!e.awaiter->Ready(now)) continue;
         Run(o.slot);
     }
     inPass_ = false;
-    inEndPass_ = false;
+    pass_ = -1;
     if (orderDirty_) {
         orderDirty_ = false;
         std::erase_if(order_, [this](const OrderEntry& o) {

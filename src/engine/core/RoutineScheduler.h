@@ -3,10 +3,10 @@
 // order, the routines whose wait is over; a routine stopped while it runs (even by itself) finishes its
 // current step and is then freed. Handles carry a generation, so stopping a finished routine is
 // harmless. Resuming allocates nothing.
-#include <coroutine>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 
@@ -49,7 +49,7 @@ class RoutineScheduler {
         bool running = false;
         bool done = false;
         bool stopRequested = false;
-        bool suspendedAtEnd = false;  // the wait began during the end-of-frame pass
+        int suspendedPass = -1;  // the RoutinePhase whose pass the wait began in, -1 outside a pass
     };
     void Run(std::uint32_t slot);
     void Free(std::uint32_t slot);
@@ -62,7 +62,7 @@ class RoutineScheduler {
     std::vector<OrderEntry> order_;  // running routines in start order
     std::vector<std::uint32_t> free_;
     RoutineClock now_;
-    bool inEndPass_ = false;
+    int pass_ = -1;  // the RoutinePhase being resumed, -1 between passes
     bool inPass_ = false;
     bool orderDirty_ = false;
     int running_ = 0;

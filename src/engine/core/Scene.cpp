@@ -364,6 +364,7 @@ void Scene::Step(float realDelta) {
 
     phase_ = FramePhase::Tweens;
     RunSystems(FramePhase::Tweens);
+    routines_.Resume(RoutinePhase::AfterTweens, now);
 
     phase_ = FramePhase::LateUpdate;
     {

@@ -41,6 +41,8 @@ std::vector<std::uint8_t> Premultiplied(const std::uint8_t* pixels, int count) {
 }  // namespace
 
 GlRenderDevice::GlRenderDevice() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    swizzle_ = !(version && std::strstr(version, "WebGL"));
     ok_ = BuildPrograms();
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -164,14 +166,25 @@ TextureId GlRenderDevice::CreateTexture(int width, int height, const std::uint8_
     glBindTexture(GL_TEXTURE_2D, t.name);
     currentTexture_ = t.name;
     const bool alpha = options.format == TextureFormat::Alpha8;
-    if (alpha) {
+    const bool pairs = alpha && !swizzle_;  // (a, a) per pixel: luminance-alpha samples (a, a, a, a)
+    if (alpha && swizzle_) {
         // Coverage reads as premultiplied white: (a, a, a, a).
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
-    const GLint internal = alpha ? GL_R8 : GL_RGBA8;
-    const GLenum layout = alpha ? GL_RED : GL_RGBA;
+    const GLint internal = pairs ? GL_LUMINANCE_ALPHA : alpha ? GL_R8 : GL_RGBA8;
+    const GLenum layout = pairs ? GL_LUMINANCE_ALPHA : alpha ? GL_RED : GL_RGBA;
+    std::vector<std::uint8_t> doubled;
+    const auto upload = [&](int mip, int w, int h, const std::uint8_t* data) {
+        if (pairs && data) {
+            doubled.resize(static_cast<std::size_t>(w) * h * 2);
+            for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n; ++i)
+                doubled[2 * i] = doubled[2 * i + 1] = data[i];
+            data = doubled.data();
+        }
+        glTexImage2D(GL_TEXTURE_2D, mip, internal, w, h, 0, layout, GL_UNSIGNED_BYTE, data);
+    };
     const int channels = alpha ? 1 : 4;
     std::vector<std::uint8_t> pre;
     const std::uint8_t* level = pixels;
@@ -179,7 +192,7 @@ TextureId GlRenderDevice::CreateTexture(int width, int height, const std::uint8_
         pre = Premultiplied(pixels, width * height);
         level = pre.data();
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, layout, GL_UNSIGNED_BYTE, level);
+    upload(0, width, height, level);
     const GLint mag = options.linear ? GL_LINEAR : GL_NEAREST;
     GLint min = mag;
     if (options.mipmaps) {
@@ -193,7 +206,7 @@ TextureId GlRenderDevice::CreateTexture(int width, int height, const std::uint8_
                 smaller = MipChain::Halve(level, w, h, channels, nw, nh);
                 level = smaller.data();
             }
-            glTexImage2D(GL_TEXTURE_2D, i, internal, nw, nh, 0, layout, GL_UNSIGNED_BYTE, level);
+            upload(i, nw, nh, level);
             w = nw;
             h = nh;
         }
@@ -214,7 +227,13 @@ void GlRenderDevice::UpdateTexture(TextureId id, int x, int y, int width, int he
     if (it == textures_.end() || !pixels || width <= 0 || height <= 0) return;
     glBindTexture(GL_TEXTURE_2D, it->second.name);
     currentTexture_ = it->second.name;
-    if (it->second.format == TextureFormat::Alpha8) {
+    if (it->second.format == TextureFormat::Alpha8 && !swizzle_) {
+        std::vector<std::uint8_t> doubled(static_cast<std::size_t>(width) * height * 2);
+        for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i)
+            doubled[2 * i] = doubled[2 * i + 1] = pixels[i];
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                        doubled.data());
+    } else if (it->second.format == TextureFormat::Alpha8) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, pixels);
     } else {
         auto pre = Premultiplied(pixels, width * height);

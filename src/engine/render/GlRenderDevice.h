@@ -70,6 +70,8 @@ class GlRenderDevice final : public RenderDevice {
     bool AtMostOneTexelAPixel(const QuadVertex* vertices, int quadCount, const Texture& texture) const;
 
     bool ok_ = false;
+    // WebGL 2 has no texture swizzle: coverage textures go up as luminance + alpha there instead.
+    bool swizzle_ = true;
     std::array<Program, static_cast<int>(ShaderKind::Count)> programs_{};
     std::unordered_map<TextureId, Texture> textures_;
     std::unordered_map<RenderTargetId, Target> targets_;

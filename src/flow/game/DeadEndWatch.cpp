@@ -1,6 +1,7 @@
 #include "flow/game/DeadEndWatch.h"
 
 #include <chrono>
+#include <system_error>
 
 #include "board/pipes/Pipe.h"
 #include "board/pipes/PipeManager.h"
@@ -49,12 +50,15 @@ bool DeadEndWatch::AtRest(Asked& now) const {
             status != PipeStatusEnum::Completed)
             return false;
     }
-    now.ids = board.PipesToIntArr();
+    // Every pour the model committed has been shown to its end: the board on screen is the model's.
+    if (!game.play.model.Settled()) return false;
+    now.ids = game.play.model.ToLevelIds();
     now.movesLeft = game.GameMode == GameMode::DailyChallenge ? game.MoveLeft : -1;
     return true;
 }
 
 bool DeadEndWatch::Answered() const {
+    if (noWorker) return true;
     Asked now;
     const bool on = !Manager::DataManager::IsNull() && Manager::DataManager::I().SettingsData.deadEndWarning;
     if (!on || !AtRest(now)) return true;
@@ -84,11 +88,21 @@ void DeadEndWatch::Update() {
     }
     HideWarning();
     if (hasRunning) return;  // the next check starts when this one is done
+    if (noWorker) return;
+    // The worker gets its own copy of the model; nothing it reads changes under it.
+    try {
+        job =
+            std::async(std::launch::async, [board = GameManager::I().play.model, movesLeft = now.movesLeft] {
+                return DeadEndCheck::Check(board, movesLeft);
+            });
+    } catch (const std::system_error& error) {
+        // Without a thread to spare the warning stays quiet for this run; play goes on.
+        Engine::Log::Warning("[dead end] no worker thread ({}); the dead-end warning is off", error.what());
+        noWorker = true;
+        return;
+    }
     running = now;
     hasRunning = true;
-    job = std::async(std::launch::async, [ids = now.ids, movesLeft = now.movesLeft] {
-        return DeadEndCheck::Check(ids, movesLeft);
-    });
 }
 
 void DeadEndWatch::ShowWarning(DeadEndVerdict found) {

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/RoutineAwaiter.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
 #include "engine/tween/TweenManager.h"
@@ -125,6 +126,7 @@ void GameManager::StartLevel(bool restart, bool hintRestart) {
     moveStack.clear();
     StopCountDown();
     StopRoutine(wonBoardCo);
+    StopRoutine(winCo);
     restoredBoard_ = false;
     levelStarted_ = true;
 
@@ -180,6 +182,7 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     data.UserData.level = level;
     if (!restart) restoredBoard_ = RestoreKeptBoard();
     if (board) board->InitState();
+    LoadPlay();
     GuideHandler(level);
     if (gameUI) gameUI->SetLevelText("level", level);
 }
@@ -212,6 +215,7 @@ void GameManager::StartDailyChallenge(bool restart, bool hintRestart) {
     if (!hintRestart) AnalyticsManager::I().OnDailyStart(DateText());
     MoveLeft = MaxMove - static_cast<int>(moveStack.size());
     if (board) board->InitState();
+    LoadPlay();
     HideGuide();
     SetTools(true);
     if (!restoredBoard_) TimeLeft = (board ? board->PipeCount() : 0) * 10 - 20;
@@ -273,7 +277,7 @@ void GameManager::GameRestart(bool hintRestart) {
     const bool tapArmed = board && board->TapShow();
     StartLevel(true, hintRestart);
     if (pipeAdded && board) {
-        board->AddNewEmptyPipe();
+        play.AddEmptyBottle();
         board->RangePipes();
         PipeAdded = true;
     }
@@ -308,63 +312,63 @@ void GameManager::PushMove(int from, int to, int pourCount, bool tap) {
 }
 
 void GameManager::PopMove() {
-    if (moveStack.empty()) return;
-    const Move move = moveStack.back();
-    moveStack.pop_back();
+    if (!play.PopMove()) return;
     KillToolBlink();
     UpdateMoveText();
-    ReverseOnBoard(move);
 }
 
-void GameManager::ReverseOnBoard(const Move& move) {
-    if (!board) return;
-    const int count = board->PipeCount();
-    if (move.from < 0 || move.from >= count || move.to < 0 || move.to >= count || move.from == move.to) {
-        Engine::Log::Warning("[game] undo of a pour from {} to {} does not fit a board of {} bottles",
-                             move.from, move.to, count);
-        return;
-    }
-    const std::vector<IPlayBoard::Run> target = board->Runs(move.to);
-    if (target.empty() || move.count < 1) {
-        Engine::Log::Warning("[game] undo of a pour from {} to {}: nothing to take back", move.from, move.to);
-        return;
-    }
-    const IPlayBoard::Run top = target.front();
-    // Never more than the run holds, and never past the source's four units: a damaged history must
-    // not make liquid out of nothing.
-    const int k = std::min(move.count, top.count);
-    const std::vector<IPlayBoard::Run> source = board->Runs(move.from);
-    int held = 0;
-    for (const auto& run : source) held += run.count;
-    if (held + k > 4) {
-        Engine::Log::Warning("[game] undo of a pour from {} to {}: {} more units do not fit", move.from,
-                             move.to, k);
-        return;
-    }
-    if (!source.empty()) {
-        const int end = move.tap ? static_cast<int>(source.size()) - 1 : 0;
-        if (source[end].type == top.type)
-            board->SetRunCount(move.from, end, source[end].count + k);
-        else if (move.tap)
-            board->AddWaterToBottom(move.from, top.type, k);
-        else
-            board->AddWaterToTop(move.from, top.type, k);
-    } else if (move.tap) {
-        board->AddWaterToBottom(move.from, top.type, k);
-    } else {
-        board->AddWaterToTop(move.from, top.type, k);
-    }
-    if (top.count <= k)
-        board->RemoveRun(move.to, 0);
+// ---- The level play ----
+
+namespace {
+
+// Resumes right after the tween pass of the first frame in which no bottle is flying, pouring or
+// flying back: the frame in which the last pour's bottle came back.
+class BoardAtRest final : public Engine::RoutineAwaiter {
+  public:
+    explicit BoardAtRest(const GameManager* game) : game_(game) {}
+    bool Ready(const Engine::RoutineClock&) override { return !game_->board || game_->board->AtRest(); }
+    Engine::RoutinePhase Phase() const override { return Engine::RoutinePhase::AfterTweens; }
+
+  private:
+    const GameManager* game_;
+};
+
+}  // namespace
+
+void GameManager::LoadPlay() {
+    play.daily = GameMode == Tarnwick::GameMode::DailyChallenge;
+    play.Load(DataManager::I().LevelData);
+    play.Attach(board.get(), this);
+    if (board) board->SetPlay(&play, &play.model);
+}
+
+void GameManager::PourStarted() {
+    StartCountDown();
+    KillToolBlink();
+    if (GameMode == Tarnwick::GameMode::DailyChallenge) UpdateMoveText();
+}
+
+void GameManager::PourBack(bool stuck) {
+    AutoPlayNext = true;
+    // A solved board's win is on its way; the move limit is not looked at after a winning pour.
+    if (play.Solved()) return;
+    CheckOutOfMove();
+    if (stuck)
+        ToolBlink();
     else
-        board->SetRunCount(move.to, 0, top.count - k);
-    if (board->RevealLevel()) {
-        board->RevealWaters(move.from, false);
-        // The run under the one taken back is the target's top again and shows its colour.
-        board->RevealWaters(move.to, false);
-    }
-    board->PipeCanceled(move.from, false);
-    board->PipeCanceled(move.to, false);
+        KillToolBlink();
+}
+
+void GameManager::Solved() {
+    StopRoutine(winCo);
+    winCo = StartRoutine(WinAtRest());
+}
+
+Engine::Routine GameManager::WinAtRest() {
+    // The win is decided with the pour; the end screen waits until the player has seen it land.
+    co_await BoardAtRest(this);
+    winCo = {};
+    LevelWin();
 }
 
 // ---- Win ----
@@ -586,11 +590,10 @@ void GameManager::GuideHandler(int level) {
             gameUI->SetGuideKey("guide_2");
             gameUI->SetGuideAlpha(1.0f);
             break;
-        case 3:
+        default:
+            // Any later level, also one reached by a jump from the tutorial, shows the tools and no line.
             SetTools(true);
             gameUI->SetGuideAlpha(0.0f);
-            break;
-        default:
             break;
     }
 }
@@ -658,7 +661,7 @@ bool GameManager::IsDailyChallenge() const {
 
 Handler::PlaySnapshot GameManager::Capture() const {
     Handler::PlaySnapshot snapshot;
-    if (board) snapshot.ids = board->PipesToIntArr();
+    if (board) snapshot.ids = play.model.ToLevelIds();
     snapshot.pipeAdded = PipeAdded;
     snapshot.moves.assign(moveStack.rbegin(), moveStack.rend());
     snapshot.maxMove = MaxMove;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "context/AudioClipEnum.h"
+#include "context/InterAdWhere.h"
 #include "data/handler/IPlaySession.h"
 #include "data/play/GameMode.h"
 #include "data/play/GameStatus.h"
@@ -23,17 +25,19 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/tween/Sequence.h"
+#include "flow/game/GameScreenPlay.h"
 #include "flow/game/IPlayBoard.h"
 #include "flow/game/IPlayScreen.h"
+#include "flow/game/LevelPlay.h"
 #include "puzzle/state/Move.h"
-#include "services/ads/InterAdWhere.h"
-#include "settings/audio/AudioClipEnum.h"
 #include "ui/forms/UIFormTypeEnum.h"
 #include "ui/forms/UIRootEnum.h"
 
 namespace Tarnwick::Manager {
 
-class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public Handler::IPlaySession {
+class GameManager : public Quillon::Common::MonoSingleton<GameManager>,
+                    public Handler::IPlaySession,
+                    public Flow::LevelPlay::Owner {
     ENGINE_COMPONENT(GameManager)
 
   public:
@@ -70,16 +74,22 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
     GameManager(const GameManager& other);
     ~GameManager() override;
 
+    // The level being played: the board model, the move stack and the daily limits. A tap on a bottle
+    // goes to it; moveStack, MaxMove, MoveLeft and TimeLeft below are its own, by their names.
+    Flow::LevelPlay play;
+    // What the game screen and its props ask of the level being played; handed to the screen.
+    Flow::GameScreenPlay screenPlay;
+
     // The pours of this level for undo; the back is the last pour.
-    std::vector<Move> moveStack;
+    std::vector<Move>& moveStack = play.moveStack;
     Tarnwick::GameMode GameMode = Tarnwick::GameMode::Normal;
     // The level's status (not the solver's board): only Start lets the board be saved.
     GameStatus GameState = GameStatus::Start;
     bool PipeAdded = false;
     bool UnlockedHint = false;
-    int MaxMove = 0;
-    int MoveLeft = 0;
-    int TimeLeft = 0;
+    int& MaxMove = play.MaxMove;
+    int& MoveLeft = play.MoveLeft;
+    int& TimeLeft = play.TimeLeft;
     bool CountDownStarted = false;
     bool AnalyticsDebugMode = false;
     std::string Version;
@@ -100,6 +110,8 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
     Engine::RoutineHandle endAutoPlayCo;
     // A kept board found already sorted at a level start: its win follows once the board is on top.
     Engine::RoutineHandle wonBoardCo;
+    // A pour solved the board: the win follows once the bottles are at rest.
+    Engine::RoutineHandle winCo;
 
     // Sets the mode and starts a level in it (not a restart).
     void StartLevel(Tarnwick::GameMode mode);
@@ -159,6 +171,11 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
     void PushMove(const Move& move) override;
     bool TapArmed() const override;
 
+    // LevelPlay::Owner: what the level play tells the controller.
+    void PourStarted() override;
+    void PourBack(bool stuck) override;
+    void Solved() override;
+
   protected:
     void GetAwake() override;
     void OnDestroy() override;
@@ -170,7 +187,9 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>, public H
     Engine::Routine WinRestoredBoard();
     // Puts the kept board back (a sorted one starts its win); true when a board came back.
     bool RestoreKeptBoard();
-    void ReverseOnBoard(const Move& move);
+    Engine::Routine WinAtRest();
+    // The level play over the board just laid out.
+    void LoadPlay();
     void OpenLoseScreen(Tarnwick::LoseReason reason);
     void SendMilestone(int level);
     void ShowInterstitial(InterAdWhere where);

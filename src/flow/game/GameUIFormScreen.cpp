@@ -10,6 +10,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
+#include "flow/game/GameManager.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
@@ -48,6 +49,8 @@ void SetText(Engine::Text* text, const std::string& value, Engine::Color color) 
 
 std::shared_ptr<IPlayScreen> GameUIFormScreen::Find() {
     if (Form() == nullptr) return nullptr;
+    // A game screen made again (after every other form was closed) gets the controller's play too.
+    if (Form()->play == nullptr) Form()->play = &Manager::GameManager::I().screenPlay;
     return std::make_shared<GameUIFormScreen>();
 }
 

@@ -1,22 +1,25 @@
 #pragma once
-// IPlayBoard: the board as the level play controller uses it: lay a level out, add the extra bottle,
-// switch hidden colours, the tap prop's flag, read and change a bottle's runs for undo, and tap a bottle
-// for the solution replay. The game's adapter forwards to the board manager; tests use a plain model.
+// IPlayBoard: the bottles on screen as the level play uses them: lay a level out, add the extra
+// bottle, switch hidden colours and the tap prop, show what a tap does (lift, put back, pour, end the
+// pours into a bottle) and what an undo put back, and tap a bottle for the solution replay. The
+// puzzle itself is the level play's model; the screen only shows it. The game's adapter forwards to
+// the board manager; tests use a plain recorder.
 #include <glm/vec3.hpp>
 #include <optional>
-#include <vector>
+
+#include "board/pipes/PipeStatusEnum.h"
+
+namespace Tarnwick::Board {
+class IBoardPlay;
+}
+namespace Tarnwick::Puzzle {
+class BoardModel;
+}
 
 namespace Tarnwick::Flow {
 
 class IPlayBoard {
   public:
-    // One run of liquid in a bottle: its colour id and units.
-    struct Run {
-        int type = 0;
-        int count = 0;
-        bool operator==(const Run&) const = default;
-    };
-
     virtual ~IPlayBoard() = default;
 
     // Lays DataManager's LevelData out afresh.
@@ -28,20 +31,32 @@ class IPlayBoard {
     // The tap prop is armed.
     virtual bool TapShow() const = 0;
     virtual void SetTapShow(bool on) = 0;
-
     virtual int PipeCount() const = 0;
-    // The board in level-file order, for the save.
-    virtual std::vector<int> PipesToIntArr() const = 0;
-    // Bottle `pipe`'s runs, top run first; empty for an unknown bottle.
-    virtual std::vector<Run> Runs(int pipe) const = 0;
-    virtual void AddWaterToTop(int pipe, int type, int count) = 0;
-    virtual void AddWaterToBottom(int pipe, int type, int count) = 0;
-    // Sets run `index` (top first) of bottle `pipe` to `count` units.
-    virtual void SetRunCount(int pipe, int index, int count) = 0;
-    virtual void RemoveRun(int pipe, int index) = 0;
-    virtual void RevealWaters(int pipe, bool animate) = 0;
+    // The level being played: the bottles' taps and returned pours go to `play`, their questions are
+    // answered from `model`.
+    virtual void SetPlay(Board::IBoardPlay* play, const Puzzle::BoardModel* model) = 0;
+
+    // --- A tap, as the player sees it ---
+    virtual Utility::PipeStatusEnum Status(int pipe) const = 0;
+    // The lifted bottle, -1 when none is.
+    virtual int Selected() const = 0;
+    virtual void PipeSelected(int pipe) = 0;
     // Back to its unselected state, without animation when anim is false.
     virtual void PipeCanceled(int pipe, bool anim) = 0;
+    // The lifted bottle's answer to a target the rule refuses: put back, with a shake and a knock.
+    virtual void PourRefused(int pipe) = 0;
+    // Every pour into `pipe` ends at once.
+    virtual void StopPouringPipes(int pipe) = 0;
+    // The lifted bottle `from` pours `count` units into `to` (0: it is put back).
+    virtual void StartPouring(int from, int to, int count) = 0;
+    // No bottle is flying, pouring or flying back.
+    virtual bool AtRest() const = 0;
+
+    // --- An undo, shown: units put on a bottle's top (or bottom), units taken off its top ---
+    virtual void AddUnits(int pipe, int type, int count, bool bottom) = 0;
+    virtual void TakeUnits(int pipe, int count) = 0;
+    virtual void RevealWaters(int pipe, bool animate) = 0;
+
     // An ordinary tap on the bottle (the solution replay plays through these).
     virtual void TapPipe(int pipe) = 0;
     // World position of the first bottle's effect point (the tutorial hand's anchor), when there is one.

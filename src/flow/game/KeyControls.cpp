@@ -16,7 +16,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "flow/game/GameManager.h"
-#include "flow/game/PipeManagerBoard.h"
 #include "ui/forms/BackHandler.h"
 #include "ui/forms/UIForm.h"
 #include "ui/forms/UIManager.h"
@@ -162,9 +161,11 @@ void KeyControls::Update() {
 }
 
 void KeyControls::TapBottle(int index) {
-    if (!Manager::GameManager::IsNull() && Manager::GameManager::I().AutoPlay)
-        return;  // the solution replay plays alone
-    PipeManagerBoard().TapPipe(index);
+    if (Manager::GameManager::IsNull()) return;
+    Manager::GameManager& game = Manager::GameManager::I();
+    if (game.AutoPlay) return;  // the solution replay plays alone
+    // A key is a finger on the bottle: the level play decides what the tap means.
+    game.play.Tap(index);
 }
 
 void KeyControls::OnBoard(float deltaTime) {

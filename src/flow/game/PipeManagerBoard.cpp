@@ -49,38 +49,68 @@ int PipeManagerBoard::PipeCount() const {
     return PipeManager::IsNull() ? 0 : static_cast<int>(PipeManager::I().Pipes.size());
 }
 
-std::vector<int> PipeManagerBoard::PipesToIntArr() const {
-    return PipeManager::IsNull() ? std::vector<int>{} : PipeManager::I().PipesToIntArr();
+void PipeManagerBoard::SetPlay(Board::IBoardPlay* play, const Puzzle::BoardModel* model) {
+    PipeManager::I().SetPlay(play, model);
 }
 
-std::vector<IPlayBoard::Run> PipeManagerBoard::Runs(int pipe) const {
-    std::vector<Run> runs;
-    if (GamePlay::Pipe* p = At(pipe))
-        for (const GamePlay::Water* water : p->Container)
-            if (water != nullptr) runs.push_back({water->type, water->count});
-    return runs;
+Utility::PipeStatusEnum PipeManagerBoard::Status(int pipe) const {
+    const GamePlay::Pipe* p = At(pipe);
+    return p != nullptr ? p->status : Utility::PipeStatusEnum::Completed;
 }
 
-void PipeManagerBoard::AddWaterToTop(int pipe, int type, int count) {
-    if (GamePlay::Pipe* p = At(pipe)) p->AddWaterToTop(type, count);
+int PipeManagerBoard::Selected() const {
+    if (PipeManager::IsNull() || PipeManager::I().SellectedPipe == nullptr) return -1;
+    return PipeManager::I().SellectedPipe->ID;
 }
 
-void PipeManagerBoard::AddWaterToBottom(int pipe, int type, int count) {
-    if (GamePlay::Pipe* p = At(pipe)) p->AddWaterToBottom(type, count);
+void PipeManagerBoard::PipeSelected(int pipe) {
+    if (GamePlay::Pipe* p = At(pipe)) p->PipeSelected();
 }
 
-void PipeManagerBoard::SetRunCount(int pipe, int index, int count) {
+void PipeManagerBoard::PourRefused(int pipe) {
+    if (GamePlay::Pipe* p = At(pipe)) p->PourRefused();
+}
+
+void PipeManagerBoard::StopPouringPipes(int pipe) {
+    if (GamePlay::Pipe* p = At(pipe)) p->StopPouringPipes();
+}
+
+void PipeManagerBoard::StartPouring(int from, int to, int count) {
+    GamePlay::Pipe* source = At(from);
+    GamePlay::Pipe* target = At(to);
+    if (source == nullptr || target == nullptr) return;
+    PipeManager& manager = PipeManager::I();
+    manager.SellectedPipe = source;
+    manager.TargetPipe = target;
+    manager.StartPouring(count);
+}
+
+bool PipeManagerBoard::AtRest() const {
+    return PipeManager::pouringPipeCount == 0;
+}
+
+void PipeManagerBoard::AddUnits(int pipe, int type, int count, bool bottom) {
     GamePlay::Pipe* p = At(pipe);
-    if (p == nullptr || index < 0 || index >= static_cast<int>(p->Container.size())) return;
-    if (GamePlay::Water* water = p->Container[static_cast<std::size_t>(index)]) water->SetCount(count);
+    if (p == nullptr || count <= 0) return;
+    GamePlay::Water* end = bottom ? p->BottomWater() : p->TopWater();
+    if (end != nullptr && end->type == type)
+        end->SetCount(end->count + count);
+    else if (bottom)
+        p->AddWaterToBottom(type, count);
+    else
+        p->AddWaterToTop(type, count);
 }
 
-void PipeManagerBoard::RemoveRun(int pipe, int index) {
+void PipeManagerBoard::TakeUnits(int pipe, int count) {
     GamePlay::Pipe* p = At(pipe);
-    if (p == nullptr || index < 0 || index >= static_cast<int>(p->Container.size())) return;
-    GamePlay::Water* water = p->Container[static_cast<std::size_t>(index)];
-    p->RemoveWater(water);
-    if (water != nullptr) water->GetObject().Destroy();
+    if (p == nullptr || count <= 0 || !p->HasWater()) return;
+    GamePlay::Water* top = p->TopWater();
+    if (top->count > count) {
+        top->SetCount(top->count - count);
+        return;
+    }
+    p->RemoveWater(top);
+    top->GetObject().Destroy();
 }
 
 void PipeManagerBoard::RevealWaters(int pipe, bool animate) {

@@ -1,6 +1,6 @@
 #pragma once
-// PipeManagerBoard: the level play controller's view of the real board, forwarding to the board
-// manager and its bottles. Runs are the bottles' Water components, top run first.
+// PipeManagerBoard: the level play's view of the real board, forwarding to the board manager and
+// its bottles (runs are the bottles' Water components, top run first).
 #include <memory>
 
 #include "flow/game/IPlayBoard.h"
@@ -24,14 +24,18 @@ class PipeManagerBoard : public IPlayBoard {
     bool TapShow() const override;
     void SetTapShow(bool on) override;
     int PipeCount() const override;
-    std::vector<int> PipesToIntArr() const override;
-    std::vector<Run> Runs(int pipe) const override;
-    void AddWaterToTop(int pipe, int type, int count) override;
-    void AddWaterToBottom(int pipe, int type, int count) override;
-    void SetRunCount(int pipe, int index, int count) override;
-    void RemoveRun(int pipe, int index) override;
-    void RevealWaters(int pipe, bool animate) override;
+    void SetPlay(Board::IBoardPlay* play, const Puzzle::BoardModel* model) override;
+    Utility::PipeStatusEnum Status(int pipe) const override;
+    int Selected() const override;
+    void PipeSelected(int pipe) override;
     void PipeCanceled(int pipe, bool anim) override;
+    void PourRefused(int pipe) override;
+    void StopPouringPipes(int pipe) override;
+    void StartPouring(int from, int to, int count) override;
+    bool AtRest() const override;
+    void AddUnits(int pipe, int type, int count, bool bottom) override;
+    void TakeUnits(int pipe, int count) override;
+    void RevealWaters(int pipe, bool animate) override;
     void TapPipe(int pipe) override;
     std::optional<glm::vec3> FirstPipeEffectPoint() const override;
 

@@ -4,56 +4,17 @@
 #include "board/liquid/PipeUtils.h"
 #include "board/pipes/BoardLinks.h"
 #include "board/pipes/PipeManager.h"
-#include "board/screen/GameScreenLinks.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "flow/game/GameManager.h"
 #include "meta/daily/ui/DailyServices.h"
 #include "meta/rank/ui/RankScreenLinks.h"
 #include "meta/shop/ShopLinks.h"
-#include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "settings/localization/LocalizationManager.h"
-#include "ui/forms/FormHooks.h"
 
 namespace Tarnwick::Manager {
 
-namespace {
-
-// The screens, the level controller and the shop fill their own hooks as they register or wake;
-// what is left is the language and the analytics front, which know nothing of forms.
-void WireForms() {
-    using UI::FormHooks;
-    FormHooks::getText = [](const std::string& key) { return LocalizationManager::I().GetText(key); };
-    FormHooks::onChangeBackground = [](int id) { AnalyticsManager::I().OnChangeBackground(id); };
-}
-
-void WireAnalyticsSenders() {
-    ADManager::analytics.onInterShow = [](const std::string& where, int level) {
-        AnalyticsManager::I().OnInterShow(where, level);
-    };
-    ADManager::analytics.onOpenAdShow = [] { AnalyticsManager::I().OnOpenAdShow(); };
-    Experiment::ExperimentUtils::SetAnalytics(
-        {[](const std::string& content, const std::string& group) {
-             AnalyticsManager::I().OnExpStart(content, group);
-         },
-         [](const std::string& content, const std::string& group, bool win) {
-             AnalyticsManager::I().OnExperimentHideWaterModeLevelEnd(content, group, win);
-         },
-         [](const std::string& content, const std::string& group, const std::string& where) {
-             AnalyticsManager::I().OnInterShowExperiment(content, group, where);
-         },
-         [](const std::string& content, const std::string& group, const std::string& where) {
-             AnalyticsManager::I().OnExperimentRewardShow(content, group, where);
-         }});
-}
-
-}  // namespace
-
 void LaunchHooks::Wire() {
-    WireForms();
-    WireAnalyticsSenders();
     WireBoard();
-    WireGameScreen();
     WireEndScreens();
     WireDaily();
     WireRank();
@@ -64,41 +25,7 @@ void LaunchHooks::WireBoard() {
     using Board::BoardLinks;
     BoardLinks::Reset();
     BoardLinks::isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
-    BoardLinks::moveCount = [] { return static_cast<int>(GameManager::I().moveStack.size()); };
-    BoardLinks::maxMove = [] { return GameManager::I().MaxMove; };
     BoardLinks::autoPlay = [] { return GameManager::I().AutoPlay; };
-    BoardLinks::setAutoPlayNext = [] { GameManager::I().AutoPlayNext = true; };
-    BoardLinks::addMoveLeft = [](int count) { GameManager::I().MoveLeft += count; };
-    BoardLinks::alreadyWon = [] { return !GameManager::IsNull() && GameManager::I().AlreadyWon; };
-    BoardLinks::pushMove = [](int from, int to, int count, bool tap) {
-        GameManager::I().PushMove(from, to, count, tap);
-    };
-    BoardLinks::startCountDown = [] { GameManager::I().StartCountDown(); };
-    BoardLinks::levelWin = [] { GameManager::I().LevelWin(); };
-    BoardLinks::checkOutOfMove = [] { GameManager::I().CheckOutOfMove(); };
-    BoardLinks::toolBlink = [] { GameManager::I().ToolBlink(); };
-    BoardLinks::killToolBlink = [] { GameManager::I().KillToolBlink(); };
-}
-
-void LaunchHooks::WireGameScreen() {
-    using UI::UIForms::GameScreenLinks;
-    GameScreenLinks::Reset();
-    GameScreenLinks::startLevel = [](bool restart, bool hintRestart) {
-        GameManager::I().StartLevel(restart, hintRestart);
-    };
-    GameScreenLinks::gameRestart = [](bool hintRestart) { GameManager::I().GameRestart(hintRestart); };
-    GameScreenLinks::startDcAutoPlay = [] { GameManager::I().StartDcAutoPlay(); };
-    GameScreenLinks::endDcAutoPlay = [] { GameManager::I().EndDcAutoPlay(); };
-    GameScreenLinks::isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
-    GameScreenLinks::stopCountDown = [] { GameManager::I().StopCountDown(); };
-    GameScreenLinks::moveStackEmpty = [] { return GameManager::I().moveStack.empty(); };
-    GameScreenLinks::popMove = [] { GameManager::I().PopMove(); };
-    GameScreenLinks::addMoveLeft = [](int count) { GameManager::I().MoveLeft += count; };
-    GameScreenLinks::pipeAdded = [] { return GameManager::I().PipeAdded; };
-    GameScreenLinks::setPipeAdded = [](bool on) { GameManager::I().PipeAdded = on; };
-    GameScreenLinks::unlockedHint = [] { return GameManager::I().UnlockedHint; };
-    GameScreenLinks::setUnlockedHint = [](bool on) { GameManager::I().UnlockedHint = on; };
-    GameScreenLinks::killBlink = [](bool complete) { GameManager::I().blinkSq.Kill(complete); };
 }
 
 void LaunchHooks::WireEndScreens() {

@@ -1,5 +1,6 @@
 #include "flow/launch/Launcher.h"
 
+#include "board/screen/GameUIForm.h"
 #include "data/DataManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "flow/game/KeyControls.h"
 #include "flow/launch/AssetManager.h"
 #include "flow/launch/LaunchHooks.h"
+#include "flow/launch/LiveContext.h"
 #include "meta/daily/DateDataHelper.h"
 #include "meta/rank/RankHelper.h"
 #include "meta/shop/ShopUtils.h"
@@ -32,8 +34,10 @@ Engine::Routine Launcher::StartCo() {
 }
 
 void Launcher::CreateManagers() {
-    // The hooks only hold calls; wiring them first means no early event (a first start's experiment
-    // report, a text looked up while a form wakes) finds an empty hook.
+    const Quillon::Common::ManagerCreation::Scope startUp;
+    // The context and the hooks only hold calls; installing them first means no early event (a first
+    // start's experiment report, a text looked up while a form wakes) goes unheard.
+    GameContext::Install(LiveContext::Make());
     LaunchHooks::Wire();
 
     DataManager::I();
@@ -51,7 +55,11 @@ void Launcher::CreateManagers() {
     // Button clicks reach the sound effects only once the audio manager is up.
     AudioManager::I();
 
-    if (!UIManager::I().ShowUIForm("GameUIForm", UI::UIFormTypeEnum::Default, UI::UIRootEnum::SafeArea)) {
+    // The screen asks the level play controller through the play it is handed with its first showing.
+    UI::UIForms::IGameScreenPlay* play = &GameManager::I().screenPlay;
+    UI::UIForm* screen =
+        UIManager::I().ShowUIForm("GameUIForm", UI::UIFormTypeEnum::Default, UI::UIRootEnum::SafeArea, play);
+    if (screen == nullptr) {
         // Without the game screen there is no board and no way on: better an error than a blank game.
         Engine::Log::Error(
             "[launch] the game screen GameUIForm cannot be shown (its template is missing or damaged); "

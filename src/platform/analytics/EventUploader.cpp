@@ -1,24 +1,11 @@
 #include "platform/analytics/EventUploader.h"
 
-#include <curl/curl.h>
-
 #include <fstream>
 
+#include "platform/device/Http.h"
 #include "platform/device/Log.h"
 
 namespace Platform::Analytics {
-namespace {
-
-size_t Discard(char*, size_t size, size_t count, void*) {
-    return size * count;
-}
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-}  // namespace
 
 bool EventUploader::ValidUrl(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
@@ -30,7 +17,6 @@ EventUploader::EventUploader(EventFile& file, UploadSettings settings)
     delivered_ = LoadOffset();
     // A log shorter than the stored offset was replaced by hand: start from its beginning.
     if (delivered_ > file_.Size()) delivered_ = 0;
-    InitCurlOnce();
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -70,30 +56,11 @@ void EventUploader::StoreOffset(uint64_t offset) {
 }
 
 bool EventUploader::SendBatch(const std::string& body, long& status) {
-    status = 0;
-    CURL* curl = curl_easy_init();
-    if (!curl) return false;
-    curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers, "Content-Type: application/json");
-    const std::string keyHeader = "X-Api-Key: " + settings_.apiKey;
-    headers = curl_slist_append(headers, keyHeader.c_str());
-    curl_easy_setopt(curl, CURLOPT_URL, settings_.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 15L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
-    const CURLcode code = curl_easy_perform(curl);
-    if (code == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
-    if (code != CURLE_OK) {
+    const Http::PostResult result = Http::PostJson(settings_.url, settings_.apiKey, body);
+    status = result.status;
+    if (!result.answered) {
         // The message names the failure, never the request (which carries the key).
-        Log::Warning(std::string("analytics upload: ") + curl_easy_strerror(code));
+        Log::Warning("analytics upload: " + result.error);
         return false;
     }
     if (status < 200 || status >= 300) {

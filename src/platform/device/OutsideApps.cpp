@@ -1,11 +1,10 @@
 #include "platform/device/OutsideApps.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <mutex>
 
 #include "platform/device/Log.h"
+#include "platform/device/Shell.h"
 
 namespace Platform {
 namespace {
@@ -47,8 +46,7 @@ std::string OutsideApps::Opener() {
 }
 
 bool OutsideApps::CopyToClipboard(const std::string& text) {
-    // The clipboard belongs to SDL's video.
-    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0;
+    return Shell::CopyText(text);
 }
 
 bool OutsideApps::Missing(Action action, const std::string& toCopy) {

@@ -1,16 +1,10 @@
 #include "platform/device/ProcessLauncher.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <atomic>
-#include <cstring>
 #include <mutex>
-#include <thread>
 
 #include "platform/device/Log.h"
-
-extern char** environ;
+#include "platform/device/Shell.h"
 
 namespace Platform {
 namespace {
@@ -35,28 +29,18 @@ bool ProcessLauncher::Launch(const std::string& program, const std::vector<std::
         g_launched.push_back(std::move(entry));
     }
     if (g_recordOnly) return true;
-    std::vector<std::string> storage{program};
-    storage.insert(storage.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& s : storage) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-    if (rc != 0) {
-        Log::Info("cannot start " + program + ": " + std::strerror(rc));
+    std::string error;
+    const bool started =
+        Shell::Start(program, args, error, [program, onFailure](const std::string& why) mutable {
+            // A helper that finds nothing to hand the address to is a failure too, found out later.
+            Log::Info(program + " failed (" + why + ")");
+            LeaveForMainThread(std::move(onFailure));
+        });
+    if (!started) {
+        Log::Info("cannot start " + program + ": " + error);
         LeaveForMainThread(std::move(onFailure));
         return false;
     }
-    // Reap it when it ends, without holding up the caller or touching anyone else's children. A
-    // helper that finds nothing to hand the address to (xdg-open's status 3 or 4) is a failure.
-    std::thread([pid, program, onFailure = std::move(onFailure)]() mutable {
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid) return;
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-        Log::Info(program + " failed (status " +
-                  std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
-        LeaveForMainThread(std::move(onFailure));
-    }).detach();
     return true;
 }
 

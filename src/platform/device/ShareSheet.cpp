@@ -4,6 +4,7 @@
 
 #include "platform/device/Log.h"
 #include "platform/device/OutsideApps.h"
+#include "platform/device/Shell.h"
 
 namespace Platform {
 namespace {
@@ -15,6 +16,11 @@ bool ShareSheet::Share(const std::string& text, const std::string& title) {
     {
         std::lock_guard lock(g_mutex);
         g_last = text;
+    }
+    // Where the system has a share chooser (a phone's browser), it takes the text.
+    if (Shell::ShareText(text, title)) {
+        Log::Info(title + ": handed to the share chooser");
+        return true;
     }
     Log::Info(title + ": no chooser of apps on a desktop");
     // Headless runs have no clipboard and only keep the text.

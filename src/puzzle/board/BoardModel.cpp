@@ -64,12 +64,18 @@ void BoardModel::Land(const Move& pour) {
 }
 
 BoardModel::UndoResult BoardModel::Undo(const Move& move) {
+    Bottle::Run moved;
+    return Undo(move, moved);
+}
+
+BoardModel::UndoResult BoardModel::Undo(const Move& move, Bottle::Run& moved) {
     if (!Has(move.from) || !Has(move.to) || move.from == move.to) return UndoResult::NotOnBoard;
     Bottle& source = (*this)[move.from];
     Bottle& target = (*this)[move.to];
     if (target.IsEmpty() || move.count < 1) return UndoResult::NothingToTakeBack;
     const int type = target.TopType();
     const int count = std::min(move.count, target.TopRun());
+    moved = {type, count};
     if (count > source.Free()) return UndoResult::NoRoom;
     target.TakeTop(count);
     if (move.tap)

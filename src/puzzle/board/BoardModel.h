@@ -64,6 +64,8 @@ class BoardModel {
     // more than the source has room for, so a damaged history cannot make liquid out of nothing; the
     // board is unchanged unless Done.
     UndoResult Undo(const Move& move);
+    // The same, telling which colour and how many units go back (also when there is no room for them).
+    UndoResult Undo(const Move& move, Bottle::Run& moved);
 
     // Every bottle empty or full of one colour.
     bool IsSolved() const;

@@ -21,7 +21,8 @@ void FrostedBackdrop::Frost(Engine::CanvasGroup* hide) {
     if (Engine::Renderer::I().IsNull()) return;
     const float alpha = hide != nullptr ? hide->Alpha() : 1.0f;
     if (hide != nullptr) hide->SetAlpha(0.0f);
-    auto sprite = Quillon::Tools::BlurTool::BlurTools::I().BlurCameraSprite();
+    // A third of the screen each way: the picture is only ever seen blurred.
+    auto sprite = Quillon::Tools::BlurTool::BlurTools::I().BlurCameraSprite(nullptr, 3);
     if (hide != nullptr) hide->SetAlpha(alpha);
     if (sprite == nullptr) return;
     image_->SetSprite(std::move(sprite));

@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
+#include "context/GameContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
-#include "engine/window/ScreenFit.h"
 
 namespace Tarnwick::UI {
 
 UIAdaptScreenSafeArea::Display UIAdaptScreenSafeArea::CurrentDisplay() {
-    if (displayProvider) return displayProvider();
-    const Engine::ScreenFit::Insets insets = Engine::ScreenFit::SimulatedInsets();
-    Display d;
-    d.width = Engine::ScreenFit::kReferenceWidth;
-    d.height = Engine::ScreenFit::kReferenceHeight;
-    d.x = insets.left;
-    d.y = insets.bottom;
-    d.safeWidth = d.width - insets.left - insets.right;
-    d.safeHeight = d.height - insets.top - insets.bottom;
-    return d;
+    return GameContext::Device().CurrentDisplay();
 }
 
 void UIAdaptScreenSafeArea::Awake() {

@@ -2,8 +2,7 @@
 // UIAdaptScreenSafeArea: fits the safe-area root to the device's safe area once, when it first wakes:
 // stretched over its parent, then its anchors cut to the safe rectangle's share of the display. A
 // later change of orientation or notch is not followed (the game is portrait only).
-#include <functional>
-
+#include "context/IDevice.h"
 #include "engine/core/Component.h"
 
 namespace Tarnwick::UI {
@@ -12,13 +11,8 @@ class UIAdaptScreenSafeArea : public Engine::Component {
     ENGINE_COMPONENT(UIAdaptScreenSafeArea)
   public:
     // The display and its safe rectangle in pixels; x and y from the bottom-left corner.
-    struct Display {
-        float width = 0, height = 0;
-        float x = 0, y = 0, safeWidth = 0, safeHeight = 0;
-    };
-    // Where the display is read from; unset: the reference screen with the simulated insets
-    // (DROVAK_SAFE_AREA).
-    static inline std::function<Display()> displayProvider;
+    using Display = IDevice::Display;
+    // The device's, through the game's context.
     static Display CurrentDisplay();
 
     UIAdaptScreenSafeArea() = default;

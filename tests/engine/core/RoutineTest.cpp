@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Waits.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -78,6 +79,28 @@ class Runner : public Engine::Component {
     }
 };
 
+// Ready once its flag is up, checked right after the tween pass.
+class AfterTweensUntil final : public Engine::RoutineAwaiter {
+  public:
+    explicit AfterTweensUntil(const bool* flag) : flag_(flag) {}
+    bool Ready(const Engine::RoutineClock&) override { return *flag_; }
+    Engine::RoutinePhase Phase() const override { return Engine::RoutinePhase::AfterTweens; }
+
+  private:
+    const bool* flag_;
+};
+
+// Notes its late update, so a test sees what ran before it in the frame.
+class LateNoter : public Engine::Component {
+    ENGINE_COMPONENT(LateNoter)
+  public:
+    Runner* runner = nullptr;
+    bool* flag = nullptr;
+    void LateUpdate() override {
+        if (*flag) runner->Note("late");
+    }
+};
+
 class RoutineTest : public ::testing::Test {
   protected:
     Runner* Make(bool active = true) {
@@ -135,6 +158,27 @@ TEST_F(RoutineTest, FramesEndOfFrameConditionsAndNesting) {
     EXPECT_EQ(log,
               (Strings{"f0@0", "inner@0", "f1@1", "end@1", "f2@2", "until@4", "inner done@30", "outer@30"}));
     EXPECT_EQ(scene.Routines().RunningCount(), 0);
+}
+
+TEST_F(RoutineTest, AnAfterTweensWaitResumesInTheFrameATweenFinishedBeforeTheLateUpdates) {
+    Runner* r = Make();
+    auto* late = r->GetObject().AddComponent<LateNoter>();
+    late->runner = r;
+    late->flag = &r->flag;
+    r->StartRoutine([](Runner* self) -> Engine::Routine {
+        co_await AfterTweensUntil(&self->flag);
+        self->Note("after tweens");
+    }(r));
+    Engine::Tweens::Float(0.0f, 1.0f, 0.1f, [](float) {}).OnComplete([r] {
+        r->flag = true;
+        r->Note("tween done");
+    });
+    scene.StepFrames(10);
+    ASSERT_GE(log.size(), 3u);
+    const std::string frame = log[0].substr(log[0].find('@'));
+    EXPECT_EQ(log[0], "tween done" + frame);
+    EXPECT_EQ(log[1], "after tweens" + frame);
+    EXPECT_EQ(log[2], "late" + frame);
 }
 
 TEST_F(RoutineTest, StoppingByHandleFromInsideAndWithTheComponent) {

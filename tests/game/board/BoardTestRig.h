@@ -1,7 +1,8 @@
 #pragma once
 // A headless board for tests: a scene on the virtual clock over the baked asset package, the real
-// bottle template and skin 0, and the board's outside links pointed at a small recorder instead of
-// the level controller and the game screen. Levels are written in the tests as level-file ids.
+// bottle template and skin 0, a level play over it (the board model the bottles show) whose owner is a
+// small recorder instead of the level controller, and the board's outside links pointed at recorders
+// instead of the game screen. Levels are written in the tests as level-file ids.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,8 +19,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Waits.h"
 #include "engine/template/EngineComponentReaders.h"
 #include "engine/tween/TweenManager.h"
+#include "flow/game/LevelPlay.h"
+#include "flow/game/PipeManagerBoard.h"
 #include "puzzle/level/LevelData.h"
 
 namespace BoardTests {
@@ -30,15 +34,33 @@ using Tarnwick::GamePlay::Water;
 using Tarnwick::Manager::PipeManager;
 using Status = Tarnwick::Utility::PipeStatusEnum;
 
-struct MoveRecord {
-    int from, to, count;
-    bool tap;
-};
-
 inline std::filesystem::path PackageDir() {
     if (const char* bin = std::getenv("DROVAK_BIN_DIR")) return std::filesystem::path(bin) / "DefaultPackage";
     return std::filesystem::path(DROVAK_BINARY_DIR) / "bin" / "DefaultPackage";
 }
+
+// The level controller's part as the board tests need it: the win is counted once the bottles are at
+// rest after the pour that solved the board, the stuck cue when a pouring bottle is back on a stuck one.
+class PlayRecorder : public Engine::Component, public Tarnwick::Flow::LevelPlay::Owner {
+    ENGINE_COMPONENT(PlayRecorder)
+
+  public:
+    const Tarnwick::Flow::LevelPlay* play = nullptr;
+    int* wins = nullptr;
+    int* blinks = nullptr;
+
+    void PourStarted() override {}
+    void PourBack(bool stuck) override {
+        if (!play->Solved() && stuck) ++*blinks;
+    }
+    void Solved() override { StartRoutine(WinAtRest()); }
+
+  private:
+    Engine::Routine WinAtRest() {
+        co_await Engine::WaitUntil([] { return PipeManager::pouringPipeCount == 0; });
+        ++*wins;
+    }
+};
 
 class BoardTest : public ::testing::Test {
   protected:
@@ -53,18 +75,18 @@ class BoardTest : public ::testing::Test {
         });
         BoardLinks::Detach();
         BoardLinks::levelData = [this]() -> const LevelData& { return level; };
-        BoardLinks::pushMove = [this](int from, int to, int count, bool tap) {
-            moves.push_back({from, to, count, tap});
-        };
-        BoardLinks::levelWin = [this] { ++wins; };
-        BoardLinks::toolBlink = [this] { ++blinks; };
-        BoardLinks::alreadyWon = [this] { return wins > 0; };
         BoardLinks::playSe = [this](Tarnwick::Utility::AudioClipEnum clip) { sounds.push_back(clip); };
         BoardLinks::vibrate = [this](long ms) { vibrations.push_back(ms); };
         PipeManager::I().SetPipeStandard(0);
+        recorder = Engine::Object::CreateWith<PlayRecorder>("PlayRecorder")->GetComponent<PlayRecorder>();
+        recorder->play = &play;
+        recorder->wins = &wins;
+        recorder->blinks = &blinks;
+        play.Attach(&view, recorder);
     }
 
     void TearDown() override {
+        PipeManager::I().SetPlay(nullptr, nullptr);
         Engine::TweenManager::Instance().KillAll();
         Engine::Log::SetSink(previousSink);
         Engine::AssetUtils::CloseDefaultPackage();
@@ -82,6 +104,9 @@ class BoardTest : public ::testing::Test {
         Board().RevealLevel = reveal;
         Board().SetTapShow(false);
         Board().InitState();
+        play.moveStack.clear();
+        play.Load(level);
+        Board().SetPlay(&play, &play.model);
         scene.StepFrames(1);
     }
 
@@ -106,12 +131,16 @@ class BoardTest : public ::testing::Test {
 
     Engine::Scene scene;
     LevelData level;
-    std::vector<MoveRecord> moves;
+    Tarnwick::Flow::LevelPlay play;
+    Tarnwick::Flow::PipeManagerBoard view;
+    PlayRecorder* recorder = nullptr;
+    // The level play's move stack, the end screens and stuck cues the recorder counted.
+    const std::vector<Move>& moves = play.moveStack;
+    int wins = 0;
+    int blinks = 0;
     std::vector<Tarnwick::Utility::AudioClipEnum> sounds;
     std::vector<long> vibrations;
     std::vector<std::string> warnings;
-    int wins = 0;
-    int blinks = 0;
     Engine::Log::Sink previousSink;
 };
 

@@ -127,8 +127,10 @@ TEST_F(BoardTest, StuckTest) {
 TEST_F(BoardTest, FlatBoardListsEmptyUnitsFirstThenRunsTopDown) {
     Load({0, 2, 1, 1, /**/ 0, 0, 0, 0, /**/ 3, 3, 3, 3});
     EXPECT_EQ(Board().PipesToIntArr(), (std::vector<int>{0, 2, 1, 1, 0, 0, 0, 0, 3, 3, 3, 3}));
-    Board().AddNewEmptyPipe();
+    // The extra bottle comes through the level play, into its model and onto the screen.
+    play.AddEmptyBottle();
     EXPECT_EQ(Board().PipesToIntArr().size(), 16u);
+    EXPECT_EQ(Board().Pipes.size(), 4u);
 }
 
 TEST_F(BoardTest, FlatBoardHoldsAPourThatHasNotFlowedYet) {
@@ -159,13 +161,14 @@ TEST_F(BoardTest, WinComesOnTheReturnOfTheBottleThatCompletedTheBoard) {
     Load({0, 0, 1, 1, /**/ 0, 0, 1, 1});
     Pour(0, 1);
     Run(0.25f);
-    EXPECT_FALSE(Board().CheckWin()) << "still pouring into the last bottle";
+    EXPECT_TRUE(Board().CheckWin()) << "the pour that sorts the board is won as it is committed";
     Run(1.2f);
     EXPECT_EQ(At(1).status, Status::Completed);
     EXPECT_EQ(wins, 0) << "the pouring bottle is not back yet";
     Settle();
     EXPECT_EQ(wins, 1);
-    EXPECT_FALSE(Board().CheckWin()) << "a level is won once";
+    Settle();
+    EXPECT_EQ(wins, 1) << "a level is won once";
 }
 
 TEST_F(BoardTest, EmptyLevelIsWon) {

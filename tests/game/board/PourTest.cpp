@@ -59,9 +59,10 @@ TEST_F(BoardTest, PourOfTwoTakesFlightFlowAndReturnWithItsStates) {
 
 TEST_F(BoardTest, SolutionReplayFliesBackInThreeTenths) {
     BoardLinks::isDailyChallenge = [] { return true; };
-    BoardLinks::maxMove = [] { return 10; };
     BoardLinks::autoPlay = [] { return true; };
     Load({0, 0, 0, 1, /**/ 0, 0, 0, 0});
+    play.daily = true;
+    play.MaxMove = 10;
     Pour(0, 1);
     Run(0.2f + 0.6f + 0.25f);
     EXPECT_EQ(PipeManager::pouringPipeCount, 1);
@@ -149,7 +150,8 @@ TEST_F(BoardTest, RandomTapSoakKeepsEveryBottleWithinFourUnitsOfOneColourPerPour
             poursInFlightAtOnce =
                 std::max(poursInFlightAtOnce, static_cast<std::size_t>(PipeManager::pouringPipeCount));
             for (int i = 0; i < n; ++i) {
-                ASSERT_LE(At(i).GetTotalCount() + At(i).IncomingCount(), 4)
+                // The screen never shows more than the model holds, which never holds more than four.
+                ASSERT_LE(At(i).GetTotalCount(), (*Board().Model())[i].Filled())
                     << "bottle " << i << " frame " << frame;
                 for (std::size_t r = 1; r < At(i).Container.size(); ++r)
                     if (At(i).Container[r - 1]->count > 0 && At(i).Container[r]->count > 0) {
@@ -219,16 +221,11 @@ TEST_F(BoardTest, BottomPourDrainsTheBottomRunAndLeavesUndoReadyRuns) {
     EXPECT_FALSE(At(0).tap->ActiveSelf());
     EXPECT_EQ(Runs(0), (std::vector<std::pair<int, int>>{{1, 1}}));
     EXPECT_EQ(Runs(1), (std::vector<std::pair<int, int>>{{2, 3}}));
-    // What the level controller's undo does with the move: take 2 back from the target, put them at the
-    // bottom.
-    At(1).TopWater()->SetCount(1);
-    At(0).AddWaterToBottom(2, 2);
+    // The undo of the move takes 2 back from the target and puts them at the bottom.
+    ASSERT_TRUE(play.PopMove());
     EXPECT_EQ(Runs(0), (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}}));
+    EXPECT_EQ(Runs(1), (std::vector<std::pair<int, int>>{{2, 1}}));
     EXPECT_EQ(Board().PipesToIntArr(), (std::vector<int>{0, 1, 2, 2, 0, 0, 0, 2, 0, 0, 0, 3}));
-    Water* top = At(0).TopWater();
-    At(0).RemoveWater(top);
-    top->GetObject().Destroy();
-    EXPECT_EQ(Runs(0), (std::vector<std::pair<int, int>>{{2, 2}}));
 }
 
 TEST_F(BoardTest, ABottomPourBringsTheTapsSpoutOverTheTarget) {
@@ -334,9 +331,10 @@ TEST_F(BoardTest, ACompletedBottleHopsWithItsCapAsTheCapLands) {
 
 TEST_F(BoardTest, DailyChallengeIgnoresTapsOnceTheMoveLimitIsReached) {
     Load({0, 0, 0, 1, /**/ 0, 0, 0, 0});
-    BoardLinks::isDailyChallenge = [] { return true; };
-    BoardLinks::maxMove = [] { return 3; };
-    BoardLinks::moveCount = [] { return 3; };
+    // The limit is the level play's: three pours on its stack with three allowed.
+    play.daily = true;
+    play.MaxMove = 3;
+    play.moveStack.assign(3, Move(1, 0, 1, false));
     Tap(0);
     EXPECT_EQ(At(0).status, Status::Normal);
 }

@@ -22,7 +22,7 @@
 
 namespace FlowTests {
 
-using Run = Tarnwick::Flow::IPlayBoard::Run;
+using Run = Tarnwick::Puzzle::Bottle::Run;
 using Board = std::vector<std::vector<Run>>;
 using Tarnwick::GameMode;
 using Tarnwick::GameStatus;
@@ -31,12 +31,15 @@ using Tarnwick::Manager::GameManager;
 using Tarnwick::Utility::AudioClipEnum;
 using Prop = Tarnwick::Flow::IPlayScreen::Prop;
 
+// The bottles on screen as plain runs (top run first): laid out from LevelData, then changed only as
+// the level play tells them (pours land at once, undo puts units back).
 class FakeBoard : public Tarnwick::Flow::IPlayBoard {
   public:
     Board pipes;
     bool reveal = false;
     bool tapShow = false;
     int inits = 0;
+    int selected = -1;
     std::vector<int> revealed, canceled, taps;
 
     void InitState() override {
@@ -62,36 +65,54 @@ class FakeBoard : public Tarnwick::Flow::IPlayBoard {
     bool TapShow() const override { return tapShow; }
     void SetTapShow(bool on) override { tapShow = on; }
     int PipeCount() const override { return static_cast<int>(pipes.size()); }
-    std::vector<int> PipesToIntArr() const override {
-        std::vector<int> ids;
-        for (const auto& runs : pipes) {
-            int held = 0;
-            for (const auto& run : runs) held += run.count;
-            for (int i = held; i < 4; ++i) ids.push_back(0);
-            for (const auto& run : runs)
-                for (int i = 0; i < run.count; ++i) ids.push_back(run.type);
-        }
-        return ids;
+    void SetPlay(Tarnwick::Board::IBoardPlay*, const Tarnwick::Puzzle::BoardModel*) override {}
+    Tarnwick::Utility::PipeStatusEnum Status(int pipe) const override {
+        return pipe == selected ? Tarnwick::Utility::PipeStatusEnum::Selected
+                                : Tarnwick::Utility::PipeStatusEnum::Normal;
     }
-    std::vector<Run> Runs(int pipe) const override { return pipes.at(static_cast<std::size_t>(pipe)); }
-    void AddWaterToTop(int pipe, int type, int count) override {
+    int Selected() const override { return selected; }
+    void PipeSelected(int pipe) override { selected = pipe; }
+    void PipeCanceled(int pipe, bool) override {
+        canceled.push_back(pipe);
+        if (selected == pipe) selected = -1;
+    }
+    void PourRefused(int pipe) override { PipeCanceled(pipe, true); }
+    void StopPouringPipes(int) override {}
+    void StartPouring(int from, int to, int count) override {
+        selected = -1;
+        if (count <= 0) return;
+        const bool tap = tapShow;
+        tapShow = false;
+        auto& source = pipes.at(static_cast<std::size_t>(from));
+        const int type = (tap ? source.back() : source.front()).type;
+        TakeFrom(source, count, tap);
+        AddUnits(to, type, count, false);
+    }
+    bool AtRest() const override { return true; }
+    void AddUnits(int pipe, int type, int count, bool bottom) override {
         auto& runs = pipes.at(static_cast<std::size_t>(pipe));
-        runs.insert(runs.begin(), Run{type, count});
+        Run* end = runs.empty() ? nullptr : bottom ? &runs.back() : &runs.front();
+        if (end != nullptr && end->type == type)
+            end->count += count;
+        else if (bottom)
+            runs.push_back({type, count});
+        else
+            runs.insert(runs.begin(), Run{type, count});
     }
-    void AddWaterToBottom(int pipe, int type, int count) override {
-        pipes.at(static_cast<std::size_t>(pipe)).push_back({type, count});
-    }
-    void SetRunCount(int pipe, int index, int count) override {
-        pipes.at(static_cast<std::size_t>(pipe)).at(static_cast<std::size_t>(index)).count = count;
-    }
-    void RemoveRun(int pipe, int index) override {
-        auto& runs = pipes.at(static_cast<std::size_t>(pipe));
-        runs.erase(runs.begin() + index);
+    void TakeUnits(int pipe, int count) override {
+        TakeFrom(pipes.at(static_cast<std::size_t>(pipe)), count, false);
     }
     void RevealWaters(int pipe, bool) override { revealed.push_back(pipe); }
-    void PipeCanceled(int pipe, bool) override { canceled.push_back(pipe); }
     void TapPipe(int pipe) override { taps.push_back(pipe); }
     std::optional<glm::vec3> FirstPipeEffectPoint() const override { return glm::vec3{1.0f, 2.0f, 0.0f}; }
+
+  private:
+    static void TakeFrom(std::vector<Run>& runs, int count, bool bottom) {
+        if (runs.empty()) return;
+        Run& end = bottom ? runs.back() : runs.front();
+        end.count -= count;
+        if (end.count <= 0) runs.erase(bottom ? runs.end() - 1 : runs.begin());
+    }
 };
 
 class FakeScreen : public Tarnwick::Flow::IPlayScreen {
@@ -198,22 +219,14 @@ class FlowTestRig : public DataTests::DataTestRig {
         level.Init();
     }
 
-    // A player's pour on the model: the source's top run (bottom run through the tap), as much as fits.
+    // A player's pour: two taps on the level play (the tap prop armed for a bottom pour); the units
+    // it moved, 0 when the rule refused it.
     int Pour(GameManager& game, int from, int to, bool tap = false) {
-        auto& a = board->pipes.at(static_cast<std::size_t>(from));
-        auto& b = board->pipes.at(static_cast<std::size_t>(to));
-        int room = 4;
-        for (const auto& run : b) room -= run.count;
-        FlowTests::Run& run = tap ? a.back() : a.front();
-        const int k = std::min(room, run.count);
-        if (!b.empty() && b.front().type == run.type)
-            b.front().count += k;
-        else
-            b.insert(b.begin(), FlowTests::Run{run.type, k});
-        run.count -= k;
-        if (run.count == 0) a.erase(tap ? a.end() - 1 : a.begin());
-        game.PushMove(from, to, k, tap);
-        return k;
+        board->tapShow = tap;
+        const std::size_t before = game.moveStack.size();
+        game.play.Tap(from);
+        game.play.Tap(to);
+        return game.moveStack.size() > before ? game.moveStack.back().count : 0;
     }
 
     int Count(AudioClipEnum clip) const {

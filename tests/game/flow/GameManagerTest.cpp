@@ -117,7 +117,7 @@ TEST_F(GameManagerTest, RestartWithoutAMoveDoesNothingButTheReplaysRestartDoes) 
 TEST_F(GameManagerTest, RestartLaysTheFileOutAgainKeepsTheExtraBottleAndGivesAnArmedTapBack) {
     GameManager& game = StartNormal(4, {0, 1, 2, 1, 0, 0, 2, 1, 0, 0, 0, 0});
     const Board start = board->pipes;
-    board->AddNewEmptyPipe();
+    game.play.AddEmptyBottle();  // the extra bottle, in the level play's model and on screen
     game.PipeAdded = true;
     Pour(game, 0, 3);
     board->tapShow = true;
@@ -276,6 +276,14 @@ TEST_F(GameManagerTest, TheGuideOfTheFirstLevels) {
     StartNormal(3, {0, 0, 0, 1, 0, 1, 1, 1});
     EXPECT_EQ(screen->toolsAlpha, 1.0f);
     EXPECT_TRUE(screen->toolsInteractable);
+
+    // A jump from the tutorial straight to a later level (the developers' panel, a script) keeps no
+    // tutorial line and no hidden tool bar.
+    StartNormal(1, {0, 0, 0, 1, 0, 1, 1, 1});
+    StartNormal(7, {0, 0, 0, 1, 0, 1, 1, 1});
+    EXPECT_EQ(screen->guideAlpha, 0.0f);
+    EXPECT_EQ(screen->toolsAlpha, 1.0f);
+    EXPECT_TRUE(screen->toolsInteractable);
 }
 
 TEST_F(GameManagerTest, TheStuckBoardPulsesAfterThreeSecondsUntilTheNextPourAndLeavesTheButtonItsSize) {
@@ -328,7 +336,7 @@ TEST_F(GameManagerTest, TheSolutionReplayTapsEachPairAfterTheLastPourAndRestarts
 TEST_F(GameManagerTest, AnUnfinishedBoardAndItsUndoHistoryComeBackInTheNextAppRun) {
     const std::vector<int> level{0, 1, 2, 1, 0, 0, 2, 1, 0, 0, 0, 0};
     GameManager& game = StartNormal(7, level);
-    board->AddNewEmptyPipe();
+    game.play.AddEmptyBottle();  // the extra bottle, in the level play's model and on screen
     game.PipeAdded = true;
     Pour(game, 0, 2);
     Pour(game, 1, 3, true);
@@ -354,6 +362,40 @@ TEST_F(GameManagerTest, AnUnfinishedBoardAndItsUndoHistoryComeBackInTheNextAppRu
     DataManager::I().SaveAll();
     StartNormal(7, level);
     EXPECT_EQ(GameManager::I().moveStack.size(), 0u);
+}
+
+// The game ended between the winning pour and the win (a kill, a quit within the pour): the kept board
+// is sorted, and the next start counts the win once the game screen is up, in either mode.
+TEST_F(GameManagerTest, AKeptBoardThatIsSortedAlreadyCountsAsTheLevelsWin) {
+    const std::vector<int> level{0, 0, 0, 1, 0, 1, 1, 1};
+    GameManager& game = StartNormal(7, level);
+    Pour(game, 0, 1);
+    game.GameState = Tarnwick::GameStatus::Start;  // the win test had not run yet
+    game.AlreadyWon = false;
+    DataManager::I().SaveAll();
+
+    StartNormal(7, level);
+    screen->onTop = false;  // start-up's reward pop-up over the game screen
+    scene->StepFrames(3);
+    EXPECT_TRUE(forms.empty());
+    screen->onTop = true;
+    scene->StepFrames(2);
+    EXPECT_EQ(forms, (std::vector<std::string>{"EndScreenUIForm"}));
+    EXPECT_EQ(DataManager::I().UserData.level, 8);
+    EXPECT_EQ(DataManager::I().UserData.coins, 25);
+    EXPECT_EQ(DataManager::I().LastWin.level, 7);
+
+    // The daily challenge's kept board the same way, when its day is opened again.
+    forms.clear();
+    GameManager& daily = StartDaily(TwelveBottles(), 12);
+    for (int b = 0; b < 12; b += 2) Pour(daily, b + 1, b);
+    daily.GameState = Tarnwick::GameStatus::Start;
+    daily.AlreadyWon = false;
+    DataManager::I().SaveAll();
+    StartDaily(TwelveBottles(), 12);
+    scene->StepFrames(2);
+    EXPECT_EQ(forms, (std::vector<std::string>{"DailyChallengeEndScreenUIForm"}));
+    EXPECT_EQ(dayPasses.size(), 1u);
 }
 
 TEST_F(GameManagerTest, ADailyBoardComesBackWithItsCountersAndALostOneDoesNot) {

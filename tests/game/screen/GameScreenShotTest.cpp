@@ -15,6 +15,7 @@
 #include "engine/window/GraphicsHost.h"
 #include "engine/window/GraphicsSession.h"
 #include "flow/experiments/ExperimentComponentReaders.h"
+#include "flow/launch/LiveContext.h"
 #include "settings/SettingsComponentReaders.h"
 #include "settings/localization/LocalizationManager.h"
 #include "ui/effects/EffectComponentReaders.h"
@@ -48,11 +49,9 @@ class ShippedScreen : public ::testing::Test {
         Tarnwick::SettingsComponentReaders::Register();
         Tarnwick::Experiment::ExperimentComponentReaders::Register();
         Tarnwick::GameScreenComponentReaders::Register();
-        game.Install();
     }
     void TearDown() override {
         Engine::TweenManager::Instance().KillAll();
-        GameScreenLinks::Reset();
         FormHooks::Reset();
         Engine::Log::SetSink(previousSink);
         Engine::AssetUtils::CloseDefaultPackage();
@@ -62,13 +61,16 @@ class ShippedScreen : public ::testing::Test {
 
     std::filesystem::path folder;
     FakeGame game;
+    // The play handed to the screen with its showing.
+    std::any Play() { return static_cast<Tarnwick::UI::UIForms::IGameScreenPlay*>(&game); }
     std::vector<std::string> log;
     Engine::Log::Sink previousSink;
 };
 
 TEST_F(ShippedScreen, EveryNamedPartBindsWithoutATemplateError) {
     Engine::Scene scene;
-    auto* form = UIManager::I().ShowUIForm<GameUIForm>();
+    auto* form = UIManager::I().ShowUIForm<GameUIForm>(Tarnwick::UI::UIFormTypeEnum::Default,
+                                                       Tarnwick::UI::UIRootEnum::SafeArea, Play());
     ASSERT_NE(form, nullptr);
     scene.StepFrames(2);
     for (const std::string& line : log) EXPECT_EQ(line.find("UI_GameUIForm"), std::string::npos) << line;
@@ -117,12 +119,16 @@ TEST_F(ShippedScreen, PicturesOfTheLayoutsInFourLanguages) {
     Engine::GraphicsSession session(Engine::GraphicsMode::Offscreen);
     if (!session.Draws()) GTEST_SKIP() << "no GL ES context here";
     Engine::GraphicsHost host(scene, session);
-    GameScreenLinks::backgroundSprite = [](int id) {
+    game.backgroundSprite = [](int id) {
         return Engine::AssetUtils::LoadAsset<Engine::Sprite>("Textures_bg_" + std::to_string(id));
     };
-    FormHooks::getText = [](const std::string& key) { return LocalizationManager::I().GetText(key); };
+    // The texts of the game's own localization.
+    Tarnwick::GameContext withTexts;
+    withTexts.texts = Tarnwick::Manager::LiveContext::Make().texts;
+    const Tarnwick::GameContext::Scope context(withTexts);
     auto& manager = UIManager::I();
-    auto* form = manager.ShowUIForm<GameUIForm>();
+    auto* form = manager.ShowUIForm<GameUIForm>(Tarnwick::UI::UIFormTypeEnum::Default,
+                                                Tarnwick::UI::UIRootEnum::SafeArea, Play());
     ASSERT_NE(form, nullptr);
     scene.StepSeconds(0.5f);
     auto& texts = LocalizationManager::I();

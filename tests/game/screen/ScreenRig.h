@@ -18,8 +18,8 @@
 #include "board/props/TapBtn.h"
 #include "board/props/UndoBtn.h"
 #include "board/screen/GameScreenComponentReaders.h"
-#include "board/screen/GameScreenLinks.h"
 #include "board/screen/GameUIForm.h"
+#include "board/screen/IGameScreenPlay.h"
 #include "data/DataManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/assets/AssetUtils.h"
@@ -34,6 +34,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "flow/launch/LiveContext.h"
+#include "game/common/FakeContext.h"
 #include "platform/analytics/AnalyticsEcho.h"
 #include "platform/device/DataFolder.h"
 #include "services/ads/ADManager.h"
@@ -48,7 +50,6 @@ using Tarnwick::Hint::HintPipe;
 using Tarnwick::Manager::DataManager;
 using Tarnwick::Manager::UIManager;
 using Tarnwick::UI::FormHooks;
-using Tarnwick::UI::UIForms::GameScreenLinks;
 using Tarnwick::UI::UIForms::GameUIForm;
 using Tarnwick::UI::UIForms::GameUIMode;
 
@@ -128,8 +129,8 @@ inline std::filesystem::path WritePackage(const std::filesystem::path& folder) {
     return package;
 }
 
-// The level controller and the board as the screen sees them.
-struct FakeGame {
+// The level controller and the board as the screen sees them: what the screen asked, recorded.
+struct FakeGame : public Tarnwick::UI::UIForms::IGameScreenPlay {
     int pouring = 0;
     bool canUseTool = true;
     bool tapShow = false;
@@ -142,55 +143,47 @@ struct FakeGame {
     std::vector<std::string> calls;  // every action, in order
     std::vector<int> tapped;
     std::vector<HintPipe> board;
+    std::function<std::shared_ptr<Engine::Sprite>(int)> backgroundSprite = [](int) { return nullptr; };
 
     int Count(const std::string& call) const {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
 
-    void Install() {
-        auto note = [this](std::string call) { return [this, call] { calls.push_back(call); }; };
-        GameScreenLinks::startLevel = [this](bool a, bool b) {
-            calls.push_back("startLevel(" + std::to_string(a) + "," + std::to_string(b) + ")");
-        };
-        GameScreenLinks::gameRestart = [this](bool hint) {
-            calls.push_back(hint ? "restart(replay)" : "restart");
-        };
-        GameScreenLinks::startDcAutoPlay = note("startDcAutoPlay");
-        GameScreenLinks::endDcAutoPlay = note("endDcAutoPlay");
-        GameScreenLinks::isDailyChallenge = [this] { return daily; };
-        GameScreenLinks::stopCountDown = note("stopCountDown");
-        GameScreenLinks::moveStackEmpty = [this] { return moves == 0; };
-        GameScreenLinks::popMove = [this] {
-            --moves;
-            calls.push_back("popMove");
-        };
-        GameScreenLinks::addMoveLeft = [this](int n) { moveLeft += n; };
-        GameScreenLinks::pipeAdded = [this] { return pipeAdded; };
-        GameScreenLinks::setPipeAdded = [this](bool on) { pipeAdded = on; };
-        GameScreenLinks::unlockedHint = [this] { return unlockedHint; };
-        GameScreenLinks::setUnlockedHint = [this](bool on) { unlockedHint = on; };
-        GameScreenLinks::killBlink = [this](bool complete) {
-            calls.push_back(complete ? "blink(complete)" : "blink(kill)");
-        };
-        GameScreenLinks::pouringPipeCount = [this] { return pouring; };
-        GameScreenLinks::checkCanUseTool = [this] { return canUseTool && pouring == 0; };
-        GameScreenLinks::tryCancelSelectedPipe = note("cancelSelected");
-        GameScreenLinks::addNewEmptyPipe = note("addPipe");
-        GameScreenLinks::rangePipes = note("rangePipes");
-        GameScreenLinks::tapShow = [this] { return tapShow; };
-        GameScreenLinks::setTapShow = [this](bool on) { tapShow = on; };
-        GameScreenLinks::revealLevel = [this] { return reveal; };
-        GameScreenLinks::handleRevealLevel = [this](bool on) {
-            calls.push_back(on ? "reveal(on)" : "reveal(off)");
-        };
-        GameScreenLinks::hideCanPourHints = note("hidePourHints");
-        GameScreenLinks::hintPipes = [this] { return board; };
-        GameScreenLinks::tapPipe = [this](int i) { tapped.push_back(i); };
-        GameScreenLinks::setPipeStandard = note("setPipeStandard");
-        GameScreenLinks::updateAllWater = note("updateAllWater");
-        GameScreenLinks::currentBackground = [] { return DataManager::I().ShopData.currentBackground; };
-        GameScreenLinks::backgroundSprite = [](int) { return nullptr; };
+    void StartLevel(bool a, bool b) override {
+        calls.push_back("startLevel(" + std::to_string(a) + "," + std::to_string(b) + ")");
     }
+    void GameRestart(bool hint) override { calls.push_back(hint ? "restart(replay)" : "restart"); }
+    void StartDcAutoPlay() override { calls.push_back("startDcAutoPlay"); }
+    void EndDcAutoPlay() override { calls.push_back("endDcAutoPlay"); }
+    bool IsDailyChallenge() const override { return daily; }
+    void StopCountDown() override { calls.push_back("stopCountDown"); }
+    bool MoveStackEmpty() const override { return moves == 0; }
+    void PopMove() override {
+        --moves;
+        calls.push_back("popMove");
+    }
+    void AddMoveLeft(int n) override { moveLeft += n; }
+    bool PipeAdded() const override { return pipeAdded; }
+    void SetPipeAdded(bool on) override { pipeAdded = on; }
+    bool UnlockedHint() const override { return unlockedHint; }
+    void SetUnlockedHint(bool on) override { unlockedHint = on; }
+    void KillBlink(bool complete) override { calls.push_back(complete ? "blink(complete)" : "blink(kill)"); }
+    void AddNewEmptyPipe() override { calls.push_back("addPipe"); }
+    int PouringPipeCount() const override { return pouring; }
+    bool CheckCanUseTool() const override { return canUseTool && pouring == 0; }
+    void TryCancelSelectedPipe() override { calls.push_back("cancelSelected"); }
+    void RangePipes() override { calls.push_back("rangePipes"); }
+    bool TapShow() const override { return tapShow; }
+    void SetTapShow(bool on) override { tapShow = on; }
+    bool RevealLevel() const override { return reveal; }
+    void HandleRevealLevel(bool on) override { calls.push_back(on ? "reveal(on)" : "reveal(off)"); }
+    void HideCanPourHints() override { calls.push_back("hidePourHints"); }
+    std::vector<HintPipe> HintPipes() const override { return board; }
+    void TapPipe(int i) override { tapped.push_back(i); }
+    void SetPipeStandard() override { calls.push_back("setPipeStandard"); }
+    void UpdateAllWater() override { calls.push_back("updateAllWater"); }
+    int CurrentBackground() const override { return DataManager::I().ShopData.currentBackground; }
+    std::shared_ptr<Engine::Sprite> BackgroundSprite(int id) const override { return backgroundSprite(id); }
 };
 
 inline Platform::Ads::AdSdkSettings Sdk(const std::string& preset) {
@@ -217,15 +210,14 @@ class Screen {
         Tarnwick::GameScreenComponentReaders::Register();
         Tarnwick::UI::FormComponentReaders::RegisterForm<ScreenTestPopUp>();
         EXPECT_TRUE(Engine::AssetUtils::OpenDefaultPackage(WritePackage(rig.folder).string()));
-        // Messages read back as their keys.
-        FormHooks::getText = [](const std::string& key) { return "<" + key + ">"; };
-        game.Install();
         Tarnwick::UI::UIComponents::PropBtn::HintBtn::induceCount = 1;
         // The developers' echo puts every analytics event in the log, where the tests read them.
         Platform::Analytics::AnalyticsEcho::SetEnabled(true);
         ads = &Tarnwick::Manager::ADManager::I();
         rig.Seconds(1.5);  // the SDK starts and loads (or not)
-        form = UIManager::I().ShowUIForm<GameUIForm>();
+        // The screen's owner hands it the play with its showing.
+        form = UIManager::I().ShowUIForm<GameUIForm>(Tarnwick::UI::UIFormTypeEnum::Default,
+                                                     Tarnwick::UI::UIRootEnum::SafeArea, Play());
         EXPECT_NE(form, nullptr);
         rig.Frames(20);  // started and faded in
     }
@@ -233,13 +225,24 @@ class Screen {
         Platform::Analytics::AnalyticsEcho::SetEnabled(false);
         Engine::TweenManager::Instance().KillAll();
         Tarnwick::Experiment::ExperimentUtils::Exp10100 = nullptr;
-        GameScreenLinks::Reset();
         FormHooks::Reset();
         Engine::Log::SetSink(previousSink);
         Engine::AssetUtils::CloseDefaultPackage();
     }
 
+    static GameTests::FakeTexts BracketedKeys() {
+        GameTests::FakeTexts texts;
+        texts.text = [](const std::string& key) { return "<" + key + ">"; };
+        return texts;
+    }
+    static Tarnwick::GameContext LiveWith(GameTests::FakeTexts& texts) {
+        Tarnwick::GameContext context = Tarnwick::Manager::LiveContext::Make();
+        context.texts = &texts;
+        return context;
+    }
+
     Tarnwick::Data::UserData& User() { return DataManager::I().UserData; }
+    std::any Play() { return static_cast<Tarnwick::UI::UIForms::IGameScreenPlay*>(&game); }
     std::string Message() { return UIManager::I().PopMsgHandler()->MsgText->GetText(); }
     void ClearMessage() { UIManager::I().PopMsgHandler()->MsgText->SetText(""); }
     // A form the screen tried to open (the test has no templates for them, so the manager logs it).
@@ -277,6 +280,9 @@ class Screen {
     // Runs frames until the advert has paid and closed.
     void WatchAdvert() { rig.Seconds(6); }
 
+    // The game's own services, but for the texts: messages read back as their keys.
+    GameTests::FakeTexts texts = BracketedKeys();
+    Tarnwick::GameContext::Scope context{LiveWith(texts)};
     AdTest::Rig rig;
     FakeGame game;
     Tarnwick::Manager::ADManager* ads = nullptr;

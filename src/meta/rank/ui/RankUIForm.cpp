@@ -136,9 +136,8 @@ void RankUIForm::Refresh() {
     }
 
     if (txtTime != nullptr) {
-        txtTime->SetText(
-            FormatTimeLeft(Daily::DateDataHelper::GetTimeUntilNextMonday(Engine::DateTime::Now()),
-                           LocalizedTimeUnits()));
+        txtTime->SetText(FormatTimeLeft(
+            Daily::DateDataHelper::GetTimeUntilNextMonday(Engine::DateTime::Now()), LocalizedTimeUnits()));
     }
 }
 

@@ -67,8 +67,8 @@ void RankUpAnim::Init(int rows, std::function<void()> complete) {
     const auto& player = rankData.player;
     playerItem = MakeRow(playerItemTemplate);
     if (playerItem != nullptr)
-        playerItem->SetData(rankFromIndex + 1, RankItem::PlayerName(player.name), rankFromIndex == rankToIndex ? s : s - 1,
-                            player.country);
+        playerItem->SetData(rankFromIndex + 1, RankItem::PlayerName(player.name),
+                            rankFromIndex == rankToIndex ? s : s - 1, player.country);
 
     // Column order: the rows above the new place, the gap, the rows the player passes, the player.
     if (placeHolder != nullptr) {

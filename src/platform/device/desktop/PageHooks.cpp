@@ -1,0 +1,8 @@
+#include "platform/device/PageHooks.h"
+
+namespace Platform::PageHooks {
+
+void Setup() {}
+void AttachScene(Engine::Scene&) {}
+
+}  // namespace Platform::PageHooks
