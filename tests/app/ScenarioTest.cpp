@@ -475,7 +475,7 @@ TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
         {"form GameUIForm sideways\n", "script.txt:1: form: 'sideways' is not popup, default, safe or full"},
         {"wait 10 frames\nform NoSuchForm popup\n", "script.txt:2: form: 'NoSuchForm' cannot be shown"},
         {"waitpours soon\n", "script.txt:1: waitpours: an optional time-out in seconds expected"},
-        {"tap 2000 10\n", "script.txt:1: tap: the position lies outside the 1080 x 1920 screen"},
+        {"tap 2000 10\n", "script.txt:1: tap: the position lies outside every screen (at most 1440 x 2700)"},
     };
     for (const auto& c : cases) {
         const RunResult run = RunScript(c.script);

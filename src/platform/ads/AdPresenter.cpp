@@ -35,6 +35,43 @@ Engine::Object* Child(Engine::Object* parent, const char* name, const ScreenRect
     return o;
 }
 
+// Over the whole of its parent, whatever shape the screen has.
+Engine::Object* Cover(Engine::Object* parent, const char* name) {
+    Engine::Object* o = Engine::Object::Create(name, parent);
+    o->Rect().StretchToParent();
+    return o;
+}
+
+// The 1080 x 1920 card a full-screen presentation is laid out on, centred on the screen.
+Engine::Object* Card(Engine::Object* parent) {
+    Engine::Object* o = Engine::Object::Create("Card", parent);
+    o->Rect().SetSizeDelta({AdLayout::CardWidth, AdLayout::CardHeight});
+    return o;
+}
+
+// Anchored to a corner or edge of its parent: `anchor` is that point (0..1, y up), `position` the
+// offset of the rectangle's same point from it.
+Engine::Object* Pinned(Engine::Object* parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size) {
+    Engine::Object* o = Engine::Object::Create(name, parent);
+    auto& rect = o->Rect();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return o;
+}
+
+// A banner strip across the screen's top (position 1) or bottom, as AdLayout::Banner places it.
+void PlaceBanner(Engine::Object& banner, int position, int height) {
+    auto& rect = banner.Rect();
+    const float y = position == 1 ? 1.0f : 0.0f;
+    rect.SetAnchors({0, y}, {1, y});
+    rect.SetPivot({0.5f, y});
+    rect.SetAnchoredPosition({0, 0});
+    rect.SetSizeDelta({0, float(height)});
+}
+
 // Relative to a parent placed at origin: the children of a panel sit in screen pixels of the panel.
 Engine::Image* AddImage(Engine::Object* parent, const char* name, const ScreenRect& r, Engine::Color colour) {
     auto* image = Child(parent, name, r)->AddComponent<Engine::Image>();
@@ -68,8 +105,6 @@ void Show(const Engine::Ref<Engine::Object>& o, bool on) {
 void SetText(const Engine::Ref<Engine::Text>& t, const std::string& value) {
     if (auto* text = t.Get(); text && text->GetText() != value) text->SetText(value);
 }
-
-constexpr ScreenRect kFull{0, 0, AdLayout::ScreenWidth, AdLayout::ScreenHeight};
 
 // A white rounded square (corner radius r pixels, smoothed edge), sliced so any size keeps its corners;
 // with slice off it is a circle at r = size / 2.
@@ -124,9 +159,12 @@ void AdPresenter::Build() {
 
     // Full-screen advert: the creative's colour, its picture, title, body, call to action, countdown
     // badge and the close button (shown once closable).
-    Engine::Object* full = Child(root, "FullScreen", kFull);
-    full_.root = full;
-    full_.background = AddImage(full, "Background", kFull, Rgba(0x202840FF));
+    Engine::Object* screen = Cover(root, "FullScreen");
+    full_.root = screen;
+    full_.background = Cover(screen, "Background")->AddComponent<Engine::Image>();
+    full_.background->SetColor(Rgba(0x202840FF));
+    full_.background->SetRaycastTarget(false);
+    Engine::Object* full = Card(screen);
     full_.picture = AddImage(full, "Picture", AdLayout::Picture, white);
     full_.title = AddText(full, "Title", {90, 1230, 900, 120}, 64, white);
     full_.body = AddText(full, "Body", {120, 1350, 840, 110}, 38, Lighten(white, 0));
@@ -138,12 +176,15 @@ void AdPresenter::Build() {
     Round(full_.close.Get(), 0);
     full_.closeText = AddText(full, "CloseText", AdLayout::CloseButton, 64, white);
     full_.closeText->SetText("X");
-    full->SetActive(false);
+    screen->SetActive(false);
 
     // Consent notice: a card over a dimmed screen with its two answers.
-    Engine::Object* consent = Child(root, "ConsentNotice", kFull);
-    consent_.root = consent;
-    consent_.background = AddImage(consent, "Dim", kFull, Rgba(0x000000B3));
+    Engine::Object* notice = Cover(root, "ConsentNotice");
+    consent_.root = notice;
+    consent_.background = Cover(notice, "Dim")->AddComponent<Engine::Image>();
+    consent_.background->SetColor(Rgba(0x000000B3));
+    consent_.background->SetRaycastTarget(false);
+    Engine::Object* consent = Card(notice);
     consent_.picture = AddImage(consent, "Card", {90, 700, 900, 1000}, white);
     Round(consent_.picture.Get(), 40);
     consent_.title = AddText(consent, "Title", {140, 760, 800, 110}, 58, Rgba(0x202840FF));
@@ -162,20 +203,27 @@ void AdPresenter::Build() {
     Round(consent_.close.Get(), 26);
     consent_.closeText = AddText(consent, "DeclineText", AdLayout::ConsentDecline, 46, Rgba(0x202840FF));
     consent_.closeText->SetText("Decline");
-    consent->SetActive(false);
+    notice->SetActive(false);
 
-    // Banner strip; placed when shown (top or bottom).
-    Engine::Object* banner = Child(root, "Banner", AdLayout::Banner(150));
+    // Banner strip across the screen; put at its top or bottom when shown.
+    Engine::Object* banner = Engine::Object::Create("Banner", root);
     banner_.root = banner;
-    banner_.background = AddImage(banner, "Background", {0, 0, AdLayout::ScreenWidth, 150}, white);
+    PlaceBanner(*banner, 1, 150);
+    banner_.background = Cover(banner, "Background")->AddComponent<Engine::Image>();
+    banner_.background->SetColor(white);
+    banner_.background->SetRaycastTarget(false);
     banner_.picture = AddImage(banner, "Picture", {20, 15, 120, 120}, white);
     banner_.title = AddText(banner, "Title", {160, 15, 760, 120}, 40, white, Engine::TextAnchor::MiddleLeft);
-    banner_.badge = AddText(banner, "Badge", {960, 15, 100, 60}, 30, white);
+    banner_.badge = Pinned(banner, "Badge", {1, 1}, {-20, -15}, {100, 60})->AddComponent<Engine::Text>();
+    banner_.badge->SetFontSize(30);
+    banner_.badge->SetColor(white);
+    banner_.badge->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    banner_.badge->SetRaycastTarget(false);
     banner_.badge->SetText("Ad");
     banner->SetActive(false);
 
-    // Toast near the bottom, above the banner.
-    Engine::Object* toast = Child(root, "Toast", {120, 1560, 840, 150});
+    // Toast near the bottom of the screen, above the banner.
+    Engine::Object* toast = Pinned(root, "Toast", {0.5f, 0.0f}, {0, 210}, {840, 150});
     toast_.root = toast;
     toast_.background = AddImage(toast, "Background", {0, 0, 840, 150}, Rgba(0x000000CC));
     Round(toast_.background.Get(), 40);
@@ -218,7 +266,7 @@ void AdPresenter::ShowFullScreen(const FullScreenView& view) {
 }
 
 void AdPresenter::ShowBanner(const BannerView& banner) {
-    if (auto* o = banner_.root.Get()) Place(*o, banner.Rect());
+    if (auto* o = banner_.root.Get()) PlaceBanner(*o, banner.position, banner.height);
     if (auto* bg = banner_.background.Get()) bg->SetColor(Rgba(banner.creative.colour));
     SetPicture(banner_.picture.Get(), banner.creative, 0.35f);
     SetText(banner_.title, banner.creative.title);

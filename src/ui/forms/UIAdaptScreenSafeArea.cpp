@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/window/ScreenFit.h"
@@ -12,8 +13,9 @@ UIAdaptScreenSafeArea::Display UIAdaptScreenSafeArea::CurrentDisplay() {
     if (displayProvider) return displayProvider();
     const Engine::ScreenFit::Insets insets = Engine::ScreenFit::SimulatedInsets();
     Display d;
-    d.width = Engine::ScreenFit::kReferenceWidth;
-    d.height = Engine::ScreenFit::kReferenceHeight;
+    const glm::vec2 screen = Engine::Camera::ScreenSize();
+    d.width = screen.x;
+    d.height = screen.y;
     d.x = insets.left;
     d.y = insets.bottom;
     d.safeWidth = d.width - insets.left - insets.right;
@@ -25,6 +27,14 @@ void UIAdaptScreenSafeArea::Awake() {
     Adapt();
 }
 
+void UIAdaptScreenSafeArea::LateUpdate() {
+    const Display d = CurrentDisplay();
+    const bool same = d.width == applied_.width && d.height == applied_.height && d.x == applied_.x &&
+                      d.y == applied_.y && d.safeWidth == applied_.safeWidth &&
+                      d.safeHeight == applied_.safeHeight;
+    if (!same) Adapt();
+}
+
 void UIAdaptScreenSafeArea::Adapt() {
     _rectTrans = &Rect();
     _rectTrans->SetAnchorMin({0.0f, 0.0f});
@@ -32,6 +42,7 @@ void UIAdaptScreenSafeArea::Adapt() {
     _rectTrans->SetAnchoredPosition({0.0f, 0.0f});
     _rectTrans->SetSizeDelta({0.0f, 0.0f});
     const Display d = CurrentDisplay();
+    applied_ = d;
     if (d.width <= 0 || d.height <= 0 || d.safeWidth <= 0 || d.safeHeight <= 0) {
         Engine::Log::Warning("UIAdaptScreenSafeArea: no usable display size; the whole screen is used");
         return;

@@ -1,7 +1,7 @@
 #pragma once
-// UIAdaptScreenSafeArea: fits the safe-area root to the device's safe area once, when it first wakes:
-// stretched over its parent, then its anchors cut to the safe rectangle's share of the display. A
-// later change of orientation or notch is not followed (the game is portrait only).
+// UIAdaptScreenSafeArea: fits the safe-area root to the device's safe area: stretched over its parent,
+// then its anchors cut to the safe rectangle's share of the display. The display is the screen the
+// window shows, which grows with a phone's shape, so the root follows it whenever it changes.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -16,8 +16,8 @@ class UIAdaptScreenSafeArea : public Engine::Component {
         float width = 0, height = 0;
         float x = 0, y = 0, safeWidth = 0, safeHeight = 0;
     };
-    // Where the display is read from; unset: the reference screen with the simulated insets
-    // (DROVAK_SAFE_AREA).
+    // Where the display is read from; unset: the screen the window shows with the simulated insets
+    // (DROVAK_SAFE_AREA, or the browser's on the web).
     static inline std::function<Display()> displayProvider;
     static Display CurrentDisplay();
 
@@ -29,9 +29,11 @@ class UIAdaptScreenSafeArea : public Engine::Component {
 
   protected:
     void Awake() override;
+    void LateUpdate() override;
 
   private:
     Engine::RectTransform* _rectTrans = nullptr;
+    Display applied_;
 };
 
 }  // namespace Tarnwick::UI
