@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 #include <optional>
 
-#include "settings/audio/AudioClipEnum.h"
+#include "context/AudioClipEnum.h"
 
 struct LevelData;
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "board/pipes/PipeStatusEnum.h"
+#include "context/AudioClipEnum.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "settings/audio/AudioClipEnum.h"
 
 struct PipeData;
 

@@ -12,6 +12,7 @@
 #include "board/props/TapBtn.h"
 #include "board/props/UndoBtn.h"
 #include "board/screen/ScreenBoardPlay.h"
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "engine/core/CloneMap.h"
@@ -277,7 +278,7 @@ bool GameUIForm::ReadsRightToLeft(const std::string& text) {
 
 void GameUIForm::HandleReadingOrder() {
     // The move count's own word tells the language's direction, whatever the language list holds.
-    const bool rightToLeft = ReadsRightToLeft(FormHooks::GetText("move"));
+    const bool rightToLeft = ReadsRightToLeft(GameContext::Texts().GetText("move"));
     if (rightToLeft == mirrored) return;
     mirrored = rightToLeft;
     // The top bar, the tool bar and the answer page read from the right: settings, ladder and shop on
@@ -392,7 +393,7 @@ std::string GameUIForm::SolutionLine(const std::string& text, int dots) {
 }
 
 Engine::Routine GameUIForm::SolutionTextCo() {
-    const std::string text = FormHooks::GetText("presenting_solution");
+    const std::string text = GameContext::Texts().GetText("presenting_solution");
     int counter = 0;
     if (txtSolution != nullptr) txtSolution->SetText(SolutionLine(text, counter));
     for (;;) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,7 +16,6 @@ using Manager::DataManager;
 std::shared_ptr<Exps::Exp10100> ExperimentUtils::Exp10100;
 std::shared_ptr<Exps::Exp10200> ExperimentUtils::Exp10200;
 std::shared_ptr<Exps::AbstractExp> ExperimentUtils::CurrentExp;
-ExperimentAnalytics ExperimentUtils::analytics_;
 
 namespace {
 
@@ -92,7 +92,7 @@ void ExperimentUtils::Init() {
         if (exp->content != 0) {
             exp->group = Engine::Random::Range(0, 2);
             Engine::Log::Info("{}{}", LogPrefix(exp->content), exp->GroupName());
-            if (analytics_.onExpStart) analytics_.onExpStart(exp->ContentName(), exp->GroupName());
+            GameContext::Analytics().OnExpStart(exp->ContentName(), exp->GroupName());
         }
         DataManager::SaveData(*exp);
         return;
@@ -141,22 +141,20 @@ bool ExperimentUtils::SkipAnalytics() {
 }
 
 void ExperimentUtils::OnLevelEnd(bool win) {
-    if (SkipAnalytics() || !analytics_.onLevelEnd) return;
-    analytics_.onLevelEnd(CurrentExp->ContentName(), CurrentExp->GroupName(), win);
+    if (SkipAnalytics()) return;
+    GameContext::Analytics().OnExperimentHideWaterModeLevelEnd(CurrentExp->ContentName(),
+                                                               CurrentExp->GroupName(), win);
 }
 
 void ExperimentUtils::OnInterShow(const std::string& where) {
-    if (SkipAnalytics() || !analytics_.onInterShow) return;
-    analytics_.onInterShow(CurrentExp->ContentName(), CurrentExp->GroupName(), where);
+    if (SkipAnalytics()) return;
+    GameContext::Analytics().OnInterShowExperiment(CurrentExp->ContentName(), CurrentExp->GroupName(), where);
 }
 
 void ExperimentUtils::OnRewardShow(const std::string& where) {
-    if (SkipAnalytics() || !analytics_.onRewardShow) return;
-    analytics_.onRewardShow(CurrentExp->ContentName(), CurrentExp->GroupName(), where);
-}
-
-void ExperimentUtils::SetAnalytics(ExperimentAnalytics analytics) {
-    analytics_ = std::move(analytics);
+    if (SkipAnalytics()) return;
+    GameContext::Analytics().OnExperimentRewardShow(CurrentExp->ContentName(), CurrentExp->GroupName(),
+                                                    where);
 }
 
 }  // namespace Tarnwick::Experiment

@@ -4,14 +4,13 @@
 // keeps it; a new install is given a content by the phone's country (Indonesia: hidden colours,
 // Brazil: the new look, India: hint help, elsewhere none) and, for a real content, a group S or A
 // drawn from the shared random generator, stored at once; a returning player reads the stored one.
-// The switches are on only for group A. Analytics go out through ExperimentAnalytics while a real,
-// unclosed experiment runs.
+// The switches are on only for group A. Analytics go out through the game's context while a
+// real, unclosed experiment runs.
 #include <memory>
 #include <string>
 
 #include "data/experiment/Exp10100.h"
 #include "data/experiment/Exp10200.h"
-#include "data/experiment/ExperimentAnalytics.h"
 
 namespace Tarnwick::Experiment {
 
@@ -49,12 +48,6 @@ class ExperimentUtils {
     static void OnLevelEnd(bool win);
     static void OnInterShow(const std::string& where);
     static void OnRewardShow(const std::string& where);
-
-    // The analytics seam; replaces every hook.
-    static void SetAnalytics(ExperimentAnalytics analytics);
-
-  private:
-    static ExperimentAnalytics analytics_;
 };
 
 }  // namespace Tarnwick::Experiment

@@ -16,6 +16,8 @@ class Singleton {
         // Never deleted: managers outlive every scene, and none depends on destruction order at exit.
         if (instance == nullptr) instance = new T();
     }
+    // True until the instance is made.
+    static bool IsNull() { return instance == nullptr; }
 
   protected:
     Singleton() = default;

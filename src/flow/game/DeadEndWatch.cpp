@@ -1,6 +1,7 @@
 #include "flow/game/DeadEndWatch.h"
 
 #include <chrono>
+#include <system_error>
 
 #include "board/pipes/Pipe.h"
 #include "board/pipes/PipeManager.h"
@@ -57,6 +58,7 @@ bool DeadEndWatch::AtRest(Asked& now) const {
 }
 
 bool DeadEndWatch::Answered() const {
+    if (noWorker) return true;
     Asked now;
     const bool on = !Manager::DataManager::IsNull() && Manager::DataManager::I().SettingsData.deadEndWarning;
     if (!on || !AtRest(now)) return true;
@@ -86,12 +88,21 @@ void DeadEndWatch::Update() {
     }
     HideWarning();
     if (hasRunning) return;  // the next check starts when this one is done
+    if (noWorker) return;
+    // The worker gets its own copy of the model; nothing it reads changes under it.
+    try {
+        job =
+            std::async(std::launch::async, [board = GameManager::I().play.model, movesLeft = now.movesLeft] {
+                return DeadEndCheck::Check(board, movesLeft);
+            });
+    } catch (const std::system_error& error) {
+        // Without a thread to spare the warning stays quiet for this run; play goes on.
+        Engine::Log::Warning("[dead end] no worker thread ({}); the dead-end warning is off", error.what());
+        noWorker = true;
+        return;
+    }
     running = now;
     hasRunning = true;
-    // The worker gets its own copy of the model; nothing it reads changes under it.
-    job = std::async(std::launch::async, [board = GameManager::I().play.model, movesLeft = now.movesLeft] {
-        return DeadEndCheck::Check(board, movesLeft);
-    });
 }
 
 void DeadEndWatch::ShowWarning(DeadEndVerdict found) {

@@ -53,6 +53,7 @@ class DeadEndWatch : public Quillon::Common::MonoSingleton<DeadEndWatch> {
     bool hasAnswer = false;
     Proof::DeadEndVerdict verdict = Proof::DeadEndVerdict::Unknown;
     bool warned = false;
+    bool noWorker = false;
 };
 
 }  // namespace Tarnwick::Flow

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "context/AudioClipEnum.h"
+#include "context/InterAdWhere.h"
 #include "data/handler/IPlaySession.h"
 #include "data/play/GameMode.h"
 #include "data/play/GameStatus.h"
@@ -28,8 +30,6 @@
 #include "flow/game/IPlayScreen.h"
 #include "flow/game/LevelPlay.h"
 #include "puzzle/state/Move.h"
-#include "services/ads/InterAdWhere.h"
-#include "settings/audio/AudioClipEnum.h"
 #include "ui/forms/UIFormTypeEnum.h"
 #include "ui/forms/UIRootEnum.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // LaunchHooks: start-up fills the settable calls that lower pieces leave for the ones built on top
-// of them (form texts, the background report, advert and experiment analytics, and every call the
-// board, the screens and the shop make into the level play controller), so each piece stays testable
+// of them (every call the board, the screens and the shop make into the level play controller), so
+// each piece stays testable
 // on its own, none of them reaches up, and the running game gets the real managers. The one place
 // where they are wired.
 namespace Tarnwick::Manager {

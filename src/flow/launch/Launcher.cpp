@@ -10,6 +10,7 @@
 #include "flow/game/KeyControls.h"
 #include "flow/launch/AssetManager.h"
 #include "flow/launch/LaunchHooks.h"
+#include "flow/launch/LiveContext.h"
 #include "meta/daily/DateDataHelper.h"
 #include "meta/rank/RankHelper.h"
 #include "meta/shop/ShopUtils.h"
@@ -34,8 +35,9 @@ Engine::Routine Launcher::StartCo() {
 
 void Launcher::CreateManagers() {
     const Quillon::Common::ManagerCreation::Scope startUp;
-    // The hooks only hold calls; wiring them first means no early event (a first start's experiment
-    // report, a text looked up while a form wakes) finds an empty hook.
+    // The context and the hooks only hold calls; installing them first means no early event (a first
+    // start's experiment report, a text looked up while a form wakes) goes unheard.
+    GameContext::Install(LiveContext::Make());
     LaunchHooks::Wire();
 
     DataManager::I();

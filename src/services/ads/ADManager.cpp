@@ -5,6 +5,7 @@
 #include <locale>
 
 #include "config/BuildConfig.h"
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,6 @@
 #include "platform/device/Log.h"
 #include "services/GoogleOpenAds.h"
 #include "services/NimbrelClient.h"
-#include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::Manager {
@@ -61,7 +61,7 @@ void ADManager::GetAwake() {
     openads = std::make_shared<Nimbrel::GoogleOpenAds>(openAdUnitId.empty() ? ConfiguredOpenAdUnitId()
                                                                             : openAdUnitId);
     if (!configclient) {
-        if (makeClient) configclient = makeClient();
+        if (const auto& make = GameContext::Current().makeAdClient) configclient = make();
         if (!configclient) configclient = std::make_shared<Nimbrel::NimbrelClient>();
     }
 
@@ -144,8 +144,9 @@ void ADManager::ShowInterstitialAd(InterAdWhere where) {
     if (configclient && configclient->ShowInterstitial(0)) {
         SetBlocker(true);
         adTimer = adFreeTime;
-        if (analytics.onInterShow)
-            analytics.onInterShow(InterAdWhereName(where), UI::FormHooks::IsDailyChallengeMode() ? 0 : level);
+        const Handler::IPlaySession* session = DataManager::I().SaveHandler.Session();
+        const bool daily = session != nullptr && session->IsDailyChallenge();
+        GameContext::Analytics().OnInterShow(InterAdWhereName(where), daily ? 0 : level);
     }
     otherAdShown = true;
 }
@@ -195,7 +196,7 @@ void ADManager::OnOrientationChange() {
 
 Engine::Routine ADManager::ReportOrientation() {
     co_await Engine::EndOfFrame();
-    const bool landscapeLeft = isLandscapeLeft && isLandscapeLeft();
+    const bool landscapeLeft = GameContext::Device().IsLandscapeLeft();
     if (configclient) configclient->UpdateOrientation(landscapeLeft ? 2 : 1);
 }
 
@@ -215,7 +216,7 @@ void ADManager::ShowOpenAd() {
         if (available) {
             Log::Info("opads availab");
             StartRoutine(openads->showAdIfAvailable(nullptr));
-            if (analytics.onOpenAdShow) analytics.onOpenAdShow();
+            GameContext::Analytics().OnOpenAdShow();
             adTimer = kOpenAdFreeTime;
         } else {
             Log::Info("opads not availab");

@@ -21,12 +21,11 @@
 #include <memory>
 #include <string>
 
+#include "context/InterAdWhere.h"
 #include "engine/core/MonoSingleton.h"
 #include "engine/core/Routine.h"
 #include "services/INimbrelClient.h"
-#include "services/ads/AdAnalyticsHooks.h"
 #include "services/ads/AdEventMailbox.h"
-#include "services/ads/InterAdWhere.h"
 
 namespace Engine {
 class Scene;
@@ -47,13 +46,6 @@ class ADManager : public Quillon::Common::MonoSingleton<ADManager> {
     static constexpr int kMinInterstitialLevel = 5;
     static constexpr const char* kNoAdMessageKey = "hint_noad";
 
-    // Makes the SDK client at creation; unset (or answering null): the real NimbrelClient. Tests and
-    // the no-SDK build put their own client here before the manager is made.
-    static inline std::function<std::unique_ptr<Nimbrel::INimbrelClient>()> makeClient;
-    // Impression reports; the analytics front fills them at start-up.
-    static inline AdAnalyticsHooks analytics;
-    // The screen is landscape-left; unset: portrait (the game is portrait-only on the desktop).
-    static inline std::function<bool()> isLandscapeLeft;
     // The app-open unit id; empty: "ads"/"appOpenId" of the build configuration.
     static inline std::string openAdUnitId;
     static constexpr float kDefaultRewardGrace = 2.0f;

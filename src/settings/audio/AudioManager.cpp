@@ -5,22 +5,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Waits.h"
-#include "ui/effects/EffectServices.h"
 
 namespace Tarnwick::Manager {
 
 void AudioManager::GetAwake() {
     clipsDic.clear();
     Engine::AudioClip::RegisterAssetLoader();
-    // Button clicks reach the manager through the effects' seam.
-    EffectServices::PlaySound() = [](int clip) {
-        if (clip >= 0 && clip < Utility::kAudioClipCount && !IsNull())
-            I().PlaySe(static_cast<AudioClipEnum>(clip));
-    };
-}
-
-void AudioManager::OnDestroy() {
-    if (instance.Get() == this) EffectServices::PlaySound() = nullptr;
 }
 
 float AudioManager::SeVolumeHandler(AudioClipEnum eAudioClip) {

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "context/AudioClipEnum.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/MonoSingleton.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "settings/audio/AudioClipEnum.h"
 
 namespace Tarnwick::Manager {
 
@@ -51,7 +51,6 @@ class AudioManager : public Quillon::Common::MonoSingleton<AudioManager> {
 
   protected:
     void GetAwake() override;
-    void OnDestroy() override;
 
   private:
     // Every sound source of the current scene, inactive objects included.

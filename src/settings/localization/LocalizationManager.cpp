@@ -13,7 +13,6 @@
 #include "settings/localization/AndroidUtils.h"
 #include "settings/localization/DatePattern.h"
 #include "settings/localization/LanguageTable.h"
-#include "ui/effects/EffectServices.h"
 
 namespace Tarnwick::Manager {
 namespace {
@@ -53,11 +52,6 @@ LocalizationManager::LocalizationManager() {
 }
 
 void LocalizationManager::StartUp() {
-    // The button and text effects hear about language changes through their own seam.
-    EffectServices::AddLanguageListener() = [](std::function<void()> action) {
-        return I().AddListener(std::move(action));
-    };
-    EffectServices::RemoveLanguageListener() = [](int id) { I().RemoveListener(id); };
     Data::SettingsData& settings = Settings();
     if (settings.currentLanguage == static_cast<int>(LanguageEnum::Unset)) {
         settings.currentLanguage = static_cast<int>(LoadSystemLang());

@@ -1,6 +1,6 @@
 #include "ui/effects/ButtonSound.h"
 
-#include "ui/effects/EffectServices.h"
+#include "context/GameContext.h"
 
 namespace Tarnwick {
 
@@ -13,7 +13,11 @@ void ButtonSound::Hook() {
     Engine::Button* button = GetComponent<Engine::Button>();
     if (!button) return;
     button_ = button;
-    listener_ = button->onClick.AddListener([this] { EffectServices::Play(eAudioClip); });
+    listener_ = button->onClick.AddListener([this] {
+        // A number outside the clip list (a damaged template) stays silent.
+        if (eAudioClip >= 0 && eAudioClip < Utility::kAudioClipCount)
+            GameContext::Audio().PlaySe(static_cast<Utility::AudioClipEnum>(eAudioClip));
+    });
 }
 
 void ButtonSound::OnDestroy() {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "ui/effects/EffectServices.h"
+#include "context/GameContext.h"
 
 namespace Tarnwick::TextEffect {
 
 void UnderLine::Awake() {
     txt = GetComponent<Engine::Text>();
     UpdateUnderLine();
-    languageListener_ = EffectServices::ListenToLanguage([this] { UpdateUnderLine(); });
+    languageListener_ = GameContext::Texts().AddLanguageListener([this] { UpdateUnderLine(); });
 }
 
 void UnderLine::OnDestroy() {
-    EffectServices::StopListening(languageListener_);
+    if (languageListener_ >= 0) GameContext::Texts().RemoveLanguageListener(languageListener_);
     languageListener_ = -1;
 }
 

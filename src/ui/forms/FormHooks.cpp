@@ -7,10 +7,6 @@
 
 namespace Tarnwick::UI {
 
-std::string FormHooks::GetText(const std::string& key) {
-    return getText ? getText(key) : key;
-}
-
 std::shared_ptr<Engine::Sprite> FormHooks::GetBackgroundSprite(int id) {
     if (getBackgroundSprite) return getBackgroundSprite(id);
     return Engine::AssetUtils::LoadAsset<Engine::Sprite>(fmt::format("Textures_bg_{}", id));
@@ -21,9 +17,7 @@ bool FormHooks::IsDailyChallengeMode() {
 }
 
 void FormHooks::Reset() {
-    getText = {};
     getBackgroundSprite = {};
-    onChangeBackground = {};
     handleWavingLeaves = {};
     isDailyChallengeMode = {};
     gameScreenBack = {};

@@ -1,7 +1,7 @@
 #pragma once
 // FormHooks: the places where the form manager calls into screens and managers that are built on top
 // of it (the game screen, the claim-reward, language, rating and calendar screens, the level play
-// controller, the shop's backgrounds, analytics, localization). Each of those fills its hook at
+// controller, the shop's backgrounds). Each of those fills its hook at
 // start-up; an empty hook falls back to what the game can do without that piece (noted per hook).
 #include <functional>
 #include <memory>
@@ -19,12 +19,8 @@ class FormHooks {
   public:
     using FormAction = std::function<void(UIForm&)>;
 
-    // Translated text of a key (localization); unset: the key itself.
-    static inline std::function<std::string(const std::string&)> getText;
     // The picture of background id (shop backgrounds); unset: the asset "Textures_bg_{id}".
     static inline std::function<std::shared_ptr<Engine::Sprite>(int)> getBackgroundSprite;
-    // Analytics: a background was applied.
-    static inline std::function<void(int)> onChangeBackground;
     // The game screen updates its waving leaves for background id.
     static inline std::function<void(UIForm& gameScreen, int id)> handleWavingLeaves;
     // The level play controller is in the daily challenge; unset: normal mode.
@@ -39,7 +35,6 @@ class FormHooks {
     static inline FormAction calendarBack;     // DailyChallengeCalendarUIForm.OnBackClick
     static inline FormAction rankUpBack;  // RankUpAnimUIForm.OnNextClick: closing it would strand a won board
 
-    static std::string GetText(const std::string& key);
     static std::shared_ptr<Engine::Sprite> GetBackgroundSprite(int id);
     static bool IsDailyChallengeMode();
     // Empties every hook (tests).

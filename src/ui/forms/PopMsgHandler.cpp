@@ -1,11 +1,11 @@
 #include "ui/forms/PopMsgHandler.h"
 
+#include "context/GameContext.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/forms/FormHooks.h"
 
 namespace Tarnwick::UI {
 
@@ -41,7 +41,7 @@ void PopMsgHandler::ShowMsgText(const std::string& text) {
 }
 
 void PopMsgHandler::ShowMsgKey(const std::string& key) {
-    ShowMsgText(FormHooks::GetText(key));
+    ShowMsgText(GameContext::Texts().GetText(key));
 }
 
 void PopMsgHandler::RemapReferences(const Engine::CloneMap& map) {

@@ -30,7 +30,7 @@ class PopMsgHandler : public Engine::Component {
 
     // Shows an already translated text.
     void ShowMsgText(const std::string& text);
-    // Shows the translated text of a key (FormHooks::GetText).
+    // Shows the translated text of a key (through the game's context).
     void ShowMsgKey(const std::string& key);
     // Sets the box's parts after creation (a manager that builds its own box) and hides the box.
     void Bind(Engine::Text* text, Engine::CanvasGroup* group);

@@ -2,25 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/core/Camera.h"
+#include "context/GameContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
-#include "engine/window/ScreenFit.h"
 
 namespace Tarnwick::UI {
 
 UIAdaptScreenSafeArea::Display UIAdaptScreenSafeArea::CurrentDisplay() {
-    if (displayProvider) return displayProvider();
-    const Engine::ScreenFit::Insets insets = Engine::ScreenFit::SimulatedInsets();
-    Display d;
-    const glm::vec2 screen = Engine::Camera::ScreenSize();
-    d.width = screen.x;
-    d.height = screen.y;
-    d.x = insets.left;
-    d.y = insets.bottom;
-    d.safeWidth = d.width - insets.left - insets.right;
-    d.safeHeight = d.height - insets.top - insets.bottom;
-    return d;
+    return GameContext::Device().CurrentDisplay();
 }
 
 void UIAdaptScreenSafeArea::Awake() {

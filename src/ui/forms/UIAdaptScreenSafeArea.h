@@ -2,8 +2,7 @@
 // UIAdaptScreenSafeArea: fits the safe-area root to the device's safe area: stretched over its parent,
 // then its anchors cut to the safe rectangle's share of the display. The display is the screen the
 // window shows, which grows with a phone's shape, so the root follows it whenever it changes.
-#include <functional>
-
+#include "context/IDevice.h"
 #include "engine/core/Component.h"
 
 namespace Tarnwick::UI {
@@ -12,13 +11,8 @@ class UIAdaptScreenSafeArea : public Engine::Component {
     ENGINE_COMPONENT(UIAdaptScreenSafeArea)
   public:
     // The display and its safe rectangle in pixels; x and y from the bottom-left corner.
-    struct Display {
-        float width = 0, height = 0;
-        float x = 0, y = 0, safeWidth = 0, safeHeight = 0;
-    };
-    // Where the display is read from; unset: the screen the window shows with the simulated insets
-    // (DROVAK_SAFE_AREA, or the browser's on the web).
-    static inline std::function<Display()> displayProvider;
+    using Display = IDevice::Display;
+    // The device's, through the game's context.
     static Display CurrentDisplay();
 
     UIAdaptScreenSafeArea() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "context/GameContext.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -352,7 +353,7 @@ void UIManager::SetBackground(std::shared_ptr<Engine::Sprite> sprite, float brig
 }
 
 void UIManager::ChangeBackground(int id) {
-    if (UI::FormHooks::onChangeBackground) UI::FormHooks::onChangeBackground(id);
+    GameContext::Analytics().OnChangeBackground(id);
     SetBackground(UI::FormHooks::GetBackgroundSprite(id), id == 0 ? 1.0f : 0.8f);
     UIForm* game = GetUIForm("GameUIForm", UIRootEnum::SafeArea);
     if (game != nullptr && UI::FormHooks::handleWavingLeaves) UI::FormHooks::handleWavingLeaves(*game, id);

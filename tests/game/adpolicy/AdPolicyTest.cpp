@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "../services/AdTestRig.h"
+#include "context/GameContext.h"
 #include "data/DataManager.h"
+#include "data/handler/IPlaySession.h"
 #include "engine/core/Log.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveStore.h"
@@ -15,7 +17,6 @@
 #include "engine/tween/TweenManager.h"
 #include "platform/ads/AdManager.h"
 #include "services/ads/ADManager.h"
-#include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"
 
 namespace {
@@ -25,7 +26,6 @@ using Tarnwick::Manager::ADManager;
 using Tarnwick::Manager::DataManager;
 using Tarnwick::Manager::InterAdWhere;
 using Tarnwick::Manager::UIManager;
-using Tarnwick::UI::FormHooks;
 
 Platform::Ads::AdSdkSettings Sdk(const std::string& preset = "always-ready") {
     auto s = AdTest::QuickSdk();
@@ -34,26 +34,43 @@ Platform::Ads::AdSdkSettings Sdk(const std::string& preset = "always-ready") {
     return s;
 }
 
+// The impressions the ad policy reports.
+struct AdReports : Tarnwick::IAnalytics {
+    std::vector<std::pair<std::string, int>> inters;
+    int openAds = 0;
+    void OnInterShow(const std::string& where, int level) override { inters.emplace_back(where, level); }
+    void OnOpenAdShow() override { ++openAds; }
+};
+
+// A level play session that is in the daily challenge.
+struct DailySession : Tarnwick::Manager::Handler::IPlaySession {
+    bool CanSaveBoard() const override { return false; }
+    bool IsDailyChallenge() const override { return true; }
+    Tarnwick::Manager::Handler::PlaySnapshot Capture() const override { return {}; }
+    void RestoreState(const Tarnwick::Manager::Handler::PlaySnapshot&) override {}
+    void PushMove(const Move&) override {}
+};
+
+// The context a test set up, with the reports watched.
+Tarnwick::GameContext Watching(AdReports& reports) {
+    Tarnwick::GameContext context = Tarnwick::GameContext::Current();
+    context.analytics = &reports;
+    return context;
+}
+
 class AdPolicy {
   public:
     explicit AdPolicy(Platform::Ads::AdSdkSettings settings) : rig(settings) {
         Engine::SaveStore::SetDefaultFolder(rig.folder.string());
         Engine::Preferences::SetDefaultFolder(rig.folder.string());
-        FormHooks::Reset();
         // The plain form manager's notes about its missing template are expected here.
         previousSink = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-        ADManager::analytics.onInterShow = [this](const std::string& where, int level) {
-            inters.emplace_back(where, level);
-        };
-        ADManager::analytics.onOpenAdShow = [this] { ++openAds; };
         ads = &ADManager::I();
         rig.Seconds(2);  // the SDK starts and loads
     }
     ~AdPolicy() {
         rig.Sdk().Settle();
-        ADManager::analytics = {};
-        ADManager::isLandscapeLeft = nullptr;
-        FormHooks::Reset();
+        if (!DataManager::IsNull()) DataManager::I().SaveHandler.SetSession(nullptr);
         Engine::TweenManager::Instance().KillAll();
         Engine::Log::SetSink(previousSink);
     }
@@ -71,10 +88,13 @@ class AdPolicy {
         rig.Frame();
     }
 
+    AdReports reports;
+    Tarnwick::GameContext::Scope context{Watching(reports)};
+    std::vector<std::pair<std::string, int>>& inters = reports.inters;
+    int& openAds = reports.openAds;
     AdTest::Rig rig;
     ADManager* ads = nullptr;
-    std::vector<std::pair<std::string, int>> inters;
-    int openAds = 0;
+    DailySession daily;
     Engine::Log::Sink previousSink;
 };
 
@@ -271,7 +291,7 @@ TEST(AdPolicyInterstitial, PacingWindowAndLevelRule) {
     p.ads->ShowInterstitialAd(InterAdWhere::game_end);
     EXPECT_FALSE(p.OnScreen());
     p.rig.Seconds(10);
-    FormHooks::isDailyChallengeMode = [] { return true; };
+    DataManager::I().SaveHandler.SetSession(&p.daily);
     p.ads->ShowInterstitialAd(InterAdWhere::daily_end);
     EXPECT_EQ(p.OnScreen(), AdKind::Interstitial);
     p.UntilClosed();
@@ -323,8 +343,13 @@ struct CommaNumbers : std::numpunct<char> {
 
 TEST(AdPolicyCreation, BannerAtTheBottomOrientationAndInvariantNumbers) {
     const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
-    ADManager::isLandscapeLeft = [] { return true; };
+    struct LandscapeLeft : Tarnwick::IDevice {
+        bool IsLandscapeLeft() override { return true; }
+    } device;
+    Tarnwick::GameContext turned;
+    turned.device = &device;
     {
+        const Tarnwick::GameContext::Scope phone(turned);
         AdPolicy p(Sdk());
         EXPECT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), '.');
         ASSERT_TRUE(p.rig.Sdk().Snapshot().banner);

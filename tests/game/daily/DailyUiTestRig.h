@@ -89,7 +89,6 @@ class Rig : public GameTests::UiPackageRig {
         Tarnwick::ShopComponentReaders::Register();
         Tarnwick::EndScreenComponentReaders::Register();
         Tarnwick::UI::FormHooks::Reset();
-        Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = {};
         Tarnwick::DailyComponentReaders::Register();
         Tarnwick::UI::UIForms::DailyChallengeCalendarUIForm::LastWin = {};
         WireServices();

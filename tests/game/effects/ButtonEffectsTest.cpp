@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "engine/text/Text.h"
+#include "game/common/FakeContext.h"
 #include "game/effects/EffectTestSupport.h"
 #include "ui/effects/ButtonClickAnim.h"
 #include "ui/effects/ButtonSound.h"
-#include "ui/effects/EffectServices.h"
 #include "ui/effects/EmotionAnime.h"
 #include "ui/effects/UnderLine.h"
 
@@ -64,28 +64,30 @@ TEST_F(EffectTest, QuickReleaseCutsThePressAndStartsFromTheScaleReached) {
 }
 
 TEST_F(EffectTest, ButtonSoundPlaysItsClipOnEveryClick) {
-    std::vector<int> played;
-    Tarnwick::EffectServices::PlaySound() = [&](int clip) { played.push_back(clip); };
+    using Tarnwick::Utility::AudioClipEnum;
     Engine::Object* object = Engine::Object::Create("Button");
     auto* button = object->AddComponent<Engine::Button>();
     auto* sound = object->AddComponent<Tarnwick::ButtonSound>();
+    std::vector<AudioClipEnum> played;
+    {
+        GameTests::FakeContext context;
+        sound->eAudioClip = 7;
+        button->onClick.Invoke();
+        button->onClick.Invoke();
+        // A number outside the clip list (a damaged template) is silent.
+        sound->eAudioClip = 99;
+        button->onClick.Invoke();
+        played = context.audio.sounds;
+    }
+    EXPECT_EQ(played, (std::vector<AudioClipEnum>{AudioClipEnum::sfx_reward_1, AudioClipEnum::sfx_reward_1}));
+    // No sound service: a silent click, no crash.
     sound->eAudioClip = 7;
     button->onClick.Invoke();
-    button->onClick.Invoke();
-    EXPECT_EQ(played, (std::vector<int>{7, 7}));
-    // Nothing plugged in: a silent click, no crash.
-    Tarnwick::EffectServices::PlaySound() = nullptr;
-    button->onClick.Invoke();
-    EXPECT_EQ(played.size(), 2u);
 }
 
 TEST_F(EffectTest, UnderLineFollowsTheTextButNeverOutgrowsItsBox) {
-    std::function<void()> languageChanged;
-    Tarnwick::EffectServices::AddLanguageListener() = [&](std::function<void()> f) {
-        languageChanged = std::move(f);
-        return 1;
-    };
-    Tarnwick::EffectServices::RemoveLanguageListener() = [&](int) { languageChanged = nullptr; };
+    GameTests::FakeContext context;
+    std::function<void()>& languageChanged = context.texts.listener;
 
     Engine::Object* label = Engine::Object::Create("Label");
     label->Rect().SetSize({300.0f, 60.0f});
@@ -109,8 +111,6 @@ TEST_F(EffectTest, UnderLineFollowsTheTextButNeverOutgrowsItsBox) {
     EXPECT_FLOAT_EQ(line->Rect().Size().x, 300.0f);
     label->DestroyImmediate();
     EXPECT_FALSE(languageChanged);
-    Tarnwick::EffectServices::AddLanguageListener() = nullptr;
-    Tarnwick::EffectServices::RemoveLanguageListener() = nullptr;
 }
 
 TEST_F(EffectTest, EmotionAnimeRocksTheEyesAndBobsTheBrowsUntilStopped) {

@@ -82,7 +82,6 @@ class Rig : public GameTests::UiPackageRig {
         Tarnwick::ShopComponentReaders::Register();
         Tarnwick::RankComponentReaders::Register();
         Tarnwick::UI::FormHooks::Reset();
-        Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = {};
         Tarnwick::EndScreenComponentReaders::Register();  // after the reset: it fills the claim page's back
                                                           // hook
         WireServices();

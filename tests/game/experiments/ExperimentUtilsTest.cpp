@@ -3,11 +3,13 @@
 // analytics go out.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "data/experiment/Exp10100.h"
 #include "data/experiment/ExperimentUtils.h"
@@ -17,33 +19,38 @@
 
 namespace {
 
-using Tarnwick::Experiment::ExperimentAnalytics;
 using Tarnwick::Experiment::ExperimentUtils;
 using Tarnwick::Experiment::Exps::Exp10100;
 using Tarnwick::Experiment::Exps::Exp10200;
 using Tarnwick::Manager::DataManager;
 
+// What the experiments send, one line an event.
+struct ExperimentEvents : Tarnwick::IAnalytics {
+    std::vector<std::string> sent;
+    void OnExpStart(const std::string& c, const std::string& g) override {
+        sent.push_back("start " + c + " " + g);
+    }
+    void OnExperimentHideWaterModeLevelEnd(const std::string& c, const std::string& g, bool win) override {
+        sent.push_back("end " + c + " " + g + (win ? " win" : " lose"));
+    }
+    void OnInterShowExperiment(const std::string& c, const std::string& g, const std::string& w) override {
+        sent.push_back("inter " + c + " " + g + " " + w);
+    }
+    void OnExperimentRewardShow(const std::string& c, const std::string& g, const std::string& w) override {
+        sent.push_back("reward " + c + " " + g + " " + w);
+    }
+};
+
 class ExperimentUtilsTest : public DataTests::DataTestRig {
   public:
     void SetUp() override {
         DataTestRig::SetUp();
-        ExperimentAnalytics hooks;
-        hooks.onExpStart = [this](const std::string& c, const std::string& g) {
-            sent.push_back("start " + c + " " + g);
-        };
-        hooks.onLevelEnd = [this](const std::string& c, const std::string& g, bool win) {
-            sent.push_back("end " + c + " " + g + (win ? " win" : " lose"));
-        };
-        hooks.onInterShow = [this](const std::string& c, const std::string& g, const std::string& w) {
-            sent.push_back("inter " + c + " " + g + " " + w);
-        };
-        hooks.onRewardShow = [this](const std::string& c, const std::string& g, const std::string& w) {
-            sent.push_back("reward " + c + " " + g + " " + w);
-        };
-        ExperimentUtils::SetAnalytics(std::move(hooks));
+        Tarnwick::GameContext context;
+        context.analytics = &events;
+        scope.emplace(context);
     }
     void TearDown() override {
-        ExperimentUtils::SetAnalytics({});
+        scope.reset();
         Platform::Locale::SetOverrides("", "");
         DataTestRig::TearDown();
     }
@@ -56,7 +63,9 @@ class ExperimentUtilsTest : public DataTests::DataTestRig {
         return data;
     }
 
-    std::vector<std::string> sent;
+    ExperimentEvents events;
+    std::vector<std::string>& sent = events.sent;
+    std::optional<Tarnwick::GameContext::Scope> scope;
 };
 
 TEST_F(ExperimentUtilsTest, CountryAndGroupDecideTheSwitches) {
@@ -185,8 +194,8 @@ TEST_F(ExperimentUtilsTest, EventsCarryNamesUntilClosed) {
     EXPECT_TRUE(ExperimentUtils::SkipAnalytics());
     ExperimentUtils::OnLevelEnd(true);
     EXPECT_EQ(sent.size(), 4u);
-    // Without a front wired in the events are simply dropped.
-    ExperimentUtils::SetAnalytics({});
+    // Without a front in the context the events are simply dropped.
+    scope.reset();
     ExperimentUtils::CurrentExp->Closed = false;
     ExperimentUtils::OnInterShow("x");
 }

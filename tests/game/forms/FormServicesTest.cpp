@@ -150,7 +150,7 @@ TEST_F(Services, ASecondMessageShowsAtOnceAndStaysAFullHoldAfterItsFadeIn) {
 
     Seconds(1.6f);  // 1.85 s in: the first is fading out
     EXPECT_LT(box.Alpha(), 1.0f);
-    FormHooks::getText = [](const std::string& key) {
+    context->texts.text = [](const std::string& key) {
         return key == "hint_noad" ? "No video right now" : key;
     };
     msg.ShowMsgKey("hint_noad");
@@ -166,12 +166,11 @@ TEST_F(Services, ASecondMessageShowsAtOnceAndStaysAFullHoldAfterItsFadeIn) {
 TEST_F(Services, ChangeBackgroundShowsThePictureShadedReportsItAndTellsTheGameScreen) {
     auto* game = Show<GameUIForm>(Page);
     auto sprite = std::make_shared<Engine::Sprite>();
-    std::vector<int> reported, leaves, asked;
+    std::vector<int> leaves, asked;
     FormHooks::getBackgroundSprite = [&](int id) {
         asked.push_back(id);
         return sprite;
     };
-    FormHooks::onChangeBackground = [&](int id) { reported.push_back(id); };
     FormHooks::handleWavingLeaves = [&](UIForm& form, int id) {
         EXPECT_EQ(&form, game);
         leaves.push_back(id);
@@ -183,9 +182,10 @@ TEST_F(Services, ChangeBackgroundShowsThePictureShadedReportsItAndTellsTheGameSc
         EXPECT_EQ(bg.GetColor(), Engine::Color(shade, shade, shade, 1.0f)) << id;
         EXPECT_EQ(bg.GetSprite(), sprite) << id;
     }
-    EXPECT_EQ(reported, (std::vector<int>{0, 3, 1}));
-    EXPECT_EQ(leaves, reported);
-    EXPECT_EQ(asked, reported);
+    EXPECT_EQ(context->analytics.Of("OnChangeBackground"),
+              (std::vector<std::vector<std::string>>{{"0"}, {"3"}, {"1"}}));
+    EXPECT_EQ(leaves, (std::vector<int>{0, 3, 1}));
+    EXPECT_EQ(asked, leaves);
 }
 
 }  // namespace

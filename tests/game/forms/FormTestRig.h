@@ -21,6 +21,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/common/FakeContext.h"
 #include "game/common/FormStackRig.h"
 #include "ui/forms/FadeUIForm.h"
 #include "ui/forms/FormComponentReaders.h"
@@ -122,14 +123,14 @@ class Rig : public GameTests::FormStackRig {
         ASSERT_TRUE(Engine::AssetUtils::OpenDefaultPackage(dir.string()));
         CaptureLog();
         FormHooks::Reset();
-        Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = {};
+        context = std::make_unique<GameTests::FakeContext>();
         scene = std::make_unique<Engine::Scene>();
     }
     void TearDown() override {
         scene.reset();
+        context.reset();
         Engine::TweenManager::Instance().KillAll();
         FormHooks::Reset();
-        Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = {};
         ReleaseLog();
         Engine::AssetUtils::CloseDefaultPackage();
     }
@@ -160,6 +161,8 @@ class Rig : public GameTests::FormStackRig {
         scene->StepFrames(1);
     }
     std::vector<UIForm*> wiredForms;
+    // The services the forms reach: texts are their keys, analytics are recorded.
+    std::unique_ptr<GameTests::FakeContext> context;
 };
 
 }  // namespace FormTest

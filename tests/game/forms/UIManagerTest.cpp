@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/common/FakeContext.h"
 #include "game/forms/FormTestRig.h"
 
 namespace FormTest {
@@ -262,9 +263,11 @@ TEST_F(ManagerTest, AMissingOrDamagedManagerTemplateStillGivesAWorkingManager) {
 }
 
 TEST_F(ManagerTest, TheSafeAreaRootTakesTheDisplaysSafeRectangle) {
-    Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = [] {
-        return Tarnwick::UI::UIAdaptScreenSafeArea::Display{1000, 2000, 50, 100, 900, 1700};
-    };
+    GameTests::FakeDevice phone;
+    phone.display = Tarnwick::UI::UIAdaptScreenSafeArea::Display{1000, 2000, 50, 100, 900, 1700};
+    Tarnwick::GameContext withPhone;
+    withPhone.device = &phone;
+    const Tarnwick::GameContext::Scope context(withPhone);
     Engine::RectTransform& rect = M().Root(UIRootEnum::SafeArea)->Rect();
     EXPECT_FLOAT_EQ(rect.AnchorMin().x, 0.05f);
     EXPECT_FLOAT_EQ(rect.AnchorMin().y, 0.05f);

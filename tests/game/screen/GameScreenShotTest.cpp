@@ -15,6 +15,7 @@
 #include "engine/window/GraphicsHost.h"
 #include "engine/window/GraphicsSession.h"
 #include "flow/experiments/ExperimentComponentReaders.h"
+#include "flow/launch/LiveContext.h"
 #include "settings/SettingsComponentReaders.h"
 #include "settings/localization/LocalizationManager.h"
 #include "ui/effects/EffectComponentReaders.h"
@@ -121,7 +122,10 @@ TEST_F(ShippedScreen, PicturesOfTheLayoutsInFourLanguages) {
     game.backgroundSprite = [](int id) {
         return Engine::AssetUtils::LoadAsset<Engine::Sprite>("Textures_bg_" + std::to_string(id));
     };
-    FormHooks::getText = [](const std::string& key) { return LocalizationManager::I().GetText(key); };
+    // The texts of the game's own localization.
+    Tarnwick::GameContext withTexts;
+    withTexts.texts = Tarnwick::Manager::LiveContext::Make().texts;
+    const Tarnwick::GameContext::Scope context(withTexts);
     auto& manager = UIManager::I();
     auto* form = manager.ShowUIForm<GameUIForm>(Tarnwick::UI::UIFormTypeEnum::Default,
                                                 Tarnwick::UI::UIRootEnum::SafeArea, Play());

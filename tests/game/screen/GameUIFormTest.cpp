@@ -141,7 +141,7 @@ TEST(GameScreen, MoveAndTimeReadInTheLanguagesOrderAndFollowALanguageChange) {
     EXPECT_LT(x(f.txtMove), x(f.txtTime)) << "left to right: moves first, on the left";
     EXPECT_EQ(hideAnchor(), 1.0f);
 
-    FormHooks::getText = [](const std::string& key) {
+    s.texts.text = [](const std::string& key) {
         return key == "move" ? std::string("\u0627\u0644\u062D\u0631\u0643\u0627\u062A") : "<" + key + ">";
     };
     for (int twice = 0; twice < 2; ++twice) {  // a second layout must not flip them back
@@ -163,7 +163,7 @@ TEST(GameScreen, MoveAndTimeReadInTheLanguagesOrderAndFollowALanguageChange) {
     ASSERT_NE(UIManager::I().ShowUIForm<ScreenTest::ScreenTestPopUp>(Tarnwick::UI::UIFormTypeEnum::PopUp),
               nullptr);
     s.rig.Frames(20);
-    FormHooks::getText = [](const std::string& key) { return "<" + key + ">"; };
+    s.texts.text = ScreenTest::Screen::BracketedKeys().text;
     UIManager::I().CloseCurrentForm();
     s.rig.Frames(2);
     EXPECT_FLOAT_EQ(x(f.txtMove), -220.0f);

@@ -34,6 +34,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "flow/launch/LiveContext.h"
+#include "game/common/FakeContext.h"
 #include "platform/analytics/AnalyticsEcho.h"
 #include "services/ads/ADManager.h"
 #include "ui/forms/FormComponentReaders.h"
@@ -205,8 +207,6 @@ class Screen {
         Tarnwick::GameScreenComponentReaders::Register();
         Tarnwick::UI::FormComponentReaders::RegisterForm<ScreenTestPopUp>();
         EXPECT_TRUE(Engine::AssetUtils::OpenDefaultPackage(WritePackage(rig.folder).string()));
-        // Messages read back as their keys.
-        FormHooks::getText = [](const std::string& key) { return "<" + key + ">"; };
         Tarnwick::UI::UIComponents::PropBtn::HintBtn::induceCount = 1;
         // The developers' echo puts every analytics event in the log, where the tests read them.
         Platform::Analytics::AnalyticsEcho::SetEnabled(true);
@@ -225,6 +225,17 @@ class Screen {
         FormHooks::Reset();
         Engine::Log::SetSink(previousSink);
         Engine::AssetUtils::CloseDefaultPackage();
+    }
+
+    static GameTests::FakeTexts BracketedKeys() {
+        GameTests::FakeTexts texts;
+        texts.text = [](const std::string& key) { return "<" + key + ">"; };
+        return texts;
+    }
+    static Tarnwick::GameContext LiveWith(GameTests::FakeTexts& texts) {
+        Tarnwick::GameContext context = Tarnwick::Manager::LiveContext::Make();
+        context.texts = &texts;
+        return context;
     }
 
     Tarnwick::Data::UserData& User() { return DataManager::I().UserData; }
@@ -266,6 +277,9 @@ class Screen {
     // Runs frames until the advert has paid and closed.
     void WatchAdvert() { rig.Seconds(6); }
 
+    // The game's own services, but for the texts: messages read back as their keys.
+    GameTests::FakeTexts texts = BracketedKeys();
+    Tarnwick::GameContext::Scope context{LiveWith(texts)};
     AdTest::Rig rig;
     FakeGame game;
     Tarnwick::Manager::ADManager* ads = nullptr;

@@ -2,11 +2,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "flow/launch/LiveContext.h"
 #include "game/settings/SettingsTestRig.h"
 #include "platform/device/Vibrator.h"
 #include "settings/audio/AudioManager.h"
 #include "settings/audio/VibraUtils.h"
-#include "ui/effects/EffectServices.h"
+#include "ui/effects/ButtonSound.h"
 
 namespace SettingsTests {
 namespace {
@@ -58,11 +60,24 @@ TEST_F(AudioTest, EffectsPlayTogetherAtTheirVolumeOnlyWithSoundOnAndLeaveASecond
     EXPECT_TRUE(Sources().empty());
 }
 
-TEST_F(AudioTest, ButtonClicksReachTheManagerThroughTheEffectsSeam) {
+TEST_F(AudioTest, ButtonClicksAndTheVibratorReachTheDeviceThroughTheGamesContext) {
+    const Tarnwick::GameContext::Scope live(Tarnwick::Manager::LiveContext::Make());
+    Engine::Object* object = Engine::Object::Create("Button");
+    auto* button = object->AddComponent<Engine::Button>();
+    auto* sound = object->AddComponent<Tarnwick::ButtonSound>();
+    sound->eAudioClip = static_cast<int>(AudioClipEnum::sfx_victory_1);
+    button->onClick.Invoke();  // before the audio manager is made: silent, and none is made for it
+    EXPECT_TRUE(AudioManager::IsNull());
     AudioManager::I();
-    Tarnwick::EffectServices::Play(static_cast<int>(AudioClipEnum::sfx_victory_1));
-    Tarnwick::EffectServices::Play(99);  // not a clip
+    button->onClick.Invoke();
+    sound->eAudioClip = 99;  // not a clip
+    button->onClick.Invoke();
     EXPECT_EQ(Sources().size(), 1u);
+
+    Data().SettingsData.vibration = true;
+    const int before = Platform::Vibrator::Count();
+    Tarnwick::GameContext::Audio().Vibrate(15);
+    EXPECT_EQ(Platform::Vibrator::Count() - before, 1);
 }
 
 TEST_F(AudioTest, MusicLoopsAndTheSceneWideStopsKeepOrDropIt) {

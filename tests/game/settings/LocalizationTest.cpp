@@ -7,6 +7,7 @@
 #include "engine/template/Template.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextComponentReader.h"
+#include "flow/launch/LiveContext.h"
 #include "game/settings/SettingsTestRig.h"
 #include "settings/SettingsComponentReaders.h"
 #include "settings/localization/AndroidUtils.h"
@@ -14,7 +15,6 @@
 #include "settings/localization/LocalizedText.h"
 #include "settings/localization/MySystemLanguage.h"
 #include "settings/localization/PublicPara.h"
-#include "ui/effects/EffectServices.h"
 
 namespace SettingsTests {
 namespace {
@@ -236,12 +236,15 @@ TEST_F(LocalizationTest, LocalizedTextsRenderAgainWithTheirArgumentsAfterALangua
     EXPECT_EQ(title->GetComponent<Engine::Text>()->GetText(), "Thai level 12");
 }
 
-TEST_F(LocalizationTest, TheTextEffectsHearLanguageChangesThroughTheirSeam) {
+TEST_F(LocalizationTest, TheGamesContextGivesTextsAndLanguageChanges) {
+    const Tarnwick::GameContext::Scope live(Tarnwick::Manager::LiveContext::Make());
     LocalizationManager& lang = StartApp("en");
     int heard = 0;
-    const int id = Tarnwick::EffectServices::ListenToLanguage([&] { ++heard; });
+    Tarnwick::ITexts& texts = Tarnwick::GameContext::Texts();
+    const int id = texts.AddLanguageListener([&] { ++heard; });
     lang.ChangeLang(LanguageEnum::French);
-    Tarnwick::EffectServices::StopListening(id);
+    EXPECT_EQ(texts.GetText("no such key"), "no such key");
+    texts.RemoveLanguageListener(id);
     lang.ChangeLang(LanguageEnum::English);
     EXPECT_EQ(heard, 1);
 }

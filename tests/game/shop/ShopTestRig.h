@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/end/EndScreenComponentReaders.h"
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
@@ -71,10 +73,9 @@ class ShopRig : public GameTests::FormStackRig {
         Engine::SaveStore::SetDefaultFolder(folder.Path());
         Engine::Preferences::SetDefaultFolder(folder.Path());
         CaptureLog();
-        Tarnwick::UI::UIAdaptScreenSafeArea::displayProvider = {};
-        Tarnwick::Manager::ADManager::makeClient = [] {
-            return std::make_unique<Nimbrel::DummyNimbrelClient>();
-        };
+        Tarnwick::GameContext dummySdk;
+        dummySdk.makeAdClient = [] { return std::make_unique<Nimbrel::DummyNimbrelClient>(); };
+        context.emplace(std::move(dummySdk));
         // No board in these tests: count the repaints instead.
         Tarnwick::UI::UIForms::ShopLinks::changePipesSkin = [this](int id) { repaints.push_back(id); };
         Engine::Random::InitState(7);
@@ -84,7 +85,7 @@ class ShopRig : public GameTests::FormStackRig {
         scene.reset();
         Engine::TweenManager::Instance().KillAll();
         Engine::AssetUtils::CloseDefaultPackage();
-        Tarnwick::Manager::ADManager::makeClient = {};
+        context.reset();
         ReleaseLog();
     }
 
@@ -103,6 +104,7 @@ class ShopRig : public GameTests::FormStackRig {
 
     EngineTests::IoTestFolder folder;
     std::vector<int> repaints;
+    std::optional<Tarnwick::GameContext::Scope> context;
 };
 
 }  // namespace ShopTests

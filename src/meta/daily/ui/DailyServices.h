@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "context/InterAdWhere.h"
 #include "data/play/GameMode.h"
 #include "data/play/LoseReason.h"
-#include "services/ads/InterAdWhere.h"
 
 namespace Engine {
 class RectTransform;

@@ -1,4 +1,4 @@
-#include "settings/audio/AudioClipEnum.h"
+#include "context/AudioClipEnum.h"
 
 #include <array>
 #include <string_view>
