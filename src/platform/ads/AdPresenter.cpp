@@ -21,17 +21,25 @@ namespace {
 
 using Engine::Colors::FromHex;
 
-void Place(Engine::Object& object, const ScreenRect& r) {
+// Where a rectangle given from the top-left corner is measured from: its parent's corner, or the
+// 1080 x 1920 card of a full-screen presentation, centred on its parent whatever the screen's shape.
+enum class From { Corner, Card };
+
+void Place(Engine::Object& object, const ScreenRect& r, From from = From::Corner) {
     auto& rect = object.Rect();
-    rect.SetAnchors({0, 1}, {0, 1});
+    const bool card = from == From::Card;
+    rect.SetAnchors(card ? glm::vec2(0.5f) : glm::vec2(0, 1), card ? glm::vec2(0.5f) : glm::vec2(0, 1));
     rect.SetPivot({0, 1});
-    rect.SetAnchoredPosition({r.x, -r.y});
+    const glm::vec2 corner =
+        card ? glm::vec2(-AdLayout::CardWidth, AdLayout::CardHeight) * 0.5f : glm::vec2(0);
+    rect.SetAnchoredPosition(corner + glm::vec2(r.x, -r.y));
     rect.SetSizeDelta({r.w, r.h});
 }
 
-Engine::Object* Child(Engine::Object* parent, const char* name, const ScreenRect& r) {
+Engine::Object* Child(Engine::Object* parent, const char* name, const ScreenRect& r,
+                      From from = From::Corner) {
     Engine::Object* o = Engine::Object::Create(name, parent);
-    Place(*o, r);
+    Place(*o, r, from);
     return o;
 }
 
@@ -39,13 +47,6 @@ Engine::Object* Child(Engine::Object* parent, const char* name, const ScreenRect
 Engine::Object* Cover(Engine::Object* parent, const char* name) {
     Engine::Object* o = Engine::Object::Create(name, parent);
     o->Rect().StretchToParent();
-    return o;
-}
-
-// The 1080 x 1920 card a full-screen presentation is laid out on, centred on the screen.
-Engine::Object* Card(Engine::Object* parent) {
-    Engine::Object* o = Engine::Object::Create("Card", parent);
-    o->Rect().SetSizeDelta({AdLayout::CardWidth, AdLayout::CardHeight});
     return o;
 }
 
@@ -73,16 +74,18 @@ void PlaceBanner(Engine::Object& banner, int position, int height) {
 }
 
 // Relative to a parent placed at origin: the children of a panel sit in screen pixels of the panel.
-Engine::Image* AddImage(Engine::Object* parent, const char* name, const ScreenRect& r, Engine::Color colour) {
-    auto* image = Child(parent, name, r)->AddComponent<Engine::Image>();
+Engine::Image* AddImage(Engine::Object* parent, const char* name, const ScreenRect& r, Engine::Color colour,
+                        From from = From::Corner) {
+    auto* image = Child(parent, name, r, from)->AddComponent<Engine::Image>();
     image->SetColor(colour);
     image->SetRaycastTarget(false);
     return image;
 }
 
 Engine::Text* AddText(Engine::Object* parent, const char* name, const ScreenRect& r, float size,
-                      Engine::Color colour, Engine::TextAnchor anchor = Engine::TextAnchor::MiddleCenter) {
-    auto* text = Child(parent, name, r)->AddComponent<Engine::Text>();
+                      Engine::Color colour, Engine::TextAnchor anchor = Engine::TextAnchor::MiddleCenter,
+                      From from = From::Corner) {
+    auto* text = Child(parent, name, r, from)->AddComponent<Engine::Text>();
     text->SetFontSize(size);
     text->SetColor(colour);
     text->SetAlignment(anchor);
@@ -159,51 +162,57 @@ void AdPresenter::Build() {
 
     // Full-screen advert: the creative's colour, its picture, title, body, call to action, countdown
     // badge and the close button (shown once closable).
-    Engine::Object* screen = Cover(root, "FullScreen");
-    full_.root = screen;
-    full_.background = Cover(screen, "Background")->AddComponent<Engine::Image>();
+    Engine::Object* full = Cover(root, "FullScreen");
+    full_.root = full;
+    full_.background = Cover(full, "Background")->AddComponent<Engine::Image>();
     full_.background->SetColor(Rgba(0x202840FF));
     full_.background->SetRaycastTarget(false);
-    Engine::Object* full = Card(screen);
-    full_.picture = AddImage(full, "Picture", AdLayout::Picture, white);
-    full_.title = AddText(full, "Title", {90, 1230, 900, 120}, 64, white);
-    full_.body = AddText(full, "Body", {120, 1350, 840, 110}, 38, Lighten(white, 0));
-    full_.button = AddImage(full, "CallToAction", AdLayout::CallToAction, white);
+    full_.picture = AddImage(full, "Picture", AdLayout::Picture, white, From::Card);
+    full_.title =
+        AddText(full, "Title", {90, 1230, 900, 120}, 64, white, Engine::TextAnchor::MiddleCenter, From::Card);
+    full_.body = AddText(full, "Body", {120, 1350, 840, 110}, 38, Lighten(white, 0),
+                         Engine::TextAnchor::MiddleCenter, From::Card);
+    full_.button = AddImage(full, "CallToAction", AdLayout::CallToAction, white, From::Card);
     Round(full_.button.Get(), 26);
-    full_.buttonText = AddText(full, "CallToActionText", AdLayout::CallToAction, 48, Rgba(0x202840FF));
-    full_.badge = AddText(full, "Countdown", {50, 75, 600, 80}, 40, white, Engine::TextAnchor::MiddleLeft);
-    full_.close = AddImage(full, "Close", AdLayout::CloseButton, Rgba(0x00000099));
+    full_.buttonText = AddText(full, "CallToActionText", AdLayout::CallToAction, 48, Rgba(0x202840FF),
+                               Engine::TextAnchor::MiddleCenter, From::Card);
+    full_.badge =
+        AddText(full, "Countdown", {50, 75, 600, 80}, 40, white, Engine::TextAnchor::MiddleLeft, From::Card);
+    full_.close = AddImage(full, "Close", AdLayout::CloseButton, Rgba(0x00000099), From::Card);
     Round(full_.close.Get(), 0);
-    full_.closeText = AddText(full, "CloseText", AdLayout::CloseButton, 64, white);
+    full_.closeText = AddText(full, "CloseText", AdLayout::CloseButton, 64, white,
+                              Engine::TextAnchor::MiddleCenter, From::Card);
     full_.closeText->SetText("X");
-    screen->SetActive(false);
+    full->SetActive(false);
 
     // Consent notice: a card over a dimmed screen with its two answers.
-    Engine::Object* notice = Cover(root, "ConsentNotice");
-    consent_.root = notice;
-    consent_.background = Cover(notice, "Dim")->AddComponent<Engine::Image>();
+    Engine::Object* consent = Cover(root, "ConsentNotice");
+    consent_.root = consent;
+    consent_.background = Cover(consent, "Dim")->AddComponent<Engine::Image>();
     consent_.background->SetColor(Rgba(0x000000B3));
     consent_.background->SetRaycastTarget(false);
-    Engine::Object* consent = Card(notice);
-    consent_.picture = AddImage(consent, "Card", {90, 700, 900, 1000}, white);
+    consent_.picture = AddImage(consent, "Card", {90, 700, 900, 1000}, white, From::Card);
     Round(consent_.picture.Get(), 40);
-    consent_.title = AddText(consent, "Title", {140, 760, 800, 110}, 58, Rgba(0x202840FF));
+    consent_.title = AddText(consent, "Title", {140, 760, 800, 110}, 58, Rgba(0x202840FF),
+                             Engine::TextAnchor::MiddleCenter, From::Card);
     consent_.title->SetText("Adverts and your privacy");
-    consent_.body =
-        AddText(consent, "Body", {140, 900, 800, 340}, 38, Rgba(0x3A4060FF), Engine::TextAnchor::UpperLeft);
+    consent_.body = AddText(consent, "Body", {140, 900, 800, 340}, 38, Rgba(0x3A4060FF),
+                            Engine::TextAnchor::UpperLeft, From::Card);
     consent_.body->SetText(
         "Adverts keep Drovak free. May we use data from this device to choose adverts that suit you? "
         "If you decline you still see adverts, just not personalised ones. Your answer is kept on this "
         "device.");
-    consent_.button = AddImage(consent, "Accept", AdLayout::ConsentAccept, Rgba(0x2F6FD0FF));
+    consent_.button = AddImage(consent, "Accept", AdLayout::ConsentAccept, Rgba(0x2F6FD0FF), From::Card);
     Round(consent_.button.Get(), 26);
-    consent_.buttonText = AddText(consent, "AcceptText", AdLayout::ConsentAccept, 46, white);
+    consent_.buttonText = AddText(consent, "AcceptText", AdLayout::ConsentAccept, 46, white,
+                                  Engine::TextAnchor::MiddleCenter, From::Card);
     consent_.buttonText->SetText("Accept");
-    consent_.close = AddImage(consent, "Decline", AdLayout::ConsentDecline, Rgba(0xE4E7F0FF));
+    consent_.close = AddImage(consent, "Decline", AdLayout::ConsentDecline, Rgba(0xE4E7F0FF), From::Card);
     Round(consent_.close.Get(), 26);
-    consent_.closeText = AddText(consent, "DeclineText", AdLayout::ConsentDecline, 46, Rgba(0x202840FF));
+    consent_.closeText = AddText(consent, "DeclineText", AdLayout::ConsentDecline, 46, Rgba(0x202840FF),
+                                 Engine::TextAnchor::MiddleCenter, From::Card);
     consent_.closeText->SetText("Decline");
-    notice->SetActive(false);
+    consent->SetActive(false);
 
     // Banner strip across the screen; put at its top or bottom when shown.
     Engine::Object* banner = Engine::Object::Create("Banner", root);
