@@ -2,10 +2,12 @@
 // AdLayout: where the SDK's presentations sit on the screen (reference pixels, origin top left), shared
 // by the drawing and by tap routing so what is drawn is what is tapped. A full-screen presentation is
 // laid out on a 1080 x 1920 card, centred on a screen that has grown past it (its own colour fills the
-// rest); a banner spans the screen's width at its top or bottom.
+// rest); a banner spans the screen's width at its top or bottom, inside the safe area (clear of a notch
+// or a home bar).
 #include <glm/vec2.hpp>
 
 #include "engine/core/Camera.h"
+#include "engine/window/ScreenFit.h"
 
 namespace Platform::Ads {
 
@@ -34,12 +36,19 @@ inline ScreenRect OnScreen(const ScreenRect& r) {
     const glm::vec2 corner = CardCorner();
     return {r.x + corner.x, r.y + corner.y, r.w, r.h};
 }
+// What a notch takes at the screen's top and a home bar at its bottom.
+inline float TopInset() {
+    return Engine::ScreenFit::SimulatedInsets().top;
+}
+inline float BottomInset() {
+    return Engine::ScreenFit::SimulatedInsets().bottom;
+}
 inline ScreenRect Banner(int height) {
     const glm::vec2 screen = Engine::Camera::ScreenSize();
-    return {0, screen.y - height, screen.x, float(height)};
+    return {0, screen.y - BottomInset() - height, screen.x, float(height)};
 }
 inline ScreenRect BannerTop(int height) {
-    return {0, 0, Engine::Camera::ScreenSize().x, float(height)};
+    return {0, TopInset(), Engine::Camera::ScreenSize().x, float(height)};
 }
 }  // namespace AdLayout
 

@@ -69,7 +69,7 @@ void PlaceBanner(Engine::Object& banner, int position, int height) {
     const float y = position == 1 ? 1.0f : 0.0f;
     rect.SetAnchors({0, y}, {1, y});
     rect.SetPivot({0.5f, y});
-    rect.SetAnchoredPosition({0, 0});
+    rect.SetAnchoredPosition({0, position == 1 ? -AdLayout::TopInset() : AdLayout::BottomInset()});
     rect.SetSizeDelta({0, float(height)});
 }
 
@@ -231,8 +231,9 @@ void AdPresenter::Build() {
     banner_.badge->SetText("Ad");
     banner->SetActive(false);
 
-    // Toast near the bottom of the screen, above the banner.
-    Engine::Object* toast = Pinned(root, "Toast", {0.5f, 0.0f}, {0, 210}, {840, 150});
+    // Toast near the bottom of the screen, above the banner and the home bar.
+    Engine::Object* toast =
+        Pinned(root, "Toast", {0.5f, 0.0f}, {0, 210 + AdLayout::BottomInset()}, {840, 150});
     toast_.root = toast;
     toast_.background = AddImage(toast, "Background", {0, 0, 840, 150}, Rgba(0x000000CC));
     Round(toast_.background.Get(), 40);
