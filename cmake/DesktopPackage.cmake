@@ -114,4 +114,5 @@ include(CPack)
 # The package installed into a throw-away root and played there.
 add_test(NAME DebianPackage.InstallsAndWinsLevelOne
   COMMAND bash ${DROVAK_ROOT}/tests/package/install-test.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(DebianPackage.InstallsAndWinsLevelOne PROPERTIES TIMEOUT 600)
+set_tests_properties(DebianPackage.InstallsAndWinsLevelOne PROPERTIES TIMEOUT 600
+  ENVIRONMENT "TMPDIR=${DROVAK_TEST_TMP}")

@@ -53,6 +53,14 @@ function(drovak_library name)
   set_target_properties(${name} PROPERTIES DROVAK_FOLDERS "${folders}")
 endfunction()
 
+# The tests' temporary folder (TMPDIR): one per build, so that runs from other checkouts, or from
+# other machines' sandboxes that share /tmp and reuse the same process ids, never meet a test's files.
+set(DROVAK_TEST_TMP ${CMAKE_BINARY_DIR}/test-tmp)
+file(MAKE_DIRECTORY ${DROVAK_TEST_TMP})
+if(NOT TARGET drovak_test_tmp)
+  add_custom_target(drovak_test_tmp ALL COMMAND ${CMAKE_COMMAND} -E make_directory ${DROVAK_TEST_TMP})
+endif()
+
 # drovak_test_suite(NAME DIR dir DEPS target...): one GoogleTest program per folder of tests/.
 function(drovak_test_suite name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
@@ -67,7 +75,8 @@ function(drovak_test_suite name)
     DROVAK_SOURCE_DIR="${DROVAK_ROOT}" DROVAK_BINARY_DIR="${CMAKE_BINARY_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "DROVAK_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+    PROPERTIES ENVIRONMENT "DROVAK_BIN_DIR=${CMAKE_BINARY_DIR}/bin" ENVIRONMENT_MODIFICATION
+               "TMPDIR=set:${DROVAK_TEST_TMP}")
 endfunction()
 
 # drovak_bench(NAME DIR dir DEPS target...): one Google Benchmark program per folder of bench/.

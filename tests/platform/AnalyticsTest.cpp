@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "TempFolder.h"
@@ -217,10 +219,12 @@ TEST(CrashServiceTest, DependencyCheckAnswersOnAWorkerAndInstallsTheHandler) {
 }
 
 TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
-    TempFolder dir("crash");
-    // The child runs this test afresh in a new process: it finds the parent's folder in the environment.
+    // The child runs this test afresh in a new process: it finds the parent's folder in the environment
+    // (and makes none of its own, which its crash would leave behind).
     const char* inherited = std::getenv("DROVAK_CRASH_TEST_DIR");
-    const std::filesystem::path folder = inherited ? std::filesystem::path(inherited) : dir.path / "crashes";
+    std::optional<TempFolder> dir;
+    if (!inherited) dir.emplace("crash");
+    const std::filesystem::path folder = inherited ? std::filesystem::path(inherited) : dir->path / "crashes";
     ::setenv("DROVAK_CRASH_TEST_DIR", folder.c_str(), 1);
     // The crash happens in a child process; the parent plays the next start. Other tests leave SDK
     // threads behind, so the child starts afresh rather than as a fork of a threaded process.
@@ -267,12 +271,14 @@ TEST(CrashServiceTest, ACrashLeavesAReportThatTheNextStartReports) {
 // A data folder with a path of well over a thousand characters (a deep home, a long user name) still
 // gets its report.
 TEST(CrashServiceTest, ALongDataPathStillGetsItsReport) {
-    TempFolder dir("crash-long");
     const char* inherited = std::getenv("DROVAK_CRASH_LONG_DIR");
-    std::filesystem::path folder = dir.path;
-    for (int i = 0; i < 6; ++i) folder /= std::string(200, static_cast<char>('a' + i));
-    folder /= "crashes";
-    if (inherited) folder = inherited;
+    std::optional<TempFolder> dir;
+    if (!inherited) dir.emplace("crash-long");
+    std::filesystem::path folder = inherited ? std::filesystem::path(inherited) : dir->path;
+    if (!inherited) {
+        for (int i = 0; i < 6; ++i) folder /= std::string(200, static_cast<char>('a' + i));
+        folder /= "crashes";
+    }
     ASSERT_GT(folder.string().size(), 1100u);
     ::setenv("DROVAK_CRASH_LONG_DIR", folder.c_str(), 1);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -308,7 +314,9 @@ TEST(Analytics, TheServiceUploadsInTheBackgroundAfterEvents) {
     service.LogEvent("Level_End", {{"level_idx", "1"}});
     ASSERT_NE(service.Uploader(), nullptr);
     // Delivery happens on the uploader's own thread; give it a generous while.
-    for (int i = 0; i < 500 && service.Uploader()->DeliveredOffset() < service.File().Size(); ++i)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (service.Uploader()->DeliveredOffset() < service.File().Size() &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(service.Uploader()->DeliveredOffset(), service.File().Size());
     const auto requests = collector.Requests();

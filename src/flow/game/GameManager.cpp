@@ -181,7 +181,10 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     AnalyticsManager::I().OnLevelStart(level);
     data.UserData.level = level;
     if (!restart) restoredBoard_ = RestoreKeptBoard();
-    if (board) board->InitState();
+    if (board) {
+        board->SetRules({&data.LevelData, level, false});
+        board->InitState();
+    }
     LoadPlay();
     GuideHandler(level);
     if (gameUI) gameUI->SetLevelText("level", level);
@@ -214,7 +217,10 @@ void GameManager::StartDailyChallenge(bool restart, bool hintRestart) {
     if (!restart) restoredBoard_ = RestoreKeptBoard();
     if (!hintRestart) AnalyticsManager::I().OnDailyStart(DateText());
     MoveLeft = MaxMove - static_cast<int>(moveStack.size());
-    if (board) board->InitState();
+    if (board) {
+        board->SetRules({&data.LevelData, data.UserData.level, true});
+        board->InitState();
+    }
     LoadPlay();
     HideGuide();
     SetTools(true);

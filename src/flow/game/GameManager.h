@@ -175,6 +175,7 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>,
     void PourStarted() override;
     void PourBack(bool stuck) override;
     void Solved() override;
+    bool Replaying() const override { return AutoPlay; }
 
   protected:
     void GetAwake() override;

@@ -2,7 +2,6 @@
 
 #include "board/end/EndScreenServices.h"
 #include "board/liquid/PipeUtils.h"
-#include "board/pipes/BoardLinks.h"
 #include "board/pipes/PipeManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "flow/game/GameManager.h"
@@ -14,18 +13,10 @@
 namespace Tarnwick::Manager {
 
 void LaunchHooks::Wire() {
-    WireBoard();
     WireEndScreens();
     WireDaily();
     WireRank();
     WireShop();
-}
-
-void LaunchHooks::WireBoard() {
-    using Board::BoardLinks;
-    BoardLinks::Reset();
-    BoardLinks::isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
-    BoardLinks::autoPlay = [] { return GameManager::I().AutoPlay; };
 }
 
 void LaunchHooks::WireEndScreens() {

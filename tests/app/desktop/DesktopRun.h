@@ -2,13 +2,14 @@
 // DesktopRun: the fixture of the desktop tests. Each test gets its own bare X server (Xvfb, no window
 // manager) and a fresh data folder, starts the real drovak program in a window there, and looks at the
 // window from outside as a desktop would (xdotool, xwininfo, ImageMagick's import).
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
-#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
@@ -45,11 +47,6 @@ class DesktopRun : public ::testing::Test {
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("drovak-desktop-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(dir_ / "data");
-        // One X server at a time: two servers started at once have been seen to end up sharing a
-        // display number, and then a test looks at the other one's window.
-        lockFd_ =
-            open((fs::temp_directory_path() / "drovak-desktop-tests.lock").c_str(), O_CREAT | O_RDWR, 0666);
-        if (lockFd_ >= 0) flock(lockFd_, LOCK_EX);
         StartX();
         const std::string root = Shell("xwininfo -root");
         ASSERT_NE(root.find("Width: " + std::to_string(kScreenWidth)), std::string::npos) << root;
@@ -61,7 +58,6 @@ class DesktopRun : public ::testing::Test {
             kill(xPid_, SIGTERM);
             waitpid(xPid_, nullptr, 0);
         }
-        if (lockFd_ >= 0) close(lockFd_);
         std::error_code ec;
         if (!dir_.empty() && !HasFailure()) fs::remove_all(dir_, ec);
         if (HasFailure()) std::cerr << "desktop test files kept in " << dir_ << "\n";
@@ -95,12 +91,14 @@ class DesktopRun : public ::testing::Test {
     // to be playable and returns its X window id, empty when it never showed.
     std::string Start(const std::string& arguments = "", const std::string& env = "") {
         Stop();
+        gameStatus_ = -1;
         const std::string command =
             "exec env DISPLAY=" + display_ + " " + env + " '" + Program().string() + "' --data-dir '" +
             (dir_ / "data").string() + "' --now 2026-03-14T09:30 " + arguments + " >'" +
             (dir_ / "stdout.txt").string() + "' 2>'" + (dir_ / "stderr.txt").string() + "'";
         gamePid_ = fork();
         if (gamePid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that dies takes its game along
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -108,9 +106,11 @@ class DesktopRun : public ::testing::Test {
         const std::string mine = "(pid " + std::to_string(gamePid_) + ")";
         if (!WaitFor([&] {
                 const std::string log = Log();
-                return log.find(mine) != std::string::npos &&
-                       log.find("[launch] playable") != std::string::npos;
-            }))
+                return (log.find(mine) != std::string::npos &&
+                        log.find("[launch] playable") != std::string::npos) ||
+                       Ended();
+            }) ||
+            Ended())
             return {};
         // The server may map the window a moment after the game's first frame.
         std::string ids;
@@ -121,12 +121,17 @@ class DesktopRun : public ::testing::Test {
     }
     // Ends the game as the desktop does at log-out (SIGTERM); returns its exit status.
     int Stop() {
-        if (gamePid_ <= 0) return -1;
-        kill(gamePid_, SIGTERM);
-        int status = 0;
-        waitpid(gamePid_, &status, 0);
-        gamePid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (gamePid_ > 0) {
+            kill(gamePid_, SIGTERM);
+            waitpid(gamePid_, &gameStatus_, 0);
+            gamePid_ = -1;
+        }
+        return WIFEXITED(gameStatus_) ? WEXITSTATUS(gameStatus_) : -1;
+    }
+    // Whether the game has ended on its own (a failed script, a crash).
+    bool Ended() {
+        if (gamePid_ > 0 && waitpid(gamePid_, &gameStatus_, WNOHANG) == gamePid_) gamePid_ = -1;
+        return gamePid_ <= 0;
     }
 
     Geometry WindowGeometry(const std::string& window) const {
@@ -159,9 +164,18 @@ class DesktopRun : public ::testing::Test {
     std::string Log() const { return Read(dir_ / "data" / "drovak.log"); }
     std::string Err() const { return Read(dir_ / "stderr.txt"); }
 
-    // Polls until done() holds (10 s at most).
+    // The scene dump the game writes to file, once it is all there (the file shows up before its
+    // last byte does); empty when it never came.
+    static std::string WaitForDump(const fs::path& file) {
+        std::string text;
+        WaitFor([&] { return nlohmann::json::accept(text = Read(file)); });
+        return nlohmann::json::accept(text) ? text : std::string();
+    }
+
+    // Polls until done() holds. The limit only stops a test that is already failing: a loaded
+    // machine may take many seconds for what an idle one does at once.
     static bool WaitFor(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -175,6 +189,7 @@ class DesktopRun : public ::testing::Test {
   private:
     // A display number of its own, picked at random far above the usual ones: a machine shared with
     // other sandboxes may hold servers this one cannot see, whose lock files look stale from here.
+    // Xvfb itself refuses a number that is taken; then another is tried.
     void StartX() {
         std::mt19937 pick(std::random_device{}());
         for (int attempt = 0; attempt < 20 && display_.empty(); ++attempt) {
@@ -185,6 +200,7 @@ class DesktopRun : public ::testing::Test {
             xPid_ = fork();
             if (xPid_ == 0) {
                 close(fds[0]);
+                prctl(PR_SET_PDEATHSIG, SIGKILL);  // no server outlives a test that dies
                 const std::string fd = std::to_string(fds[1]);
                 const std::string screen =
                     std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
@@ -193,23 +209,43 @@ class DesktopRun : public ::testing::Test {
                 _exit(127);
             }
             close(fds[1]);
-            char ready[16] = {};
-            const ssize_t n = read(fds[0], ready, sizeof ready - 1);  // written once it takes clients
-            close(fds[0]);
-            if (n > 0) {
+            if (ReadyLine(fds[0]) == number) {
                 display_ = ":" + number;
             } else {
+                kill(xPid_, SIGKILL);
                 waitpid(xPid_, nullptr, 0);
                 xPid_ = -1;
             }
+            close(fds[0]);
         }
         ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
+    }
+    // What the server writes to its -displayfd once it takes clients: the number, then a newline in a
+    // write of its own. The pipe stays open until the newline: a server whose second write finds the
+    // pipe closed gives up ("Cannot write display number") just after it said it was ready.
+    static std::string ReadyLine(int fd) {
+        std::string line;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (line.find('\n') == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd ready{fd, POLLIN, 0};
+            if (left.count() <= 0) return {};
+            const int polled = poll(&ready, 1, static_cast<int>(left.count()));
+            if (polled < 0 && errno == EINTR) continue;
+            if (polled <= 0) return {};
+            char buffer[16];
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n <= 0) return {};  // the server ended before it was ready
+            line.append(buffer, static_cast<size_t>(n));
+        }
+        return line.substr(0, line.find('\n'));
     }
 
     std::string display_;
     pid_t xPid_ = -1;
     pid_t gamePid_ = -1;
-    int lockFd_ = -1;
+    int gameStatus_ = -1;  // the wait status of the last game that ended
 };
 
 }  // namespace DesktopTests

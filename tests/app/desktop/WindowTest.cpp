@@ -56,25 +56,29 @@ TEST_F(DesktopRun, TheDailyCountdownStandsStillWhileTheWindowIsHidden) {
         const int minutes = std::atoi(text.c_str() + at + 6);
         return minutes * 60 + std::atoi(text.c_str() + text.find(':', at + 6) + 1);
     };
+    // The dumps are ten seconds of play apart: time enough for the window to be hidden in between on
+    // a loaded machine, which the log then confirms.
     std::ofstream(dir_ / "script.txt")
         << "daily 0\nwait 2s\n"
            "bottle 0\nbottle 10\nwaitpours\nwait 1s\n"  // the first pour starts it
            "dump "
-        << (dir_ / "before.json").string() << "\nwait 3s\ndump " << (dir_ / "after.json").string()
-        << "\nwait 30s\n";
+        << (dir_ / "before.json").string() << "\nwait 10s\ndump " << (dir_ / "after.json").string()
+        << "\nwait 60s\n";
     const std::string window = Start("--seed 7 --script '" + (dir_ / "script.txt").string() + "'");
     ASSERT_FALSE(window.empty()) << Err();
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir_ / "before.json"); })) << Err();
+    ASSERT_FALSE(WaitForDump(dir_ / "before.json").empty()) << Err();
     Shell("xdotool windowunmap --sync " + window);
+    ASSERT_TRUE(WaitFor([&] { return Log().find("[window] hidden: drawing stops") != std::string::npos; }));
+    ASSERT_FALSE(fs::exists(dir_ / "after.json")) << "the window was hidden too late to tell";
     std::this_thread::sleep_for(std::chrono::seconds(4));
     EXPECT_FALSE(fs::exists(dir_ / "after.json")) << "the game ran on while hidden";
     Shell("xdotool windowmap --sync " + window);
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir_ / "after.json"); })) << Err();
+    ASSERT_FALSE(WaitForDump(dir_ / "after.json").empty()) << Err();
     const int before = seconds("before.json"), after = seconds("after.json");
     ASSERT_GT(before, 0) << Read(dir_ / "before.json").substr(0, 500);
-    // Three seconds of play between the two, whatever the time spent hidden.
-    EXPECT_GE(before - after, 2) << before << " -> " << after;
-    EXPECT_LE(before - after, 4) << before << " -> " << after;
+    // Ten seconds of play between the two, whatever the time spent hidden.
+    EXPECT_GE(before - after, 9) << before << " -> " << after;
+    EXPECT_LE(before - after, 11) << before << " -> " << after;
     Stop();
 }
 
@@ -88,7 +92,8 @@ TEST_F(DesktopRun, APlaceOffEveryScreenOpensOnTheScreenAndVerboseTellsAll) {
     const Geometry expected{(kScreenWidth - 540) / 2, 0, 540, kScreenHeight};
     EXPECT_TRUE(WaitFor([&] { return WindowGeometry(window) == expected; })) << WindowGeometry(window) << "\n"
                                                                              << Log();
-    EXPECT_NE(Err().find("[launch] playable"), std::string::npos) << Err();
+    // The terminal hears it just after the log file does.
+    EXPECT_TRUE(WaitFor([&] { return Err().find("[launch] playable") != std::string::npos; })) << Err();
 }
 
 }  // namespace

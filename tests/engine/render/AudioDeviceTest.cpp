@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,17 +16,24 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The synthesiser's files, made once for the whole program.
+// The synthesiser's files, made once for the whole program and removed when it ends.
 const std::filesystem::path& EffectsDir() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("drovak-sfx-test-" + std::to_string(::getpid()));
-        const char* bin = std::getenv("DROVAK_BIN_DIR");
-        const std::string tool = std::string(bin ? bin : DROVAK_BINARY_DIR "/bin") + "/drovak-sfx";
-        const std::string command = "'" + tool + "' '" + d.string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return d;
-    }();
-    return dir;
+    static const struct Made {
+        std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("drovak-sfx-test-" + std::to_string(::getpid()));
+        Made() {
+            std::filesystem::remove_all(dir);
+            const char* bin = std::getenv("DROVAK_BIN_DIR");
+            const std::string tool = std::string(bin ? bin : DROVAK_BINARY_DIR "/bin") + "/drovak-sfx";
+            const std::string command = "'" + tool + "' '" + dir.string() + "'";
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        }
+        ~Made() {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    } made;
+    return made.dir;
 }
 
 TEST(SoundEffects, EveryEffectIsAShortNormalisedWav) {

@@ -31,6 +31,9 @@ std::string Is(PadButton button, const char* how) {
 
 TEST(Gamepads, HotPlugButtonsAndTheStick) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    // SDL drops pad events while the program has windows but none has the focus: an earlier test in
+    // this program may have left one (the shared GL context's hidden window).
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     Gamepads pads;
     if (!pads.Start()) GTEST_SKIP() << "no game-controller layer";
     PadRecorder events;
@@ -72,6 +75,7 @@ TEST(Gamepads, HotPlugButtonsAndTheStick) {
     // The held direction lets go as the pad leaves.
     EXPECT_EQ(events.log, (std::vector<std::string>{Is(PadButton::Up, " up"), "pads 0"}));
     pads.Stop();
+    SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -33,10 +37,12 @@ TEST(GraphicsHost, RedrawsOnlyFramesThatChange) {
     scene.Step();
     EXPECT_EQ(host.FramesDrawn(), 3);
     // A screenshot always gets a fresh frame.
-    Renderer::I().RequestScreenshot(::testing::TempDir() + "/host-frame.png");
+    const std::string shot = ::testing::TempDir() + "/host-frame-" + std::to_string(::getpid()) + ".png";
+    Renderer::I().RequestScreenshot(shot);
     scene.Step();
     EXPECT_EQ(host.FramesDrawn(), 4);
     EXPECT_FALSE(Renderer::I().ScreenshotPending());
+    std::remove(shot.c_str());
 }
 
 }  // namespace

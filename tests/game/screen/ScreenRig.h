@@ -37,6 +37,7 @@
 #include "flow/launch/LiveContext.h"
 #include "game/common/FakeContext.h"
 #include "platform/analytics/AnalyticsEcho.h"
+#include "platform/device/DataFolder.h"
 #include "services/ads/ADManager.h"
 #include "ui/forms/FormComponentReaders.h"
 #include "ui/forms/FormHooks.h"
@@ -198,6 +199,8 @@ class Screen {
     explicit Screen(const std::string& adPreset = "never-ready") : rig(Sdk(adPreset)) {
         Engine::SaveStore::SetDefaultFolder(rig.folder.string());
         Engine::Preferences::SetDefaultFolder(rig.folder.string());
+        // The analytics log too, which would otherwise go to the data folder of whoever runs the tests.
+        Platform::DataFolder::Set(rig.folder);
         previousSink =
             Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         FormHooks::Reset();

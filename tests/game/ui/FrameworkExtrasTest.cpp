@@ -44,9 +44,11 @@ class SceneLoader : public ::testing::Test {
         Engine::AssetUtils::CloseDefaultPackage();
         fs::remove_all(dir.parent_path());
     }
-    // Virtual frames outrun the reading thread: give it real time between frames.
+    // Virtual frames outrun the reading thread: give it real time between frames (a minute at most,
+    // for a loaded machine).
     void StepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             scene.StepFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

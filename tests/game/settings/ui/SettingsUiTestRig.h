@@ -104,10 +104,12 @@ class SettingsUiTestRig : public GameTests::SaveFolderRig {
         return form;
     }
     void Seconds(float s) { scene->StepSeconds(s); }
-    // Steps frames until an operation on the review service's worker thread has been seen (bounded).
+    // Steps frames until an operation on the review service's worker thread has been seen (a minute
+    // at most: a loaded machine may be slow to run the thread).
     template <class Condition>
     bool StepUntil(Condition done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             scene->StepFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
