@@ -3,6 +3,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <any>
 #include <initializer_list>
 #include <vector>
 
@@ -481,7 +482,7 @@ void GameUIForm::OnBackClick() {
     Play().StopCountDown();
     Manager::ADManager::I().ShowInterstitialAd(Manager::InterAdWhere::daily_back);
     Manager::UIManager::I().ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default,
-                                       UIRootEnum::SafeArea);
+                                       UIRootEnum::SafeArea, std::any(Play().DailyPlay()));
 }
 
 void GameUIForm::OnDailyChallengeClick() {
@@ -494,7 +495,7 @@ void GameUIForm::OnDailyChallengeClick() {
     Manager::DataManager::I().SaveHandler.Save();
     Manager::AnalyticsManager::I().OnClickDailyChallenge(level);
     Manager::UIManager::I().ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default,
-                                       UIRootEnum::SafeArea);
+                                       UIRootEnum::SafeArea, std::any(Play().DailyPlay()));
 }
 
 void GameUIForm::OnRankClick() {

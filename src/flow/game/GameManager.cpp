@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <any>
 
 #include "data/DataManager.h"
 #include "data/ParBook.h"
@@ -51,9 +52,9 @@ const char* TrueFalse(bool value) {
 }
 
 // True when the form is up.
-bool ShowForm(const std::string& form, UIFormTypeEnum type, UIRootEnum root) {
+bool ShowForm(const std::string& form, UIFormTypeEnum type, UIRootEnum root, std::any data = {}) {
     if (GameManager::hooks.showForm) return GameManager::hooks.showForm(form, type, root);
-    return UIManager::I().ShowUIForm(form, type, root) != nullptr;
+    return UIManager::I().ShowUIForm(form, type, root, std::move(data)) != nullptr;
 }
 
 void ShowMessage(const std::string& key) {
@@ -399,10 +400,12 @@ void GameManager::LevelWin() {
         // Stored as one step before the end screen shows it.
         Flow::WinRecorder::RecordDailyWin(
             !UnlockedHint,
-            hooks.selectDayPass ? hooks.selectDayPass : &UI::UIForms::DailyChallengeCalendarUIForm::PassDay);
+            hooks.selectDayPass ? hooks.selectDayPass : &UI::UIForms::DailyChallengeCalendarUIForm::PassDay,
+            dailyPlay);
         data.LastWin.pours = static_cast<int>(moveStack.size());
         data.LastWin.par = ParBook::Daily(data.DailyChallengeData.DayOfYear);
-        ShowForm("DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+        ShowForm("DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea,
+                 dailyPlay.AsShowing());
         return;
     }
     const int level = data.UserData.level;
@@ -468,9 +471,11 @@ void GameManager::OpenLoseScreen(Tarnwick::LoseReason reason) {
     const bool interLoaded = hooks.isInterLoaded ? hooks.isInterLoaded()
                                                  : (!ADManager::IsNull() && ADManager::I().IsInterLoaded());
     if (!Revived && interLoaded)
-        ShowForm("DailyChallengeReviveUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+        ShowForm("DailyChallengeReviveUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea,
+                 dailyPlay.AsShowing());
     else
-        ShowForm("DailyChallengeLoseUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+        ShowForm("DailyChallengeLoseUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea,
+                 dailyPlay.AsShowing());
 }
 
 void GameManager::ShowInterstitial(InterAdWhere where) {

@@ -5,7 +5,6 @@
 #include "board/pipes/PipeManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "flow/game/GameManager.h"
-#include "meta/daily/ui/DailyServices.h"
 #include "meta/rank/ui/RankScreenLinks.h"
 #include "meta/shop/ShopLinks.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -14,30 +13,12 @@ namespace Tarnwick::Manager {
 
 void LaunchHooks::Wire() {
     WireEndScreens();
-    WireDaily();
     WireRank();
     WireShop();
 }
 
 void LaunchHooks::WireEndScreens() {
     EndSreen::EndScreenServices::startNextLevel = [] { GameManager::I().StartLevel(false, false); };
-}
-
-void LaunchHooks::WireDaily() {
-    using Daily::DailyServices;
-    DailyServices::gameMode = [] {
-        return GameManager::IsNull() ? GameMode::Normal : GameManager::I().GameMode;
-    };
-    DailyServices::startLevel = [](GameMode mode) { GameManager::I().StartLevel(mode); };
-    DailyServices::gameRevived = [] { GameManager::I().GameRevived(); };
-    DailyServices::gameRestart = [](bool hintRestart) { GameManager::I().GameRestart(hintRestart); };
-    DailyServices::loseReason = [] {
-        return GameManager::IsNull() ? LoseReason::time : GameManager::I().LoseReason;
-    };
-    DailyServices::setPipeStandard = [](int id) {
-        if (!PipeManager::IsNull()) PipeManager::I().SetPipeStandard(id);
-    };
-    DailyServices::getPipeCoverSprite = [](int id) { return Utility::PipeUtils::GetPipeCoverSprite(id); };
 }
 
 void LaunchHooks::WireRank() {
