@@ -66,9 +66,10 @@ void PipeManager::GetAwake() {
     boardRoot->Rect().StretchToParent();
     boardCanvas = boardRoot->AddComponent<Engine::Canvas>();
     GetObject().SetParent(boardRoot, false);
-    Rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    // Across the screen's width, whatever its shape; the rows keep their height from its centre line.
+    Rect().SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     Rect().SetPivot({0.5f, 0.5f});
-    Rect().SetSize({1080.0f, 1300.0f});
+    Rect().SetSizeDelta({0.0f, 1300.0f});
     Rect().SetAnchoredPosition({0.0f, boardOffsetY});
     AttachToGameScreen();
 

@@ -44,7 +44,7 @@ void RankUpAnimUIForm::OnAnimationIn() {
     FadeUIForm::OnAnimationIn();
     if (txtAutoSkip != nullptr) txtAutoSkip->GetObject().SetActive(false);
     if (rankUpAnim != nullptr) {
-        const glm::vec2 screen = Engine::Camera::WindowSize();
+        const glm::vec2 screen = Engine::Camera::ScreenSize();
         Engine::Ref<RankUpAnimUIForm> self(this);
         rankUpAnim->Init(RowsFor(screen.x, screen.y), [self] {
             if (RankUpAnimUIForm* form = self.Get()) form->AutoSkip();
