@@ -324,8 +324,8 @@ void EndScreenUIForm::OnNextClicked() {
         manager.CloseCurrentForm();
     else
         OnHide();
-    if (manager.ShowUIForm("RankUpAnimUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea) ==
-        nullptr) {
+    if (manager.ShowUIForm("RankUpAnimUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea,
+                           Play().IRankUpPlay::AsShowing()) == nullptr) {
         // Without the rank climb the player would be stuck on an empty board: go straight on.
         Engine::Log::Warning("EndScreenUIForm: no rank-up screen; the next level starts at once");
         Play().StartNextLevel();

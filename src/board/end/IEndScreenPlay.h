@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "meta/rank/ui/IRankUpPlay.h"
+
 namespace Engine {
 class Object;
 class RectTransform;
@@ -17,7 +19,8 @@ class Sprite;
 
 namespace Tarnwick::EndSreen {
 
-class IEndScreenPlay {
+// The rank climb the end screen opens is handed the same play (its next level and skin guide).
+class IEndScreenPlay : public UI::UIForms::IRankUpPlay {
   public:
     enum class ShopItemKind { PipeSkin, Background };
     struct ShopItemInfo {
@@ -27,9 +30,7 @@ class IEndScreenPlay {
 
     virtual ~IEndScreenPlay() = default;
 
-    // --- The level play controller ---
-    // The next level, when the rank climb cannot show.
-    virtual void StartNextLevel() {}
+    // StartNextLevel (the level play controller's): also when the rank climb cannot show.
 
     // --- The shop and the board ---
     // Flying coins from a world point to a target (the form manager's coin handler, if any).

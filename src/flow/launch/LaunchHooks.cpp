@@ -4,19 +4,13 @@
 #include "board/pipes/PipeManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "flow/game/GameManager.h"
-#include "meta/rank/ui/RankScreenLinks.h"
 #include "meta/shop/ShopLinks.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Tarnwick::Manager {
 
 void LaunchHooks::Wire() {
-    WireRank();
     WireShop();
-}
-
-void LaunchHooks::WireRank() {
-    UI::UIForms::RankScreenLinks::startNextLevel = [] { GameManager::I().StartLevel(false, false); };
 }
 
 void LaunchHooks::WireShop() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "context/GameContext.h"
 #include "engine/core/Camera.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
@@ -81,13 +82,13 @@ void RankUpAnimUIForm::OnNextClick() {
     if (continued) return;
     continued = true;
     autoSkipTween.Kill();
-    RankScreenLinks::ShowGameEndInterstitial();
-    RankScreenLinks::StartNextLevel();
+    GameContext::Ads().ShowInterstitial(Manager::InterAdWhere::game_end);
+    Play().StartNextLevel();
     auto& manager = Manager::UIManager::I();
     manager.CloseCurrentForm();
     if (Rank::RankHelper::RankReward().canGet)
         manager.ShowUIForm<RankRewardUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
-    else if (RankScreenLinks::CanShowGuide())
+    else if (Play().CanShowGuide())
         manager.ShowUIForm("SkinGuideUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
 }
 
