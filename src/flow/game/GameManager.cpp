@@ -420,8 +420,9 @@ void GameManager::LevelWin() {
                                      seconds);
     SendMilestone(level);
     // Without the rating prompt's screen the player would be left on a won board: the end screen follows.
-    if (!review || !ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea))
-        ShowForm("EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+    if (!review ||
+        !ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, endPlay.AsShowing()))
+        ShowForm("EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea, endPlay.AsShowing());
 }
 
 void GameManager::SendMilestone(int level) {
@@ -446,7 +447,7 @@ bool GameManager::CanShowReview() const {
 }
 
 void GameManager::ShowReview() {
-    ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+    ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, endPlay.AsShowing());
 }
 
 // ---- Daily challenge limits ----

@@ -26,6 +26,7 @@
 #include "engine/core/RoutineHandle.h"
 #include "engine/tween/Sequence.h"
 #include "flow/game/GameDailyPlay.h"
+#include "flow/game/GameEndScreenPlay.h"
 #include "flow/game/GameScreenPlay.h"
 #include "flow/game/IPlayBoard.h"
 #include "flow/game/IPlayScreen.h"
@@ -82,6 +83,8 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>,
     Flow::GameScreenPlay screenPlay;
     // What the daily challenge screens ask of it; handed to each one it shows.
     Flow::GameDailyPlay dailyPlay;
+    // What the level end screen asks of it; handed to the end screen (or the rating prompt before it).
+    Flow::GameEndScreenPlay endPlay;
 
     // The pours of this level for undo; the back is the last pour.
     std::vector<Move>& moveStack = play.moveStack;

@@ -1,6 +1,5 @@
 #include "flow/launch/LaunchHooks.h"
 
-#include "board/end/EndScreenServices.h"
 #include "board/liquid/PipeUtils.h"
 #include "board/pipes/PipeManager.h"
 #include "data/experiment/ExperimentUtils.h"
@@ -12,13 +11,8 @@
 namespace Tarnwick::Manager {
 
 void LaunchHooks::Wire() {
-    WireEndScreens();
     WireRank();
     WireShop();
-}
-
-void LaunchHooks::WireEndScreens() {
-    EndSreen::EndScreenServices::startNextLevel = [] { GameManager::I().StartLevel(false, false); };
 }
 
 void LaunchHooks::WireRank() {
