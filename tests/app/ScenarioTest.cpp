@@ -648,8 +648,9 @@ TEST_F(ScenarioTest, WindowsOfEveryShapeShowTheWholeGameAndTapsLandOnTheBottles)
 }
 
 // A long phone with a notch and a home bar: the end screen's line of pours stays just under its title
-// (which stands off the middle), and the advert banner sits above the home bar, not under it.
-TEST_F(ScenarioTest, ALongPhoneKeepsTheParLineUnderTheTitleAndTheBannerClearOfTheHomeBar) {
+// (which stands off the middle), the advert banner sits above the home bar, not under it, and a
+// pop-up's dim reaches over both.
+TEST_F(ScenarioTest, ALongPhoneWithANotchKeepsTheParLineUnderTheTitleTheBannerClearAndDimsItAll) {
     setenv("DROVAK_OFFSCREEN_SIZE", "540x1200", 1);
     setenv("DROVAK_SAFE_AREA", "0,130,0,90", 1);
     RunResult run = RunScript("wait 1s\nbottle 0\nbottle 1\nwaitpours\nwait 1.5s\ndump end.json\n");
@@ -665,7 +666,10 @@ TEST_F(ScenarioTest, ALongPhoneKeepsTheParLineUnderTheTitleAndTheBannerClearOfTh
     EXPECT_EQ(lineTop - titleFoot, 5.0f) << (*title)["rect"] << " " << (*line)["rect"];
 
     fs::remove_all(dir_ / "data");
-    run = RunScript("level 7\nwait 2s\ndump level.json\n", "2026-03-14T09:30", "--ad-sdk always-ready");
+    run = RunScript(
+        "level 7\nwait 2s\ndump level.json\ntap UIManager/SafeArea/GameUIForm/TopBar/BtnSetting\n"
+        "wait 1s\ndump popup.json\n",
+        "2026-03-14T09:30", "--ad-sdk always-ready");
     unsetenv("DROVAK_OFFSCREEN_SIZE");
     unsetenv("DROVAK_SAFE_AREA");
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -674,6 +678,11 @@ TEST_F(ScenarioTest, ALongPhoneKeepsTheParLineUnderTheTitleAndTheBannerClearOfTh
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE((*banner)["active"].get<bool>());
     EXPECT_EQ((*banner)["rect"], nlohmann::json({0.0, 2400.0 - 90 - 150, 1080.0, 150.0}));
+    // A pop-up in the safe area dims the notch and home bar strips too.
+    const auto popup = nlohmann::json::parse(Read(dir_ / "popup.json"));
+    const auto* dim = FindObject(popup, "UIManager/SafeArea/SettingsUIForm/Dim");
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ((*dim)["rect"], nlohmann::json({0.0, 0.0, 1080.0, 2400.0}));
 }
 
 TEST_F(ScenarioTest, FramesDrawnInPartLookLikeFramesDrawnWhole) {

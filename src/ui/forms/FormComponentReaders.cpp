@@ -8,6 +8,7 @@
 #include "ui/forms/PopMsgHandler.h"
 #include "ui/forms/UIAdaptScreenSafeArea.h"
 #include "ui/forms/UIAdaptTallScreen.h"
+#include "ui/forms/UIAdaptWholeScreen.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI {
@@ -30,6 +31,7 @@ void FormComponentReaders::Register() {
     });
     Engine::ComponentRegistry::Register<BackHandler>();
     Engine::ComponentRegistry::Register<UIAdaptScreenSafeArea>();
+    Engine::ComponentRegistry::Register<UIAdaptWholeScreen>();
     Engine::ComponentRegistry::Register<UIAdaptTallScreen>(
         [](UIAdaptTallScreen& a, TemplateProps& p) { a.share = p.Float("share", a.share); });
     Engine::ComponentRegistry::Register<FrostedBackdrop>([](FrostedBackdrop& b, TemplateProps& p) {
