@@ -27,6 +27,11 @@ class ClaimRewardUIForm : public FadeUIForm {
     ENGINE_COMPONENT(ClaimRewardUIForm)
 
   public:
+    // The back key claims, as the button does.
+    bool OnBackKey() override {
+        OnClaimClicked();
+        return true;
+    }
     struct Showing {
         Engine::Object* item = nullptr;
         EndSreen::IEndScreenPlay* play = nullptr;

@@ -174,14 +174,18 @@ void GameUIForm::Awake() {
     Wire(btnDailyChallenge, this, &GameUIForm::OnDailyChallengeClick);
     Wire(btnRank, this, &GameUIForm::OnRankClick);
     Wire(btnShop, this, &GameUIForm::OnShopClick);
+}
 
-    // The form manager reaches this screen through these two hooks; only a made screen can answer them.
-    FormHooks::handleWavingLeaves = [](UIForm& form, int id) {
-        if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->HandleWavingLeaves(id);
-    };
-    FormHooks::gameScreenBack = [](UIForm& form) {
-        if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->OnBackClick();
-    };
+bool GameUIForm::OnBackKey() {
+    // In normal mode (the level controller's) the back-key handler asks to quit; the daily challenge
+    // has its own way back.
+    if (!Play().IsDailyChallenge()) return false;
+    OnBackClick();
+    return true;
+}
+
+void GameUIForm::OnBackgroundChanged(int id) {
+    HandleWavingLeaves(id);
 }
 
 void GameUIForm::ReportMissingParts() const {

@@ -94,9 +94,6 @@ void GameManager::GetAwake() {
     Version = Platform::AppInfo::Version();
     Engine::Time::SetTargetFrameRate(60);
     DataManager::I().SaveHandler.SetSession(this);
-    UI::FormHooks::isDailyChallengeMode = [] {
-        return !GameManager::IsNull() && GameManager::I().GameMode == Tarnwick::GameMode::DailyChallenge;
-    };
 }
 
 void GameManager::OnDestroy() {
@@ -104,7 +101,6 @@ void GameManager::OnDestroy() {
     if (instance.Get() != this) return;
     if (!DataManager::IsNull() && DataManager::I().SaveHandler.Session() == this)
         DataManager::I().SaveHandler.SetSession(nullptr);
-    UI::FormHooks::isDailyChallengeMode = nullptr;
 }
 
 // ---- Starting a level ----

@@ -175,10 +175,6 @@ void DailyComponentReaders::Register() {
             Ref(props, "title", form.title);
             Ref(props, "txtReason", form.txtReason);
         });
-
-    UI::FormHooks::calendarBack = [](UI::UIForm& form) {
-        if (auto* calendar = dynamic_cast<DailyChallengeCalendarUIForm*>(&form)) calendar->OnBackClick();
-    };
 }
 
 }  // namespace Tarnwick

@@ -28,6 +28,10 @@ class DailyChallengeCalendarUIForm : public FadeUIForm {
     ENGINE_COMPONENT(DailyChallengeCalendarUIForm)
 
   public:
+    bool OnBackKey() override {
+        OnBackClick();
+        return true;
+    }
     // What the screen asks of the game around it: handed with its showing, kept for later ones.
     Daily::IDailyPlay& Play() { return Daily::IDailyPlay::Handed(Data, play_); }
 

@@ -26,10 +26,6 @@ int RankUpAnimUIForm::RowsFor(float width, float height) {
 
 void RankUpAnimUIForm::Awake() {
     FadeUIForm::Awake();
-    // The back key continues like Next: closing the climb would leave the player on the won board.
-    FormHooks::rankUpBack = [](UIForm& form) {
-        if (auto* climb = dynamic_cast<RankUpAnimUIForm*>(&form)) climb->OnNextClick();
-    };
     if (btnNext == nullptr) return;
     Engine::Ref<RankUpAnimUIForm> self(this);
     btnNext->onClick.AddListener([self] {

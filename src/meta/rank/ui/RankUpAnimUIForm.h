@@ -21,6 +21,11 @@ class RankUpAnimUIForm : public FadeUIForm {
     ENGINE_COMPONENT(RankUpAnimUIForm)
 
   public:
+    // The back key continues like Next: closing the climb would leave the player on the won board.
+    bool OnBackKey() override {
+        OnNextClick();
+        return true;
+    }
     // What the climb asks of the game around it: handed with its showing, kept for later ones.
     IRankUpPlay& Play() { return IRankUpPlay::Handed(Data, play_); }
 
