@@ -426,14 +426,17 @@
   // ---- start -----------------------------------------------------------------------------------
 
   function safeAreaInsets() {
-    // The notch and home bar, in the game's reference pixels (a 1080 x 1920 screen fitted inside).
+    // The notch and home bar, in the game's reference pixels. The game's screen takes the frame's shape
+    // (1080 wide on a tall phone, 1920 high on a wider frame), between 3:4 and 1:2.5, and is centred
+    // with bars beyond: a notch inside those bars needs no room.
     const style = getComputedStyle($('safe-probe'));
     const px = (v) => parseFloat(v) || 0;
     const frame = $('frame').getBoundingClientRect();
-    const scale = Math.min(frame.width / 1080, frame.height / 1920) || 1;
-    // The game's screen keeps its shape: a notch inside the bars around it needs no room.
-    const barX = (frame.width - 1080 * scale) / 2;
-    const barY = (frame.height - 1920 * scale) / 2;
+    const aspect = frame.width / frame.height || 9 / 16;
+    const screen = aspect > 9 / 16 ? [Math.min(1920 * aspect, 1440), 1920] : [1080, Math.min(1080 / aspect, 2700)];
+    const scale = Math.min(frame.width / screen[0], frame.height / screen[1]) || 1;
+    const barX = (frame.width - screen[0] * scale) / 2;
+    const barY = (frame.height - screen[1] * scale) / 2;
     const bars = [barX, barY, barX, barY];
     const inset = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom]
       .map((v, i) => Math.round(Math.max(0, px(v) - bars[i]) / scale));

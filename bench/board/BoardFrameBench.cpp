@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "board/pipes/BoardLinks.h"
 #include "board/pipes/Pipe.h"
 #include "board/pipes/PipeComponentReaders.h"
 #include "board/pipes/PipeManager.h"
@@ -13,11 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/template/EngineComponentReaders.h"
+#include "flow/game/LevelPlay.h"
+#include "flow/game/PipeManagerBoard.h"
 #include "puzzle/level/LevelData.h"
 
 namespace {
 
-using Tarnwick::Board::BoardLinks;
 using Tarnwick::Manager::PipeManager;
 using Status = Tarnwick::Utility::PipeStatusEnum;
 
@@ -43,15 +43,21 @@ void BM_BoardFrame14Bottles4Pours(benchmark::State& state) {
     LevelData level;
     level.ids = kBoard;
     level.Init();
-    BoardLinks::Detach();
-    BoardLinks::levelData = [&level]() -> const LevelData& { return level; };
     {
         Engine::Scene scene;
         PipeManager& board = PipeManager::I();
         board.SetPipeStandard(0);
+        // The taps go to a level play over the board, as in the game (its owner: none).
+        Tarnwick::Flow::LevelPlay play;
+        Tarnwick::Flow::PipeManagerBoard view;
+        play.Attach(&view, nullptr);
+        board.SetRules({&level, 0, false});
         const int pairs[4][2] = {{7, 11}, {8, 11}, {9, 12}, {10, 13}};
         auto restart = [&] {
             board.InitState();
+            play.moveStack.clear();
+            play.Load(level);
+            board.SetPlay(&play, &play.model);
             scene.StepFrames(1);
             for (const auto& pair : pairs) {
                 board.Pipes[pair[0]]->OnPointerDown();
@@ -73,8 +79,8 @@ void BM_BoardFrame14Bottles4Pours(benchmark::State& state) {
             }
         }
         benchmark::DoNotOptimize(PipeManager::pouringPipeCount);
+        board.SetPlay(nullptr, nullptr);
     }
-    BoardLinks::Reset();
     Engine::AssetUtils::CloseDefaultPackage();
 }
 BENCHMARK(BM_BoardFrame14Bottles4Pours)->Unit(benchmark::kMicrosecond);

@@ -87,7 +87,7 @@ bool AdvertUp(bool fast) {
     const auto state = sdk.Snapshot();
     // The consent notice: "decline", the answer that shares the least.
     if (state.consentNotice) {
-        const auto& decline = Platform::Ads::AdLayout::ConsentDecline;
+        const auto decline = Platform::Ads::AdLayout::OnScreen(Platform::Ads::AdLayout::ConsentDecline);
         if (auto* input = Engine::InputSystem::Current()) {
             Engine::Log::Info("[autoplay] consent notice: declining");
             input->Tap(glm::vec2(decline.x + decline.w * 0.5f, decline.y + decline.h * 0.5f));
@@ -96,7 +96,7 @@ bool AdvertUp(bool fast) {
     }
     const auto& shown = state.fullScreen;
     if (!fast && shown && shown->closable) {
-        const auto& close = Platform::Ads::AdLayout::CloseButton;
+        const auto close = Platform::Ads::AdLayout::OnScreen(Platform::Ads::AdLayout::CloseButton);
         if (auto* input = Engine::InputSystem::Current())
             input->Tap(glm::vec2(close.x + close.w * 0.5f, close.y + close.h * 0.5f));
     }

@@ -1,5 +1,6 @@
 #include "app/GameScriptCommands.h"
 
+#include <any>
 #include <charconv>
 #include <ostream>
 #include <string>
@@ -68,7 +69,11 @@ void RegisterForm() {
                      std::string error;
                      ParseFormArgs(context.line, type, root, error);
                      const std::string& name = context.line.args[0];
-                     if (!Tarnwick::Manager::UIManager::I().ShowUIForm(name, type, root))
+                     // A daily screen asks the level controller, as when the game itself opens it.
+                     std::any data;
+                     if (name.starts_with("DailyChallenge") && !Tarnwick::Manager::GameManager::IsNull())
+                         data = Tarnwick::Manager::GameManager::I().dailyPlay.AsShowing();
+                     if (!Tarnwick::Manager::UIManager::I().ShowUIForm(name, type, root, std::move(data)))
                          return ScriptStep::Failure("form: '" + name + "' cannot be shown (no template UI_" +
                                                     name + " with that component)");
                      // The form wakes and lays out in the next frame; let the script see it then.

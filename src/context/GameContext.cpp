@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Camera.h"
 #include "engine/window/ScreenFit.h"
 
 namespace Tarnwick {
@@ -24,8 +25,9 @@ Service& OrDefault(Service* service) {
 IDevice::Display IDevice::CurrentDisplay() {
     const Engine::ScreenFit::Insets insets = Engine::ScreenFit::SimulatedInsets();
     Display d;
-    d.width = Engine::ScreenFit::kReferenceWidth;
-    d.height = Engine::ScreenFit::kReferenceHeight;
+    const glm::vec2 screen = Engine::Camera::ScreenSize();
+    d.width = screen.x;
+    d.height = screen.y;
     d.x = insets.left;
     d.y = insets.bottom;
     d.safeWidth = d.width - insets.left - insets.right;

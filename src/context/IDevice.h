@@ -1,7 +1,7 @@
 #pragma once
 // IDevice: what the phone tells of its screen: the display and its safe area, and which way up it is.
-// Without a context: the reference screen with the desktop's simulated insets (DROVAK_SAFE_AREA), in
-// portrait, which is what the desktop game runs on.
+// Without a context: the screen the window shows (Camera::ScreenSize) with the desktop's simulated insets
+// (DROVAK_SAFE_AREA), in portrait, which is what the desktop game runs on.
 namespace Tarnwick {
 
 class IDevice {

@@ -141,7 +141,7 @@ Engine::Rect UniNativeAdBase::ScreenRectOf(const Engine::RectTransform* element)
     if (!element) return {};
     const auto corners = element->WorldCorners();
     // Screen points: reference pixels with the origin at the bottom left, as the camera reports them.
-    const float top = Engine::Camera::kReferenceHeight;
+    const float top = Engine::Camera::ScreenSize().y;
     const glm::vec2 ll = Engine::Camera::WorldToReference(corners[0]);
     const glm::vec2 ur = Engine::Camera::WorldToReference(corners[2]);
     return ScreenRectFromCorners({ll.x, top - ll.y}, {ur.x, top - ur.y}, top);

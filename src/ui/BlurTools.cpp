@@ -53,7 +53,7 @@ std::shared_ptr<Engine::Texture> BlurTools::BlurCameraTex(Engine::Scene* camera,
     if (!source) return nullptr;
     device.BindRenderTarget(source);
     device.Clear({0, 0, 0, 1});
-    device.SetProjection(Engine::ScreenFit::WorldProjection());
+    device.SetProjection(renderer.Fit().WorldProjection());
     if (scene) Engine::SceneRenderer(renderer.Batch()).Draw(*scene);
     Blur(source);
     auto texture = TextureUtils::ToTexture2D(source);

@@ -475,7 +475,7 @@ TEST_F(ScenarioTest, BadScriptsFailWithTheLineAndANonZeroExit) {
         {"form GameUIForm sideways\n", "script.txt:1: form: 'sideways' is not popup, default, safe or full"},
         {"wait 10 frames\nform NoSuchForm popup\n", "script.txt:2: form: 'NoSuchForm' cannot be shown"},
         {"waitpours soon\n", "script.txt:1: waitpours: an optional time-out in seconds expected"},
-        {"tap 2000 10\n", "script.txt:1: tap: the position lies outside the 1080 x 1920 screen"},
+        {"tap 2000 10\n", "script.txt:1: tap: the position lies outside every screen (at most 1440 x 2700)"},
     };
     for (const auto& c : cases) {
         const RunResult run = RunScript(c.script);
@@ -603,6 +603,88 @@ TEST_F(ScenarioTest, AQuitAtTheRatingPromptKeepsTheWinsCoinsAndLadderPoint) {
 // Frames drawn only where they changed look exactly like frames drawn whole: with DROVAK_CHECK_DIRTY
 // each frame drawn in part is drawn again whole and compared, channel by channel. Pours cross the
 // board, one lands while another starts, an undo and a screen over the board come and go.
+// A phone of any shape shows the whole game with no bars: the board keeps its place about the
+// screen's middle, the bars keep to their edges, and a finger on a bottle where it is drawn lifts it
+// and pours. Past 3:4 the screen stops growing and the window shows bars (1280 x 800).
+TEST_F(ScenarioTest, WindowsOfEveryShapeShowTheWholeGameAndTapsLandOnTheBottles) {
+    struct Case {
+        const char* window;
+        float width, height;  // the screen it shows, in reference pixels
+    };
+    const Case cases[] = {
+        {"540x960", 1080, 1920}, {"540x1200", 1080, 2400}, {"600x800", 1440, 1920}, {"1280x800", 1440, 1920}};
+    const std::string screen = "UIManager/SafeArea/GameUIForm/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        setenv("DROVAK_OFFSCREEN_SIZE", c.window, 1);
+        RunResult run = RunScript("level 7\nwait 1s\ndump shape.json\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto dump = nlohmann::json::parse(Read(dir_ / "shape.json"));
+        const auto rect = [&](const std::string& path) {
+            const auto* object = FindObject(dump, path);
+            return object ? (*object)["rect"].get<std::vector<float>>() : std::vector<float>(4, -1.0f);
+        };
+        EXPECT_EQ(rect("UIManager"), (std::vector<float>{0, 0, c.width, c.height}));
+        // Where the design screen has them, moved by half the extra room: the board stays centred.
+        const float dx = (c.width - 1080) / 2, dy = (c.height - 1920) / 2;
+        const auto first = rect(screen + "Board/PipeManager/Pipe0"),
+                   empty = rect(screen + "Board/PipeManager/Pipe3");
+        EXPECT_EQ(first, (std::vector<float>{61 + dx, 820 + dy, 110, 380}));
+        EXPECT_EQ(rect(screen + "TopBar/BtnRestart")[0], c.width - 225) << "the top bar's right end";
+        EXPECT_EQ(rect(screen + "BottomBar/BtnUndo")[1], c.height - 450) << "the bottom bar's foot";
+
+        // Taps at the points drawn: bottle 0's three 2s go into the empty bottle 3.
+        const auto centre = [](const std::vector<float>& r) {
+            return std::to_string(int(r[0] + r[2] / 2)) + " " + std::to_string(int(r[1] + r[3] / 2));
+        };
+        fs::remove_all(dir_ / "data");
+        run = RunScript("level 7\nwait 1s\nboard\ntap " + centre(first) + "\nwait 2 frames\ntap " +
+                        centre(empty) + "\nwaitpours\nboard\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(LastLine(run.out, "board: "), "0,0,0,3 1,1,1,3 3,2,3,1 0,2,2,2 0,0,0,0") << run.out;
+        fs::remove_all(dir_ / "data");
+    }
+    unsetenv("DROVAK_OFFSCREEN_SIZE");
+}
+
+// A long phone with a notch and a home bar: the end screen's line of pours stays just under its title
+// (which stands off the middle), the advert banner sits above the home bar, not under it, and a
+// pop-up's dim reaches over both.
+TEST_F(ScenarioTest, ALongPhoneWithANotchKeepsTheParLineUnderTheTitleTheBannerClearAndDimsItAll) {
+    setenv("DROVAK_OFFSCREEN_SIZE", "540x1200", 1);
+    setenv("DROVAK_SAFE_AREA", "0,130,0,90", 1);
+    RunResult run = RunScript("wait 1s\nbottle 0\nbottle 1\nwaitpours\nwait 1.5s\ndump end.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto end = nlohmann::json::parse(Read(dir_ / "end.json"));
+    const std::string safe = "UIManager/FullScreenArea/EndScreenUIForm/Safe/";
+    const auto* title = FindObject(end, safe + "Title");
+    const auto* line = FindObject(end, safe + "ParLine");
+    ASSERT_TRUE(title && line);
+    const float titleFoot = (*title)["rect"][1].get<float>() + (*title)["rect"][3].get<float>();
+    const float lineTop = (*line)["rect"][1].get<float>();
+    // As on the design screen: 5 pixels apart.
+    EXPECT_EQ(lineTop - titleFoot, 5.0f) << (*title)["rect"] << " " << (*line)["rect"];
+
+    fs::remove_all(dir_ / "data");
+    run = RunScript(
+        "level 7\nwait 2s\ndump level.json\ntap UIManager/SafeArea/GameUIForm/TopBar/BtnSetting\n"
+        "wait 1s\ndump popup.json\n",
+        "2026-03-14T09:30", "--ad-sdk always-ready");
+    unsetenv("DROVAK_OFFSCREEN_SIZE");
+    unsetenv("DROVAK_SAFE_AREA");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto level = nlohmann::json::parse(Read(dir_ / "level.json"));
+    const auto* banner = FindObject(level, "AdOverlay/Banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE((*banner)["active"].get<bool>());
+    EXPECT_EQ((*banner)["rect"], nlohmann::json({0.0, 2400.0 - 90 - 150, 1080.0, 150.0}));
+    // A pop-up in the safe area dims the notch and home bar strips too.
+    const auto popup = nlohmann::json::parse(Read(dir_ / "popup.json"));
+    const auto* dim = FindObject(popup, "UIManager/SafeArea/SettingsUIForm/Dim");
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ((*dim)["rect"], nlohmann::json({0.0, 0.0, 1080.0, 2400.0}));
+}
+
 TEST_F(ScenarioTest, FramesDrawnInPartLookLikeFramesDrawnWhole) {
     // Straight into the offscreen surface, which keeps its frame, and through the canvas.
     for (const char* draw : {"auto", "canvas"}) {

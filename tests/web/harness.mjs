@@ -134,12 +134,22 @@ export function record(page, name) {
   }, name + '.json');
 }
 
+// The screen the game shows in a canvas of this shape: the design's width on a taller one, its height
+// on a wider one, from 3:4 to 1:2.5 (bars beyond).
+export function screenFor(width, height) {
+  const aspect = width / height;
+  if (aspect > REFERENCE.width / REFERENCE.height)
+    return { width: Math.min(REFERENCE.height * aspect, 1440), height: REFERENCE.height };
+  return { width: REFERENCE.width, height: Math.min(REFERENCE.width / aspect, 2700) };
+}
+
 // The centre of an object on the page, from its rectangle on the reference screen.
 export async function screenPoint(page, object) {
   const box = await page.locator('#canvas').boundingBox();
-  const scale = Math.min(box.width / REFERENCE.width, box.height / REFERENCE.height);
-  const left = box.x + (box.width - REFERENCE.width * scale) / 2;
-  const top = box.y + (box.height - REFERENCE.height * scale) / 2;
+  const screen = screenFor(box.width, box.height);
+  const scale = Math.min(box.width / screen.width, box.height / screen.height);
+  const left = box.x + (box.width - screen.width * scale) / 2;
+  const top = box.y + (box.height - screen.height * scale) / 2;
   const [x, y, w, h] = object.rect;
   return { x: left + (x + w / 2) * scale, y: top + (y + h / 2) * scale };
 }

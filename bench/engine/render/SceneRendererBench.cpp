@@ -85,7 +85,7 @@ void BM_SceneFrameOffscreenGl(benchmark::State& state) {
     scene.Step();
     Engine::QuadBatcher batch(*device);
     device->SetWindowSize(540, 960);
-    device->SetProjection(Engine::ScreenFit::WorldProjection());
+    device->SetProjection(Engine::ScreenFit().WorldProjection());
     for (auto _ : state) {
         device->ResetStats();
         device->Clear({0, 0, 0, 1});

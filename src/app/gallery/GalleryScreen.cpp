@@ -3,6 +3,7 @@
 #include "app/gallery/GalleryBlurCard.h"
 #include "app/gallery/GalleryText.h"
 #include "engine/assets/AssetUtils.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -64,7 +65,10 @@ std::shared_ptr<Engine::Sprite> GalleryScreen::Art(const std::string& name) {
 Object* GalleryScreen::Build() {
     Object* root = Object::Create("Gallery");
     root->AddComponent<Engine::Canvas>();
-    Picture("Background", root, {0, 0}, {1080, 1920}, Art("bg"));
+    // Over the whole screen, whatever its shape, the art cut rather than stretched.
+    Image* background = Picture("Background", root, {0, 0}, {0, 0}, Art("bg"));
+    background->Rect().StretchToParent();
+    background->SetCover(true);
 
     // --- Panels and buttons (nine-slice) ---
     Image* panel = Picture("Panel", root, {-262, 610}, {500, 340}, Art("panel"));
@@ -187,7 +191,8 @@ Object* GalleryScreen::Build() {
     frostMask->SetAlphaCutoff(0.5f);
     // The blurred screen at full size, placed so the card shows what lies under it.
     const glm::vec2 cardCenter = glm::vec2(250, -320) + glm::vec2(-60, 40);
-    Image* frost = Picture("Blur", &under->GetObject(), -cardCenter, {1080, 1920}, nullptr, Colors::Clear);
+    Image* frost = Picture("Blur", &under->GetObject(), -cardCenter, Engine::Camera::ScreenSize(), nullptr,
+                           Colors::Clear);
     auto* card = under->GetObject().AddComponent<GalleryBlurCard>();
     card->picture = frost;
     Object* faded = Node("Faded", layers, {60, -40}, {260, 200});

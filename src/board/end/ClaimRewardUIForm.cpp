@@ -1,6 +1,5 @@
 #include "board/end/ClaimRewardUIForm.h"
 
-#include "board/end/EndScreenServices.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -18,7 +17,7 @@ namespace Tarnwick::UI::UIForms {
 namespace {
 using Engine::Ease;
 using Engine::Tweens;
-using Services = EndSreen::EndScreenServices;
+using Kind = EndSreen::IEndScreenPlay::ShopItemKind;
 
 constexpr glm::vec3 kRewardStart{0.0f, -1300.0f, 0.0f};
 constexpr float kRewardY = 140.0f;
@@ -57,9 +56,16 @@ void ClaimRewardUIForm::Awake() {
 
 Engine::Object* ClaimRewardUIForm::ItemFromData() const {
     if (const auto* object = std::any_cast<Engine::Object*>(&Data)) return *object;
+    if (const auto* showing = std::any_cast<Showing>(&Data)) return showing->item;
     if (const auto* component = std::any_cast<Engine::Component*>(&Data))
         return *component != nullptr ? &(*component)->GetObject() : nullptr;
     return nullptr;
+}
+
+EndSreen::IEndScreenPlay& ClaimRewardUIForm::Play() const {
+    EndSreen::IEndScreenPlay* held = nullptr;
+    const auto* showing = std::any_cast<Showing>(&Data);
+    return EndSreen::IEndScreenPlay::Handed(showing != nullptr ? std::any(showing->play) : std::any(), held);
 }
 
 void ClaimRewardUIForm::OnAnimationIn() {
@@ -74,13 +80,12 @@ void ClaimRewardUIForm::OnAnimationIn() {
     if (source != nullptr && reward != nullptr) {
         item = Engine::Object::Instantiate(*source, reward, source->Rect().Position());
         item->Rect().SetLocalPosition({0.0f, 0.0f, 0.0f});
-        Services::DeselectShopItem(*item);
+        Play().DeselectShopItem(*item);
         item->SetActive(false);
     }
     if (cgHalo != nullptr) cgHalo->SetAlpha(0.0f);
     if (txtTitle != nullptr) {
-        const auto info = source != nullptr ? Services::DescribeShopItem(*source) : std::nullopt;
-        using Kind = Services::ShopItemKind;
+        const auto info = source != nullptr ? Play().DescribeShopItem(*source) : std::nullopt;
         txtTitle->SetKey(!info ? "new_item" : info->kind == Kind::PipeSkin ? "new_skin" : "new_background");
     }
 
@@ -127,7 +132,7 @@ void ClaimRewardUIForm::OnClaimClicked() {
     else
         OnHide();
     if (Engine::Object* source = ItemFromData())
-        if (auto info = Services::DescribeShopItem(*source)) Services::ScrollShopTo(*info);
+        if (auto info = Play().DescribeShopItem(*source)) Play().ScrollShopTo(*info);
 }
 
 void ClaimRewardUIForm::OnDisable() {

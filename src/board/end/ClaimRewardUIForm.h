@@ -3,8 +3,9 @@
 // coins. A copy of the drawn item's view rises into the middle, turns over like a card in front of a
 // halo and waits for Claim, which closes the page and brings the shop's list to the new item.
 //
-// Its data is the drawn item's view: its Engine::Object* (or any component on it); which item it is
-// comes from EndScreenServices::describeShopItem.
+// Its data is the drawn item's view: its Engine::Object* (or any component on it), or a Showing that
+// also names the play to ask which item it is (the real shop's without one).
+#include "board/end/IEndScreenPlay.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "settings/localization/ReadingOrder.h"
@@ -26,6 +27,16 @@ class ClaimRewardUIForm : public FadeUIForm {
     ENGINE_COMPONENT(ClaimRewardUIForm)
 
   public:
+    // The back key claims, as the button does.
+    bool OnBackKey() override {
+        OnClaimClicked();
+        return true;
+    }
+    struct Showing {
+        Engine::Object* item = nullptr;
+        EndSreen::IEndScreenPlay* play = nullptr;
+    };
+
     ClaimRewardUIForm() { fadeTime = 0.2f; }
     // A copy keeps its template references (remapped), not the shown item.
     ClaimRewardUIForm(const ClaimRewardUIForm& other);
@@ -58,6 +69,7 @@ class ClaimRewardUIForm : public FadeUIForm {
     // The template reads left to right; a right-to-left language mirrors the screen.
     Utility::ReadingOrder readingOrder;
     Engine::Object* ItemFromData() const;
+    EndSreen::IEndScreenPlay& Play() const;
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -105,10 +105,6 @@ void EndScreenComponentReaders::Register() {
             ObjectRef(props, "halo", form.halo);
             Ref(props, "txtTitle", form.txtTitle);
         });
-
-    UI::FormHooks::claimRewardBack = [](UI::UIForm& form) {
-        if (auto* claim = dynamic_cast<ClaimRewardUIForm*>(&form)) claim->OnClaimClicked();
-    };
 }
 
 }  // namespace Tarnwick

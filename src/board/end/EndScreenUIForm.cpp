@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "board/end/EndScreenServices.h"
 #include "board/end/GiftCtrl.h"
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -31,7 +31,6 @@ namespace {
 
 using Engine::Ease;
 using Engine::Tweens;
-using Services = EndSreen::EndScreenServices;
 using Timeline = EndSreen::EndScreenTimeline;
 using Tarnwick::Utility::AudioClipEnum;
 
@@ -251,8 +250,8 @@ void EndScreenUIForm::PlayTimeline() {
         if (form == nullptr || !form->IsOnShow) return;
         const glm::vec3 fromPos =
             form->rewardUndoX5 != nullptr ? form->rewardUndoX5->Rect().Position() : form->Rect().Position();
-        Services::GenerateCoins(form->coinsToAdd, fromPos,
-                                form->coinBarCoin != nullptr ? &form->coinBarCoin->Rect() : nullptr);
+        form->Play().GenerateCoins(form->coinsToAdd, fromPos,
+                                   form->coinBarCoin != nullptr ? &form->coinBarCoin->Rect() : nullptr);
     });
 
     // The gift and its bar.
@@ -318,18 +317,18 @@ void EndScreenUIForm::InsertGiftPreview() {
 void EndScreenUIForm::OnNextClicked() {
     // A second tap as the screen fades must not report or open anything twice.
     if (!IsOnShow) return;
-    if (giftFull) Services::ReportFreeGift("pass", User().level - 1);
+    if (giftFull) GameContext::Analytics().OnFreeGift("pass", User().level - 1);
     StopFireworks();
     Manager::UIManager& manager = Manager::UIManager::I();
     if (manager.CurrentUIForm() == this)
         manager.CloseCurrentForm();
     else
         OnHide();
-    if (manager.ShowUIForm("RankUpAnimUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea) ==
-        nullptr) {
+    if (manager.ShowUIForm("RankUpAnimUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea,
+                           Play().IRankUpPlay::AsShowing()) == nullptr) {
         // Without the rank climb the player would be stuck on an empty board: go straight on.
         Engine::Log::Warning("EndScreenUIForm: no rank-up screen; the next level starts at once");
-        Services::StartNextLevel();
+        Play().StartNextLevel();
     }
 }
 
@@ -337,8 +336,8 @@ void EndScreenUIForm::OnCollectClicked() {
     Engine::Ref<EndScreenUIForm> self(this);
     Manager::UIManager::I().DelayToDo(0.15f, [self] {
         if (self.Get() == nullptr) return;
-        if (Services::IsRewardLoaded()) {
-            Services::ShowRewardAd([self] {
+        if (GameContext::Ads().IsRewardLoaded()) {
+            GameContext::Ads().ShowRewardAd([self] {
                 if (EndScreenUIForm* form = self.Get()) form->OnGiftAdRewarded();
             });
         } else if (UI::PopMsgHandler* messages = Manager::UIManager::I().PopMsgHandler()) {
@@ -354,8 +353,8 @@ void EndScreenUIForm::OnGiftAdRewarded() {
         return;
     }
     User().giftPercent = 0.0f;
-    Services::ReportFreeGift("claim", User().level - 1);
-    Services::ReportRewardShow("free_gift");
+    GameContext::Analytics().OnFreeGift("claim", User().level - 1);
+    GameContext::Analytics().OnRewardShow("free_gift");
     if (txtNext != nullptr) txtNext->SetKey("claim");
     Manager::UIManager::I().DelayToDo(0.1f, [] { PlaySound(AudioClipEnum::sfx_reward_1); });
     // The card the box showed comes down into the box, which bursts open and hands it over.
@@ -399,7 +398,7 @@ void EndScreenUIForm::HandleRewards() {
 }
 
 void EndScreenUIForm::DrawGiftReward() {
-    const int id = Services::GetRandomLockedPipeSkin();
+    const int id = Play().RandomLockedPipeSkin();
     giftSkin = id;
     if (id == -1 || Engine::Random::Range(0, 100) <= 70)
         giftReward =
@@ -407,7 +406,7 @@ void EndScreenUIForm::DrawGiftReward() {
     else
         giftReward = EndScreenRewardEnum::NewSkin;
     if (giftReward != EndScreenRewardEnum::NewSkin || imgRwdNewPipeSkin == nullptr) return;
-    auto cover = Services::GetPipeCoverSprite(id);
+    auto cover = Play().PipeCoverSprite(id);
     // A missing cover leaves the card empty rather than showing a blank or an older skin.
     imgRwdNewPipeSkin->SetEnabled(cover != nullptr);
     if (cover != nullptr) {
@@ -420,7 +419,7 @@ void EndScreenUIForm::DrawGiftReward() {
 
 bool EndScreenUIForm::GiftRewardStillGood() const {
     if (giftReward == EndScreenRewardEnum::NewSkin)
-        return giftSkin >= 0 && !Services::IsPipeSkinUnlocked(giftSkin);
+        return giftSkin >= 0 && !Play().IsPipeSkinUnlocked(giftSkin);
     return giftReward != EndScreenRewardEnum::NoRewards;
 }
 
@@ -434,8 +433,8 @@ void EndScreenUIForm::GrantGiftReward() {
             User().undo += 5;
             break;
         case EndScreenRewardEnum::NewSkin:
-            Services::UnlockPipeSkin(giftSkin);
-            Services::SetPipeStandard(giftSkin);
+            Play().UnlockPipeSkin(giftSkin);
+            Play().SetPipeStandard(giftSkin);
             Manager::DataManager::I().ShopData.currentPipeSkin = giftSkin;
             break;
         case EndScreenRewardEnum::NoRewards:

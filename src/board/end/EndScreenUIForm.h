@@ -6,6 +6,7 @@
 // bottle skin, five undos or two extra bottles. Fireworks, a victory sound and a turning halo go
 // with it. The form stays alive between wins.
 #include "board/end/EndScreenRewardEnum.h"
+#include "board/end/IEndScreenPlay.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -35,6 +36,9 @@ class EndScreenUIForm : public FadeUIForm {
     ENGINE_COMPONENT(EndScreenUIForm)
 
   public:
+    // What the screen asks of the game around it: handed with its showing, kept for later ones.
+    EndSreen::IEndScreenPlay& Play() const { return EndSreen::IEndScreenPlay::Handed(Data, play_); }
+
     static constexpr int kCoinsPerWin = 25;
 
     EndScreenUIForm() { fadeTime = 0.2f; }
@@ -129,6 +133,9 @@ class EndScreenUIForm : public FadeUIForm {
 
     // This showing's fireworks still run (a screen closed without Next must not leave them going).
     bool fireworksOn = false;
+
+  private:
+    mutable EndSreen::IEndScreenPlay* play_ = nullptr;
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -11,6 +11,8 @@ class IBoardPlay {
     virtual void Tap(int bottle) = 0;
     // The bottle that poured `from` into `to` is back in its place.
     virtual void PourBack(int from, int to) = 0;
+    // The daily challenge's solution replay is tapping the bottles (they fly back slower).
+    virtual bool Replaying() const { return false; }
 };
 
 }  // namespace Tarnwick::Board

@@ -7,13 +7,15 @@
 #include "board/liquid/Cap.h"
 #include "board/liquid/Water.h"
 #include "board/liquid/WaterLine.h"
-#include "board/pipes/BoardLinks.h"
 #include "board/pipes/IBoardPlay.h"
 #include "board/pipes/PipeManager.h"
+#include "board/screen/GameUIForm.h"
+#include "context/GameContext.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/template/Template.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,12 +24,12 @@
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/Sprite.h"
 #include "puzzle/level/PipeData.h"
+#include "settings/localization/LocalizedText.h"
 
 namespace Tarnwick::GamePlay {
 
 namespace {
 
-using Board::BoardLinks;
 using Manager::PipeManager;
 using Utility::PipeStatusEnum;
 
@@ -57,6 +59,24 @@ void DrawLast(Engine::Component* component) {
 }
 void PlaceWorld(Engine::Component* component, glm::vec3 world) {
     if (component != nullptr) component->Rect().SetPosition(world);
+}
+
+// The tutorial's hand and guide line on the game screen; without a screen (a board alone) nothing.
+using UI::UIForms::GameUIForm;
+void SetHand(std::optional<glm::vec3> at) {
+    GameUIForm* screen = GameUIForm::Current();
+    if (screen == nullptr || screen->clickAnim == nullptr) return;
+    if (at) screen->clickAnim->Rect().SetPosition(*at);
+    screen->clickAnim->SetActive(at.has_value());
+}
+void SetGuideAlpha(float alpha) {
+    GameUIForm* screen = GameUIForm::Current();
+    if (screen != nullptr && screen->CgGuideText() != nullptr) screen->CgGuideText()->SetAlpha(alpha);
+}
+void SetGuideKey(const char* key) {
+    GameUIForm* screen = GameUIForm::Current();
+    if (screen == nullptr || screen->txtGuide == nullptr) return;
+    if (auto* line = screen->txtGuide->GetObject().GetComponent<LocalizedText>()) line->SetKey(key);
 }
 
 }  // namespace
@@ -258,7 +278,7 @@ void Pipe::OnPointerDown() {
 }
 
 bool Pipe::OnTutorialLevel() const {
-    return BoardLinks::userLevel() == 1 && !BoardLinks::isDailyChallenge();
+    return PipeManager::I().Rules().TutorialLevel();
 }
 
 void Pipe::PipeSelected() {
@@ -267,9 +287,9 @@ void Pipe::PipeSelected() {
         // The hand points at the other of the first two bottles: the one to pour into.
         Pipe* other = board.Pipes[ID == 0 ? 1 : 0];
         if (other != nullptr && other->particle != nullptr)
-            BoardLinks::setHand(other->particle->Rect().Position() + glm::vec3(0.0f, 3.0f, 0.0f));
-        BoardLinks::setGuideKey("guide_1");
-        BoardLinks::setGuideAlpha(1.0f);
+            SetHand(other->particle->Rect().Position() + glm::vec3(0.0f, 3.0f, 0.0f));
+        SetGuideKey("guide_1");
+        SetGuideAlpha(1.0f);
     }
     status = PipeStatusEnum::Selected;
     board.SellectedPipe = this;
@@ -280,7 +300,7 @@ void Pipe::PipeSelected() {
 
 void Pipe::PipeCanceled(bool anim) {
     // Put back on the first level, the line goes back to its first step: lift a bottle.
-    if (OnTutorialLevel()) BoardLinks::setGuideKey("guide_0");
+    if (OnTutorialLevel()) SetGuideKey("guide_0");
     PipeManager& board = PipeManager::I();
     if (board.SellectedPipe != nullptr) {
         board.SellectedPipe = nullptr;
@@ -312,8 +332,8 @@ void Pipe::PourRefused() {
         pipe->Rect().SetLocalPosition({home.x + sway, from.y + (home.y - from.y) * down, home.z});
     });
     selectTween.SetEase(Engine::Ease::Linear);
-    BoardLinks::playSe(Utility::AudioClipEnum::sfx_pour_refused);
-    BoardLinks::vibrate(8);
+    GameContext::Audio().PlaySe(Utility::AudioClipEnum::sfx_pour_refused);
+    GameContext::Audio().Vibrate(8);
 }
 
 // ---- Pouring ----
@@ -333,7 +353,7 @@ float Pipe::GetAngle(float width, float height, float waterHeight, float p1, flo
 
 void Pipe::PrepareToPour(int count, bool tapPour) {
     HideMarks();
-    if (BoardLinks::userLevel() == 1) BoardLinks::setHand(std::nullopt);
+    if (PipeManager::I().Rules().playerLevel == 1) SetHand(std::nullopt);
     if (tapPour) {
         PourBottomWater(count);
         return;
@@ -361,7 +381,8 @@ void Pipe::BeginPour(bool bottom, int count) {
     PipeManager& board = PipeManager::I();
     ++PipeManager::pouringPipeCount;
     ShowTap = bottom;
-    backTime = BoardLinks::autoPlay() && BoardLinks::isDailyChallenge() ? 0.3f : 0.2f;
+    const Board::IBoardPlay* play = board.Play();
+    backTime = play != nullptr && play->Replaying() ? 0.3f : 0.2f;
     pourCount = count;
     SetHitTesting(false);
     selectTween.Kill();
@@ -464,7 +485,7 @@ void Pipe::OnPourStart() {
         static constexpr Utility::AudioClipEnum kPour[] = {Utility::AudioClipEnum::sfx_pour_1,
                                                            Utility::AudioClipEnum::sfx_pour_2,
                                                            Utility::AudioClipEnum::sfx_pour_3};
-        BoardLinks::playSe(kPour[pourCount - 1]);
+        GameContext::Audio().PlaySe(kPour[pourCount - 1]);
     }
     Water* run = nullptr;
     if (!target->HasWater()) {
@@ -549,7 +570,7 @@ void Pipe::OnPourComplete() {
 
 void Pipe::PipeCompleted() {
     if (cap != nullptr && pipeImage != nullptr) cap->PlayAnim(pipeImage->Rect().Position());
-    BoardLinks::vibrate(15);
+    GameContext::Audio().Vibrate(15);
     status = PipeStatusEnum::Completed;
     SetShown(tap, false);
     CompletionBounce();
@@ -575,7 +596,7 @@ void Pipe::PipeCompleted() {
     int completed = 0;
     for (const Pipe* pipe : PipeManager::I().Pipes)
         if (pipe != nullptr && pipe->status == PipeStatusEnum::Completed) ++completed;
-    BoardLinks::playSe(CompletionChime(completed));
+    GameContext::Audio().PlaySe(CompletionChime(completed));
 }
 
 Utility::AudioClipEnum Pipe::CompletionChime(int completed) {

@@ -8,9 +8,10 @@
 #include "board/liquid/LiquidSymbols.h"
 #include "board/liquid/PipeUtils.h"
 #include "board/liquid/Water.h"
-#include "board/pipes/BoardLinks.h"
 #include "board/pipes/Pipe.h"
+#include "board/props/TapBtn.h"
 #include "board/screen/GameUIForm.h"
+#include "context/GameContext.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/assets/ColorList.h"
 #include "engine/core/CloneMap.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "meta/shop/ShopUtils.h"
 #include "puzzle/board/BoardModel.h"
 #include "puzzle/level/LevelData.h"
 
@@ -59,15 +61,15 @@ Engine::RectTransform& PipeManager::PipeRect() const {
 // ---- Creation ----
 
 void PipeManager::GetAwake() {
-    if (!Board::BoardLinks::levelData) Board::BoardLinks::Reset();
     // The board draws in a canvas of its own, just above the game screen it lies on.
     boardRoot = Engine::Object::Create("Board", GetObject().Parent());
     boardRoot->Rect().StretchToParent();
     boardCanvas = boardRoot->AddComponent<Engine::Canvas>();
     GetObject().SetParent(boardRoot, false);
-    Rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    // Across the screen's width, whatever its shape; the rows keep their height from its centre line.
+    Rect().SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     Rect().SetPivot({0.5f, 0.5f});
-    Rect().SetSize({1080.0f, 1300.0f});
+    Rect().SetSizeDelta({0.0f, 1300.0f});
     Rect().SetAnchoredPosition({0.0f, boardOffsetY});
     AttachToGameScreen();
 
@@ -131,11 +133,12 @@ void PipeManager::InitState() {
     Pipes.clear();
     SellectedPipe = nullptr;
     TargetPipe = nullptr;
-    InitPipes(Board::BoardLinks::levelData());
+    static const LevelData noLevel;
+    InitPipes(rules_.level != nullptr ? *rules_.level : noLevel);
 }
 
 void PipeManager::EnsureSkin() {
-    if (UnitHeight <= 0.0f) SetPipeStandard(Board::BoardLinks::currentSkin());
+    if (UnitHeight <= 0.0f) SetPipeStandard(Utility::ShopUtils::CurrentPipeSkin());
 }
 
 float PipeManager::HandleScale(int count) {
@@ -282,7 +285,8 @@ void PipeManager::StartPouring(int count) {
     }
     if (tap) {
         SetTapShow(false);
-        Board::BoardLinks::updateTapButton();
+        if (auto* screen = UI::UIForms::GameUIForm::Current(); screen != nullptr && screen->btnTap != nullptr)
+            screen->btnTap->UpdateBtn();
         HideCanPourHints();
         HandleRevealLevel(true);
     }
@@ -387,7 +391,7 @@ void PipeManager::SetPipeStandard(int id) {
 }
 
 void PipeManager::ChangePipesSkin(int id) {
-    Board::BoardLinks::onChangeBottle(id);
+    GameContext::Analytics().OnChangeBottle(id);
     SetPipeStandard(id);
     auto skin = Utility::PipeUtils::GetPipePackage(id);
     if (!skin) skin = Utility::PipeUtils::GetPipePackage(0);

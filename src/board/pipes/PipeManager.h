@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "board/pipes/BoardRules.h"
 #include "engine/core/Color.h"
 #include "engine/core/MonoSingleton.h"
 
@@ -96,7 +97,10 @@ class PipeManager : public Quillon::Common::MonoSingleton<PipeManager> {
     // Bottles whose pour has started and that are not yet back in place.
     static inline int pouringPipeCount = 0;
 
-    // Lays the current level (DataManager's LevelData) out afresh.
+    // The level and its rules for the next InitState (the level play controller, at a level start).
+    void SetRules(const Board::BoardRules& rules) { rules_ = rules; }
+    const Board::BoardRules& Rules() const { return rules_; }
+    // Lays the level the rules name out afresh (none: an empty board).
     void InitState();
     void InitPipes(const LevelData& data);
     GamePlay::Pipe* NewPipe(int id, int indexInRow, float interval, int pipeCount, float localPositionY,
@@ -171,6 +175,7 @@ class PipeManager : public Quillon::Common::MonoSingleton<PipeManager> {
     static void ApplySkin(GamePlay::Pipe& pipe, const GamePlay::PipePackage& skin);
 
     bool tapShow = false;
+    Board::BoardRules rules_;
     Board::IBoardPlay* play_ = nullptr;
     const Puzzle::BoardModel* model_ = nullptr;
     Engine::Canvas* boardCanvas = nullptr;

@@ -3,6 +3,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <any>
 #include <initializer_list>
 #include <vector>
 
@@ -173,14 +174,18 @@ void GameUIForm::Awake() {
     Wire(btnDailyChallenge, this, &GameUIForm::OnDailyChallengeClick);
     Wire(btnRank, this, &GameUIForm::OnRankClick);
     Wire(btnShop, this, &GameUIForm::OnShopClick);
+}
 
-    // The form manager reaches this screen through these two hooks; only a made screen can answer them.
-    FormHooks::handleWavingLeaves = [](UIForm& form, int id) {
-        if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->HandleWavingLeaves(id);
-    };
-    FormHooks::gameScreenBack = [](UIForm& form) {
-        if (auto* screen = dynamic_cast<GameUIForm*>(&form)) screen->OnBackClick();
-    };
+bool GameUIForm::OnBackKey() {
+    // In normal mode (the level controller's) the back-key handler asks to quit; the daily challenge
+    // has its own way back.
+    if (!Play().IsDailyChallenge()) return false;
+    OnBackClick();
+    return true;
+}
+
+void GameUIForm::OnBackgroundChanged(int id) {
+    HandleWavingLeaves(id);
 }
 
 void GameUIForm::ReportMissingParts() const {
@@ -481,7 +486,7 @@ void GameUIForm::OnBackClick() {
     Play().StopCountDown();
     Manager::ADManager::I().ShowInterstitialAd(Manager::InterAdWhere::daily_back);
     Manager::UIManager::I().ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default,
-                                       UIRootEnum::SafeArea);
+                                       UIRootEnum::SafeArea, std::any(Play().DailyPlay()));
 }
 
 void GameUIForm::OnDailyChallengeClick() {
@@ -494,7 +499,7 @@ void GameUIForm::OnDailyChallengeClick() {
     Manager::DataManager::I().SaveHandler.Save();
     Manager::AnalyticsManager::I().OnClickDailyChallenge(level);
     Manager::UIManager::I().ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default,
-                                       UIRootEnum::SafeArea);
+                                       UIRootEnum::SafeArea, std::any(Play().DailyPlay()));
 }
 
 void GameUIForm::OnRankClick() {

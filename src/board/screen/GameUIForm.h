@@ -39,6 +39,8 @@ enum class GameUIMode { Normal = 0, DailyChallenge = 1 };
 class GameUIForm : public FadeUIForm, public UI::IDailyDot {
     ENGINE_COMPONENT(GameUIForm)
   public:
+    bool OnBackKey() override;
+    void OnBackgroundChanged(int id) override;
     GameUIForm();
     GameUIForm(const GameUIForm& other);
 

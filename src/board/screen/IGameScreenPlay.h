@@ -12,6 +12,10 @@ namespace Engine {
 class Sprite;
 }
 
+namespace Tarnwick::Daily {
+class IDailyPlay;
+}
+
 namespace Tarnwick::UI::UIForms {
 
 class IGameScreenPlay {
@@ -59,6 +63,10 @@ class IGameScreenPlay {
     // --- The shop ---
     virtual int CurrentBackground() const = 0;
     virtual std::shared_ptr<Engine::Sprite> BackgroundSprite(int id) const = 0;
+
+    // --- The daily challenge ---
+    // What the calendar asks of the controller, handed on when the screen opens it (null: none).
+    virtual Daily::IDailyPlay* DailyPlay() { return nullptr; }
 };
 
 }  // namespace Tarnwick::UI::UIForms

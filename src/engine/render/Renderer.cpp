@@ -34,7 +34,7 @@ void Renderer::BeginFrame(const ScreenFit& fit, const glm::vec4& clearColor, flo
     device_->Clear(clearColor);
     const glm::ivec4 v = fit.Viewport();
     device_->SetViewport(v.x, v.y, v.z, v.w);
-    device_->SetProjection(ScreenFit::WorldProjection());
+    device_->SetProjection(fit.WorldProjection());
 }
 
 void Renderer::EndFrame() {
@@ -71,14 +71,14 @@ bool Renderer::DrawRecorded(const QuadBatcher::Recording& frame, const DirtyRegi
     if (!rects) {
         device_->Clear(clearColor);
         device_->SetViewport(v.x, v.y, v.z, v.w);
-        device_->SetProjection(ScreenFit::WorldProjection());
+        device_->SetProjection(fit.WorldProjection());
         batch_->Replay(frame);
     } else {
         for (const DirtyRegion::Box& r : *rects) {
             device_->SetScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
             device_->Clear(clearColor);
             device_->SetViewport(v.x, v.y, v.z, v.w);
-            device_->SetProjection(ScreenFit::WorldProjection());
+            device_->SetProjection(fit.WorldProjection());
             for (std::size_t b = 0; b < frame.size(); ++b) {
                 if (b < boxes.batches.size() && !boxes.batches[b].Intersects(r)) continue;
                 device_->DrawQuads(frame[b].state, frame[b].vertices.data(),

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -36,6 +39,12 @@ ScriptStep TapAt(ScriptHost& host, glm::vec2 position) {
     });
 }
 
+// The screen the window shows now (wider or taller than 1080 x 1920 on other shapes of window).
+bool OnScreen(glm::vec2 position) {
+    const glm::vec2 screen = Camera::ScreenSize();
+    return position.x >= 0 && position.y >= 0 && position.x <= screen.x && position.y <= screen.y;
+}
+
 // Where a player would put a finger on an object: the centre of its rectangle on the screen.
 ScriptStep TapObject(ScriptHost& host, const std::string& path) {
     Scene* scene = Scene::Current();
@@ -44,8 +53,7 @@ ScriptStep TapObject(ScriptHost& host, const std::string& path) {
     if (!object->ActiveInHierarchy()) return ScriptStep::Failure("tap: '" + path + "' is not active");
     const auto rect = SceneDump::ReferenceRect(*object);
     const glm::vec2 position(rect[0] + rect[2] * 0.5f, rect[1] + rect[3] * 0.5f);
-    if (position.x < 0 || position.y < 0 || position.x > 1080 || position.y > 1920)
-        return ScriptStep::Failure("tap: '" + path + "' lies off the screen");
+    if (!OnScreen(position)) return ScriptStep::Failure("tap: '" + path + "' lies off the screen");
     // The tap goes where a finger would; say so when something else is on top there.
     if (InputSystem* input = InputSystem::Current()) {
         Object* hit = input->TargetAt(position);
@@ -207,14 +215,22 @@ void RegisterSceneScriptCommands() {
                     glm::vec2 position;
                     if (line.args.size() == 1) return {};
                     if (!ParseTapPosition(line, position)) return "a path or a position X Y expected";
-                    if (position.x < 0 || position.y < 0 || position.x > 1080 || position.y > 1920)
-                        return "the position lies outside the 1080 x 1920 screen";
+                    // Checked before the window exists: against the largest screen any window shows.
+                    const glm::vec2 largest{Camera::kMaxScreenWidth, Camera::kMaxScreenHeight};
+                    if (position.x < 0 || position.y < 0 || position.x > largest.x || position.y > largest.y)
+                        return fmt::format("the position lies outside every screen (at most {} x {})",
+                                           largest.x, largest.y);
                     return {};
                 },
                 [](ScriptContext& context) {
                     glm::vec2 position;
                     if (context.line.args.size() == 1) return TapObject(context.host, context.line.args[0]);
                     ParseTapPosition(context.line, position);
+                    if (!OnScreen(position)) {
+                        const glm::vec2 screen = Camera::ScreenSize();
+                        return ScriptStep::Failure(fmt::format("tap: {},{} lies outside the {} x {} screen",
+                                                               position.x, position.y, screen.x, screen.y));
+                    }
                     return TapAt(context.host, position);
                 }});
     ScriptCommands::Register("dump", {"dump [FILE.json]",

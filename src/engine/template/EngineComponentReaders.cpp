@@ -102,6 +102,7 @@ void ReadImage(Image& image, TemplateProps& props) {
     image.SetFillOrigin(props.Int("fillOrigin", image.FillOrigin()));
     image.SetFillClockwise(props.Bool("fillClockwise", image.FillClockwise()));
     image.SetPreserveAspect(props.Bool("preserveAspect", image.PreserveAspect()));
+    image.SetCover(props.Bool("cover", image.Cover()));
     image.SetFillCenter(props.Bool("fillCenter", image.FillCenter()));
     if (props.Bool("nativeSize", false)) image.SetNativeSize();
 }

@@ -45,7 +45,7 @@ void Canvas::FitToScreen() {
     RectTransform& rect = Rect();
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta({Camera::kReferenceWidth, Camera::kReferenceHeight});
+    rect.SetSizeDelta(Camera::ScreenSize());
     rect.SetAnchoredPosition3D({0.0f, 0.0f, 0.0f});
     rect.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     const float s = 1.0f / Camera::kPixelsPerUnit;

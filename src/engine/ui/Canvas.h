@@ -1,8 +1,9 @@
 #pragma once
 // Canvas: the root of a group of drawn UI elements, drawn by its own sorting order (higher on top,
-// ties in scene order). A canvas with no canvas above it is a screen canvas: it covers the reference
-// screen (1080 x 1920 reference pixels, scaled by 0.01 so one world unit is 100 of them, centred on
-// the world origin). A nested canvas draws with its parent's order unless it overrides sorting.
+// ties in scene order). A canvas with no canvas above it is a screen canvas: it covers the screen
+// (Camera::ScreenSize() reference pixels, 1080 x 1920 on a 9:16 window, scaled by 0.01 so one world
+// unit is 100 of them, centred on the world origin) and follows it when the window changes shape. A nested
+// canvas draws with its parent's order unless it overrides sorting.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -101,6 +101,10 @@ void Image::SetPreserveAspect(bool on) {
     preserveAspect_ = on;
     SetVerticesDirty();
 }
+void Image::SetCover(bool on) {
+    cover_ = on;
+    SetVerticesDirty();
+}
 void Image::SetFillCenter(bool on) {
     fillCenter_ = on;
     SetVerticesDirty();
@@ -155,7 +159,22 @@ void Image::PopulateSimple(UIMesh& mesh) const {
             r.height = h;
         }
     }
-    const glm::vec4 uv = sprite_ ? sprite_->UvRect() : glm::vec4(0, 0, 1, 1);
+    glm::vec4 uv = sprite_ ? sprite_->UvRect() : glm::vec4(0, 0, 1, 1);
+    if (cover_ && !preserveAspect_ && sprite_ && sprite_->rect.width > 0 && sprite_->rect.height > 0 &&
+        r.width > 0 && r.height > 0) {
+        // The share of the picture that shows along the axis where it overflows. A hair's difference
+        // (a picture's size rounded to whole pixels) is no overflow: it is drawn as it always was.
+        const float overflow = (r.width / r.height) / (sprite_->rect.width / sprite_->rect.height);
+        if (overflow > 1.002f) {
+            const float cut = (uv.w - uv.y) * (1.0f - 1.0f / overflow) * 0.5f;
+            uv.y += cut;
+            uv.w -= cut;
+        } else if (overflow < 1.0f / 1.002f) {
+            const float cut = (uv.z - uv.x) * (1.0f - overflow) * 0.5f;
+            uv.x += cut;
+            uv.z -= cut;
+        }
+    }
     mesh.AddRect(r.Min(), r.Max(), {uv.x, uv.y}, {uv.z, uv.w}, GetColor());
 }
 

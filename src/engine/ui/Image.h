@@ -1,5 +1,6 @@
 #pragma once
-// Image: draws a sprite (or a plain colour) over its rectangle: simple (stretched), sliced (9-slice,
+// Image: draws a sprite (or a plain colour) over its rectangle: simple (stretched, or its shape kept,
+// inside the rectangle or covering it), sliced (9-slice,
 // the sprite's border kept unstretched) or filled (a fill amount 0..1, horizontal, vertical or radial
 // around the centre). SetNativeSize sizes the rectangle to the sprite's natural size.
 #include <memory>
@@ -32,6 +33,10 @@ class Image : public Graphic {
     void SetFillClockwise(bool clockwise);
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on);
+    // Simple images: the picture keeps its shape and covers the whole rectangle, what lies beyond the
+    // rectangle cut off evenly on both sides (a background on a screen of another shape).
+    bool Cover() const { return cover_; }
+    void SetCover(bool on);
     // Sliced images: draw the centre part too (off leaves a frame).
     bool FillCenter() const { return fillCenter_; }
     void SetFillCenter(bool on);
@@ -57,6 +62,7 @@ class Image : public Graphic {
     int fillOrigin_ = 0;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    bool cover_ = false;
     bool fillCenter_ = true;
 };
 

@@ -99,8 +99,8 @@ void GraphicsHost::DrawFrame() {
     if (framesDrawn_ == 0) StartupTrace::Mark("first frame recorded");
     const ScreenFit& fit = session_.Fit();
     const float now = static_cast<float>(Time::RealtimeSinceStartup());
-    DirtyRegion::Describe(frame_, renderer.Device(), ScreenFit::WorldProjection(), fit.Viewport(),
-                          fit.Drawable(), now, boxes_);
+    DirtyRegion::Describe(frame_, renderer.Device(), fit.WorldProjection(), fit.Viewport(), fit.Drawable(),
+                          now, boxes_);
     const bool comparable =
         havePrevious_ && !forceDraw_ && !renderer.ScreenshotPending() && fit.Drawable() == previousDrawable_;
     const bool partial = comparable && DirtyRegion::Between(previousBoxes_, boxes_, fit.Drawable(), rects_);

@@ -11,9 +11,26 @@
 
 namespace Engine {
 
+namespace {
+// Benchmarks draw offscreen at other sizes, and layouts are checked at a phone's shape:
+// DROVAK_OFFSCREEN_SIZE=1080x1920 (a headless run lays its screen out for that size too).
+WindowOptions WithOffscreenSize(WindowOptions o) {
+    if (const char* size = std::getenv("DROVAK_OFFSCREEN_SIZE")) {
+        int width = 0, height = 0;
+        if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0 && width <= 8192 &&
+            height <= 8192) {
+            o.width = width;
+            o.height = height;
+        }
+    }
+    return o;
+}
+}  // namespace
+
 GraphicsSession::GraphicsSession(GraphicsMode mode, const WindowOptions& options) : mode_(mode) {
     StartupTrace::Mark("graphics session begins");
-    headlessFit_.Fit(options.width, options.height);
+    const WindowOptions headless = mode == GraphicsMode::Headless ? WithOffscreenSize(options) : options;
+    headlessFit_.Fit(headless.width, headless.height);
     headlessFit_.SetSafeAreaInsets(ScreenFit::SimulatedInsets());
     AudioClip::RegisterAssetLoader();
     if (mode != GraphicsMode::Headless) OpenGraphics(options);
@@ -23,17 +40,9 @@ GraphicsSession::GraphicsSession(GraphicsMode mode, const WindowOptions& options
 }
 
 void GraphicsSession::OpenGraphics(const WindowOptions& options) {
-    WindowOptions o = options;
-    o.offscreen = mode_ == GraphicsMode::Offscreen;
-    // Benchmarks draw offscreen at other sizes: DROVAK_OFFSCREEN_SIZE=1080x1920.
-    if (const char* size = std::getenv("DROVAK_OFFSCREEN_SIZE"); size && o.offscreen) {
-        int width = 0, height = 0;
-        if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0 && width <= 8192 &&
-            height <= 8192) {
-            o.width = width;
-            o.height = height;
-        }
-    }
+    const bool offscreen = mode_ == GraphicsMode::Offscreen;
+    WindowOptions o = offscreen ? WithOffscreenSize(options) : options;
+    o.offscreen = offscreen;
     window_ = std::make_unique<Window>();
     if (!window_->Open(o)) {
         Log::Error("Graphics: no window; drawing nothing");

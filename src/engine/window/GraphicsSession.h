@@ -27,7 +27,7 @@ class GraphicsSession {
     // The window (offscreen or not); null for a headless run.
     Window* GetWindow() { return window_.get(); }
     const Window* GetWindow() const { return window_.get(); }
-    // The reference-screen fit of the window, or of the default 540 x 960 when headless.
+    // The screen's fit in the window, or in the default 540 x 960 (DROVAK_OFFSCREEN_SIZE) when headless.
     const ScreenFit& Fit() const;
 
   private:

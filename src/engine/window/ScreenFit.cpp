@@ -10,9 +10,10 @@ namespace Engine {
 
 void ScreenFit::Fit(int width, int height) {
     drawable_ = {std::max(width, 1), std::max(height, 1)};
-    scale_ = std::min(drawable_.x / kReferenceWidth, drawable_.y / kReferenceHeight);
-    const int w = std::max(1, static_cast<int>(std::lround(kReferenceWidth * scale_)));
-    const int h = std::max(1, static_cast<int>(std::lround(kReferenceHeight * scale_)));
+    screen_ = Camera::ScreenFor(glm::vec2(drawable_));
+    scale_ = std::min(drawable_.x / screen_.x, drawable_.y / screen_.y);
+    const int w = std::clamp(static_cast<int>(std::lround(screen_.x * scale_)), 1, drawable_.x);
+    const int h = std::clamp(static_cast<int>(std::lround(screen_.y * scale_)), 1, drawable_.y);
     viewport_ = {(drawable_.x - w) / 2, (drawable_.y - h) / 2, w, h};
 }
 
@@ -22,9 +23,8 @@ glm::vec2 ScreenFit::ToReference(const glm::vec2& p) const {
     return {(p.x - left) / scale_, (p.y - top) / scale_};
 }
 
-glm::vec2 ScreenFit::ReferenceToWorld(const glm::vec2& r) {
-    return {(r.x - kReferenceWidth * 0.5f) / kPixelsPerUnit,
-            (kReferenceHeight * 0.5f - r.y) / kPixelsPerUnit};
+glm::vec2 ScreenFit::ReferenceToWorld(const glm::vec2& r) const {
+    return {(r.x - screen_.x * 0.5f) / kPixelsPerUnit, (screen_.y * 0.5f - r.y) / kPixelsPerUnit};
 }
 
 ScreenFit::Insets ScreenFit::SimulatedInsets() {
@@ -47,13 +47,13 @@ ScreenFit::Insets ScreenFit::SimulatedInsets() {
 }
 
 glm::vec4 ScreenFit::SafeArea() const {
-    return {insets_.left, insets_.top, kReferenceWidth - insets_.left - insets_.right,
-            kReferenceHeight - insets_.top - insets_.bottom};
+    return {insets_.left, insets_.top, screen_.x - insets_.left - insets_.right,
+            screen_.y - insets_.top - insets_.bottom};
 }
 
-glm::mat4 ScreenFit::WorldProjection() {
-    const float hw = kReferenceWidth * 0.5f / kPixelsPerUnit;
-    const float hh = kReferenceHeight * 0.5f / kPixelsPerUnit;
+glm::mat4 ScreenFit::WorldProjection() const {
+    const float hw = screen_.x * 0.5f / kPixelsPerUnit;
+    const float hh = screen_.y * 0.5f / kPixelsPerUnit;
     return glm::ortho(-hw, hw, -hh, hh, -1000.0f, 1000.0f);
 }
 

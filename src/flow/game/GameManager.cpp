@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <any>
 
 #include "data/DataManager.h"
 #include "data/ParBook.h"
@@ -51,9 +52,9 @@ const char* TrueFalse(bool value) {
 }
 
 // True when the form is up.
-bool ShowForm(const std::string& form, UIFormTypeEnum type, UIRootEnum root) {
+bool ShowForm(const std::string& form, UIFormTypeEnum type, UIRootEnum root, std::any data = {}) {
     if (GameManager::hooks.showForm) return GameManager::hooks.showForm(form, type, root);
-    return UIManager::I().ShowUIForm(form, type, root) != nullptr;
+    return UIManager::I().ShowUIForm(form, type, root, std::move(data)) != nullptr;
 }
 
 void ShowMessage(const std::string& key) {
@@ -93,9 +94,6 @@ void GameManager::GetAwake() {
     Version = Platform::AppInfo::Version();
     Engine::Time::SetTargetFrameRate(60);
     DataManager::I().SaveHandler.SetSession(this);
-    UI::FormHooks::isDailyChallengeMode = [] {
-        return !GameManager::IsNull() && GameManager::I().GameMode == Tarnwick::GameMode::DailyChallenge;
-    };
 }
 
 void GameManager::OnDestroy() {
@@ -103,7 +101,6 @@ void GameManager::OnDestroy() {
     if (instance.Get() != this) return;
     if (!DataManager::IsNull() && DataManager::I().SaveHandler.Session() == this)
         DataManager::I().SaveHandler.SetSession(nullptr);
-    UI::FormHooks::isDailyChallengeMode = nullptr;
 }
 
 // ---- Starting a level ----
@@ -181,7 +178,10 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     AnalyticsManager::I().OnLevelStart(level);
     data.UserData.level = level;
     if (!restart) restoredBoard_ = RestoreKeptBoard();
-    if (board) board->InitState();
+    if (board) {
+        board->SetRules({&data.LevelData, level, false});
+        board->InitState();
+    }
     LoadPlay();
     GuideHandler(level);
     if (gameUI) gameUI->SetLevelText("level", level);
@@ -214,7 +214,10 @@ void GameManager::StartDailyChallenge(bool restart, bool hintRestart) {
     if (!restart) restoredBoard_ = RestoreKeptBoard();
     if (!hintRestart) AnalyticsManager::I().OnDailyStart(DateText());
     MoveLeft = MaxMove - static_cast<int>(moveStack.size());
-    if (board) board->InitState();
+    if (board) {
+        board->SetRules({&data.LevelData, data.UserData.level, true});
+        board->InitState();
+    }
     LoadPlay();
     HideGuide();
     SetTools(true);
@@ -393,10 +396,12 @@ void GameManager::LevelWin() {
         // Stored as one step before the end screen shows it.
         Flow::WinRecorder::RecordDailyWin(
             !UnlockedHint,
-            hooks.selectDayPass ? hooks.selectDayPass : &UI::UIForms::DailyChallengeCalendarUIForm::PassDay);
+            hooks.selectDayPass ? hooks.selectDayPass : &UI::UIForms::DailyChallengeCalendarUIForm::PassDay,
+            dailyPlay);
         data.LastWin.pours = static_cast<int>(moveStack.size());
         data.LastWin.par = ParBook::Daily(data.DailyChallengeData.DayOfYear);
-        ShowForm("DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+        ShowForm("DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea,
+                 dailyPlay.AsShowing());
         return;
     }
     const int level = data.UserData.level;
@@ -411,8 +416,9 @@ void GameManager::LevelWin() {
                                      seconds);
     SendMilestone(level);
     // Without the rating prompt's screen the player would be left on a won board: the end screen follows.
-    if (!review || !ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea))
-        ShowForm("EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+    if (!review ||
+        !ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, endPlay.AsShowing()))
+        ShowForm("EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea, endPlay.AsShowing());
 }
 
 void GameManager::SendMilestone(int level) {
@@ -437,7 +443,7 @@ bool GameManager::CanShowReview() const {
 }
 
 void GameManager::ShowReview() {
-    ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+    ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, endPlay.AsShowing());
 }
 
 // ---- Daily challenge limits ----
@@ -462,9 +468,11 @@ void GameManager::OpenLoseScreen(Tarnwick::LoseReason reason) {
     const bool interLoaded = hooks.isInterLoaded ? hooks.isInterLoaded()
                                                  : (!ADManager::IsNull() && ADManager::I().IsInterLoaded());
     if (!Revived && interLoaded)
-        ShowForm("DailyChallengeReviveUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+        ShowForm("DailyChallengeReviveUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea,
+                 dailyPlay.AsShowing());
     else
-        ShowForm("DailyChallengeLoseUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+        ShowForm("DailyChallengeLoseUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea,
+                 dailyPlay.AsShowing());
 }
 
 void GameManager::ShowInterstitial(InterAdWhere where) {

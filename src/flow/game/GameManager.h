@@ -25,6 +25,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/tween/Sequence.h"
+#include "flow/game/GameDailyPlay.h"
+#include "flow/game/GameEndScreenPlay.h"
 #include "flow/game/GameScreenPlay.h"
 #include "flow/game/IPlayBoard.h"
 #include "flow/game/IPlayScreen.h"
@@ -79,6 +81,10 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>,
     Flow::LevelPlay play;
     // What the game screen and its props ask of the level being played; handed to the screen.
     Flow::GameScreenPlay screenPlay;
+    // What the daily challenge screens ask of it; handed to each one it shows.
+    Flow::GameDailyPlay dailyPlay;
+    // What the level end screen asks of it; handed to the end screen (or the rating prompt before it).
+    Flow::GameEndScreenPlay endPlay;
 
     // The pours of this level for undo; the back is the last pour.
     std::vector<Move>& moveStack = play.moveStack;
@@ -175,6 +181,7 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>,
     void PourStarted() override;
     void PourBack(bool stuck) override;
     void Solved() override;
+    bool Replaying() const override { return AutoPlay; }
 
   protected:
     void GetAwake() override;

@@ -66,4 +66,8 @@ void GameScreenPlay::AddNewEmptyPipe() {
     GameManager::I().play.AddEmptyBottle();
 }
 
+Daily::IDailyPlay* GameScreenPlay::DailyPlay() {
+    return &GameManager::I().dailyPlay;
+}
+
 }  // namespace Tarnwick::Flow

@@ -24,6 +24,7 @@ class GameScreenPlay final : public UI::UIForms::ScreenBoardPlay {
     void KillBlink(bool complete) override;
     // The extra bottle goes into the level's board model as well as onto the screen.
     void AddNewEmptyPipe() override;
+    Daily::IDailyPlay* DailyPlay() override;
 };
 
 }  // namespace Tarnwick::Flow

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 #include <optional>
 
+#include "board/pipes/BoardRules.h"
 #include "board/pipes/PipeStatusEnum.h"
 
 namespace Tarnwick::Board {
@@ -22,8 +23,10 @@ class IPlayBoard {
   public:
     virtual ~IPlayBoard() = default;
 
-    // Lays DataManager's LevelData out afresh.
+    // Lays the level of the last SetRules out afresh.
     virtual void InitState() = 0;
+    // The level and its rules for the next InitState.
+    virtual void SetRules(const Board::BoardRules& rules) { (void)rules; }
     virtual void AddNewEmptyPipe() = 0;
     virtual void RangePipes() = 0;
     virtual bool RevealLevel() const = 0;

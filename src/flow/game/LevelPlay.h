@@ -29,6 +29,8 @@ class LevelPlay final : public Board::IBoardPlay {
         virtual void PourBack(bool stuck) = 0;
         // The pour just committed solved the board.
         virtual void Solved() = 0;
+        // The daily challenge's solution replay runs.
+        virtual bool Replaying() const { return false; }
     };
 
     Puzzle::BoardModel model;
@@ -55,6 +57,7 @@ class LevelPlay final : public Board::IBoardPlay {
     // IBoardPlay.
     void Tap(int bottle) override;
     void PourBack(int from, int to) override;
+    bool Replaying() const override { return daily && owner_ != nullptr && owner_->Replaying(); }
 
   private:
     // The lifted bottle `from` onto `to`: false when the rule refuses it.

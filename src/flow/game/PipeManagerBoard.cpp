@@ -23,6 +23,10 @@ GamePlay::Pipe* PipeManagerBoard::At(int pipe) {
     return pipes[static_cast<std::size_t>(pipe)];
 }
 
+void PipeManagerBoard::SetRules(const Board::BoardRules& rules) {
+    PipeManager::I().SetRules(rules);
+}
+
 void PipeManagerBoard::InitState() {
     PipeManager::I().InitState();
 }

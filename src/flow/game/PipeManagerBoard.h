@@ -17,6 +17,7 @@ class PipeManagerBoard : public IPlayBoard {
     static std::shared_ptr<IPlayBoard> Find();
 
     void InitState() override;
+    void SetRules(const Board::BoardRules& rules) override;
     void AddNewEmptyPipe() override;
     void RangePipes() override;
     bool RevealLevel() const override;

@@ -1,56 +1,16 @@
 #include "flow/launch/LaunchHooks.h"
 
-#include "board/end/EndScreenServices.h"
 #include "board/liquid/PipeUtils.h"
-#include "board/pipes/BoardLinks.h"
 #include "board/pipes/PipeManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "flow/game/GameManager.h"
-#include "meta/daily/ui/DailyServices.h"
-#include "meta/rank/ui/RankScreenLinks.h"
 #include "meta/shop/ShopLinks.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Tarnwick::Manager {
 
 void LaunchHooks::Wire() {
-    WireBoard();
-    WireEndScreens();
-    WireDaily();
-    WireRank();
     WireShop();
-}
-
-void LaunchHooks::WireBoard() {
-    using Board::BoardLinks;
-    BoardLinks::Reset();
-    BoardLinks::isDailyChallenge = [] { return GameManager::I().GameMode == GameMode::DailyChallenge; };
-    BoardLinks::autoPlay = [] { return GameManager::I().AutoPlay; };
-}
-
-void LaunchHooks::WireEndScreens() {
-    EndSreen::EndScreenServices::startNextLevel = [] { GameManager::I().StartLevel(false, false); };
-}
-
-void LaunchHooks::WireDaily() {
-    using Daily::DailyServices;
-    DailyServices::gameMode = [] {
-        return GameManager::IsNull() ? GameMode::Normal : GameManager::I().GameMode;
-    };
-    DailyServices::startLevel = [](GameMode mode) { GameManager::I().StartLevel(mode); };
-    DailyServices::gameRevived = [] { GameManager::I().GameRevived(); };
-    DailyServices::gameRestart = [](bool hintRestart) { GameManager::I().GameRestart(hintRestart); };
-    DailyServices::loseReason = [] {
-        return GameManager::IsNull() ? LoseReason::time : GameManager::I().LoseReason;
-    };
-    DailyServices::setPipeStandard = [](int id) {
-        if (!PipeManager::IsNull()) PipeManager::I().SetPipeStandard(id);
-    };
-    DailyServices::getPipeCoverSprite = [](int id) { return Utility::PipeUtils::GetPipeCoverSprite(id); };
-}
-
-void LaunchHooks::WireRank() {
-    UI::UIForms::RankScreenLinks::startNextLevel = [] { GameManager::I().StartLevel(false, false); };
 }
 
 void LaunchHooks::WireShop() {

@@ -12,10 +12,6 @@ class LaunchHooks {
     // stays the launcher's.
     static void Wire();
     // One piece each (tests that run the real controller with a real piece wire just that one).
-    static void WireBoard();
-    static void WireEndScreens();
-    static void WireDaily();
-    static void WireRank();
     static void WireShop();
     // The experiments' listener on the analytics front (once the front exists).
     static void WireAnalyticsListeners();

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "meta/daily/ui/DailyChallengeEndScreenUIForm.h"
-#include "meta/daily/ui/DailyServices.h"
+#include "meta/daily/ui/IDailyPlay.h"
 #include "meta/rank/RankHelper.h"
 
 namespace Tarnwick::Flow {
@@ -24,7 +24,7 @@ void AddCoins(int& coins, int amount) {
 
 // Grants the reward of a completed trophy; answers the reward as granted (coins when nothing is
 // left to unlock) and the item it unlocked.
-Reward GrantTrophyReward(Reward reward, int& id) {
+Reward GrantTrophyReward(Reward reward, int& id, Daily::IDailyPlay& play) {
     DataManager& data = DataManager::I();
     id = -1;
     switch (reward) {
@@ -32,21 +32,21 @@ Reward GrantTrophyReward(Reward reward, int& id) {
             data.UserData.addPipe += 2;
             return reward;
         case Reward::NewBackground:
-            id = Daily::DailyServices::GetRandomLockedBackground();
+            id = play.RandomLockedBackground();
             if (id == -1) {
                 AddCoins(data.UserData.coins, WinRecorder::kBackgroundCoins);
                 return Reward::CoinsX1000;
             }
-            Daily::DailyServices::UnlockBackground(id);
+            play.UnlockBackground(id);
             data.ShopData.currentBackground = id;
             return reward;
         case Reward::NewSkin:
-            id = Daily::DailyServices::GetRandomLockedPipeSkin();
+            id = play.RandomLockedPipeSkin();
             if (id == -1) {
                 AddCoins(data.UserData.coins, WinRecorder::kSkinCoins);
                 return Reward::CoinsX500;
             }
-            Daily::DailyServices::UnlockPipeSkin(id);
+            play.UnlockPipeSkin(id);
             data.ShopData.currentPipeSkin = id;
             return reward;
         default:
@@ -89,7 +89,8 @@ const Data::WinReceipt& WinRecorder::RecordLevelWin(int level) {
     return data.LastWin;
 }
 
-const Data::WinReceipt& WinRecorder::RecordDailyWin(bool canCrown, const DayPass& dayPass) {
+const Data::WinReceipt& WinRecorder::RecordDailyWin(bool canCrown, const DayPass& dayPass,
+                                                    Daily::IDailyPlay& play) {
     DataManager& data = DataManager::I();
     Data::UserData& user = data.UserData;
     auto& daily = data.DailyChallengeData;
@@ -108,7 +109,7 @@ const Data::WinReceipt& WinRecorder::RecordDailyWin(bool canCrown, const DayPass
         const Reward due =
             UI::UIForms::DailyChallengeEndScreenUIForm::ComputeTrophyFill(receipt.monthWins, totalDays)
                 .reward;
-        receipt.dailyReward = static_cast<int>(GrantTrophyReward(due, receipt.rewardId));
+        receipt.dailyReward = static_cast<int>(GrantTrophyReward(due, receipt.rewardId, play));
     }
     receipt.coinsAfter = user.coins;
     data.SaveHandler.DiscardDailyChallenge();

@@ -10,6 +10,10 @@
 #include "data/records/DailyChallengeData.h"
 #include "data/win/WinReceipt.h"
 
+namespace Tarnwick::Daily {
+class IDailyPlay;
+}
+
 namespace Tarnwick::Flow {
 
 class WinRecorder {
@@ -25,8 +29,10 @@ class WinRecorder {
     // The day-won step of the calendar (the month's win, trophy and crown); answers whether it counted.
     using DayPass = std::function<Data::DailyChallengeData::WinResult(bool canCrown)>;
     // The selected daily challenge won: the day-won step, the coins, the trophy's reward when this win
-    // completed one, and the emptied board.
-    static const Data::WinReceipt& RecordDailyWin(bool canCrown, const DayPass& dayPass);
+    // completed one (the skin or background the shop part of `play` picks and unlocks), and the
+    // emptied board.
+    static const Data::WinReceipt& RecordDailyWin(bool canCrown, const DayPass& dayPass,
+                                                  Daily::IDailyPlay& play);
 
     // The gift bar after a win from stored: a fifth once the bar reached 0.8 at an earlier win of this
     // run, otherwise a random step of 0.15 to 0.2; never past 1.

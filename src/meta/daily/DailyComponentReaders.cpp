@@ -20,7 +20,6 @@
 #include "meta/daily/ui/DailyChallengeLoseUIForm.h"
 #include "meta/daily/ui/DailyChallengeReviveUIForm.h"
 #include "meta/daily/ui/DailyChallengeTrophyInfoUIForm.h"
-#include "meta/daily/ui/DailyServices.h"
 #include "meta/daily/ui/ProgressBarCtrl.h"
 #include "meta/daily/ui/TrophiesCtrl.h"
 #include "settings/localization/LocalizedText.h"
@@ -176,10 +175,6 @@ void DailyComponentReaders::Register() {
             Ref(props, "title", form.title);
             Ref(props, "txtReason", form.txtReason);
         });
-
-    UI::FormHooks::calendarBack = [](UI::UIForm& form) {
-        if (auto* calendar = dynamic_cast<DailyChallengeCalendarUIForm*>(&form)) calendar->OnBackClick();
-    };
 }
 
 }  // namespace Tarnwick

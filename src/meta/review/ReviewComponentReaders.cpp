@@ -80,15 +80,6 @@ void ReviewComponentReaders::Register() {
         Ref(p, "Star_4", r.Star_4);
         Ref(p, "Star_5", r.Star_5);
     });
-    // The back key is the prompt's cancel, which waits for the star show like the button does.
-    UI::FormHooks::reviewBack = [](UI::UIForm& form) {
-        auto* review = dynamic_cast<ReviewUIForm*>(&form);
-        if (review == nullptr) {
-            Manager::UIManager::I().CloseCurrentForm();
-        } else if (!review->ShowingStars()) {
-            ReviewUIForm::QuitReview();
-        }
-    };
 }
 
 }  // namespace Tarnwick

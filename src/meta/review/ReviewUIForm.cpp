@@ -197,8 +197,11 @@ void ReviewUIForm::QuitReview() {
     UIManager& manager = UIManager::I();
     ReviewUIForm* form = nullptr;
     if (!manager.TryGetUIForm(form) || manager.CurrentUIForm() != form) return;
+    // The prompt's argument is the end screen's, handed on as it came.
+    std::any forEndScreen = form->Data;
     manager.CloseCurrentForm(true);
-    manager.ShowUIForm("EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+    manager.ShowUIForm("EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea,
+                       std::move(forEndScreen));
 }
 
 bool ReviewUIForm::Reviewed() {

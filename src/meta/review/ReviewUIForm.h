@@ -31,6 +31,11 @@ class ReviewUIForm : public FadeUIForm {
     ENGINE_COMPONENT(ReviewUIForm)
 
   public:
+    // The back key is the prompt's cancel, which waits for the star show like the button does.
+    bool OnBackKey() override {
+        if (!ShowingStars()) QuitReview();
+        return true;
+    }
     ReviewUIForm() = default;
     // A copy takes the template's parts, never a pending request.
     ReviewUIForm(const ReviewUIForm& other)

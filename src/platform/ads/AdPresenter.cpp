@@ -21,31 +21,71 @@ namespace {
 
 using Engine::Colors::FromHex;
 
-void Place(Engine::Object& object, const ScreenRect& r) {
+// Where a rectangle given from the top-left corner is measured from: its parent's corner, or the
+// 1080 x 1920 card of a full-screen presentation, centred on its parent whatever the screen's shape.
+enum class From { Corner, Card };
+
+void Place(Engine::Object& object, const ScreenRect& r, From from = From::Corner) {
     auto& rect = object.Rect();
-    rect.SetAnchors({0, 1}, {0, 1});
+    const bool card = from == From::Card;
+    rect.SetAnchors(card ? glm::vec2(0.5f) : glm::vec2(0, 1), card ? glm::vec2(0.5f) : glm::vec2(0, 1));
     rect.SetPivot({0, 1});
-    rect.SetAnchoredPosition({r.x, -r.y});
+    const glm::vec2 corner =
+        card ? glm::vec2(-AdLayout::CardWidth, AdLayout::CardHeight) * 0.5f : glm::vec2(0);
+    rect.SetAnchoredPosition(corner + glm::vec2(r.x, -r.y));
     rect.SetSizeDelta({r.w, r.h});
 }
 
-Engine::Object* Child(Engine::Object* parent, const char* name, const ScreenRect& r) {
+Engine::Object* Child(Engine::Object* parent, const char* name, const ScreenRect& r,
+                      From from = From::Corner) {
     Engine::Object* o = Engine::Object::Create(name, parent);
-    Place(*o, r);
+    Place(*o, r, from);
     return o;
 }
 
+// Over the whole of its parent, whatever shape the screen has.
+Engine::Object* Cover(Engine::Object* parent, const char* name) {
+    Engine::Object* o = Engine::Object::Create(name, parent);
+    o->Rect().StretchToParent();
+    return o;
+}
+
+// Anchored to a corner or edge of its parent: `anchor` is that point (0..1, y up), `position` the
+// offset of the rectangle's same point from it.
+Engine::Object* Pinned(Engine::Object* parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size) {
+    Engine::Object* o = Engine::Object::Create(name, parent);
+    auto& rect = o->Rect();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return o;
+}
+
+// A banner strip across the screen's top (position 1) or bottom, as AdLayout::Banner places it.
+void PlaceBanner(Engine::Object& banner, int position, int height) {
+    auto& rect = banner.Rect();
+    const float y = position == 1 ? 1.0f : 0.0f;
+    rect.SetAnchors({0, y}, {1, y});
+    rect.SetPivot({0.5f, y});
+    rect.SetAnchoredPosition({0, position == 1 ? -AdLayout::TopInset() : AdLayout::BottomInset()});
+    rect.SetSizeDelta({0, float(height)});
+}
+
 // Relative to a parent placed at origin: the children of a panel sit in screen pixels of the panel.
-Engine::Image* AddImage(Engine::Object* parent, const char* name, const ScreenRect& r, Engine::Color colour) {
-    auto* image = Child(parent, name, r)->AddComponent<Engine::Image>();
+Engine::Image* AddImage(Engine::Object* parent, const char* name, const ScreenRect& r, Engine::Color colour,
+                        From from = From::Corner) {
+    auto* image = Child(parent, name, r, from)->AddComponent<Engine::Image>();
     image->SetColor(colour);
     image->SetRaycastTarget(false);
     return image;
 }
 
 Engine::Text* AddText(Engine::Object* parent, const char* name, const ScreenRect& r, float size,
-                      Engine::Color colour, Engine::TextAnchor anchor = Engine::TextAnchor::MiddleCenter) {
-    auto* text = Child(parent, name, r)->AddComponent<Engine::Text>();
+                      Engine::Color colour, Engine::TextAnchor anchor = Engine::TextAnchor::MiddleCenter,
+                      From from = From::Corner) {
+    auto* text = Child(parent, name, r, from)->AddComponent<Engine::Text>();
     text->SetFontSize(size);
     text->SetColor(colour);
     text->SetAlignment(anchor);
@@ -68,8 +108,6 @@ void Show(const Engine::Ref<Engine::Object>& o, bool on) {
 void SetText(const Engine::Ref<Engine::Text>& t, const std::string& value) {
     if (auto* text = t.Get(); text && text->GetText() != value) text->SetText(value);
 }
-
-constexpr ScreenRect kFull{0, 0, AdLayout::ScreenWidth, AdLayout::ScreenHeight};
 
 // A white rounded square (corner radius r pixels, smoothed edge), sliced so any size keeps its corners;
 // with slice off it is a circle at r = size / 2.
@@ -124,58 +162,78 @@ void AdPresenter::Build() {
 
     // Full-screen advert: the creative's colour, its picture, title, body, call to action, countdown
     // badge and the close button (shown once closable).
-    Engine::Object* full = Child(root, "FullScreen", kFull);
+    Engine::Object* full = Cover(root, "FullScreen");
     full_.root = full;
-    full_.background = AddImage(full, "Background", kFull, Rgba(0x202840FF));
-    full_.picture = AddImage(full, "Picture", AdLayout::Picture, white);
-    full_.title = AddText(full, "Title", {90, 1230, 900, 120}, 64, white);
-    full_.body = AddText(full, "Body", {120, 1350, 840, 110}, 38, Lighten(white, 0));
-    full_.button = AddImage(full, "CallToAction", AdLayout::CallToAction, white);
+    full_.background = Cover(full, "Background")->AddComponent<Engine::Image>();
+    full_.background->SetColor(Rgba(0x202840FF));
+    full_.background->SetRaycastTarget(false);
+    full_.picture = AddImage(full, "Picture", AdLayout::Picture, white, From::Card);
+    full_.title =
+        AddText(full, "Title", {90, 1230, 900, 120}, 64, white, Engine::TextAnchor::MiddleCenter, From::Card);
+    full_.body = AddText(full, "Body", {120, 1350, 840, 110}, 38, Lighten(white, 0),
+                         Engine::TextAnchor::MiddleCenter, From::Card);
+    full_.button = AddImage(full, "CallToAction", AdLayout::CallToAction, white, From::Card);
     Round(full_.button.Get(), 26);
-    full_.buttonText = AddText(full, "CallToActionText", AdLayout::CallToAction, 48, Rgba(0x202840FF));
-    full_.badge = AddText(full, "Countdown", {50, 75, 600, 80}, 40, white, Engine::TextAnchor::MiddleLeft);
-    full_.close = AddImage(full, "Close", AdLayout::CloseButton, Rgba(0x00000099));
+    full_.buttonText = AddText(full, "CallToActionText", AdLayout::CallToAction, 48, Rgba(0x202840FF),
+                               Engine::TextAnchor::MiddleCenter, From::Card);
+    full_.badge =
+        AddText(full, "Countdown", {50, 75, 600, 80}, 40, white, Engine::TextAnchor::MiddleLeft, From::Card);
+    full_.close = AddImage(full, "Close", AdLayout::CloseButton, Rgba(0x00000099), From::Card);
     Round(full_.close.Get(), 0);
-    full_.closeText = AddText(full, "CloseText", AdLayout::CloseButton, 64, white);
+    full_.closeText = AddText(full, "CloseText", AdLayout::CloseButton, 64, white,
+                              Engine::TextAnchor::MiddleCenter, From::Card);
     full_.closeText->SetText("X");
     full->SetActive(false);
 
     // Consent notice: a card over a dimmed screen with its two answers.
-    Engine::Object* consent = Child(root, "ConsentNotice", kFull);
+    Engine::Object* consent = Cover(root, "ConsentNotice");
     consent_.root = consent;
-    consent_.background = AddImage(consent, "Dim", kFull, Rgba(0x000000B3));
-    consent_.picture = AddImage(consent, "Card", {90, 700, 900, 1000}, white);
+    consent_.background = Cover(consent, "Dim")->AddComponent<Engine::Image>();
+    consent_.background->SetColor(Rgba(0x000000B3));
+    consent_.background->SetRaycastTarget(false);
+    consent_.picture = AddImage(consent, "Card", {90, 700, 900, 1000}, white, From::Card);
     Round(consent_.picture.Get(), 40);
-    consent_.title = AddText(consent, "Title", {140, 760, 800, 110}, 58, Rgba(0x202840FF));
+    consent_.title = AddText(consent, "Title", {140, 760, 800, 110}, 58, Rgba(0x202840FF),
+                             Engine::TextAnchor::MiddleCenter, From::Card);
     consent_.title->SetText("Adverts and your privacy");
-    consent_.body =
-        AddText(consent, "Body", {140, 900, 800, 340}, 38, Rgba(0x3A4060FF), Engine::TextAnchor::UpperLeft);
+    consent_.body = AddText(consent, "Body", {140, 900, 800, 340}, 38, Rgba(0x3A4060FF),
+                            Engine::TextAnchor::UpperLeft, From::Card);
     consent_.body->SetText(
         "Adverts keep Drovak free. May we use data from this device to choose adverts that suit you? "
         "If you decline you still see adverts, just not personalised ones. Your answer is kept on this "
         "device.");
-    consent_.button = AddImage(consent, "Accept", AdLayout::ConsentAccept, Rgba(0x2F6FD0FF));
+    consent_.button = AddImage(consent, "Accept", AdLayout::ConsentAccept, Rgba(0x2F6FD0FF), From::Card);
     Round(consent_.button.Get(), 26);
-    consent_.buttonText = AddText(consent, "AcceptText", AdLayout::ConsentAccept, 46, white);
+    consent_.buttonText = AddText(consent, "AcceptText", AdLayout::ConsentAccept, 46, white,
+                                  Engine::TextAnchor::MiddleCenter, From::Card);
     consent_.buttonText->SetText("Accept");
-    consent_.close = AddImage(consent, "Decline", AdLayout::ConsentDecline, Rgba(0xE4E7F0FF));
+    consent_.close = AddImage(consent, "Decline", AdLayout::ConsentDecline, Rgba(0xE4E7F0FF), From::Card);
     Round(consent_.close.Get(), 26);
-    consent_.closeText = AddText(consent, "DeclineText", AdLayout::ConsentDecline, 46, Rgba(0x202840FF));
+    consent_.closeText = AddText(consent, "DeclineText", AdLayout::ConsentDecline, 46, Rgba(0x202840FF),
+                                 Engine::TextAnchor::MiddleCenter, From::Card);
     consent_.closeText->SetText("Decline");
     consent->SetActive(false);
 
-    // Banner strip; placed when shown (top or bottom).
-    Engine::Object* banner = Child(root, "Banner", AdLayout::Banner(150));
+    // Banner strip across the screen; put at its top or bottom when shown.
+    Engine::Object* banner = Engine::Object::Create("Banner", root);
     banner_.root = banner;
-    banner_.background = AddImage(banner, "Background", {0, 0, AdLayout::ScreenWidth, 150}, white);
+    PlaceBanner(*banner, 1, 150);
+    banner_.background = Cover(banner, "Background")->AddComponent<Engine::Image>();
+    banner_.background->SetColor(white);
+    banner_.background->SetRaycastTarget(false);
     banner_.picture = AddImage(banner, "Picture", {20, 15, 120, 120}, white);
     banner_.title = AddText(banner, "Title", {160, 15, 760, 120}, 40, white, Engine::TextAnchor::MiddleLeft);
-    banner_.badge = AddText(banner, "Badge", {960, 15, 100, 60}, 30, white);
+    banner_.badge = Pinned(banner, "Badge", {1, 1}, {-20, -15}, {100, 60})->AddComponent<Engine::Text>();
+    banner_.badge->SetFontSize(30);
+    banner_.badge->SetColor(white);
+    banner_.badge->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    banner_.badge->SetRaycastTarget(false);
     banner_.badge->SetText("Ad");
     banner->SetActive(false);
 
-    // Toast near the bottom, above the banner.
-    Engine::Object* toast = Child(root, "Toast", {120, 1560, 840, 150});
+    // Toast near the bottom of the screen, above the banner and the home bar.
+    Engine::Object* toast =
+        Pinned(root, "Toast", {0.5f, 0.0f}, {0, 210 + AdLayout::BottomInset()}, {840, 150});
     toast_.root = toast;
     toast_.background = AddImage(toast, "Background", {0, 0, 840, 150}, Rgba(0x000000CC));
     Round(toast_.background.Get(), 40);
@@ -218,7 +276,7 @@ void AdPresenter::ShowFullScreen(const FullScreenView& view) {
 }
 
 void AdPresenter::ShowBanner(const BannerView& banner) {
-    if (auto* o = banner_.root.Get()) Place(*o, banner.Rect());
+    if (auto* o = banner_.root.Get()) PlaceBanner(*o, banner.position, banner.height);
     if (auto* bg = banner_.background.Get()) bg->SetColor(Rgba(banner.creative.colour));
     SetPicture(banner_.picture.Get(), banner.creative, 0.35f);
     SetText(banner_.title, banner.creative.title);

@@ -189,8 +189,8 @@ bool AdSdk::HandleTap(float x, float y) {
     bool accepted = false;
     const bool taken = Locked([&] {
         if (consentNotice_) {
-            const bool yes = AdLayout::ConsentAccept.Contains(x, y);
-            const bool no = AdLayout::ConsentDecline.Contains(x, y);
+            const bool yes = AdLayout::OnScreen(AdLayout::ConsentAccept).Contains(x, y);
+            const bool no = AdLayout::OnScreen(AdLayout::ConsentDecline).Contains(x, y);
             if (yes || no) {
                 consentNotice_ = false;
                 answer = std::move(consentAnswer_);
@@ -201,9 +201,9 @@ bool AdSdk::HandleTap(float x, float y) {
             return true;
         }
         if (fullScreen_) {
-            if (fullScreen_->closable && AdLayout::CloseButton.Contains(x, y)) {
+            if (fullScreen_->closable && AdLayout::OnScreen(AdLayout::CloseButton).Contains(x, y)) {
                 CloseFullScreenLocked();
-            } else if (AdLayout::CallToAction.Contains(x, y)) {
+            } else if (AdLayout::OnScreen(AdLayout::CallToAction).Contains(x, y)) {
                 EmitLocked(showing_, SlotEvent::Click);
             }
             return true;

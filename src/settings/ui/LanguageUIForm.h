@@ -17,6 +17,10 @@ class LanguageUIForm : public FadeUIForm {
     ENGINE_COMPONENT(LanguageUIForm)
 
   public:
+    bool OnBackKey() override {
+        OnBackClicked();
+        return true;
+    }
     LanguageUIForm() = default;
     LanguageUIForm(const LanguageUIForm& other)
         : FadeUIForm(other), btnBack(other.btnBack), svCtrl(other.svCtrl) {}

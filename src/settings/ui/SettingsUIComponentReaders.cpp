@@ -82,13 +82,6 @@ void SettingsUIComponentReaders::Register() {
     RegisterSlider<SliderCtrl::SliderCtrl>();
     RegisterSlider<SliderCtrl::SoundSliderCtrl>();
     RegisterSlider<SliderCtrl::VibrationSliderCtrl>();
-
-    UI::FormHooks::languageBack = [](UI::UIForm& form) {
-        if (auto* language = dynamic_cast<LanguageUIForm*>(&form))
-            language->OnBackClicked();
-        else
-            Manager::UIManager::I().CloseCurrentForm();
-    };
 }
 
 }  // namespace Tarnwick

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Camera.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -13,9 +14,6 @@ namespace Tarnwick::UI {
 
 namespace {
 
-// The burst area is the reference screen around the firework's home.
-constexpr int kHalfWidth = 540;
-constexpr int kHalfHeight = 960;
 constexpr float kWaitBefore = 0.5f;
 constexpr float kWaitAfter = 1.0f;
 
@@ -104,8 +102,10 @@ bool FireworkHandler::Playing() const {
 void FireworkHandler::Burst() {
     ++burstCount;
     if (Firework == nullptr) return;
-    const int x = Engine::Random::Range(-kHalfWidth, kHalfWidth);
-    const int y = Engine::Random::Range(-kHalfHeight, kHalfHeight);
+    // Anywhere on the screen around the firework's home.
+    const glm::vec2 half = Engine::Camera::ScreenSize() * 0.5f;
+    const int x = Engine::Random::Range(-static_cast<int>(half.x), static_cast<int>(half.x));
+    const int y = Engine::Random::Range(-static_cast<int>(half.y), static_cast<int>(half.y));
     Engine::Object& object = Firework->GetObject();
     object.Rect().SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
     if (!object.ActiveSelf()) object.SetActive(true);

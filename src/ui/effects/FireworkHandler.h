@@ -2,7 +2,7 @@
 // FireworkHandler: the celebration bursts the end screens share. It sits on the form manager's object;
 // the screen that celebrates asks for the bursts just under its own drawing order. An opening volley
 // fills the screen in step with the victory sound's notes, then a burst goes off every 1.5 seconds at
-// a random point of the 1080 x 1920 screen until it is stopped. Stopping lets the bursts already in the
+// a random point of the screen until it is stopped. Stopping lets the bursts already in the
 // air finish.
 #include <glm/vec2.hpp>
 

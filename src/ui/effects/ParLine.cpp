@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/AssetUtils.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/text/Text.h"
@@ -22,10 +23,12 @@ ParLine& ParLine::Of(Engine::Object& parent, float fromTop) {
 
 void ParLine::Build(float fromTop) {
     if (line != nullptr) return;
+    this->fromTop = fromTop;
     line = Engine::Object::Create("ParLine", &GetObject());
     Engine::RectTransform& rect = line->Rect();
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect.SetAnchoredPosition({0.0f, -fromTop});
+    Follow();
     rect.SetSize({900.0f, 80.0f});
     text = line->AddComponent<Engine::Text>();
     text->SetFontSize(FontSize);
@@ -77,7 +80,17 @@ void ParLine::Hide() {
     if (line != nullptr) line->SetActive(false);
 }
 
+void ParLine::Follow() {
+    // The title stands at a fixed height from the screen's middle, so on a screen taller than the
+    // design's the line moves down with it, by half the extra height.
+    const float height = GetObject().Rect().Size().y;
+    const float drop = std::max(0.0f, height - Engine::Camera::kReferenceHeight) * 0.5f;
+    Engine::RectTransform& rect = line->Rect();
+    if (rect.AnchoredPosition().y != -(fromTop + drop)) rect.SetAnchoredPosition({0.0f, -(fromTop + drop)});
+}
+
 void ParLine::LateUpdate() {
+    if (line != nullptr) Follow();
     // The crown sits just before the text, wherever the language's text ends up.
     if (crown == nullptr || !crown->GetObject().ActiveSelf() || text == nullptr) return;
     const float width = std::min(text->PreferredWidth(), line->Rect().Size().x);

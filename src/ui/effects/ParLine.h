@@ -31,7 +31,8 @@ class ParLine : public Engine::Component {
     // Both end screens have their title's foot this far under their top.
     static constexpr float UnderTitle = 420.0f;
 
-    // The line of the screen `parent`, its centre `fromTop` reference pixels under the top edge.
+    // The line of the screen `parent`, its centre `fromTop` reference pixels under the top edge (and half
+    // of what the screen has beyond the design's height further down, where the title went too).
     static ParLine& Of(Engine::Object& parent, float fromTop);
     // The line of the level just won, or nothing (hidden); the crown sits before the text, on the
     // right in a right-to-left language.
@@ -48,7 +49,9 @@ class ParLine : public Engine::Component {
 
   private:
     void Build(float fromTop);
+    void Follow();
 
+    float fromTop = 0.0f;
     Engine::Object* line = nullptr;
     Engine::Text* text = nullptr;
     bool rightToLeft = false;

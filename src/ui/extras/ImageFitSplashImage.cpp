@@ -1,9 +1,9 @@
 #include "ui/extras/ImageFitSplashImage.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "engine/window/ScreenFit.h"
 
 namespace Quillon::UIComponents {
 
@@ -18,8 +18,8 @@ void ImageFitSplashImage::Awake() {
         Engine::Log::Warning("ImageFitSplashImage: {} has no picture to fit", GetObject().Path());
         return;
     }
-    // The game's screen is the reference screen, letterboxed into the window.
-    const float screen = Engine::ScreenFit::kReferenceWidth / Engine::ScreenFit::kReferenceHeight;
+    const glm::vec2 shown = Engine::Camera::ScreenSize();
+    const float screen = shown.x / shown.y;
     const glm::vec2 size = img->GetSprite()->NaturalSize();
     const float sprite = size.y > 0.0f ? size.x / size.y : 0.0f;
     Rect().SetLocalScale(glm::vec3(CoverScale(screen, sprite)));

@@ -7,6 +7,8 @@
 #include "ui/forms/FrostedBackdrop.h"
 #include "ui/forms/PopMsgHandler.h"
 #include "ui/forms/UIAdaptScreenSafeArea.h"
+#include "ui/forms/UIAdaptTallScreen.h"
+#include "ui/forms/UIAdaptWholeScreen.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI {
@@ -29,6 +31,9 @@ void FormComponentReaders::Register() {
     });
     Engine::ComponentRegistry::Register<BackHandler>();
     Engine::ComponentRegistry::Register<UIAdaptScreenSafeArea>();
+    Engine::ComponentRegistry::Register<UIAdaptWholeScreen>();
+    Engine::ComponentRegistry::Register<UIAdaptTallScreen>(
+        [](UIAdaptTallScreen& a, TemplateProps& p) { a.share = p.Float("share", a.share); });
     Engine::ComponentRegistry::Register<FrostedBackdrop>([](FrostedBackdrop& b, TemplateProps& p) {
         b.frostColor = p.ColorValue("frostColor", b.frostColor);
     });

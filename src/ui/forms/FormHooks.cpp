@@ -12,20 +12,8 @@ std::shared_ptr<Engine::Sprite> FormHooks::GetBackgroundSprite(int id) {
     return Engine::AssetUtils::LoadAsset<Engine::Sprite>(fmt::format("Textures_bg_{}", id));
 }
 
-bool FormHooks::IsDailyChallengeMode() {
-    return isDailyChallengeMode && isDailyChallengeMode();
-}
-
 void FormHooks::Reset() {
     getBackgroundSprite = {};
-    handleWavingLeaves = {};
-    isDailyChallengeMode = {};
-    gameScreenBack = {};
-    claimRewardBack = {};
-    languageBack = {};
-    reviewBack = {};
-    calendarBack = {};
-    rankUpBack = {};
 }
 
 }  // namespace Tarnwick::UI

@@ -16,6 +16,14 @@ void UIAdaptScreenSafeArea::Awake() {
     Adapt();
 }
 
+void UIAdaptScreenSafeArea::LateUpdate() {
+    const Display d = CurrentDisplay();
+    const bool same = d.width == applied_.width && d.height == applied_.height && d.x == applied_.x &&
+                      d.y == applied_.y && d.safeWidth == applied_.safeWidth &&
+                      d.safeHeight == applied_.safeHeight;
+    if (!same) Adapt();
+}
+
 void UIAdaptScreenSafeArea::Adapt() {
     _rectTrans = &Rect();
     _rectTrans->SetAnchorMin({0.0f, 0.0f});
@@ -23,6 +31,7 @@ void UIAdaptScreenSafeArea::Adapt() {
     _rectTrans->SetAnchoredPosition({0.0f, 0.0f});
     _rectTrans->SetSizeDelta({0.0f, 0.0f});
     const Display d = CurrentDisplay();
+    applied_ = d;
     if (d.width <= 0 || d.height <= 0 || d.safeWidth <= 0 || d.safeHeight <= 0) {
         Engine::Log::Warning("UIAdaptScreenSafeArea: no usable display size; the whole screen is used");
         return;

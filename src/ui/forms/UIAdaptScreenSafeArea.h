@@ -1,7 +1,7 @@
 #pragma once
-// UIAdaptScreenSafeArea: fits the safe-area root to the device's safe area once, when it first wakes:
-// stretched over its parent, then its anchors cut to the safe rectangle's share of the display. A
-// later change of orientation or notch is not followed (the game is portrait only).
+// UIAdaptScreenSafeArea: fits the safe-area root to the device's safe area: stretched over its parent,
+// then its anchors cut to the safe rectangle's share of the display. The display is the screen the
+// window shows, which grows with a phone's shape, so the root follows it whenever it changes.
 #include "context/IDevice.h"
 #include "engine/core/Component.h"
 
@@ -23,9 +23,11 @@ class UIAdaptScreenSafeArea : public Engine::Component {
 
   protected:
     void Awake() override;
+    void LateUpdate() override;
 
   private:
     Engine::RectTransform* _rectTrans = nullptr;
+    Display applied_;
 };
 
 }  // namespace Tarnwick::UI

@@ -40,6 +40,12 @@ class UIForm : public Engine::Component {
     // The drawing order, on the form's canvas too.
     void SetSortOrder(std::int32_t order);
 
+    // The back key on this form when it is the current one: its own action, or false when it has none
+    // (then the back-key handler's rule for it applies: a pop-up or page closes).
+    virtual bool OnBackKey() { return false; }
+    // The form manager applied shop background id (the game screen's leaves follow it).
+    virtual void OnBackgroundChanged(int /*id*/) {}
+
   protected:
     // The creation step: takes the canvas (own sorting on, layer "UI"), the group and the rectangle.
     // Screens that extend it call it first.

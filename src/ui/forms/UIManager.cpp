@@ -355,8 +355,7 @@ void UIManager::SetBackground(std::shared_ptr<Engine::Sprite> sprite, float brig
 void UIManager::ChangeBackground(int id) {
     GameContext::Analytics().OnChangeBackground(id);
     SetBackground(UI::FormHooks::GetBackgroundSprite(id), id == 0 ? 1.0f : 0.8f);
-    UIForm* game = GetUIForm("GameUIForm", UIRootEnum::SafeArea);
-    if (game != nullptr && UI::FormHooks::handleWavingLeaves) UI::FormHooks::handleWavingLeaves(*game, id);
+    if (UIForm* game = GetUIForm("GameUIForm", UIRootEnum::SafeArea)) game->OnBackgroundChanged(id);
 }
 
 }  // namespace Tarnwick::Manager

@@ -148,16 +148,25 @@ TEST(CameraTest, ReferencePixelsMapToWorldUnitsAndWindows) {
     EXPECT_EQ(Engine::Camera::ReferenceToWorld({540, 960}), glm::vec3(0, 0, 0));
     EXPECT_EQ(Engine::Camera::ReferenceToWorld({0, 0}), glm::vec3(-5.4f, 9.6f, 0));
     EXPECT_EQ(Engine::Camera::WorldToReference({5.4f, -9.6f, 0}), glm::vec2(1080, 1920));
-    // A wide window letterboxes: 1920 x 1080 shows the screen 1080 tall, centred.
+    // A 20:9 phone shows a taller screen, whole: the world reaches further up and down.
+    Engine::Camera::SetWindowSize({540, 1200});
+    EXPECT_EQ(Engine::Camera::ScreenSize(), glm::vec2(1080, 2400));
+    EXPECT_EQ(Engine::Camera::ReferenceToWorld({0, 0}), glm::vec3(-5.4f, 12.0f, 0));
+    EXPECT_EQ(Engine::Camera::WorldHalfExtents(), glm::vec2(5.4f, 12.0f));
+    EXPECT_FLOAT_EQ(Engine::Camera::WindowScale(), 0.5f);
+    EXPECT_EQ(Engine::Camera::WindowOffset(), glm::vec2(0, 0));
+    // A wide window letterboxes past 3:4: 1920 x 1080 shows a 1440 x 1920 screen 1080 tall, centred.
     Engine::Camera::SetWindowSize({1920, 1080});
+    EXPECT_EQ(Engine::Camera::ScreenSize(), glm::vec2(1440, 1920));
     EXPECT_FLOAT_EQ(Engine::Camera::WindowScale(), 1080.0f / 1920.0f);
     const glm::vec2 centre = Engine::Camera::WindowToReference({960, 540});
-    EXPECT_NEAR(centre.x, 540, 1e-3);
+    EXPECT_NEAR(centre.x, 720, 1e-3);
     EXPECT_NEAR(centre.y, 960, 1e-3);
     const glm::vec2 topLeft = Engine::Camera::ReferenceToWindow({0, 0});
-    EXPECT_NEAR(topLeft.x, (1920 - 1080 * 1080.0f / 1920.0f) / 2, 1e-3);
+    EXPECT_NEAR(topLeft.x, (1920 - 1440 * 1080.0f / 1920.0f) / 2, 1e-3);
     EXPECT_NEAR(topLeft.y, 0, 1e-3);
     Engine::Camera::SetWindowSize({540, 960});
+    EXPECT_EQ(Engine::Camera::ScreenSize(), glm::vec2(1080, 1920));
 }
 
 }  // namespace

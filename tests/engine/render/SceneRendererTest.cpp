@@ -80,7 +80,7 @@ TEST(SceneRenderer, DrawsMasksGroupsAndSortingOrders) {
     const RenderTargetId rt = device->CreateRenderTarget(108, 192);
     device->BindRenderTarget(rt);
     device->Clear({0, 0, 0, 1});
-    device->SetProjection(ScreenFit::WorldProjection());
+    device->SetProjection(ScreenFit().WorldProjection());
     QuadBatcher batch(*device);
     SceneRenderer(batch).Draw(scene);
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "board/liquid/Water.h"
-#include "board/pipes/BoardLinks.h"
 #include "board/pipes/Pipe.h"
 #include "board/pipes/PipeComponentReaders.h"
 #include "board/pipes/PipeManager.h"
@@ -24,11 +23,11 @@
 #include "engine/tween/TweenManager.h"
 #include "flow/game/LevelPlay.h"
 #include "flow/game/PipeManagerBoard.h"
+#include "game/common/FakeContext.h"
 #include "puzzle/level/LevelData.h"
 
 namespace BoardTests {
 
-using Tarnwick::Board::BoardLinks;
 using Tarnwick::GamePlay::Pipe;
 using Tarnwick::GamePlay::Water;
 using Tarnwick::Manager::PipeManager;
@@ -48,12 +47,14 @@ class PlayRecorder : public Engine::Component, public Tarnwick::Flow::LevelPlay:
     const Tarnwick::Flow::LevelPlay* play = nullptr;
     int* wins = nullptr;
     int* blinks = nullptr;
+    bool replaying = false;
 
     void PourStarted() override {}
     void PourBack(bool stuck) override {
         if (!play->Solved() && stuck) ++*blinks;
     }
     void Solved() override { StartRoutine(WinAtRest()); }
+    bool Replaying() const override { return replaying; }
 
   private:
     Engine::Routine WinAtRest() {
@@ -73,10 +74,6 @@ class BoardTest : public ::testing::Test {
         previousSink = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
             if (level != Engine::LogLevel::Info) warnings.emplace_back(line);
         });
-        BoardLinks::Detach();
-        BoardLinks::levelData = [this]() -> const LevelData& { return level; };
-        BoardLinks::playSe = [this](Tarnwick::Utility::AudioClipEnum clip) { sounds.push_back(clip); };
-        BoardLinks::vibrate = [this](long ms) { vibrations.push_back(ms); };
         PipeManager::I().SetPipeStandard(0);
         recorder = Engine::Object::CreateWith<PlayRecorder>("PlayRecorder")->GetComponent<PlayRecorder>();
         recorder->play = &play;
@@ -90,7 +87,6 @@ class BoardTest : public ::testing::Test {
         Engine::TweenManager::Instance().KillAll();
         Engine::Log::SetSink(previousSink);
         Engine::AssetUtils::CloseDefaultPackage();
-        BoardLinks::Reset();
     }
 
     PipeManager& Board() { return PipeManager::I(); }
@@ -103,6 +99,7 @@ class BoardTest : public ::testing::Test {
         level.Init();
         Board().RevealLevel = reveal;
         Board().SetTapShow(false);
+        Board().SetRules({&level, 0, daily});
         Board().InitState();
         play.moveStack.clear();
         play.Load(level);
@@ -129,8 +126,11 @@ class BoardTest : public ::testing::Test {
         return runs;
     }
 
+    // The sounds and vibrations the bottles ask for.
+    GameTests::FakeContext context;
     Engine::Scene scene;
     LevelData level;
+    bool daily = false;  // the mode the next Load starts in
     Tarnwick::Flow::LevelPlay play;
     Tarnwick::Flow::PipeManagerBoard view;
     PlayRecorder* recorder = nullptr;
@@ -138,8 +138,8 @@ class BoardTest : public ::testing::Test {
     const std::vector<Move>& moves = play.moveStack;
     int wins = 0;
     int blinks = 0;
-    std::vector<Tarnwick::Utility::AudioClipEnum> sounds;
-    std::vector<long> vibrations;
+    std::vector<Tarnwick::Utility::AudioClipEnum>& sounds = context.audio.sounds;
+    std::vector<long>& vibrations = context.audio.vibrations;
     std::vector<std::string> warnings;
     Engine::Log::Sink previousSink;
 };

@@ -58,8 +58,8 @@ TEST_F(BoardTest, PourOfTwoTakesFlightFlowAndReturnWithItsStates) {
 }
 
 TEST_F(BoardTest, SolutionReplayFliesBackInThreeTenths) {
-    BoardLinks::isDailyChallenge = [] { return true; };
-    BoardLinks::autoPlay = [] { return true; };
+    daily = true;
+    recorder->replaying = true;
     Load({0, 0, 0, 1, /**/ 0, 0, 0, 0});
     play.daily = true;
     play.MaxMove = 10;

@@ -34,8 +34,8 @@ using Tarnwick::UI::UIForms::RwdType;
 class Calendar : public Rig {
   protected:
     DailyChallengeCalendarUIForm* Open() {
-        auto* form =
-            M().ShowUIForm<DailyChallengeCalendarUIForm>(UIFormTypeEnum::Default, UIRootEnum::SafeArea);
+        auto* form = M().ShowUIForm<DailyChallengeCalendarUIForm>(UIFormTypeEnum::Default,
+                                                                  UIRootEnum::SafeArea, Handed());
         EXPECT_NE(form, nullptr);
         Frame();  // the grid is built when it starts
         return form;
@@ -181,12 +181,12 @@ TEST_F(Calendar, StartPlaysTheSelectedDayAndBackReturnsToNormalPlay) {
     EXPECT_TRUE(GameScreenAsked());
 
     // Back from the game screen's back button during the challenge.
-    M().ShowUIForm<DailyChallengeCalendarUIForm>(UIFormTypeEnum::Default, UIRootEnum::SafeArea);
+    M().ShowUIForm<DailyChallengeCalendarUIForm>(UIFormTypeEnum::Default, UIRootEnum::SafeArea, Handed());
     Seconds(0.3f);
     form->OnBackClick();
     EXPECT_EQ(calls.levelsStarted, (std::vector<GameMode>{GameMode::DailyChallenge, GameMode::Normal}));
     // Back in normal mode only shows the game screen.
-    M().ShowUIForm<DailyChallengeCalendarUIForm>(UIFormTypeEnum::Default, UIRootEnum::SafeArea);
+    M().ShowUIForm<DailyChallengeCalendarUIForm>(UIFormTypeEnum::Default, UIRootEnum::SafeArea, Handed());
     form->OnBackClick();
     EXPECT_EQ(calls.levelsStarted.size(), 2u);
     EXPECT_TRUE(GameScreenAsked());
@@ -278,9 +278,9 @@ TEST_F(Calendar, TrophyMarksTellTheirReward) {
         newInterface = c.newUi;
         lockedSkin = c.lockedSkin;
         lockedBackground = c.lockedBackground;
-        EXPECT_EQ(ProgressBarCtrl::RewardInfo(0), c.b);
-        EXPECT_EQ(ProgressBarCtrl::RewardInfo(1), c.s);
-        EXPECT_EQ(ProgressBarCtrl::RewardInfo(2), c.g);
+        EXPECT_EQ(ProgressBarCtrl::RewardInfo(0, play), c.b);
+        EXPECT_EQ(ProgressBarCtrl::RewardInfo(1, play), c.s);
+        EXPECT_EQ(ProgressBarCtrl::RewardInfo(2, play), c.g);
     }
 }
 

@@ -62,9 +62,9 @@ class EndScreens : public Rig {
     DailyChallengeEndScreenUIForm* Win(int day, bool canCrown = true) {
         Daily().SelectDate(DateTime(now.Year(), now.Month(), day));
         Daily().ThisMonth = &Daily().GetMonthData(now);
-        Tarnwick::Flow::WinRecorder::RecordDailyWin(canCrown, &DailyChallengeCalendarUIForm::PassDay);
-        auto* form =
-            M().ShowUIForm<DailyChallengeEndScreenUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+        Tarnwick::Flow::WinRecorder::RecordDailyWin(canCrown, &DailyChallengeCalendarUIForm::PassDay, play);
+        auto* form = M().ShowUIForm<DailyChallengeEndScreenUIForm>(UIFormTypeEnum::PopUp,
+                                                                   UIRootEnum::FullScreenArea, Handed());
         EXPECT_NE(form, nullptr);
         return form;
     }
@@ -206,7 +206,8 @@ TEST_F(EndScreens, AReplayedWonDayGrantsNoSecondReward) {
 }
 
 TEST_F(EndScreens, ReviveNeedsAWatchedAdvert) {
-    auto* revive = M().ShowUIForm<DailyChallengeReviveUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+    auto* revive =
+        M().ShowUIForm<DailyChallengeReviveUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, Handed());
     ASSERT_NE(revive, nullptr);
     EXPECT_EQ(revive->subtitle->args, (std::vector<std::string>{"+3", "+30s"}));
 
@@ -229,7 +230,8 @@ TEST_F(EndScreens, NoLeadsToTheLoseScreenWhichRestartsOrGoesBack) {
     Daily().SelectDate(DateTime(2026, 12, 23));
     Daily().ThisMonth = &Daily().GetMonthData(now);
     Daily().ThisMonth->Wins = 3;
-    auto* revive = M().ShowUIForm<DailyChallengeReviveUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+    auto* revive =
+        M().ShowUIForm<DailyChallengeReviveUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, Handed());
     revive->OnYesClick();  // the advert starts, then the player says no after all
     revive->OnNoClick();
     WatchAd();  // a late reward revives nothing
@@ -247,7 +249,7 @@ TEST_F(EndScreens, NoLeadsToTheLoseScreenWhichRestartsOrGoesBack) {
     EXPECT_EQ(calls.restarts, std::vector<bool>{false});
 
     loseReason = Tarnwick::LoseReason::time;
-    M().ShowUIForm<DailyChallengeLoseUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
+    M().ShowUIForm<DailyChallengeLoseUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, Handed());
     EXPECT_EQ(lose->txtReason->key, "lose_time");
     EXPECT_EQ(calls.events.back().args[2], "time");
     Seconds(0.3f);

@@ -1,8 +1,8 @@
 #pragma once
 // Shared rig of the daily challenge screen tests: a package in a temporary folder with the game's own
 // manager and daily templates, a fresh save folder and data manager, a clock the test sets, a scene on
-// the virtual clock, and the screens' outside calls (level controller, adverts, analytics, shop)
-// captured by DailyServices.
+// the virtual clock, and the screens' outside calls captured: the level controller's, the board's
+// and the shop's by the play the screens are handed (Play), adverts and analytics by a fake context.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,11 +27,12 @@
 #include "engine/text/TextComponentReader.h"
 #include "engine/tween/TweenManager.h"
 #include "flow/game/GameManager.h"
+#include "game/common/FakeContext.h"
 #include "game/common/ScreenReaders.h"
 #include "game/common/UiPackageRig.h"
 #include "meta/daily/DailyComponentReaders.h"
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
-#include "meta/daily/ui/DailyServices.h"
+#include "meta/daily/ui/IDailyPlay.h"
 #include "meta/shop/ShopComponentReaders.h"
 #include "settings/SettingsComponentReaders.h"
 #include "ui/effects/EffectComponentReaders.h"
@@ -43,7 +44,6 @@
 namespace DailyUiTests {
 
 namespace fs = std::filesystem;
-using Services = Tarnwick::Daily::DailyServices;
 using Tarnwick::Manager::DataManager;
 using Tarnwick::Manager::UIManager;
 using Tarnwick::UI::UIFormTypeEnum;
@@ -51,23 +51,54 @@ using Tarnwick::UI::UIRootEnum;
 
 class Rig : public GameTests::UiPackageRig {
   protected:
-    struct Event {
-        std::string name;
-        std::vector<std::string> args;
-        bool operator==(const Event&) const = default;
-    };
+    using Event = GameTests::FakeAnalytics::Event;
     struct Calls {
+        explicit Calls(GameTests::FakeContext& context)
+            : interstitials(context.ads.interstitials),
+              adFree(context.ads.adFree),
+              events(context.analytics.events),
+              adsShown(context.ads.shown) {}
         std::vector<Tarnwick::GameMode> levelsStarted;
         int revived = 0;
         std::vector<bool> restarts;
-        std::vector<Tarnwick::Manager::InterAdWhere> interstitials;
-        std::vector<float> adFree;
-        std::vector<Event> events;
+        std::vector<Tarnwick::Manager::InterAdWhere>& interstitials;
+        std::vector<float>& adFree;
+        std::vector<Event>& events;
         std::vector<std::string> messages;
-        int adsShown = 0;
-        std::function<void()> pendingReward;
+        int& adsShown;
         std::vector<int> skinsUnlocked, backgroundsUnlocked, standard, backgroundsApplied;
         std::vector<int> coinsFlown;
+    };
+
+    // The screens' play: every call recorded, every answer the test's.
+    class Play : public Tarnwick::Daily::IDailyPlay {
+      public:
+        explicit Play(Rig& rig) : rig_(rig) {}
+        Tarnwick::GameMode Mode() const override { return rig_.mode; }
+        void StartLevel(Tarnwick::GameMode m) override {
+            rig_.mode = m;
+            rig_.calls.levelsStarted.push_back(m);
+        }
+        void GameRevived() override { ++rig_.calls.revived; }
+        void GameRestart(bool hint) override { rig_.calls.restarts.push_back(hint); }
+        Tarnwick::LoseReason Reason() const override { return rig_.loseReason; }
+        void SetPipeStandard(int id) override { rig_.calls.standard.push_back(id); }
+        std::shared_ptr<Engine::Sprite> PipeCoverSprite(int) const override { return nullptr; }
+        int RandomLockedPipeSkin() const override { return rig_.lockedSkin; }
+        int RandomLockedBackground() const override { return rig_.lockedBackground; }
+        void UnlockPipeSkin(int id) override { rig_.calls.skinsUnlocked.push_back(id); }
+        void UnlockBackground(int id) override { rig_.calls.backgroundsUnlocked.push_back(id); }
+        void ChangeBackground(int id) override { rig_.calls.backgroundsApplied.push_back(id); }
+        std::shared_ptr<Engine::Sprite> BackgroundSprite(int) const override { return nullptr; }
+        bool CanShowGuide() const override { return false; }
+        bool NewInterface() const override { return rig_.newInterface; }
+        void GenerateCoins(int count, glm::vec3, Engine::RectTransform*) override {
+            rig_.calls.coinsFlown.push_back(count);
+        }
+        void ShowMessage(const std::string& key) override { rig_.calls.messages.push_back(key); }
+
+      private:
+        Rig& rig_;
     };
 
     void SetUp() override {
@@ -91,7 +122,6 @@ class Rig : public GameTests::UiPackageRig {
         Tarnwick::UI::FormHooks::Reset();
         Tarnwick::DailyComponentReaders::Register();
         Tarnwick::UI::UIForms::DailyChallengeCalendarUIForm::LastWin = {};
-        WireServices();
         Engine::Random::InitState(11);
 
         scene = std::make_unique<Engine::Scene>();
@@ -102,67 +132,28 @@ class Rig : public GameTests::UiPackageRig {
     void TearDown() override {
         scene.reset();
         Engine::TweenManager::Instance().KillAll();
-        Services::Reset();
         Tarnwick::Manager::GameManager::hooks.selectDayPass = {};
         Tarnwick::UI::FormHooks::Reset();
         Engine::DateTime::SetNowProvider({});
         ClosePackage();
     }
 
-    void WireServices() {
-        Services::Reset();
-        Services::gameMode = [this] { return mode; };
-        Services::startLevel = [this](Tarnwick::GameMode m) {
-            mode = m;
-            calls.levelsStarted.push_back(m);
-        };
-        Services::gameRevived = [this] { ++calls.revived; };
-        Services::gameRestart = [this](bool hint) { calls.restarts.push_back(hint); };
-        Services::loseReason = [this] { return loseReason; };
-        Services::isRewardLoaded = [this] { return adLoaded; };
-        Services::showRewardAd = [this](std::function<void()> onReward) {
-            ++calls.adsShown;
-            calls.pendingReward = std::move(onReward);
-        };
-        Services::showInterstitial = [this](Tarnwick::Manager::InterAdWhere where) {
-            calls.interstitials.push_back(where);
-        };
-        Services::setAdFreeCountDown = [this](float s) { calls.adFree.push_back(s); };
-        Services::track = [this](const std::string& name, const std::vector<std::string>& args) {
-            calls.events.push_back({name, args});
-        };
-        Services::getRandomLockedPipeSkin = [this] { return lockedSkin; };
-        Services::getRandomLockedBackground = [this] { return lockedBackground; };
-        Services::unlockPipeSkin = [this](int id) { calls.skinsUnlocked.push_back(id); };
-        Services::unlockBackground = [this](int id) { calls.backgroundsUnlocked.push_back(id); };
-        Services::setPipeStandard = [this](int id) { calls.standard.push_back(id); };
-        Services::changeBackground = [this](int id) { calls.backgroundsApplied.push_back(id); };
-        Services::getPipeCoverSprite = [](int) { return std::shared_ptr<Engine::Sprite>(); };
-        Services::getBackgroundSprite = [](int) { return std::shared_ptr<Engine::Sprite>(); };
-        Services::canShowGuide = [] { return false; };
-        Services::newInterface = [this] { return newInterface; };
-        Services::generateCoins = [this](int count, glm::vec3, Engine::RectTransform*) {
-            calls.coinsFlown.push_back(count);
-        };
-        Services::showMessage = [this](const std::string& key) { calls.messages.push_back(key); };
-    }
-
     // Runs the advert's reward the way the ad manager does, a moment after it was shown.
-    void WatchAd() {
-        ASSERT_TRUE(calls.pendingReward);
-        auto reward = std::move(calls.pendingReward);
-        calls.pendingReward = {};
-        reward();
-    }
+    void WatchAd() { ASSERT_TRUE(context.ads.Watch()); }
+
+    // A screen's showing argument: the rig's play.
+    std::any Handed() { return play.AsShowing(); }
 
     static Tarnwick::Data::DailyChallengeData& Daily() { return DataManager::I().DailyChallengeData; }
     void Frame() { scene->StepSeconds(1.0f / 60.0f); }
-    Calls calls;
+    GameTests::FakeContext context;
+    Calls calls{context};
+    Play play{*this};
+    bool& adLoaded = context.ads.loaded;
     // Wednesday 23 December 2026 in the afternoon; tests move it before opening a screen.
     Engine::DateTime now{2026, 12, 23, 15, 0};
     Tarnwick::GameMode mode = Tarnwick::GameMode::Normal;
     Tarnwick::LoseReason loseReason = Tarnwick::LoseReason::move;
-    bool adLoaded = true;
     bool newInterface = false;
     int lockedSkin = 4;
     int lockedBackground = 5;

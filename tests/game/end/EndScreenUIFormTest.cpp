@@ -28,8 +28,8 @@ using Tarnwick::UI::UIForms::EndScreenUIForm;
 class EndScreen : public Rig {
   protected:
     EndScreenUIForm* Open() {
-        EndScreenUIForm* form =
-            M().ShowUIForm<EndScreenUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
+        EndScreenUIForm* form = M().ShowUIForm<EndScreenUIForm>(UIFormTypeEnum::PopUp,
+                                                                UIRootEnum::FullScreenArea, play.AsShowing());
         EXPECT_NE(form, nullptr);
         return form;
     }
@@ -46,10 +46,7 @@ class EndScreen : public Rig {
     void Collect(EndScreenUIForm& form) {
         form.OnCollectClicked();
         Seconds(0.2f);
-        ASSERT_TRUE(calls.pendingReward);
-        auto reward = std::move(calls.pendingReward);
-        calls.pendingReward = {};
-        reward();
+        WatchAd();
     }
 };
 
@@ -240,7 +237,7 @@ TEST_F(EndScreen, NextOpensTheRankClimbAndReportsAPassedGift) {
     EndScreenUIForm* form = Win();  // level 11 won, 12 is next
     Seconds(3.0f);
     form->OnNextClicked();
-    EXPECT_TRUE(calls.freeGift.empty());  // nothing passed up
+    EXPECT_TRUE(FreeGift().empty());  // nothing passed up
     Seconds(0.5f);
     EXPECT_EQ(Stack(), std::vector<std::string>{"RankUpAnimUIForm"});
     EXPECT_FALSE(form->GetObject().ActiveSelf());
@@ -252,8 +249,8 @@ TEST_F(EndScreen, NextOpensTheRankClimbAndReportsAPassedGift) {
     Seconds(3.6f);
     form->OnNextClicked();
     form->OnNextClicked();  // a second tap as it fades
-    ASSERT_EQ(calls.freeGift.size(), 1u);
-    EXPECT_EQ(calls.freeGift[0], std::make_pair(std::string("pass"), 12));
+    ASSERT_EQ(FreeGift().size(), 1u);
+    EXPECT_EQ(FreeGift()[0], std::make_pair(std::string("pass"), 12));
     EXPECT_FLOAT_EQ(User().giftPercent, 1.0f);  // passing keeps it full
 }
 
@@ -279,8 +276,8 @@ TEST_F(EndScreen, ClaimEmptiesTheBarAndGrantsOneReward) {
     Seconds(3.6f);
     Collect(*form);
     EXPECT_FLOAT_EQ(User().giftPercent, 0.0f);
-    EXPECT_EQ(calls.freeGift, (std::vector<std::pair<std::string, int>>{{"claim", 20}}));
-    EXPECT_EQ(calls.rewardShow, std::vector<std::string>{"free_gift"});
+    EXPECT_EQ(FreeGift(), (std::vector<std::pair<std::string, int>>{{"claim", 20}}));
+    EXPECT_EQ(RewardShows(), std::vector<std::string>{"free_gift"});
     EXPECT_EQ(form->txtNext->key, "claim");
     EXPECT_TRUE(Shown(form->cgCase1));
     EXPECT_FALSE(Shown(form->cgCase2));
@@ -305,7 +302,7 @@ TEST_F(EndScreen, ClaimEmptiesTheBarAndGrantsOneReward) {
     const auto before = User();
     form->OnGiftAdRewarded();
     EXPECT_EQ(User(), before);
-    EXPECT_EQ(calls.freeGift.size(), 1u);
+    EXPECT_EQ(FreeGift().size(), 1u);
 }
 
 TEST_F(EndScreen, RewardDrawCoversAllThreeAndOnlyRewardsLockedSkins) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "board/end/EndScreenComponentReaders.h"
-#include "board/end/EndScreenServices.h"
+#include "board/end/IEndScreenPlay.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/Log.h"
@@ -28,6 +28,7 @@
 #include "engine/template/EngineComponentReaders.h"
 #include "engine/text/TextComponentReader.h"
 #include "engine/tween/TweenManager.h"
+#include "game/common/FakeContext.h"
 #include "game/common/ScreenReaders.h"
 #include "game/common/UiPackageRig.h"
 #include "meta/rank/RankComponentReaders.h"
@@ -42,7 +43,7 @@
 namespace EndTest {
 
 namespace fs = std::filesystem;
-using Services = Tarnwick::EndSreen::EndScreenServices;
+using Services = Tarnwick::EndSreen::IEndScreenPlay;
 using Tarnwick::Manager::DataManager;
 using Tarnwick::Manager::UIManager;
 using Tarnwick::UI::UIFormTypeEnum;
@@ -52,16 +53,14 @@ class Rig : public GameTests::UiPackageRig {
   protected:
     // What the end screens asked of the shop, the board, adverts and analytics.
     struct Calls {
-        std::vector<std::pair<std::string, int>> freeGift;
-        std::vector<std::string> rewardShow;
+        explicit Calls(GameTests::FakeContext& context) : adsShown(context.ads.shown) {}
         std::vector<int> coinsFlown;
         Engine::RectTransform* coinsTo = nullptr;
         std::vector<int> unlocked;
         std::vector<int> standard;
         std::vector<int> covers;
         int nextLevels = 0;
-        int adsShown = 0;
-        std::function<void()> pendingReward;
+        int& adsShown;
         std::vector<Services::ShopItemInfo> scrolls;
     };
 
@@ -84,7 +83,6 @@ class Rig : public GameTests::UiPackageRig {
         Tarnwick::UI::FormHooks::Reset();
         Tarnwick::EndScreenComponentReaders::Register();  // after the reset: it fills the claim page's back
                                                           // hook
-        WireServices();
         Engine::Random::InitState(7);
 
         scene = std::make_unique<Engine::Scene>();
@@ -95,43 +93,68 @@ class Rig : public GameTests::UiPackageRig {
     void TearDown() override {
         scene.reset();
         Engine::TweenManager::Instance().KillAll();
-        Services::Reset();
         Tarnwick::UI::FormHooks::Reset();
         ClosePackage();
     }
 
-    void WireServices() {
-        Services::Reset();
-        Services::generateCoins = [this](int count, glm::vec3, Engine::RectTransform* to) {
-            calls.coinsFlown.push_back(count);
-            calls.coinsTo = to;
-        };
-        Services::getRandomLockedPipeSkin = [this] { return lockedSkin; };
-        Services::unlockPipeSkin = [this](int id) { calls.unlocked.push_back(id); };
-        Services::isPipeSkinUnlocked = [this](int id) {
-            return std::find(calls.unlocked.begin(), calls.unlocked.end(), id) != calls.unlocked.end();
-        };
-        Services::setPipeStandard = [this](int id) { calls.standard.push_back(id); };
-        Services::getPipeCoverSprite = [this](int id) {
-            calls.covers.push_back(id);
-            return std::shared_ptr<Engine::Sprite>();
-        };
-        Services::scrollShopTo = [this](Services::ShopItemInfo item) { calls.scrolls.push_back(item); };
-        Services::startNextLevel = [this] { ++calls.nextLevels; };
-        Services::isRewardLoaded = [this] { return adLoaded; };
-        Services::showRewardAd = [this](std::function<void()> onReward) {
-            ++calls.adsShown;
-            calls.pendingReward = std::move(onReward);
-        };
-        Services::reportFreeGift = [this](const std::string& result, int level) {
-            calls.freeGift.emplace_back(result, level);
-        };
-        Services::reportRewardShow = [this](const std::string& where) { calls.rewardShow.push_back(where); };
-    }
+    // The screens' play: the shop and board calls recorded, the answers the test's.
+    class Play : public Tarnwick::EndSreen::IEndScreenPlay {
+      public:
+        explicit Play(Rig& rig) : rig_(rig) {}
+        void StartNextLevel() override { ++rig_.calls.nextLevels; }
+        void GenerateCoins(int count, glm::vec3, Engine::RectTransform* to) override {
+            rig_.calls.coinsFlown.push_back(count);
+            rig_.calls.coinsTo = to;
+        }
+        int RandomLockedPipeSkin() const override { return rig_.lockedSkin; }
+        void UnlockPipeSkin(int id) override { rig_.calls.unlocked.push_back(id); }
+        bool IsPipeSkinUnlocked(int id) const override {
+            const auto& unlocked = rig_.calls.unlocked;
+            return std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end();
+        }
+        void SetPipeStandard(int id) override { rig_.calls.standard.push_back(id); }
+        std::shared_ptr<Engine::Sprite> PipeCoverSprite(int id) const override {
+            rig_.calls.covers.push_back(id);
+            return nullptr;
+        }
+        std::optional<ShopItemInfo> DescribeShopItem(Engine::Object& view) const override {
+            return rig_.describe ? rig_.describe(view) : IEndScreenPlay::DescribeShopItem(view);
+        }
+        void DeselectShopItem(Engine::Object& view) override {
+            if (rig_.deselect)
+                rig_.deselect(view);
+            else
+                IEndScreenPlay::DeselectShopItem(view);
+        }
+        void ScrollShopTo(ShopItemInfo item) override { rig_.calls.scrolls.push_back(item); }
 
-    Calls calls;
+      private:
+        Rig& rig_;
+    };
+
+    // The gift's analytics, as (result, level) pairs, and the rewarded adverts reported.
+    std::vector<std::pair<std::string, int>> FreeGift() const {
+        std::vector<std::pair<std::string, int>> gifts;
+        for (const auto& args : context.analytics.Of("OnFreeGift"))
+            gifts.emplace_back(args[0], std::stoi(args[1]));
+        return gifts;
+    }
+    std::vector<std::string> RewardShows() const {
+        std::vector<std::string> where;
+        for (const auto& args : context.analytics.Of("OnRewardShow")) where.push_back(args[0]);
+        return where;
+    }
+    // Pays the advert shown last, as the ad manager does once it was watched.
+    void WatchAd() { ASSERT_TRUE(context.ads.Watch()); }
+
+    GameTests::FakeContext context;
+    Calls calls{context};
+    Play play{*this};
+    // A test's own answer to which shop item a view shows, and its record of deselected copies.
+    std::function<std::optional<Services::ShopItemInfo>(Engine::Object&)> describe;
+    std::function<void(Engine::Object&)> deselect;
     int lockedSkin = 3;
-    bool adLoaded = true;
+    bool& adLoaded = context.ads.loaded;
 };
 
 }  // namespace EndTest

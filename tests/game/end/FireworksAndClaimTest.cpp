@@ -75,15 +75,18 @@ class ClaimPage : public Rig {
   protected:
     void SetUp() override {
         Rig::SetUp();
-        Services::describeShopItem = [](Engine::Object& view) -> std::optional<Services::ShopItemInfo> {
+        describe = [](Engine::Object& view) -> std::optional<Services::ShopItemInfo> {
             if (view.Name() != "Tile") return std::nullopt;
             return Services::ShopItemInfo{Services::ShopItemKind::Background, 4};
         };
-        Services::deselectShopItem = [this](Engine::Object& view) { deselected.push_back(&view); };
+        deselect = [this](Engine::Object& view) { deselected.push_back(&view); };
         tile = Engine::Object::CreateWith<Engine::Image>("Tile");
         tile->Rect().SetLocalPosition({300.0f, -500.0f, 0.0f});
     }
+    // An item view goes with the rig's play, so the test answers which item it shows.
     ClaimRewardUIForm* Open(std::any data) {
+        if (auto* const* item = std::any_cast<Engine::Object*>(&data))
+            data = ClaimRewardUIForm::Showing{*item, &play};
         return M().ShowUIForm<ClaimRewardUIForm>(UIFormTypeEnum::Default, UIRootEnum::FullScreenArea,
                                                  std::move(data));
     }

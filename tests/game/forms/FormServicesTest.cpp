@@ -34,56 +34,44 @@ TEST_F(BackKey, WaitsForFadesAndFollowsEachScreensRule) {
 
     // Daily challenge: the game screen's own back action.
     int gameBacks = 0;
-    FormHooks::isDailyChallengeMode = [] { return true; };
-    FormHooks::gameScreenBack = [&](UIForm& form) {
-        EXPECT_EQ(&form, game);
+    game->backKey = [&] {
         ++gameBacks;
+        return true;
     };
     Back();
     EXPECT_EQ(gameBacks, 1);
     EXPECT_EQ(Stack().size(), 1u);
 }
 
-TEST_F(BackKey, EndScreensIgnoreItAndHookedScreensTakeTheirOwnAction) {
+TEST_F(BackKey, EndScreensIgnoreItAndScreensWithTheirOwnActionTakeIt) {
     Show<GameUIForm>(Page);
     struct Case {
         const char* form;
-        bool hooked;
+        bool ownAction;
         std::size_t stackAfter;  // 2: still open, 1: closed
-        int hookCalls;
+        int actionCalls;
     };
     int calls = 0;
-    FormHooks::claimRewardBack = [&](UIForm&) { ++calls; };
     for (const Case& c :
-         {Case{"EndScreenUIForm", false, 2, 0}, Case{"DailyChallengeEndScreenUIForm", false, 2, 0},
+         {Case{"EndScreenUIForm", true, 2, 0}, Case{"DailyChallengeEndScreenUIForm", true, 2, 0},
           Case{"ClaimRewardUIForm", true, 2, 1}, Case{"LanguageUIForm", false, 1, 0},
           Case{"TipUIForm", false, 1, 0}}) {
         calls = 0;
-        ASSERT_NE(M().ShowUIForm(c.form, PopUp, UIRootEnum::FullScreenArea), nullptr);
+        auto* form = dynamic_cast<TestForm*>(M().ShowUIForm(c.form, PopUp, UIRootEnum::FullScreenArea));
+        ASSERT_NE(form, nullptr);
+        if (c.ownAction)
+            form->backKey = [&] {
+                ++calls;
+                return true;
+            };
         Settle();
         Back();
         Settle();
         EXPECT_EQ(Stack().size(), c.stackAfter) << c.form;
-        EXPECT_EQ(calls, c.hookCalls) << c.form;
+        EXPECT_EQ(calls, c.actionCalls) << c.form;
         while (Stack().size() > 1) M().CloseCurrentForm();
         Settle();
     }
-}
-
-TEST(FormHooksReset, EmptiesEveryHookTheLaterScreensFill) {
-    using Tarnwick::UI::FormHooks;
-    const auto action = [](Tarnwick::UI::UIForm&) {};
-    for (FormHooks::FormAction* hook :
-         {&FormHooks::gameScreenBack, &FormHooks::claimRewardBack, &FormHooks::languageBack,
-          &FormHooks::reviewBack, &FormHooks::calendarBack, &FormHooks::rankUpBack})
-        *hook = action;
-    FormHooks::isDailyChallengeMode = [] { return true; };
-    FormHooks::Reset();
-    for (FormHooks::FormAction* hook :
-         {&FormHooks::gameScreenBack, &FormHooks::claimRewardBack, &FormHooks::languageBack,
-          &FormHooks::reviewBack, &FormHooks::calendarBack, &FormHooks::rankUpBack})
-        EXPECT_FALSE(*hook);
-    EXPECT_FALSE(FormHooks::IsDailyChallengeMode());
 }
 
 TEST_F(Services, DelayToDoBlocksTapsUntilTheLastBlockingActionHasRun) {
@@ -166,14 +154,10 @@ TEST_F(Services, ASecondMessageShowsAtOnceAndStaysAFullHoldAfterItsFadeIn) {
 TEST_F(Services, ChangeBackgroundShowsThePictureShadedReportsItAndTellsTheGameScreen) {
     auto* game = Show<GameUIForm>(Page);
     auto sprite = std::make_shared<Engine::Sprite>();
-    std::vector<int> leaves, asked;
+    std::vector<int> asked;
     FormHooks::getBackgroundSprite = [&](int id) {
         asked.push_back(id);
         return sprite;
-    };
-    FormHooks::handleWavingLeaves = [&](UIForm& form, int id) {
-        EXPECT_EQ(&form, game);
-        leaves.push_back(id);
     };
     Engine::Image& bg = *M().imgBg;
     for (const auto& [id, shade] : std::vector<std::pair<int, float>>{{0, 1.0f}, {3, 0.8f}, {1, 0.8f}}) {
@@ -184,8 +168,8 @@ TEST_F(Services, ChangeBackgroundShowsThePictureShadedReportsItAndTellsTheGameSc
     }
     EXPECT_EQ(context->analytics.Of("OnChangeBackground"),
               (std::vector<std::vector<std::string>>{{"0"}, {"3"}, {"1"}}));
-    EXPECT_EQ(leaves, (std::vector<int>{0, 3, 1}));
-    EXPECT_EQ(asked, leaves);
+    EXPECT_EQ(game->backgrounds, (std::vector<int>{0, 3, 1}));
+    EXPECT_EQ(asked, game->backgrounds);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ class TestForm : public Tarnwick::UI::FadeUIForm {
     int shows = 0;
     int hides = 0;
     int clicks = 0;
+    // The form's own back-key action, when a test gives it one (answers whether it acted).
+    std::function<bool()> backKey;
+    std::vector<int> backgrounds;  // the background changes it was told of
+
+    bool OnBackKey() override { return backKey ? backKey() : false; }
+    void OnBackgroundChanged(int id) override { backgrounds.push_back(id); }
 
   protected:
     void OnAnimationIn() override {

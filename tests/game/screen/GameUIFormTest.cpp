@@ -270,8 +270,8 @@ TEST(GameScreen, LeavesWaveOnlyOnTheFirstBackgroundWithTheNewLook) {
             Tarnwick::Experiment::ExperimentUtils::Exp10100 = exp;
         }
         for (int id : {0, 1, 6}) {
-            // Through the form manager's hook, as a background change reaches it.
-            FormHooks::handleWavingLeaves(*s.form, id);
+            // As the form manager's background change reaches it.
+            s.form->OnBackgroundChanged(id);
             EXPECT_EQ(s.form->wavingLeafL->ActiveSelf(), newLook && id == 0) << newLook << " " << id;
             EXPECT_EQ(s.form->wavingLeafR->ActiveSelf(), newLook && id == 0) << newLook << " " << id;
         }
@@ -282,7 +282,6 @@ TEST(GameScreen, BackKeyAsksToQuitInNormalModeAndLeavesTheDailyChallenge) {
     Screen s;
     auto* back = UIManager::I().BackHandler();
     ASSERT_NE(back, nullptr);
-    FormHooks::isDailyChallengeMode = [&] { return s.game.daily; };
     back->Act(*s.form);
     EXPECT_TRUE(s.Opened("QuitConfirmUIForm"));
     EXPECT_EQ(s.game.Count("stopCountDown"), 0);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "meta/daily/ui/CalendarCtrl.h"
 #include "meta/daily/ui/CalendarDay.h"
-#include "meta/daily/ui/DailyServices.h"
 #include "meta/daily/ui/ProgressBarCtrl.h"
 #include "meta/daily/ui/TrophiesCtrl.h"
 #include "settings/localization/LocalizationManager.h"
@@ -23,8 +23,6 @@
 namespace Tarnwick::UI::UIForms {
 
 namespace {
-
-using Services = Daily::DailyServices;
 
 constexpr glm::vec4 kActiveTab{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kIdleTab{0.96f, 0.84f, 0.62f, 1.0f};
@@ -157,8 +155,7 @@ Data::DailyChallengeData::WinResult DailyChallengeCalendarUIForm::PassDay(bool c
     auto& daily = Manager::DataManager::I().DailyChallengeData;
     LastWin = daily.PassSelectedDay(canCrown);
     if (LastWin.trophy != Data::DailyChallengeData::NoTrophy)
-        Daily::DailyServices::Track("OnGetDailyTrophy",
-                                    {Data::DailyChallengeData::TrophyName(LastWin.trophy)});
+        GameContext::Analytics().OnGetDailyTrophy(Data::DailyChallengeData::TrophyName(LastWin.trophy));
     return LastWin;
 }
 
@@ -167,7 +164,7 @@ void DailyChallengeCalendarUIForm::SelectDayPass(bool canCrown) {
     if (calendarCtrl != nullptr) calendarCtrl->EnsureBuilt();
     LastWin = data->PassSelectedDay(canCrown);
     if (LastWin.trophy != Data::DailyChallengeData::NoTrophy)
-        Services::Track("OnGetDailyTrophy", {Data::DailyChallengeData::TrophyName(LastWin.trophy)});
+        GameContext::Analytics().OnGetDailyTrophy(Data::DailyChallengeData::TrophyName(LastWin.trophy));
     if (progressBarCtrl != nullptr) progressBarCtrl->UpdateProgress();
     if (calendarCtrl != nullptr && calendarCtrl->SelectedDay != nullptr && data->SelectedDayData != nullptr)
         calendarCtrl->SelectedDay->OnPassed(*data->SelectedDayData);
@@ -178,7 +175,7 @@ void DailyChallengeCalendarUIForm::SelectDayPass(bool canCrown) {
 void DailyChallengeCalendarUIForm::OnBackClick() {
     if (!IsOnShow) return;
     Manager::UIManager::I().ShowUIForm("GameUIForm", UIFormTypeEnum::Default, UIRootEnum::SafeArea);
-    if (Services::GameMode() != GameMode::Normal) Services::StartLevel(GameMode::Normal);
+    if (Play().Mode() != GameMode::Normal) Play().StartLevel(GameMode::Normal);
 }
 
 void DailyChallengeCalendarUIForm::OnStartClick() {
@@ -188,17 +185,17 @@ void DailyChallengeCalendarUIForm::OnStartClick() {
 
 void DailyChallengeCalendarUIForm::StartChallenge() {
     Manager::UIManager::I().ShowUIForm("GameUIForm", UIFormTypeEnum::Default, UIRootEnum::SafeArea);
-    Services::StartLevel(GameMode::DailyChallenge);
+    Play().StartLevel(GameMode::DailyChallenge);
 }
 
 void DailyChallengeCalendarUIForm::OnUnlockClick() {
     if (!IsOnShow || data->SelectedAction() != Data::DailyChallengeData::DayAction::UnlockByAd) return;
-    if (!Services::IsRewardLoaded()) {
-        Services::ShowMessage("hint_noad");
+    if (!GameContext::Ads().IsRewardLoaded()) {
+        Play().ShowMessage("hint_noad");
         return;
     }
     Engine::Ref<DailyChallengeCalendarUIForm> self(this);
-    Services::ShowRewardAd([self] {
+    GameContext::Ads().ShowRewardAd([self] {
         if (DailyChallengeCalendarUIForm* form = self.Get()) form->OnUnlockRewarded();
     });
 }
@@ -206,7 +203,7 @@ void DailyChallengeCalendarUIForm::OnUnlockClick() {
 void DailyChallengeCalendarUIForm::OnUnlockRewarded() {
     // One advert opens the day it was watched for; a late second reward starts nothing twice.
     if (data->SelectedAction() != Data::DailyChallengeData::DayAction::UnlockByAd) return;
-    Services::Track("OnRewardShow", {"unlock_challenge"});
+    GameContext::Analytics().OnRewardShow("unlock_challenge");
     data->UnlockTheDate();
     ShowStartBtn();
     StartChallenge();
@@ -219,7 +216,7 @@ void DailyChallengeCalendarUIForm::OnChallengesClick() {
 
 void DailyChallengeCalendarUIForm::OnTrophiesClick() {
     if (CurrentPage == CalendarPageEnum::Trophies) return;
-    Services::Track("OnClickTrophies", {});
+    GameContext::Analytics().OnClickTrophies();
     CurrentPage = CalendarPageEnum::Trophies;
     MoveSelector(btnTrophies);
 }

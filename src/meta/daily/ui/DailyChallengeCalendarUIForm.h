@@ -7,6 +7,7 @@
 
 #include "data/records/DailyChallengeData.h"
 #include "meta/daily/ui/CalendarPageEnum.h"
+#include "meta/daily/ui/IDailyPlay.h"
 #include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
@@ -27,6 +28,13 @@ class DailyChallengeCalendarUIForm : public FadeUIForm {
     ENGINE_COMPONENT(DailyChallengeCalendarUIForm)
 
   public:
+    bool OnBackKey() override {
+        OnBackClick();
+        return true;
+    }
+    // What the screen asks of the game around it: handed with its showing, kept for later ones.
+    Daily::IDailyPlay& Play() { return Daily::IDailyPlay::Handed(Data, play_); }
+
     DailyChallengeCalendarUIForm() { fadeTime = 0.2f; }
 
     // Set in the template.
@@ -94,6 +102,9 @@ class DailyChallengeCalendarUIForm : public FadeUIForm {
     void MoveSelector(Engine::Button* tab);
     void ApplyPage();
     void StartChallenge();
+
+  private:
+    Daily::IDailyPlay* play_ = nullptr;
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
-#include "meta/daily/ui/DailyServices.h"
 #include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
@@ -30,7 +30,6 @@ namespace {
 
 using Engine::Ease;
 using Engine::Tweens;
-using Services = Daily::DailyServices;
 using Timeline = EndSreen::EndScreenTimeline;
 using Reward = DcEndScreenRewardEnum;
 
@@ -242,12 +241,12 @@ void DailyChallengeEndScreenUIForm::HandleRewards() {
     // Granted with the win; here the board, the background and the reward card take it up.
     switch (reward) {
         case Reward::NewBackground:
-            Services::ChangeBackground(rewardId);
-            SetPicture(imgRwdBackground, Services::GetBackgroundSprite(rewardId), false);
+            Play().ChangeBackground(rewardId);
+            SetPicture(imgRwdBackground, Play().BackgroundSprite(rewardId), false);
             break;
         case Reward::NewSkin:
-            Services::SetPipeStandard(rewardId);
-            SetPicture(imgRwdSkin, Services::GetPipeCoverSprite(rewardId), true);
+            Play().SetPipeStandard(rewardId);
+            SetPicture(imgRwdSkin, Play().PipeCoverSprite(rewardId), true);
             break;
         case Reward::CoinsX1000:
             if (txtRwdCoins != nullptr) txtRwdCoins->SetText("x1000");
@@ -299,8 +298,8 @@ void DailyChallengeEndScreenUIForm::PlayTimeline() {
         DailyChallengeEndScreenUIForm* form = self.Get();
         // A screen closed early completes its timeline at once: no coins fly from a hidden screen.
         if (form == nullptr || !form->IsOnShow) return;
-        Services::GenerateCoins(form->coinsToAdd, form->Rect().Position(),
-                                form->coinBarCoin != nullptr ? &form->coinBarCoin->Rect() : nullptr);
+        form->Play().GenerateCoins(form->coinsToAdd, form->Rect().Position(),
+                                   form->coinBarCoin != nullptr ? &form->coinBarCoin->Rect() : nullptr);
     });
 
     // The trophy and its fill.
@@ -345,15 +344,16 @@ void DailyChallengeEndScreenUIForm::OnCollectClick() {
 void DailyChallengeEndScreenUIForm::LeaveToCalendar(bool offerGuide) {
     // A second tap as the screen fades must not show a second advert.
     if (!IsOnShow) return;
-    Services::ShowInterstitial(Manager::InterAdWhere::daily_end);
+    GameContext::Ads().ShowInterstitial(Manager::InterAdWhere::daily_end);
     StopFireworks();
     Manager::UIManager& manager = Manager::UIManager::I();
     if (manager.CurrentUIForm() == this)
         manager.CloseCurrentForm();
     else
         OnHide();
-    manager.ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default, UIRootEnum::SafeArea);
-    if (offerGuide && Services::CanShowGuide())
+    manager.ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default, UIRootEnum::SafeArea,
+                       Play().AsShowing());
+    if (offerGuide && Play().CanShowGuide())
         manager.ShowUIForm("SkinGuideUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "meta/daily/ui/DcEndScreenRewardEnum.h"
+#include "meta/daily/ui/IDailyPlay.h"
 #include "ui/forms/FadeUIForm.h"
 
 namespace Engine {
@@ -31,6 +32,9 @@ class DailyChallengeEndScreenUIForm : public FadeUIForm {
     ENGINE_COMPONENT(DailyChallengeEndScreenUIForm)
 
   public:
+    // What the screen asks of the game around it: handed with its showing, kept for later ones.
+    Daily::IDailyPlay& Play() { return Daily::IDailyPlay::Handed(Data, play_); }
+
     static constexpr int kCoinsPerWin = 25;
     static constexpr int kSkinCoins = 500;
     static constexpr int kBackgroundCoins = 1000;
@@ -124,6 +128,9 @@ class DailyChallengeEndScreenUIForm : public FadeUIForm {
     void LeaveToCalendar(bool offerGuide);
     void StopFireworks();
     bool fireworksOn_ = false;
+
+  private:
+    Daily::IDailyPlay* play_ = nullptr;
 };
 
 }  // namespace Tarnwick::UI::UIForms

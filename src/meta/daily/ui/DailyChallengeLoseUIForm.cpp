@@ -2,19 +2,17 @@
 
 #include <string>
 
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "meta/daily/ui/DailyServices.h"
 #include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
-
-using Services = Daily::DailyServices;
 
 void DailyChallengeLoseUIForm::Awake() {
     FadeUIForm::Awake();
@@ -37,25 +35,24 @@ void DailyChallengeLoseUIForm::OnAnimationIn() {
     readingOrder.Follow(GetObject(), Manager::LocalizationManager::I().IsRightToLeft());
     FadeUIForm::OnAnimationIn();
     Manager::AudioManager::I().PlaySe(Utility::AudioClipEnum::sfx_dc_failed);
-    const bool outOfMoves = Services::LoseReason() == LoseReason::move;
+    const bool outOfMoves = Play().Reason() == LoseReason::move;
     if (txtReason != nullptr) txtReason->SetKey(outOfMoves ? "lose_move" : "lose_time");
     const auto& daily = Manager::DataManager::I().DailyChallengeData;
     const int wins = daily.ThisMonth != nullptr ? daily.ThisMonth->Wins : 0;
-    Services::Track("OnDailyEnd",
-                    {daily.SelectDateString(), "lose", outOfMoves ? "move" : "time", std::to_string(wins)});
+    GameContext::Analytics().OnDailyEnd(daily.SelectDateString(), "lose", outOfMoves ? "move" : "time", wins);
 }
 
 void DailyChallengeLoseUIForm::OnBackClick() {
     if (!IsOnShow) return;
     Close();
     Manager::UIManager::I().ShowUIForm("DailyChallengeCalendarUIForm", UIFormTypeEnum::Default,
-                                       UIRootEnum::SafeArea);
+                                       UIRootEnum::SafeArea, Play().AsShowing());
 }
 
 void DailyChallengeLoseUIForm::OnRestartClick() {
     if (!IsOnShow) return;
     Close();
-    Services::GameRestart(false);
+    Play().GameRestart(false);
 }
 
 void DailyChallengeLoseUIForm::Close() {

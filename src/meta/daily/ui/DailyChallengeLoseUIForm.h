@@ -1,6 +1,7 @@
 #pragma once
 // DailyChallengeLoseUIForm: the end of a lost daily challenge attempt: restart the same day, or back
 // to the calendar. It says why the attempt ended (out of moves or out of time).
+#include "meta/daily/ui/IDailyPlay.h"
 #include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
@@ -17,6 +18,9 @@ class DailyChallengeLoseUIForm : public FadeUIForm {
     ENGINE_COMPONENT(DailyChallengeLoseUIForm)
 
   public:
+    // What the screen asks of the game around it: handed with its showing, kept for later ones.
+    Daily::IDailyPlay& Play() { return Daily::IDailyPlay::Handed(Data, play_); }
+
     DailyChallengeLoseUIForm() { fadeTime = 0.2f; }
 
     Engine::Button* btnRestart = nullptr;
@@ -38,6 +42,9 @@ class DailyChallengeLoseUIForm : public FadeUIForm {
     // Button icons on the reading side for a right-to-left reader.
     Utility::ReadingOrder readingOrder;
     void Close();
+
+  private:
+    Daily::IDailyPlay* play_ = nullptr;
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -1,17 +1,15 @@
 #include "meta/daily/ui/DailyChallengeReviveUIForm.h"
 
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "meta/daily/ui/DailyServices.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::UI::UIForms {
-
-using Services = Daily::DailyServices;
 
 void DailyChallengeReviveUIForm::Awake() {
     FadeUIForm::Awake();
@@ -38,13 +36,13 @@ void DailyChallengeReviveUIForm::OnAnimationIn() {
 
 void DailyChallengeReviveUIForm::OnYesClick() {
     if (!IsOnShow) return;
-    if (!Services::IsRewardLoaded()) {
-        Services::ShowMessage("hint_noad");
+    if (!GameContext::Ads().IsRewardLoaded()) {
+        Play().ShowMessage("hint_noad");
         return;
     }
     waitingReward_ = true;
     Engine::Ref<DailyChallengeReviveUIForm> self(this);
-    Services::ShowRewardAd([self] {
+    GameContext::Ads().ShowRewardAd([self] {
         if (DailyChallengeReviveUIForm* form = self.Get()) form->OnReviveRewarded();
     });
 }
@@ -52,20 +50,21 @@ void DailyChallengeReviveUIForm::OnYesClick() {
 void DailyChallengeReviveUIForm::OnReviveRewarded() {
     if (!waitingReward_ || !IsOnShow) return;
     waitingReward_ = false;
-    Services::Track("OnRewardShow", {"daily_revive"});
-    Services::SetAdFreeCountDown(kAdFreeAfterRevive);
+    GameContext::Analytics().OnRewardShow("daily_revive");
+    GameContext::Ads().SetAdFreeCountDown(kAdFreeAfterRevive);
     Close();
-    Services::GameRevived();
+    Play().GameRevived();
 }
 
 void DailyChallengeReviveUIForm::OnNoClick() {
     if (!IsOnShow) return;
     waitingReward_ = false;
-    Services::Track("OnDailyRevive", {"No", Manager::DataManager::I().DailyChallengeData.SelectDateString()});
-    Services::ShowInterstitial(Manager::InterAdWhere::daily_end);
+    GameContext::Analytics().OnDailyRevive("No",
+                                           Manager::DataManager::I().DailyChallengeData.SelectDateString());
+    GameContext::Ads().ShowInterstitial(Manager::InterAdWhere::daily_end);
     Close();
     Manager::UIManager::I().ShowUIForm("DailyChallengeLoseUIForm", UIFormTypeEnum::PopUp,
-                                       UIRootEnum::SafeArea);
+                                       UIRootEnum::SafeArea, Play().AsShowing());
 }
 
 void DailyChallengeReviveUIForm::Close() {

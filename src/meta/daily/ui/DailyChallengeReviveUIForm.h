@@ -1,6 +1,7 @@
 #pragma once
 // DailyChallengeReviveUIForm: a lost daily challenge's second chance: 3 more moves and 30 more seconds
 // for a rewarded advert, or no, which leads to the lose pop-up.
+#include "meta/daily/ui/IDailyPlay.h"
 #include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
@@ -17,6 +18,9 @@ class DailyChallengeReviveUIForm : public FadeUIForm {
     ENGINE_COMPONENT(DailyChallengeReviveUIForm)
 
   public:
+    // What the screen asks of the game around it: handed with its showing, kept for later ones.
+    Daily::IDailyPlay& Play() { return Daily::IDailyPlay::Handed(Data, play_); }
+
     static constexpr float kAdFreeAfterRevive = 30.0f;
 
     DailyChallengeReviveUIForm() { fadeTime = 0.2f; }
@@ -43,6 +47,9 @@ class DailyChallengeReviveUIForm : public FadeUIForm {
     Utility::ReadingOrder readingOrder;
     // A reward that comes after No (or a second one) revives nothing.
     bool waitingReward_ = false;
+
+  private:
+    Daily::IDailyPlay* play_ = nullptr;
 };
 
 }  // namespace Tarnwick::UI::UIForms

@@ -10,7 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "meta/daily/ui/DailyServices.h"
+#include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
+#include "meta/daily/ui/IDailyPlay.h"
 #include "settings/localization/LocalizationManager.h"
 #include "settings/localization/LocalizedText.h"
 #include "ui/forms/UIManager.h"
@@ -98,25 +99,27 @@ void ProgressBarCtrl::UpdateProgress() {
     SetMark(imgG, cgG, btnG, p >= 1.0f);
 }
 
-DailyRwdInfo ProgressBarCtrl::RewardInfo(int mark) {
+DailyRwdInfo ProgressBarCtrl::RewardInfo(int mark, const Daily::IDailyPlay& play) {
     switch (mark) {
         case 0:
-            return {Daily::DailyServices::NewInterface() ? RwdType::AddPipe1 : RwdType::AddPipe2, kBronzeWins,
-                    2};
+            return {play.NewInterface() ? RwdType::AddPipe1 : RwdType::AddPipe2, kBronzeWins, 2};
         case 1:
-            if (Daily::DailyServices::GetRandomLockedPipeSkin() == -1)
-                return {RwdType::Coins, kSilverWins, 500};
+            if (play.RandomLockedPipeSkin() == -1) return {RwdType::Coins, kSilverWins, 500};
             return {RwdType::PipeTheme, kSilverWins, 1};
         default:
-            if (Daily::DailyServices::GetRandomLockedBackground() == -1)
-                return {RwdType::Coins, TotalDays(), 1000};
+            if (play.RandomLockedBackground() == -1) return {RwdType::Coins, TotalDays(), 1000};
             return {RwdType::Background, TotalDays(), 1};
     }
 }
 
 void ProgressBarCtrl::ShowInfo(int mark) {
+    // The bar lies on the calendar, which was handed the play.
+    Daily::IDailyPlay* none = nullptr;
+    auto* calendar = GetComponentInParent<DailyChallengeCalendarUIForm>();
+    const Daily::IDailyPlay& play =
+        calendar != nullptr ? calendar->Play() : Daily::IDailyPlay::Handed({}, none);
     Manager::UIManager::I().ShowUIForm("DailyChallengeTrophyInfoUIForm", UIFormTypeEnum::PopUp,
-                                       UIRootEnum::SafeArea, std::any(RewardInfo(mark)));
+                                       UIRootEnum::SafeArea, std::any(RewardInfo(mark, play)));
 }
 
 void ProgressBarCtrl::RemapReferences(const Engine::CloneMap& map) {

@@ -15,6 +15,10 @@ namespace Tarnwick {
 class LocalizedText;
 }
 
+namespace Tarnwick::Daily {
+class IDailyPlay;
+}
+
 namespace Tarnwick::UI::UIForms {
 
 class ProgressBarCtrl : public Engine::Component {
@@ -46,8 +50,8 @@ class ProgressBarCtrl : public Engine::Component {
     void UpdateProgress();
     // Lays the bar and its marks out from the left, or from the right in a right-to-left language.
     void ApplyReadingDirection();
-    // What tapping a mark tells (0 bronze, 1 silver, 2 gold).
-    static DailyRwdInfo RewardInfo(int mark);
+    // What tapping a mark tells (0 bronze, 1 silver, 2 gold), with the shop and experiment play tells.
+    static DailyRwdInfo RewardInfo(int mark, const Daily::IDailyPlay& play);
     // Opens the trophy info pop-up for a mark.
     void ShowInfo(int mark);
 

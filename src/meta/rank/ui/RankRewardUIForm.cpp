@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "context/GameContext.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -65,11 +66,11 @@ void RankRewardUIForm::OnDoubleClick() {
     Engine::Ref<RankRewardUIForm> self(this);
     Manager::UIManager::I().DelayToDo(kDoubleDelay, [self] {
         if (self.Get() == nullptr) return;
-        if (!RankScreenLinks::IsRewardLoaded()) {
+        if (!GameContext::Ads().IsRewardLoaded()) {
             if (auto* messages = Manager::UIManager::I().PopMsgHandler()) messages->ShowMsgKey("hint_noad");
             return;
         }
-        RankScreenLinks::ShowRewardAd([self] {
+        GameContext::Ads().ShowRewardAd([self] {
             if (RankRewardUIForm* form = self.Get()) form->GetRwds(true);
         });
     });
@@ -87,7 +88,7 @@ void RankRewardUIForm::GetRwds(bool isDouble) {
     const std::int64_t amount = std::clamp<std::int64_t>(reward.coin, 0, std::numeric_limits<int>::max());
     reward = {};
     Rank::RankHelper::SaveRankData();
-    if (isDouble) RankScreenLinks::OnRewardShow("rank_reward");
+    if (isDouble) GameContext::Analytics().OnRewardShow("rank_reward");
 
     auto& manager = Manager::UIManager::I();
     if (auto* coins = manager.GetHandler<CoinHandler>())

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "context/GameContext.h"
 #include "engine/core/Camera.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
@@ -25,10 +26,6 @@ int RankUpAnimUIForm::RowsFor(float width, float height) {
 
 void RankUpAnimUIForm::Awake() {
     FadeUIForm::Awake();
-    // The back key continues like Next: closing the climb would leave the player on the won board.
-    FormHooks::rankUpBack = [](UIForm& form) {
-        if (auto* climb = dynamic_cast<RankUpAnimUIForm*>(&form)) climb->OnNextClick();
-    };
     if (btnNext == nullptr) return;
     Engine::Ref<RankUpAnimUIForm> self(this);
     btnNext->onClick.AddListener([self] {
@@ -44,7 +41,7 @@ void RankUpAnimUIForm::OnAnimationIn() {
     FadeUIForm::OnAnimationIn();
     if (txtAutoSkip != nullptr) txtAutoSkip->GetObject().SetActive(false);
     if (rankUpAnim != nullptr) {
-        const glm::vec2 screen = Engine::Camera::WindowSize();
+        const glm::vec2 screen = Engine::Camera::ScreenSize();
         Engine::Ref<RankUpAnimUIForm> self(this);
         rankUpAnim->Init(RowsFor(screen.x, screen.y), [self] {
             if (RankUpAnimUIForm* form = self.Get()) form->AutoSkip();
@@ -81,13 +78,13 @@ void RankUpAnimUIForm::OnNextClick() {
     if (continued) return;
     continued = true;
     autoSkipTween.Kill();
-    RankScreenLinks::ShowGameEndInterstitial();
-    RankScreenLinks::StartNextLevel();
+    GameContext::Ads().ShowInterstitial(Manager::InterAdWhere::game_end);
+    Play().StartNextLevel();
     auto& manager = Manager::UIManager::I();
     manager.CloseCurrentForm();
     if (Rank::RankHelper::RankReward().canGet)
         manager.ShowUIForm<RankRewardUIForm>(UIFormTypeEnum::PopUp, UIRootEnum::SafeArea);
-    else if (RankScreenLinks::CanShowGuide())
+    else if (Play().CanShowGuide())
         manager.ShowUIForm("SkinGuideUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea);
 }
 

@@ -4,6 +4,7 @@
 // Next continues at once. Continuing starts the next level (with an interstitial under the ad pacing
 // rule) and then offers last week's reward, or else the skin guide. It leaves with a 0.3 s fade.
 #include "engine/tween/Tween.h"
+#include "meta/rank/ui/IRankUpPlay.h"
 #include "settings/localization/ReadingOrder.h"
 #include "ui/forms/FadeUIForm.h"
 
@@ -20,6 +21,14 @@ class RankUpAnimUIForm : public FadeUIForm {
     ENGINE_COMPONENT(RankUpAnimUIForm)
 
   public:
+    // The back key continues like Next: closing the climb would leave the player on the won board.
+    bool OnBackKey() override {
+        OnNextClick();
+        return true;
+    }
+    // What the climb asks of the game around it: handed with its showing, kept for later ones.
+    IRankUpPlay& Play() { return IRankUpPlay::Handed(Data, play_); }
+
     static constexpr float kAutoSkipSeconds = 5.0f;
     static constexpr float kFadeOutTime = 0.3f;
     // Screens at least this wide for their height show 4 rows in the climb, taller ones 5.
@@ -59,6 +68,9 @@ class RankUpAnimUIForm : public FadeUIForm {
     Utility::ReadingOrder readingOrder;
     Engine::Tween fadeOut;
     bool continued = false;
+
+  private:
+    IRankUpPlay* play_ = nullptr;
 };
 
 }  // namespace Tarnwick::UI::UIForms

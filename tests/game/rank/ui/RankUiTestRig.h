@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "engine/assets/AssetUtils.h"
 #include "engine/core/DateTime.h"
@@ -30,6 +33,7 @@
 #include "meta/rank/NpcGenerator.h"
 #include "meta/rank/RankComponentReaders.h"
 #include "meta/rank/RankHelper.h"
+#include "meta/rank/ui/IRankUpPlay.h"
 #include "meta/rank/ui/RankScreenLinks.h"
 #include "settings/SettingsComponentReaders.h"
 #include "settings/localization/LocalizationManager.h"
@@ -62,15 +66,10 @@ class RankUiTestRig : public GameTests::SaveFolderRig {
         Tarnwick::Rank::NpcGenerator::SetTables({{"USA", {"Ann", "Bob"}}, {"Japan", {"Aiko"}}}, {});
         Engine::DateTime::SetNowProvider([this] { return now; });
 
-        RankScreenLinks::startNextLevel = [this] { ++levelsStarted; };
-        RankScreenLinks::showGameEndInterstitial = [this] { ++interstitials; };
-        RankScreenLinks::canShowGuide = [this] { return guideWanted; };
-        RankScreenLinks::isRewardLoaded = [this] { return adReady; };
-        RankScreenLinks::showRewardAd = [this](std::function<void()> onReward) {
-            ++adsShown;
-            if (adWatched) onReward();
-        };
-        RankScreenLinks::onRewardShow = [this](const std::string& where) { rewardShows.push_back(where); };
+        Tarnwick::GameContext context;
+        context.ads = &ads;
+        context.analytics = &analytics;
+        contextScope.emplace(context);
 
         scene = std::make_unique<Engine::Scene>();
         DataManager::I().SettingsData.currentLanguage = 0;
@@ -79,7 +78,7 @@ class RankUiTestRig : public GameTests::SaveFolderRig {
     void TearDown() override {
         scene.reset();
         Engine::TweenManager::Instance().KillAll();
-        RankScreenLinks::Clear();
+        contextScope.reset();
         Tarnwick::Rank::NpcGenerator::Reset();
         Tarnwick::UI::FormHooks::Reset();
         Engine::DateTime::SetNowProvider({});
@@ -103,9 +102,10 @@ class RankUiTestRig : public GameTests::SaveFolderRig {
         return data;
     }
 
+    // The rank climb goes with the rig's play, as the end screen hands its own.
     template <class T>
     T* Show(UIFormTypeEnum type, UIRootEnum root) {
-        return UIManager::I().ShowUIForm<T>(type, root);
+        return UIManager::I().ShowUIForm<T>(type, root, play.AsShowing());
     }
     void Seconds(float s) { scene->StepSeconds(s); }
     static std::string TextOf(Engine::Object* object) {
@@ -121,6 +121,32 @@ class RankUiTestRig : public GameTests::SaveFolderRig {
     bool adReady = true;
     bool adWatched = true;
     std::vector<std::string> rewardShows;
+
+    // The climb's play and the adverts and analytics the screens reach, counted.
+    struct Play : Tarnwick::UI::UIForms::IRankUpPlay {
+        RankUiTestRig& rig;
+        explicit Play(RankUiTestRig& r) : rig(r) {}
+        void StartNextLevel() override { ++rig.levelsStarted; }
+        bool CanShowGuide() const override { return rig.guideWanted; }
+    } play{*this};
+    struct Ads : Tarnwick::IAds {
+        RankUiTestRig& rig;
+        explicit Ads(RankUiTestRig& r) : rig(r) {}
+        bool IsRewardLoaded() override { return rig.adReady; }
+        void ShowRewardAd(std::function<void()> onReward) override {
+            ++rig.adsShown;
+            if (rig.adWatched) onReward();
+        }
+        void ShowInterstitial(Tarnwick::Manager::InterAdWhere where) override {
+            if (where == Tarnwick::Manager::InterAdWhere::game_end) ++rig.interstitials;
+        }
+    } ads{*this};
+    struct Analytics : Tarnwick::IAnalytics {
+        RankUiTestRig& rig;
+        explicit Analytics(RankUiTestRig& r) : rig(r) {}
+        void OnRewardShow(const std::string& where) override { rig.rewardShows.push_back(where); }
+    } analytics{*this};
+    std::optional<Tarnwick::GameContext::Scope> contextScope;
 
   private:
     void WritePackage() {
