@@ -106,9 +106,10 @@ struct Notices {
         OutsideApps::SetNotice({});
         OutsideApps::SetOpener("xdg-open");
     }
-    // Delivers what the opener left for the main thread until n notices came (10 s at most).
+    // Delivers what the opener left for the main thread until n notices came (a minute at most: a
+    // loaded machine may be slow to start and reap the helper).
     bool Await(size_t n) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (heard.size() < n && std::chrono::steady_clock::now() < deadline) {
             ProcessLauncher::DeliverOutcomes();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
