@@ -13,6 +13,8 @@ class IAds {
     virtual bool IsRewardLoaded() { return false; }
     // onReward runs one frame after the advert reported its reward, never for an advert cut short.
     virtual void ShowRewardAd(std::function<void()> /*onReward*/) {}
+    // Whether an interstitial is ready (a lost daily challenge offers its revive only then).
+    virtual bool IsInterLoaded() { return false; }
     virtual void ShowInterstitial(Manager::InterAdWhere /*where*/) {}
     virtual void SetAdFreeCountDown(float /*seconds*/) {}
 };

@@ -21,6 +21,8 @@ class IAnalytics {
     // A shown interstitial (the saved level, 0 in the daily challenge) and a shown app-open advert.
     virtual void OnInterShow(const std::string& /*where*/, int /*levelId*/) {}
     virtual void OnOpenAdShow() {}
+    // The attribution milestone of a won level (only the levels that have one are sent).
+    virtual void TrackLevelMilestone(int /*level*/) {}
     // The experiments' own events.
     virtual void OnExpStart(const std::string& /*content*/, const std::string& /*group*/) {}
     virtual void OnExperimentHideWaterModeLevelEnd(const std::string& /*content*/,

@@ -8,6 +8,16 @@
 // by accident shows in the test logs; the behaviour is the same either way.
 #include <string>
 
+// The report is on in debug builds; a test asks for it in any build by defining this as 1 before the
+// first include (only for managers of its own, so no other code sees a second form of Init).
+#ifndef DROVAK_REPORT_MANAGER_CREATION
+#ifdef NDEBUG
+#define DROVAK_REPORT_MANAGER_CREATION 0
+#else
+#define DROVAK_REPORT_MANAGER_CREATION 1
+#endif
+#endif
+
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -45,7 +55,7 @@ class MonoSingleton : public Engine::Component {
     // Makes the instance if none exists.
     static void Init() {
         if (!IsNull()) return;
-#ifndef NDEBUG
+#if DROVAK_REPORT_MANAGER_CREATION
         if (!ManagerCreation::Expected())
             Engine::Log::Info("[singleton] {} made by its first use, not by start-up", T::kTypeName);
 #endif

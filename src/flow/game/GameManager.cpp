@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <any>
 
+#include "context/GameContext.h"
 #include "data/DataManager.h"
 #include "data/ParBook.h"
 #include "data/experiment/ExperimentUtils.h"
@@ -21,9 +22,7 @@
 #include "flow/win/WinRecorder.h"
 #include "meta/daily/ui/DailyChallengeCalendarUIForm.h"
 #include "platform/device/AppInfo.h"
-#include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "settings/audio/AudioManager.h"
 #include "settings/localization/LocalizationManager.h"
 #include "ui/forms/FormHooks.h"
 #include "ui/forms/PopMsgHandler.h"
@@ -65,11 +64,7 @@ void ShowMessage(const std::string& key) {
 }
 
 void PlaySe(AudioClipEnum clip) {
-    if (GameManager::hooks.playSe) {
-        GameManager::hooks.playSe(clip);
-        return;
-    }
-    AudioManager::I().PlaySe(clip);
+    GameContext::Audio().PlaySe(clip);
 }
 
 std::string Text(const std::string& key) {
@@ -424,10 +419,7 @@ void GameManager::LevelWin() {
 void GameManager::SendMilestone(int level) {
     if (std::find(std::begin(MilestoneLevels), std::end(MilestoneLevels), level) == std::end(MilestoneLevels))
         return;
-    if (hooks.trackMilestone)
-        hooks.trackMilestone(level);
-    else
-        AnalyticsManager::I().TrackLevelMilestone(level);
+    GameContext::Analytics().TrackLevelMilestone(level);
 }
 
 void GameManager::LevelAddOne() {
@@ -465,9 +457,7 @@ void GameManager::OpenLoseScreen(Tarnwick::LoseReason reason) {
     GameState = GameStatus::Lost;
     LoseReason = reason;
     StopCountDown();
-    const bool interLoaded = hooks.isInterLoaded ? hooks.isInterLoaded()
-                                                 : (!ADManager::IsNull() && ADManager::I().IsInterLoaded());
-    if (!Revived && interLoaded)
+    if (!Revived && GameContext::Ads().IsInterLoaded())
         ShowForm("DailyChallengeReviveUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea,
                  dailyPlay.AsShowing());
     else
@@ -476,10 +466,7 @@ void GameManager::OpenLoseScreen(Tarnwick::LoseReason reason) {
 }
 
 void GameManager::ShowInterstitial(InterAdWhere where) {
-    if (hooks.showInterstitial)
-        hooks.showInterstitial(where);
-    else if (!ADManager::IsNull())
-        ADManager::I().ShowInterstitialAd(where);
+    GameContext::Ads().ShowInterstitial(where);
 }
 
 void GameManager::StartCountDown() {

@@ -49,18 +49,14 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>,
     static constexpr int MilestoneLevels[] = {15, 30, 60, 150, 250, 500, 750};
 
     // Where the controller reaches the rest of the game. Each unset hook goes to the real piece (the
-    // form manager, the ad manager, audio, analytics); the game fills findBoard and findScreen with its
-    // adapters, tests fill the others to watch what happens.
+    // board and game screen adapters, the form manager, the level readers); tests fill them to watch
+    // what happens. Sound, adverts and analytics come through the game's context.
     struct Hooks {
         std::function<std::shared_ptr<Flow::IPlayBoard>()> findBoard;
         std::function<std::shared_ptr<Flow::IPlayScreen>()> findScreen;
         // Answers whether the form is up.
         std::function<bool(const std::string& form, UI::UIFormTypeEnum type, UI::UIRootEnum root)> showForm;
         std::function<void(const std::string& key)> showMessage;
-        std::function<void(Utility::AudioClipEnum clip)> playSe;
-        std::function<bool()> isInterLoaded;
-        std::function<void(InterAdWhere where)> showInterstitial;
-        std::function<void(int level)> trackMilestone;
         // The calendar screen's day-won step, answering whether the win counted; unset: the daily
         // record's own PassSelectedDay.
         std::function<Data::DailyChallengeData::WinResult(bool canCrown)> selectDayPass;

@@ -16,6 +16,7 @@ class LiveAds final : public IAds {
     void ShowRewardAd(std::function<void()> onReward) override {
         ADManager::I().ShowRewardAd(std::move(onReward));
     }
+    bool IsInterLoaded() override { return !ADManager::IsNull() && ADManager::I().IsInterLoaded(); }
     void ShowInterstitial(InterAdWhere where) override { ADManager::I().ShowInterstitialAd(where); }
     void SetAdFreeCountDown(float seconds) override { ADManager::I().SetADFreeCountDown(seconds); }
 };
@@ -37,6 +38,7 @@ class LiveAnalytics final : public IAnalytics {
     void OnClickTrophies() override { Front().OnClickTrophies(); }
     void OnInterShow(const std::string& where, int levelId) override { Front().OnInterShow(where, levelId); }
     void OnOpenAdShow() override { Front().OnOpenAdShow(); }
+    void TrackLevelMilestone(int level) override { Front().TrackLevelMilestone(level); }
     void OnExpStart(const std::string& content, const std::string& group) override {
         Front().OnExpStart(content, group);
     }

@@ -16,6 +16,7 @@ namespace GameTests {
 
 struct FakeAds : Tarnwick::IAds {
     bool loaded = true;
+    bool interLoaded = false;
     int shown = 0;
     std::function<void()> pendingReward;
     std::vector<Tarnwick::Manager::InterAdWhere> interstitials;
@@ -26,6 +27,7 @@ struct FakeAds : Tarnwick::IAds {
         ++shown;
         pendingReward = std::move(onReward);
     }
+    bool IsInterLoaded() override { return interLoaded; }
     void ShowInterstitial(Tarnwick::Manager::InterAdWhere where) override { interstitials.push_back(where); }
     void SetAdFreeCountDown(float seconds) override { adFree.push_back(seconds); }
     // Pays the advert shown last, as the ad manager does once it was watched; false when none waits.
@@ -75,6 +77,7 @@ struct FakeAnalytics : Tarnwick::IAnalytics {
         Add("OnInterShow", {where, std::to_string(levelId)});
     }
     void OnOpenAdShow() override { Add("OnOpenAdShow", {}); }
+    void TrackLevelMilestone(int level) override { Add("TrackLevelMilestone", {std::to_string(level)}); }
     void OnExpStart(const std::string& content, const std::string& group) override {
         Add("OnExpStart", {content, group});
     }

@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "flow/game/GameManager.h"
+#include "game/common/FakeContext.h"
 #include "game/data/DataTestRig.h"
 #include "platform/device/DataFolder.h"
 
@@ -193,12 +194,6 @@ class FlowTestRig : public DataTests::DataTestRig {
             return missingForms.count(form) == 0;
         };
         hooks.showMessage = [this](const std::string& key) { messages.push_back(key); };
-        hooks.playSe = [this](AudioClipEnum clip) { sounds.push_back(clip); };
-        hooks.isInterLoaded = [this] { return interLoaded; };
-        hooks.showInterstitial = [this](Tarnwick::Manager::InterAdWhere where) {
-            interstitials.push_back(where);
-        };
-        hooks.trackMilestone = [this](int level) { milestones.push_back(level); };
         // The level is what the test put in LevelData; unplayable when it says so.
         hooks.readPlayableLevel = [this](int level) {
             return unplayableLevels.count(level) ? playableInstead : level;
@@ -244,11 +239,19 @@ class FlowTestRig : public DataTests::DataTestRig {
     std::set<int> unplayableLevels;
     int playableInstead = 0;
     bool dailyPlayable = true;
-    std::vector<AudioClipEnum> sounds;
-    std::vector<Tarnwick::Manager::InterAdWhere> interstitials;
-    std::vector<int> milestones;
+    // Sound, adverts and analytics, as the controller reaches them.
+    GameTests::FakeContext context;
+    std::vector<AudioClipEnum>& sounds = context.audio.sounds;
+    std::vector<Tarnwick::Manager::InterAdWhere>& interstitials = context.ads.interstitials;
     std::vector<bool> dayPasses;
-    bool interLoaded = false;
+    bool& interLoaded = context.ads.interLoaded;
+    // The attribution milestones sent, by level.
+    std::vector<int> Milestones() const {
+        std::vector<int> levels;
+        for (const auto& args : context.analytics.Of("TrackLevelMilestone"))
+            levels.push_back(std::stoi(args[0]));
+        return levels;
+    }
     std::string packagePath;
 };
 

@@ -231,13 +231,13 @@ TEST_F(GameManagerTest, ANormalWinOpensTheRatingPromptOrTheEndScreenSendsMilesto
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         forms.clear();
-        milestones.clear();
+        context.analytics.events.clear();
         GameManager& game = StartNormal(c.level, {0, 0, 0, 1, 0, 1, 1, 1});
         DataManager::I().UserData.reviewed = c.reviewed;
         game.LevelWin();
         game.LevelWin();  // the developer panel on a won board
         EXPECT_EQ(forms, (std::vector<std::string>{c.form}));
-        EXPECT_EQ(milestones, c.milestone ? std::vector<int>{c.level} : std::vector<int>{});
+        EXPECT_EQ(Milestones(), c.milestone ? std::vector<int>{c.level} : std::vector<int>{});
         EXPECT_EQ(DataManager::I().UserData.level, c.level + 1);
         EXPECT_TRUE(game.AlreadyWon);
     }
