@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -99,18 +100,31 @@ TEST_F(LogFileTest, AnUnwritableFileLeavesTheTerminal) {
 // A test's sink is swapped back while worker threads still log (the crash service swaps one in from
 // its own thread, too): once SetSink returns, the old sink hears nothing more.
 TEST_F(LogFileTest, ASinkSwappedWhileThreadsLogHearsNothingAfterTheSwap) {
+    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
     std::atomic<bool> stop{false};
-    std::atomic<long> written{0};
-    std::vector<std::thread> writers;
+    std::atomic<int> started{0};
+    struct Writers {
+        std::atomic<bool>& stop;
+        std::vector<std::thread> threads;
+        ~Writers() {
+            stop = true;
+            for (auto& thread : threads) thread.join();
+        }
+    } writers{stop, {}};
     for (int i = 0; i < 3; ++i)
-        writers.emplace_back([&] {
+        writers.threads.emplace_back([&] {
+            ++started;
             while (!stop) {
                 Engine::Log::Info("from a worker");
-                ++written;
+                std::this_thread::yield();  // the swapping thread gets its turn on a busy machine
             }
         });
+    // The swapping starts once every writer is under way and goes on until some lines came in the
+    // middle of it (a minute at most: a loaded machine may be slow to run the writers).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (started < 3 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     long heard = 0;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; (round < 100 || heard == 0) && std::chrono::steady_clock::now() < deadline; ++round) {
         std::vector<std::string> lines;  // not thread-safe on its own: the log serialises its sinks
         Engine::Log::SetSink([&lines](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
         std::this_thread::yield();
@@ -121,10 +135,7 @@ TEST_F(LogFileTest, ASinkSwappedWhileThreadsLogHearsNothingAfterTheSwap) {
         for (const auto& line : lines) ASSERT_EQ(line, "from a worker");
         heard += static_cast<long>(lines.size());
     }
-    stop = true;
-    for (auto& writer : writers) writer.join();
     EXPECT_GT(heard, 0);
-    EXPECT_GT(written.load(), 0);
 }
 
 }  // namespace
