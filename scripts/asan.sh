@@ -10,6 +10,10 @@ JOBS="${JOBS:-$(nproc)}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVAK_ASAN=ON \
   -DDROVAK_WERROR="${DROVAK_WERROR:-OFF}" >/dev/null
 cmake --build "$BUILD_DIR" --target drovak_tests_puzzle drovak_tests_game drovak -j "$JOBS"
+# The tests' files go to this build's own temporary folder, as under CTest: two checkouts' passes
+# at once never meet.
+export TMPDIR="$(realpath -m "$BUILD_DIR")/test-tmp"
+mkdir -p "$TMPDIR"
 # The crash handler gives its threads an alternate signal stack of its own; ASan must not take it for
 # one it made (use_sigaltstack=0). Leaks are not looked for: the GL driver (Mesa, loaded and unloaded
 # at run time by the screenshot tests and the game they start) keeps allocations that cannot be told

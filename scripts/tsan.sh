@@ -11,6 +11,10 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVAK_T
 targets=(drovak_tests_platform)
 [ "${1:-}" = "--game" ] && targets+=(drovak_tests_game)
 cmake --build "$BUILD_DIR" --target "${targets[@]}" -j "$JOBS"
+# The tests' files go to this build's own temporary folder, as under CTest: two checkouts' passes
+# at once never meet.
+export TMPDIR="$(realpath -m "$BUILD_DIR")/test-tmp"
+mkdir -p "$TMPDIR"
 # halt_on_error: a race fails the run instead of scrolling past.
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
 # Death tests fork a threaded process, which TSan reports on its own terms; they run in the normal pass.

@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/device/Locale.h"
 #include "platform/device/Log.h"
@@ -104,9 +106,10 @@ struct Notices {
         OutsideApps::SetNotice({});
         OutsideApps::SetOpener("xdg-open");
     }
-    // Delivers what the opener left for the main thread until n notices came (10 s at most).
+    // Delivers what the opener left for the main thread until n notices came (a minute at most: a
+    // loaded machine may be slow to start and reap the helper).
     bool Await(size_t n) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (heard.size() < n && std::chrono::steady_clock::now() < deadline) {
             ProcessLauncher::DeliverOutcomes();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -179,6 +182,25 @@ TEST(Device, ReviewFlowRequestThenLaunchOpensTheStorePageOnce) {
     EXPECT_FALSE(refused->Result());
     StoreReview::SetAvailable(true);
     WebPage::SetRecordOnly(false);
+}
+
+// A player who gives five stars and quits at once: the launches still under way finish before the
+// program's globals go (they once met freed ones and ended the exit in a heap abort).
+TEST(Device, ReviewLaunchesUnderWayAtExitFinishFirst) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            WebPage::SetRecordOnly(true);
+            StoreReview::SetStorePage("https://store.example/review");
+            std::vector<std::shared_ptr<StoreReview::RequestOperation>> requests;
+            for (int i = 0; i < 40; ++i) requests.push_back(StoreReview::RequestReviewFlow());
+            for (auto& request : requests) {
+                request->Wait();
+                StoreReview::LaunchReviewFlow(*request->Result());
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "(web page: https://store.example/review\n){40}");
 }
 
 TEST(Device, ToastsShowOneAtATimeForTheirDuration) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/io/IoTestFolder.h"
 #include "puzzle/level/LevelChecker.h"
 #include "puzzle/level/LevelFile.h"
 
@@ -66,8 +67,8 @@ TEST(LevelChecker, FindsUnsoundLevels) {
 }
 
 TEST(LevelChecker, FolderReportsEachFailingFile) {
-    const auto folder = std::filesystem::temp_directory_path() / "drovak-checker-test";
-    std::filesystem::remove_all(folder);
+    const EngineTests::IoTestFolder temp;
+    const auto folder = temp.Path() / "levels";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Level_1.txt") << LevelFile::Write(Level({0, 1, 1, 1, 0, 0, 0, 1}, 1, {2, 1}));
     std::ofstream(folder / "Level_2.txt") << "AAAA";

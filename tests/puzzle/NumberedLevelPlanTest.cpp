@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/io/IoTestFolder.h"
 #include "puzzle/level/LevelChecker.h"
 #include "puzzle/level/LevelFile.h"
 #include "puzzle/solver/DrovakLevelGenerator.h"
@@ -61,8 +62,8 @@ TEST(NumberedLevelPlan, SameLevelsForAnyRangeAndThreadCount) {
 }
 
 TEST(DrovakLevelGenerator, WritesDailyFilesOnlyIntoAnExistingFolder) {
-    const auto folder = std::filesystem::temp_directory_path() / "drovak-daily-test";
-    std::filesystem::remove_all(folder);
+    const EngineTests::IoTestFolder temp;
+    const auto folder = temp.Path() / "daily";
     EXPECT_THROW(DrovakLevelGenerator::GetRandomLevel(1, 2, folder.string(), 5), std::runtime_error);
     std::filesystem::create_directories(folder);
     DrovakLevelGenerator::GetRandomLevel(1, 3, folder.string(), 5, 2);
@@ -75,5 +76,4 @@ TEST(DrovakLevelGenerator, WritesDailyFilesOnlyIntoAnExistingFolder) {
         EXPECT_EQ(level.ids, DrovakLevelGenerator::DailyLevel(5, day).ids);
         EXPECT_EQ(Tarnwick::Utility::LevelChecker::CheckLevel(level), "");
     }
-    std::filesystem::remove_all(folder);
 }

@@ -10,9 +10,18 @@ namespace Engine {
 
 namespace {
 
-Log::Sink& CurrentSink() {
-    static Log::Sink sink;
-    return sink;
+// Worker threads log while the main thread (or the crash service's worker) may be swapping the
+// sink: lines are handed to it under a lock, so once SetSink returns the old sink hears nothing more.
+// Recursive: a sink may itself log.
+struct SinkState {
+    std::recursive_mutex mutex;
+    Log::Sink sink;
+};
+
+// The log's state is never destroyed: a thread may still log while the program exits.
+SinkState& Sinks() {
+    static auto* state = new SinkState;
+    return *state;
 }
 
 std::atomic<LogLevel> g_consoleLevel{LogLevel::Info};
@@ -27,8 +36,8 @@ struct LogFileState {
 };
 
 LogFileState& FileState() {
-    static LogFileState state;
-    return state;
+    static auto* state = new LogFileState;
+    return *state;
 }
 
 std::string_view LevelTag(LogLevel level, std::string_view line) {
@@ -73,10 +82,13 @@ void WriteToFile(LogLevel level, std::string_view line) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
-    if (auto& sink = CurrentSink()) {
-        sink(level, line);
+    SinkState& state = Sinks();
+    std::unique_lock lock(state.mutex);
+    if (state.sink) {
+        state.sink(level, line);
         return;
     }
+    lock.unlock();
     WriteDefault(level, line);
 }
 
@@ -87,8 +99,10 @@ void Log::WriteDefault(LogLevel level, std::string_view line) {
 }
 
 Log::Sink Log::SetSink(Sink sink) {
-    Sink previous = std::move(CurrentSink());
-    CurrentSink() = std::move(sink);
+    SinkState& state = Sinks();
+    std::lock_guard lock(state.mutex);
+    Sink previous = std::move(state.sink);
+    state.sink = std::move(sink);
     return previous;
 }
 

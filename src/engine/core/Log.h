@@ -33,7 +33,8 @@ class Log {
         Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
     }
     // Replace where lines go; an empty sink restores the default (file and console). Returns the
-    // previous sink.
+    // previous sink, which gets no line after this returns. Any thread; sinks are called one line at
+    // a time.
     static Sink SetSink(Sink sink);
     // The default destination, for sinks that look at a line and pass it on. Any thread.
     static void WriteDefault(LogLevel level, std::string_view line);

@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <set>
-#include <thread>
 
+#include "platform/ads/TaskThread.h"
 #include "platform/device/Log.h"
 #include "platform/device/WebPage.h"
 
@@ -15,6 +15,13 @@ std::string g_storePage;
 std::set<std::string> g_issued;
 std::atomic<bool> g_available{true};
 std::atomic<unsigned> g_nextToken{1};
+
+// The operations' own thread. Made on first use, so it is gone before the state above: a launch
+// still under way when the game quits runs to its end first, instead of meeting freed globals.
+Ads::TaskThread& Worker() {
+    static Ads::TaskThread worker("store-review");
+    return worker;
+}
 
 }  // namespace
 
@@ -42,7 +49,7 @@ void StoreReview::SetAvailable(bool available) {
 
 std::shared_ptr<StoreReview::RequestOperation> StoreReview::RequestReviewFlow() {
     auto op = std::make_shared<RequestOperation>();
-    std::thread([op] {
+    const bool posted = Worker().Post([op] {
         if (!g_available) {
             op->Finish(ReviewErrorCode::ServiceUnavailable, std::nullopt);
             return;
@@ -53,13 +60,14 @@ std::shared_ptr<StoreReview::RequestOperation> StoreReview::RequestReviewFlow() 
             g_issued.insert(info.token);
         }
         op->Finish(ReviewErrorCode::NoError, info);
-    }).detach();
+    });
+    if (!posted) op->Finish(ReviewErrorCode::InternalError, std::nullopt);
     return op;
 }
 
 std::shared_ptr<StoreReview::LaunchOperation> StoreReview::LaunchReviewFlow(const ReviewInfo& info) {
     auto op = std::make_shared<LaunchOperation>();
-    std::thread([op, token = info.token] {
+    const bool posted = Worker().Post([op, token = info.token] {
         std::string page;
         {
             std::lock_guard lock(g_mutex);
@@ -75,7 +83,8 @@ std::shared_ptr<StoreReview::LaunchOperation> StoreReview::LaunchReviewFlow(cons
             return;
         }
         op->Finish(ReviewErrorCode::NoError, true);
-    }).detach();
+    });
+    if (!posted) op->Finish(ReviewErrorCode::InternalError, std::nullopt);
     return op;
 }
 

@@ -1,10 +1,13 @@
-// The log file beside the records and the quiet terminal.
+// The log file beside the records and the quiet terminal; sinks swapped while other threads log.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -91,6 +94,37 @@ TEST_F(LogFileTest, AnUnwritableFileLeavesTheTerminal) {
     EXPECT_NE(terminal.find("cannot write the log file"), std::string::npos);
     EXPECT_NE(terminal.find("still heard"), std::string::npos);
     EXPECT_TRUE(Engine::Log::FilePath().empty());
+}
+
+// A test's sink is swapped back while worker threads still log (the crash service swaps one in from
+// its own thread, too): once SetSink returns, the old sink hears nothing more.
+TEST_F(LogFileTest, ASinkSwappedWhileThreadsLogHearsNothingAfterTheSwap) {
+    std::atomic<bool> stop{false};
+    std::atomic<long> written{0};
+    std::vector<std::thread> writers;
+    for (int i = 0; i < 3; ++i)
+        writers.emplace_back([&] {
+            while (!stop) {
+                Engine::Log::Info("from a worker");
+                ++written;
+            }
+        });
+    long heard = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::string> lines;  // not thread-safe on its own: the log serialises its sinks
+        Engine::Log::SetSink([&lines](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        std::this_thread::yield();
+        Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+        const size_t atSwap = lines.size();
+        std::this_thread::yield();
+        ASSERT_EQ(lines.size(), atSwap) << "a line reached a sink after it was swapped out";
+        for (const auto& line : lines) ASSERT_EQ(line, "from a worker");
+        heard += static_cast<long>(lines.size());
+    }
+    stop = true;
+    for (auto& writer : writers) writer.join();
+    EXPECT_GT(heard, 0);
+    EXPECT_GT(written.load(), 0);
 }
 
 }  // namespace

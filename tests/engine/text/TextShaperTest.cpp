@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/assets/AssetUtils.h"
+#include "engine/io/IoTestFolder.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/NativeNames.h"
 #include "engine/text/TextGenerator.h"
@@ -164,8 +165,8 @@ TEST(FontLibrary, MissingFontFolderGivesNoFaceAndNoCrash) {
 
 TEST(FontLibrary, FontsComeFromTheAssetPackageWhenItHasThem) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "drovak_text_package";
-    fs::remove_all(dir);
+    const EngineTests::IoTestFolder temp;
+    const fs::path dir = temp.Path();
     fs::create_directories(dir / "Fonts");
     fs::copy_file("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", dir / "Fonts/NotoSans-Regular.ttf");
     std::ofstream(dir / "manifest.json")
@@ -180,7 +181,6 @@ TEST(FontLibrary, FontsComeFromTheAssetPackageWhenItHasThem) {
     AssetUtils::CloseDefaultPackage();
     FontLibrary::I().SetSystemFontDir("/usr/share/fonts");
     FontLibrary::I().Reset();
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -118,8 +118,9 @@ TEST_F(SettingsUIFormTest, AnOutsideActionWithNoProgramSaysSoInAToast) {
                           Case{"Panel/ShareCell/Share", "No app to share with on this device"}}) {
         Platform::Toast::Instance().Clear();
         Tap(c.button);
-        // The opener reports from its own thread; a busy machine may take a while to run it.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        // The opener reports from its own thread; a busy machine may take a while to run it (a minute
+        // at most, which only a failing run reaches).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!Platform::Toast::Instance().Current() && std::chrono::steady_clock::now() < deadline) {
             Seconds(1.0f / 60);
             Platform::ProcessLauncher::DeliverOutcomes();
