@@ -109,6 +109,8 @@ TEST_F(LogFileTest, ASinkSwappedWhileThreadsLogHearsNothingAfterTheSwap) {
                 ++written;
             }
         });
+    // On a loaded machine the workers may not have run yet: the swaps must race real logging.
+    while (written.load() == 0) std::this_thread::yield();
     long heard = 0;
     for (int round = 0; round < 200; ++round) {
         std::vector<std::string> lines;  // not thread-safe on its own: the log serialises its sinks
