@@ -13,6 +13,7 @@
 #include "meta/shop/ShopSvCtrl.h"
 #include "meta/shop/ShopUIForm.h"
 #include "meta/shop/ShopUtils.h"
+#include "ui/forms/HandedPlay.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::EndSreen {
@@ -65,10 +66,8 @@ void IEndScreenPlay::ScrollShopTo(ShopItemInfo item) {
 }
 
 IEndScreenPlay& IEndScreenPlay::Handed(const std::any& data, IEndScreenPlay*& held) {
-    if (const auto* handed = std::any_cast<IEndScreenPlay*>(&data); handed != nullptr && *handed != nullptr)
-        held = *handed;
     static IEndScreenPlay real;
-    return held != nullptr ? *held : real;
+    return UI::HandedPlay(data, held, real);
 }
 
 }  // namespace Tarnwick::EndSreen

@@ -51,14 +51,15 @@ const char* TrueFalse(bool value) {
 }
 
 // True when the form is up.
-bool ShowForm(const std::string& form, UIFormTypeEnum type, UIRootEnum root, std::any data = {}) {
-    if (GameManager::hooks.showForm) return GameManager::hooks.showForm(form, type, root);
+bool ShowForm(const GameManager::Hooks& hooks, const std::string& form, UIFormTypeEnum type, UIRootEnum root,
+              std::any data = {}) {
+    if (hooks.showForm) return hooks.showForm(form, type, root);
     return UIManager::I().ShowUIForm(form, type, root, std::move(data)) != nullptr;
 }
 
-void ShowMessage(const std::string& key) {
-    if (GameManager::hooks.showMessage)
-        GameManager::hooks.showMessage(key);
+void ShowMessage(const GameManager::Hooks& hooks, const std::string& key) {
+    if (hooks.showMessage)
+        hooks.showMessage(key);
     else if (!UIManager::IsNull())
         if (auto* box = UIManager::I().PopMsgHandler()) box->ShowMsgKey(key);
 }
@@ -147,7 +148,7 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     const int playable =
         hooks.readPlayableLevel ? hooks.readPlayableLevel(level) : data.ReadNearestPlayableLevel(level);
     if (playable != level) {
-        ShowMessage("level_damaged");
+        ShowMessage(hooks, "level_damaged");
         if (playable == 0) {
             Engine::Log::Error("[game] no level can be played; level {} stays without a board", level);
             data.LevelData = ::LevelData{};
@@ -164,7 +165,7 @@ void GameManager::StartNormalLevel(int level, bool restart) {
     }
     if (level == 11 && !data.UserData.dcUnlocked) {
         data.UserData.dcUnlocked = true;
-        ShowMessage("dc_unlocked");
+        ShowMessage(hooks, "dc_unlocked");
     }
     if (gameUI) {
         gameUI->SetUI(Tarnwick::GameMode::Normal);
@@ -190,7 +191,7 @@ void GameManager::StartDailyChallenge(bool restart, bool hintRestart) {
         // Not another board under this day's name: the player is told and goes on with the levels.
         Engine::Log::Warning("[game] the daily challenge of day {} cannot be played; back to level {}", day,
                              data.UserData.level);
-        ShowMessage("dc_damaged");
+        ShowMessage(hooks, "dc_damaged");
         GameMode = Tarnwick::GameMode::Normal;
         playingMode_ = GameMode;
         StartNormalLevel(data.UserData.level, false);
@@ -395,7 +396,7 @@ void GameManager::LevelWin() {
             dailyPlay);
         data.LastWin.pours = static_cast<int>(moveStack.size());
         data.LastWin.par = ParBook::Daily(data.DailyChallengeData.DayOfYear);
-        ShowForm("DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea,
+        ShowForm(hooks, "DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea,
                  dailyPlay.AsShowing());
         return;
     }
@@ -412,8 +413,9 @@ void GameManager::LevelWin() {
     SendMilestone(level);
     // Without the rating prompt's screen the player would be left on a won board: the end screen follows.
     if (!review ||
-        !ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, endPlay.AsShowing()))
-        ShowForm("EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea, endPlay.AsShowing());
+        !ShowForm(hooks, "ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, endPlay.AsShowing()))
+        ShowForm(hooks, "EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea,
+                 endPlay.AsShowing());
 }
 
 void GameManager::SendMilestone(int level) {
@@ -435,7 +437,7 @@ bool GameManager::CanShowReview() const {
 }
 
 void GameManager::ShowReview() {
-    ShowForm("ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, endPlay.AsShowing());
+    ShowForm(hooks, "ReviewUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea, endPlay.AsShowing());
 }
 
 // ---- Daily challenge limits ----
@@ -458,10 +460,10 @@ void GameManager::OpenLoseScreen(Tarnwick::LoseReason reason) {
     LoseReason = reason;
     StopCountDown();
     if (!Revived && GameContext::Ads().IsInterLoaded())
-        ShowForm("DailyChallengeReviveUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea,
+        ShowForm(hooks, "DailyChallengeReviveUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea,
                  dailyPlay.AsShowing());
     else
-        ShowForm("DailyChallengeLoseUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea,
+        ShowForm(hooks, "DailyChallengeLoseUIForm", UIFormTypeEnum::PopUp, UIRootEnum::SafeArea,
                  dailyPlay.AsShowing());
 }
 

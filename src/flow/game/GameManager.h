@@ -49,8 +49,9 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>,
     static constexpr int MilestoneLevels[] = {15, 30, 60, 150, 250, 500, 750};
 
     // Where the controller reaches the rest of the game. Each unset hook goes to the real piece (the
-    // board and game screen adapters, the form manager, the level readers); tests fill them to watch
-    // what happens. Sound, adverts and analytics come through the game's context.
+    // board and game screen adapters, the form manager, the level readers); a test fills them on the
+    // controller it launched, to watch what happens. Sound, adverts and analytics come through the
+    // game's context.
     struct Hooks {
         std::function<std::shared_ptr<Flow::IPlayBoard>()> findBoard;
         std::function<std::shared_ptr<Flow::IPlayScreen>()> findScreen;
@@ -65,7 +66,7 @@ class GameManager : public Quillon::Common::MonoSingleton<GameManager>,
         std::function<int(int level)> readPlayableLevel;
         std::function<bool(int day)> readDailyLevel;
     };
-    static inline Hooks hooks;
+    Hooks hooks;
 
     GameManager() = default;
     // A second copy (a template instantiated twice) is destroyed as it wakes; it keeps nothing running.

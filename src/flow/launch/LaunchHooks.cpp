@@ -4,8 +4,10 @@
 #include "board/pipes/PipeManager.h"
 #include "data/experiment/ExperimentUtils.h"
 #include "flow/game/GameManager.h"
+#include "meta/shop/BackgroundUtils.h"
 #include "meta/shop/ShopLinks.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/forms/FormHooks.h"
 
 namespace Tarnwick::Manager {
 
@@ -20,6 +22,10 @@ void LaunchHooks::WireShop() {
         if (!PipeManager::IsNull()) PipeManager::I().ChangePipesSkin(id);
     };
     ShopLinks::getPipeCoverSprite = [](int id) { return Utility::PipeUtils::GetPipeCoverSprite(id); };
+    // The form manager's background change shows the shop's picture of that background.
+    UI::FormHooks::getBackgroundSprite = [](int id) {
+        return Utility::BackgroundUtils::GetBackgroundSprite(id);
+    };
 }
 
 void LaunchHooks::WireAnalyticsListeners() {

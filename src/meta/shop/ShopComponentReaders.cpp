@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "meta/shop/BackgroundItem.h"
-#include "meta/shop/BackgroundUtils.h"
 #include "meta/shop/BackgroundsSvCtrl.h"
 #include "meta/shop/CoinHandler.h"
 #include "meta/shop/PipeItem.h"
@@ -18,7 +17,6 @@
 #include "meta/shop/ShopUtils.h"
 #include "meta/shop/SkinGuideUIForm.h"
 #include "ui/forms/FormComponentReaders.h"
-#include "ui/forms/FormHooks.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick {
@@ -87,10 +85,6 @@ void ShopComponentReaders::Register() {
         p.ComponentRef<Engine::Button>("btnGo", [s = &f](Engine::Button* c) { s->btnGo = c; });
         p.ComponentRef<Engine::Button>("btnBack", [s = &f](Engine::Button* c) { s->btnBack = c; });
     });
-
-    UI::FormHooks::getBackgroundSprite = [](int id) {
-        return Utility::BackgroundUtils::GetBackgroundSprite(id);
-    };
 }
 
 }  // namespace Tarnwick

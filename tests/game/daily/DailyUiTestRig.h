@@ -132,7 +132,6 @@ class Rig : public GameTests::UiPackageRig {
     void TearDown() override {
         scene.reset();
         Engine::TweenManager::Instance().KillAll();
-        Tarnwick::Manager::GameManager::hooks.selectDayPass = {};
         Tarnwick::UI::FormHooks::Reset();
         Engine::DateTime::SetNowProvider({});
         ClosePackage();

@@ -168,10 +168,8 @@ class FlowTestRig : public DataTests::DataTestRig {
         if (const auto* package = Engine::AssetUtils::DefaultPackage()) packagePath = package->Path();
         Engine::AssetUtils::CloseDefaultPackage();
         Engine::AssetUtils::ClearCache();
-        InstallHooks();
     }
     void TearDown() override {
-        GameManager::hooks = {};
         DataTests::DataTestRig::TearDown();
         if (!packagePath.empty()) Engine::AssetUtils::OpenDefaultPackage(packagePath);
     }
@@ -182,11 +180,13 @@ class FlowTestRig : public DataTests::DataTestRig {
         (void)data;
         board = std::make_shared<FakeBoard>();
         screen = std::make_shared<FakeScreen>();
-        return GameManager::I();
+        GameManager& game = GameManager::I();
+        InstallHooks(game);
+        return game;
     }
 
-    void InstallHooks() {
-        auto& hooks = GameManager::hooks;
+    void InstallHooks(GameManager& game) {
+        auto& hooks = game.hooks;
         hooks.findBoard = [this] { return board; };
         hooks.findScreen = [this] { return screen; };
         hooks.showForm = [this](const std::string& form, auto, auto) {

@@ -5,6 +5,7 @@
 #include "meta/shop/CoinHandler.h"
 #include "meta/shop/ShopUtils.h"
 #include "ui/forms/FormHooks.h"
+#include "ui/forms/HandedPlay.h"
 #include "ui/forms/UIManager.h"
 
 namespace Tarnwick::Daily {
@@ -53,10 +54,8 @@ void IDailyPlay::ShowMessage(const std::string& key) {
 }
 
 IDailyPlay& IDailyPlay::Handed(const std::any& data, IDailyPlay*& held) {
-    if (const auto* handed = std::any_cast<IDailyPlay*>(&data); handed != nullptr && *handed != nullptr)
-        held = *handed;
     static IDailyPlay none;
-    return held != nullptr ? *held : none;
+    return UI::HandedPlay(data, held, none);
 }
 
 }  // namespace Tarnwick::Daily

@@ -1,6 +1,7 @@
 #include "meta/rank/ui/IRankUpPlay.h"
 
 #include "meta/shop/ShopUtils.h"
+#include "ui/forms/HandedPlay.h"
 
 namespace Tarnwick::UI::UIForms {
 
@@ -9,10 +10,8 @@ bool IRankUpPlay::CanShowGuide() const {
 }
 
 IRankUpPlay& IRankUpPlay::Handed(const std::any& data, IRankUpPlay*& held) {
-    if (const auto* handed = std::any_cast<IRankUpPlay*>(&data); handed != nullptr && *handed != nullptr)
-        held = *handed;
     static IRankUpPlay none;
-    return held != nullptr ? *held : none;
+    return UI::HandedPlay(data, held, none);
 }
 
 }  // namespace Tarnwick::UI::UIForms
