@@ -11,17 +11,8 @@ check=1
 
 tools=(dpkg-dev xz-utils)
 [ "$check" = 1 ] && tools+=(lintian appstream desktop-file-utils)
-missing=()
-for p in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+. scripts/lib/packages.sh
+install_missing "${tools[@]}" >/dev/null
 
 # The same build the tests use: nothing is compiled twice.
 BUILD_DIR="$BUILD_DIR" bash scripts/setup.sh >/dev/null

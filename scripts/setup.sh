@@ -14,17 +14,8 @@ PACKAGES=(
   xvfb xauth xdotool xclip x11-utils libx11-dev imagemagick zip unzip clang-format
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+. scripts/lib/packages.sh
+install_missing "${PACKAGES[@]}"
 
 if [ "${1:-}" = "--deps-only" ]; then exit 0; fi
 

@@ -4,7 +4,6 @@
 # build-web/site/. With --serve it then serves the site on 127.0.0.1 (PORT, default 8080).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-ROOT="$PWD"
 OUT="$(realpath -m "${WEB_BUILD_DIR:-build-web}")"
 JOBS="${JOBS:-$(nproc)}"
 SERVE=0
@@ -14,12 +13,7 @@ SERVE=0
 # Chromium for the browser tests, and dpkg-dev for apt-get source.
 PACKAGES=(emscripten node-acorn binaryen fonttools python3-fonttools python3-brotli brotli
   icu-devtools dpkg-dev chromium zip)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+. scripts/lib/packages.sh
 # apt-get source needs deb-src entries for the archive the machine already installs from.
 SRC_LIST=/etc/apt/sources.list.d/drovak-web-src.sources
 need_update=0
@@ -27,11 +21,8 @@ if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'; then
   python3 tools/web/deb_src.py | $SUDO tee "$SRC_LIST" >/dev/null
   need_update=1
 fi
-if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  [ ${#missing[@]} -gt 0 ] && $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing "${PACKAGES[@]}"
+[ $need_update -eq 1 ] && [ "$APT_UPDATED" = 0 ] && $SUDO apt-get update -qq
 # The desktop build's packages too: its asset baker and sound synthesiser make the package.
 bash scripts/setup.sh --deps-only
 
