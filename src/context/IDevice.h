@@ -10,6 +10,7 @@ class IDevice {
     struct Display {
         float width = 0, height = 0;
         float x = 0, y = 0, safeWidth = 0, safeHeight = 0;
+        bool operator==(const Display&) const = default;
     };
 
     virtual ~IDevice() = default;

@@ -17,11 +17,7 @@ void UIAdaptScreenSafeArea::Awake() {
 }
 
 void UIAdaptScreenSafeArea::LateUpdate() {
-    const Display d = CurrentDisplay();
-    const bool same = d.width == applied_.width && d.height == applied_.height && d.x == applied_.x &&
-                      d.y == applied_.y && d.safeWidth == applied_.safeWidth &&
-                      d.safeHeight == applied_.safeHeight;
-    if (!same) Adapt();
+    if (CurrentDisplay() != applied_) Adapt();
 }
 
 void UIAdaptScreenSafeArea::Adapt() {
